@@ -3,6 +3,7 @@
 // is set once at start-up, before the main game object exists.
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace game {
 
@@ -40,11 +41,16 @@ public:
     static constexpr std::array<std::array<int32_t, 6>, CUSTOMER_FLOORS> eventProjectConditionArray{
         {
             {1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, {0, 2, 0, 0, 0, 0},
-            {1, 1, 1, 0, 0, 0}, {0, 2, 1, 0, 0, 0}, {0, 1, 2, 0, 0, 0}, {0, 0, 2, 1, 0, 0},
+            {1, 1, 1, 0, 0, 0}, {0, 2, 1, 0, 0, 0}, {0, 0, 2, 0, 0, 0}, {0, 0, 2, 1, 0, 0},
             {0, 1, 1, 1, 0, 0}, {0, 0, 2, 2, 0, 0}, {0, 0, 1, 2, 0, 0}, {0, 0, 1, 2, 1, 0},
             {0, 0, 0, 3, 1, 0}, {0, 0, 0, 2, 2, 0}, {0, 0, 1, 1, 2, 0}, {0, 0, 0, 1, 2, 1},
             {0, 0, 0, 0, 3, 1}, {0, 0, 0, 1, 1, 2}, {0, 0, 0, 0, 2, 2}, {0, 0, 0, 0, 1, 3},
         }};
+
+    // Whether the staff ranks placed on a floor meet its customer's project: no demanded rank
+    // may have fewer staff than it asks for. The CEO (rank 6) never counts; a floor without a
+    // customer has no project to meet.
+    static bool eventProjectConditionMet(int32_t floor, std::span<const int32_t> staffRanks);
 
     static void reset() { MAX_AVAIL_FLOOR = TOWER_FLOORS_KO; }
 };

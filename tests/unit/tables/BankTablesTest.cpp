@@ -121,8 +121,10 @@ TEST(BankTables, EveryRowPaysMoneyPlusInterestInBothEditions) {
         for (const TableDocument* table :
              {&tables->loanXML(), &tables->depositXML(), &tables->investXML()}) {
             int level = 0;
-            int64_t money = 0;
+            int64_t money = 0, result = 0;
             int32_t time = 0;
+            // A loan's repayment follows its rate and may fall; a payout only rises.
+            bool resultRises = table != &tables->loanXML();
             for (TableRow row : table->rows()) {
                 ++level;
                 SCOPED_TRACE(table->name() + " level " + std::to_string(level));
@@ -134,7 +136,11 @@ TEST(BankTables, EveryRowPaysMoneyPlusInterestInBothEditions) {
                 EXPECT_GE(p.requiredTime, time);
                 EXPECT_LE(p.requiredTime, 1080000);
                 EXPECT_FALSE(row.value("title").empty());
+                if (resultRises) {
+                    EXPECT_GT(p.result, result);
+                }
                 money = p.money;
+                result = p.result;
                 time = p.requiredTime;
             }
         }

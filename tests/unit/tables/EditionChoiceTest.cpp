@@ -2,6 +2,7 @@
 
 #include <numeric>
 #include <set>
+#include <vector>
 
 #include "game/app/tables/EditionChoice.hpp"
 #include "game/app/tables/GameSetting.hpp"
@@ -61,6 +62,27 @@ TEST(GameSettingValues, CustomerProjectsDemandNoMoreThanAFloorHolds) {
         int32_t staff = std::accumulate(demands.begin(), demands.end(), 0);
         EXPECT_GE(staff, 1) << floor;
         EXPECT_LE(staff, 4) << floor;
+    }
+}
+
+TEST(GameSettingValues, RankConditionCountsEachDemandedRank) {
+    struct Case {
+        int32_t floor;
+        std::vector<int32_t> ranks;
+        bool met;
+    };
+    // Floor 1 asks for one rank-0 member, floor 7 for two of rank 2, floor 8 also for one of
+    // rank 3.
+    const Case cases[] = {
+        {1, {0}, true},       {1, {6}, false},    {1, {6, 0}, true},         {1, {1, 2}, false},
+        {7, {2, 2}, true},    {7, {2, 6}, false}, {7, {2, 2, 5}, true},      {8, {2, 2}, false},
+        {8, {2, 2, 3}, true}, {0, {}, false},     {21, {0, 1, 2, 3}, false},
+    };
+    for (const Case& c : cases) {
+        testing::Message ranks;
+        for (int32_t rank : c.ranks) ranks << rank << " ";
+        EXPECT_EQ(GameSetting::eventProjectConditionMet(c.floor, c.ranks), c.met)
+            << "floor " << c.floor << " ranks " << ranks;
     }
 }
 
