@@ -1,0 +1,270 @@
+// How requests leave and how answers, failures and silence come back to their callers.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/net/NetManager.hpp"
+#include "tests/unit/net/RecordingTransport.hpp"
+
+namespace game {
+namespace {
+
+NetSettings editionSettings(std::string language) {
+    return {"http://127.0.0.1:8080/ko/", "http://127.0.0.1:8080/ja/", "http://127.0.0.1:8080",
+            std::move(language), "1.5.02"};
+}
+
+class NetManagerTransport : public ::testing::Test {
+protected:
+    NetManagerTransport()
+        : net(transport, clock, editionSettings("ko"),
+              NetHooks{[this] { ++busyIndicatorHidden; }, [this] { ++loggedOut; }}) {}
+
+    platform::runtime::ManualClock clock;
+    testing::RecordingTransport transport;
+    int busyIndicatorHidden = 0;
+    int loggedOut = 0;
+    NetManager net;
+    const UserData player{"kim77", "pw", 12345, 678};
+};
+
+TEST_F(NetManagerTransport, TheCompletionReceivesTheDecodedAnswerOnce) {
+    std::vector<std::string> money;
+    net.bonusCoin(player, 40,
+                  [&](const ServerAnswer& a) { money.push_back(a.text("gamerMoney")); });
+
+    transport.answer(0, "success=1&gamerMoney=5%2C000");
+    transport.answer(0, "success=1&gamerMoney=9");
+
+    EXPECT_EQ(money, std::vector<std::string>{"5,000"});
+    EXPECT_EQ(busyIndicatorHidden, 0);
+}
+
+TEST_F(NetManagerTransport, AFailureGoesToTheCallersFunctionElseHidesTheBusyIndicator) {
+    std::optional<std::string> reported;
+    bool completed = false;
+    net.loadGamerInfo(
+        player, [&](const ServerAnswer&) { completed = true; },
+        [&](const NetFailure& failure) { reported = failure.message; });
+    net.loadGamerInfo(player, [&](const ServerAnswer&) { completed = true; });
+
+    transport.fail(0, "connection refused");
+    EXPECT_EQ(reported, "connection refused");
+    EXPECT_EQ(busyIndicatorHidden, 0);
+
+    transport.fail(1, "connection refused");
+    EXPECT_EQ(busyIndicatorHidden, 1);
+    EXPECT_FALSE(completed);
+}
+
+TEST_F(NetManagerTransport, AnAnswerThatCannotBeReadTakesTheFailurePath) {
+    bool failed = false;
+    bool completed = false;
+    net.loadGamerInfo(
+        player, [&](const ServerAnswer&) { completed = true; },
+        [&](const NetFailure&) { failed = true; });
+    net.levelUpReward(player, 500, 1, [&](const ServerAnswer&) { completed = true; });
+
+    transport.answer(0, "");
+    transport.answer(1, "<html>502 Bad Gateway</html>");
+
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(busyIndicatorHidden, 1);
+    EXPECT_FALSE(completed);
+}
+
+TEST_F(NetManagerTransport, AnUnansweredRequestTimesOutAfterThirtySeconds) {
+    std::vector<std::string> failures;
+    bool completed = false;
+    net.getReward(
+        NetManager::credentialForm(player), [&](const ServerAnswer&) { completed = true; },
+        [&](const NetFailure& failure) { failures.push_back(failure.message); });
+    net.rideVehicle(player, 2);
+
+    clock.advance(29.9);
+    net.update();
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(busyIndicatorHidden, 0);
+
+    clock.advance(0.1);
+    net.update();
+    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_EQ(busyIndicatorHidden, 1);
+
+    // The server's late answer finds nobody waiting for it any more.
+    transport.answer(0, "success=1");
+    transport.fail(1, "late");
+    net.update();
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_EQ(busyIndicatorHidden, 1);
+    EXPECT_EQ(net.pendingRequestCount(), 0u);
+}
+
+TEST_F(NetManagerTransport, SignedInElsewhereLogsOutAndDropsEveryOtherAnswer) {
+    int completions = 0;
+    net.loadOwnStock(player, [&](const ServerAnswer&) { ++completions; });
+    net.loadMyRanking(player, [&](const ServerAnswer&) { ++completions; });
+    net.loadConstructData(player, [&](const ServerAnswer&) { ++completions; });
+
+    transport.answer(0, "success=1&randomKey=4444");
+    EXPECT_EQ(loggedOut, 1);
+    EXPECT_EQ(completions, 0);
+
+    transport.answer(1, "success=1&myRank=3");
+    transport.fail(2, "late");
+    clock.advance(60);
+    net.update();
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(busyIndicatorHidden, 0);
+}
+
+TEST_F(NetManagerTransport, AnswersThatArriveAfterALogoutAreDropped) {
+    int completions = 0;
+    net.loadmessage(player, [&](const ServerAnswer&) { ++completions; });
+    net.dropPendingAnswers();
+    transport.answer(0, "success=1");
+
+    net.loadmessage(player, [&](const ServerAnswer&) { ++completions; });
+    transport.answer(1, "success=1");
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(NetManagerTransport, ARequestThatCannotBeSentHidesTheBusyIndicatorAndCallsNothing) {
+    transport.unreachable = true;
+    bool called = false;
+    net.loadGamerInfo(
+        player, [&](const ServerAnswer&) { called = true; },
+        [&](const NetFailure&) { called = true; });
+    net.getServerStatus([&](const std::string&) { called = true; },
+                        [&](const NetFailure&) { called = true; });
+
+    EXPECT_FALSE(called);
+    EXPECT_EQ(busyIndicatorHidden, 1);
+    clock.advance(31);
+    net.update();
+    EXPECT_FALSE(called);
+}
+
+TEST_F(NetManagerTransport, PurchasesReportTheAmountAndSalesTheCompany) {
+    std::vector<int32_t> amounts;
+    std::vector<std::string> sold;
+    net.buyStock3(player, "c-1", 50, [&](const ServerAnswer&, int32_t a) { amounts.push_back(a); });
+    net.buyStockForSimulation(player, "c-2", 10,
+                              [&](const ServerAnswer&, int32_t a) { amounts.push_back(a); });
+    net.sellStockForSimulation(
+        player, "all", "c-3", 0,
+        [&](const ServerAnswer&, const std::string& id) { sold.push_back(id); });
+    for (size_t i = 0; i < 3; ++i) transport.answer(i, "success=1");
+
+    EXPECT_EQ(amounts, (std::vector<int32_t>{50, 10}));
+    EXPECT_EQ(sold, std::vector<std::string>{"c-3"});
+}
+
+TEST_F(NetManagerTransport, AnOperationSentWithoutCompletionDropsItsAnswer) {
+    net.rideVehicle(player, 2);
+    transport.answer(0, "success=1");
+    net.rideVehicle(player, 3);
+    transport.fail(1, "offline");
+
+    EXPECT_EQ(busyIndicatorHidden, 1);
+    EXPECT_EQ(net.pendingRequestCount(), 0u);
+}
+
+TEST(NetManagerEdition, RootAndSettingsFileFollowTheLanguage) {
+    struct Case {
+        std::string language;
+        std::string root;
+        std::string settingsUrl;
+    };
+    const std::vector<Case> cases = {
+        {"ko", "http://127.0.0.1:8080/ko/",
+         "http://127.0.0.1:8080/tallowbrook/settings/settings.json"},
+        {"ja", "http://127.0.0.1:8080/ja/",
+         "http://127.0.0.1:8080/tallowbrook/settings/settings-ja.json"},
+        {"en", "http://127.0.0.1:8080/ko/",
+         "http://127.0.0.1:8080/tallowbrook/settings/settings-en.json"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        platform::runtime::ManualClock clock;
+        testing::RecordingTransport transport;
+        NetManager net(transport, clock, editionSettings(c.language));
+        std::string settingsText;
+        net.getServerStatus([&](const std::string& text) { settingsText = text; },
+                            [](const NetFailure&) {});
+        net.loadQuestProcess(UserData("a", "b", 1), [](const ServerAnswer&) {});
+
+        EXPECT_EQ(NetManager::rootURL(), c.root);
+        ASSERT_EQ(transport.sent.size(), 2u);
+        EXPECT_EQ(transport.sent[0].method, "GET");
+        EXPECT_EQ(transport.sent[0].url, c.settingsUrl);
+        EXPECT_TRUE(transport.sent[0].form.fields().empty());
+        EXPECT_EQ(transport.sent[1].url, c.root + "load_quest_process.php");
+        EXPECT_EQ(transport.sent[1].form.value("location"), c.language);
+
+        // The settings file is handed over as it came, not decoded.
+        transport.answer(0, "{\"code\":0,\"msg\":\"a&b\"}");
+        EXPECT_EQ(settingsText, "{\"code\":0,\"msg\":\"a&b\"}");
+    }
+}
+
+TEST(NetManagerEdition, TheSettingsFetchFailsToItsFunctionAndTimesOut) {
+    platform::runtime::ManualClock clock;
+    testing::RecordingTransport transport;
+    int hidden = 0;
+    NetManager net(transport, clock, editionSettings("ko"), NetHooks{[&] { ++hidden; }, {}});
+    std::vector<std::string> failures;
+    const auto onFail = [&](const NetFailure& f) { failures.push_back(f.message); };
+    net.getServerStatus({}, onFail);
+    net.getServerStatus({}, onFail);
+
+    transport.fail(0, "dns");
+    clock.advance(30);
+    net.update();
+
+    EXPECT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0], "dns");
+    EXPECT_EQ(hidden, 0);
+}
+
+TEST(NetManagerEdition, PlainHttpIsRefusedOffThisMachine) {
+    struct Case {
+        std::string root;
+        std::string settingsHost;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"https://game.example.com/ko/", "https://settings.example.com", true},
+        {"http://localhost:9000/", "http://[::1]:9000", true},
+        {"http://127.0.0.1:9000", "http://127.0.0.1", true},
+        {"http://game.example.com/ko/", "https://settings.example.com", false},
+        {"https://game.example.com/ko/", "http://settings.example.com", false},
+        {"http://127.evil.example/ko/", "http://127.0.0.1", false},
+        {"ftp://127.0.0.1/", "http://127.0.0.1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root + " " + c.settingsHost);
+        platform::runtime::ManualClock clock;
+        testing::RecordingTransport transport;
+        const NetSettings settings{c.root, c.root, c.settingsHost, "ko", "1.5.02"};
+        if (c.accepted)
+            EXPECT_NO_THROW(NetManager(transport, clock, settings));
+        else
+            EXPECT_THROW(NetManager(transport, clock, settings), std::invalid_argument);
+    }
+}
+
+TEST(NetManagerEdition, ARootWithoutClosingSlashGetsOne) {
+    platform::runtime::ManualClock clock;
+    testing::RecordingTransport transport;
+    NetManager net(transport, clock,
+                   {"http://127.0.0.1:9000", "", "http://127.0.0.1:9000", "ko", "1.5.02"});
+    EXPECT_EQ(NetManager::rootURL(), "http://127.0.0.1:9000/");
+}
+
+}  // namespace
+}  // namespace game
