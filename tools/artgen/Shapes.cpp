@@ -1,0 +1,393 @@
+#include "tools/artgen/Shapes.hpp"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+
+namespace tb::artgen {
+
+namespace {
+
+struct Job {
+    const Picture& picture;
+    Canvas& canvas;
+    Palette pal;
+    Lettering& lettering;
+    int w, h;  // source size
+};
+
+// Small deterministic generator, so that a picture looks the same at every build.
+class Dice {
+public:
+    explicit Dice(const std::string& seed) {
+        for (char ch : seed) state_ = (state_ ^ static_cast<uint8_t>(ch)) * 1099511628211ull;
+    }
+    uint32_t next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return static_cast<uint32_t>(state_ >> 32);
+    }
+    int below(int n) { return n > 0 ? static_cast<int>(next() % n) : 0; }
+
+private:
+    uint64_t state_ = 1469598103934665603ull;
+};
+
+const Rgba kWhite{255, 255, 255, 255};
+const Rgba kInk{34, 32, 40, 255};
+
+Rgba hex(const char* s) {
+    return parseColor(s);
+}
+
+bool flag(const Job& job, const char* key) {
+    return job.picture.params.value(key, false);
+}
+
+void label(Job& job, SDL_Rect box, Rgba color, const Rgba* outline) {
+    const int size = job.picture.params.value("labelSize", box.h * 6 / 10);
+    job.lettering.drawCentred(job.canvas, job.picture.label, job.picture.edition, box, size, color,
+                              job.picture.pixel > 1, outline);
+}
+
+void bevelBox(Job& job, int x, int y, int w, int h, bool pressed) {
+    auto& c = job.canvas;
+    const int r = std::max(2, std::min(h / 4, 12));
+    const Palette& p = job.pal;
+    c.roundFill(x, y, w, h, r, p.outline);
+    const Rgba face = pressed ? p.base.shade(0.82f) : p.base;
+    const int lip = std::max(2, h / 12);  // the darker bottom edge that makes it look raised
+    c.roundFill(x + 2, y + 2, w - 4, h - 4, r - 1, pressed ? face : p.dark);
+    c.roundFill(x + 2, y + 2, w - 4, h - 4 - (pressed ? 0 : lip), r - 1, face);
+    if (!pressed) c.fill(x + r, y + 3, w - 2 * r, std::max(1, h / 10), p.light);
+}
+
+void shapeButton(Job& job) {
+    const bool pressed = flag(job, "pressed");
+    bevelBox(job, 0, 0, job.w, job.h, pressed);
+    const int shift = pressed ? 1 : 0;
+    const Rgba outline = job.pal.outline;
+    label(job, {4, 2 + shift, job.w - 8, job.h - 4 - std::max(2, job.h / 12)}, job.pal.ink,
+          &outline);
+}
+
+void shapeBanner(Job& job) {
+    auto& c = job.canvas;
+    const int r = std::min(job.h / 5, 16);
+    c.roundFill(0, 0, job.w, job.h, r, job.pal.outline);
+    c.roundFill(3, 3, job.w - 6, job.h - 6, r - 2, job.pal.base);
+    for (int x = -job.h; x < job.w; x += 24)  // diagonal stripes at the left end only
+        if (x < job.h) c.line(x + 8, job.h - 5, x + job.h - 8, 4, job.pal.light.withAlpha(90), 6);
+    const Rgba outline = job.pal.outline;
+    label(job, {job.h, 4, job.w - job.h - 12, job.h - 8}, job.pal.ink, &outline);
+}
+
+void shapePanel(Job& job) {
+    auto& c = job.canvas;
+    const int r = std::max(2, std::min(job.w, job.h) / 24);
+    c.roundFill(0, 0, job.w, job.h, r, job.pal.outline);
+    c.roundFill(3, 3, job.w - 6, job.h - 6, r, job.pal.base);
+    const int header = job.picture.params.value("header", 0) / job.picture.pixel;
+    if (header > 0) c.fill(3, 3 + r, job.w - 6, header - r, job.pal.dark);
+    if (header > 0) c.roundFill(3, 3, job.w - 6, 2 * r, r, job.pal.dark);
+    c.frame(8, 8 + header, job.w - 16, job.h - 16 - header, job.pal.light);
+    if (!job.picture.label.empty()) {
+        const Rgba outline = job.pal.outline;
+        label(job, {10, 6, job.w - 20, header > 0 ? header - 6 : job.h - 12}, job.pal.ink,
+              &outline);
+    }
+}
+
+void shapeText(Job& job) {
+    const Rgba outline = job.pal.outline;
+    label(job, {0, 0, job.w, job.h}, job.pal.ink, &outline);
+}
+
+void shapeClear(Job&) {}
+
+// Pixel rows with one character per pixel; "colors" maps characters to "#rrggbb"; '.' is clear.
+void shapeSprite(Job& job) {
+    const auto& params = job.picture.params;
+    if (!params.contains("pixels") || !params.contains("colors"))
+        throw ManifestError(job.picture.name + ": a sprite needs \"pixels\" and \"colors\"");
+    std::map<char, Rgba> ink;
+    for (auto& [key, value] : params["colors"].items())
+        ink[key.at(0)] = value == "base"    ? job.pal.base
+                         : value == "light" ? job.pal.light
+                         : value == "dark"  ? job.pal.dark
+                         : value == "line"  ? job.pal.outline
+                                            : parseColor(value.get<std::string>());
+    const auto& rows = params["pixels"];
+    if (static_cast<int>(rows.size()) != job.h)
+        throw ManifestError(job.picture.name + ": pixel rows do not match size / pixel");
+    for (int y = 0; y < job.h; ++y) {
+        const std::string row = rows[y].get<std::string>();
+        if (static_cast<int>(row.size()) != job.w)
+            throw ManifestError(job.picture.name + ": a pixel row has the wrong width");
+        for (int x = 0; x < job.w; ++x) {
+            if (row[x] == '.') continue;
+            auto it = ink.find(row[x]);
+            if (it == ink.end())
+                throw ManifestError(job.picture.name + ": no colour for '" + row[x] + "'");
+            job.canvas.put(x, y, it->second);
+        }
+    }
+}
+
+// One frame of a ring of dots; the bright dot walks round as the frames go by.
+void shapeSpinner(Job& job) {
+    const int dots = 8;
+    const float cx = job.w / 2.0f, cy = job.h / 2.0f;
+    const float radius = std::min(job.w, job.h) * 0.36f;
+    const float dot = std::max(1.2f, std::min(job.w, job.h) * 0.11f);
+    const int frame = std::max(0, job.picture.frame);
+    const int frames = std::max(1, job.picture.frames);
+    const int lead = frame * dots / frames;
+    for (int i = 0; i < dots; ++i) {
+        const float a = 2 * std::numbers::pi_v<float> * i / dots - std::numbers::pi_v<float> / 2;
+        const int age = (lead - i + dots) % dots;  // 0: brightest
+        const Rgba colour =
+            age == 0 ? job.pal.light
+                     : job.pal.base.withAlpha(static_cast<uint8_t>(std::max(60, 230 - age * 30)));
+        const float size = age == 0 ? dot * 1.25f : dot;
+        job.canvas.disc(cx + std::cos(a) * radius, cy + std::sin(a) * radius, size + 0.6f,
+                        job.pal.outline.withAlpha(colour.a));
+        job.canvas.disc(cx + std::cos(a) * radius, cy + std::sin(a) * radius, size, colour);
+    }
+}
+
+void star(Canvas& c, float cx, float cy, float outer, Rgba fill, Rgba edge) {
+    auto points = [&](float grow) {
+        std::vector<Point> pts;
+        for (int i = 0; i < 10; ++i) {
+            const float r = (i % 2 ? outer * 0.45f : outer) + grow;
+            const float a = std::numbers::pi_v<float> * i / 5 - std::numbers::pi_v<float> / 2;
+            pts.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
+        }
+        return pts;
+    };
+    c.polygon(points(1.0f), edge);
+    c.polygon(points(0.0f), fill);
+}
+
+// A row of as many stars as the variant's number.
+void shapeStars(Job& job) {
+    const int count = static_cast<int>(std::max(1L, job.picture.index));
+    const int cell = job.h;
+    const int x0 = (job.w - count * cell) / 2;
+    for (int i = 0; i < count; ++i)
+        star(job.canvas, x0 + i * cell + cell / 2.0f, cell / 2.0f + 0.5f, cell / 2.0f - 1,
+             job.pal.base, job.pal.outline);
+}
+
+// A head-and-shoulders portrait; the variant's number picks hair, skin and clothes.
+void shapePerson(Job& job) {
+    auto& c = job.canvas;
+    Dice dice(job.picture.name);
+    static const char* skins[] = {"#f6d2b0", "#e8b48c", "#c98d62", "#8d5a3b"};
+    static const char* hairs[] = {"#2b2118", "#5a3a22", "#a8642a", "#e2c26a", "#3b3f52", "#7a2c2c"};
+    static const char* shirts[] = {"#3a6fd8", "#2e9d62", "#d8563a",
+                                   "#8e4fc4", "#d8a23a", "#3aa6b8"};
+    const Rgba skin = hex(skins[dice.below(4)]), hair = hex(hairs[dice.below(6)]);
+    const Rgba shirt =
+        job.picture.params.contains("scheme") ? job.pal.base : hex(shirts[dice.below(6)]);
+    const Rgba line = kInk;
+    const int w = job.w, h = job.h;
+    const int headW = w / 2, headH = h * 5 / 11;
+    const int hx = (w - headW) / 2, hy = h / 7;
+    // shoulders
+    c.roundFill(w / 6 - 1, hy + headH + 1, w - 2 * (w / 6) + 2, h - hy - headH, 3, line);
+    c.roundFill(w / 6, hy + headH + 2, w - 2 * (w / 6), h - hy - headH, 2, shirt);
+    c.fill(w / 2 - 1, hy + headH + 2, 2, h, kWhite);  // collar opening
+    // head
+    c.roundFill(hx - 1, hy - 1, headW + 2, headH + 2, 2, line);
+    c.roundFill(hx, hy, headW, headH, 2, skin);
+    // hair: a cap, sometimes longer at the sides
+    const bool longHair = dice.below(3) == 0;
+    c.fill(hx - 1, hy - 2, headW + 2, 3, hair);
+    c.fill(hx - 1, hy, 1, longHair ? headH : 2, hair);
+    c.fill(hx + headW, hy, 1, longHair ? headH : 2, hair);
+    if (dice.below(2)) c.fill(hx, hy + 1, headW / 2, 1, hair);
+    // eyes
+    const int eyeY = hy + headH / 2;
+    c.put(hx + headW / 3 - 1, eyeY, line);
+    c.put(hx + headW - headW / 3, eyeY, line);
+    c.put(hx + headW / 2 - (headW % 2 ? 0 : 1), eyeY + 2, skin.shade(0.8f));
+    // the grade shows as a badge colour on the chest
+    if (job.picture.index >= 1000) {
+        static const char* badges[] = {"#b0b0b0", "#7ad36a", "#5aa8f0", "#c07af0", "#f0c030"};
+        const int grade = std::clamp(static_cast<int>(job.picture.index / 1000), 1, 5);
+        c.fill(w - w / 6 - 3, h - 3, 2, 2, hex(badges[grade - 1]));
+    }
+}
+
+// A desk seen from above on a coloured tile; the variant's number picks the tile colour.
+void shapeDeskTile(Job& job) {
+    auto& c = job.canvas;
+    static const char* tints[] = {"#cfd8e3", "#f2c6c6", "#c6e6f2", "#f2e2b0", "#c6f2cf", "#e2c6f2"};
+    const long idx = job.picture.index;
+    const Rgba tile = idx >= 0 ? hex(tints[idx % 6]) : job.pal.base;
+    c.roundFill(0, 0, job.w, job.h, 2, tile.shade(0.7f));
+    c.roundFill(1, 1, job.w - 2, job.h - 2, 2, tile);
+    for (int y = 3; y < job.h - 1; y += 4) c.fill(2, y, job.w - 4, 1, tile.shade(0.93f));
+    if (flag(job, "blocked")) {
+        c.fill(0, 0, job.w, job.h, Rgba{20, 20, 28, 150});
+        return;
+    }
+    if (flag(job, "plus")) {
+        const int m = job.w / 2;
+        c.fill(m - 1, job.h / 4, 2, job.h / 2, job.pal.dark);
+        c.fill(job.w / 4, job.h / 2 - 1, job.w / 2, 2, job.pal.dark);
+        return;
+    }
+    // desk and monitor along the bottom
+    const int deskY = job.h * 2 / 3;
+    c.fill(2, deskY, job.w - 4, job.h / 5, hex("#a8743e"));
+    c.fill(2, deskY, job.w - 4, 1, hex("#c8945e"));
+    c.fill(job.w / 2 - 4, deskY - 5, 8, 5, hex("#3a3f4a"));
+    c.fill(job.w / 2 - 3, deskY - 4, 6, 3, hex("#6ac0f0"));
+}
+
+void windowGrid(Canvas& c, Dice& dice, int x, int y, int w, int h, int cell, Rgba lit, Rgba dark) {
+    for (int wy = y + 2; wy + cell / 2 < y + h; wy += cell)
+        for (int wx = x + 2; wx + cell / 2 < x + w - 1; wx += cell)
+            c.fill(wx, wy, std::max(1, cell / 2), std::max(1, cell / 2),
+                   dice.below(3) ? dark : lit);
+}
+
+// Evening sky over a far skyline: the back of the title screen.
+void shapeSky(Job& job) {
+    auto& c = job.canvas;
+    Dice dice(job.picture.name);
+    const int w = job.w, h = job.h;
+    c.verticalGradient(0, 0, w, h * 3 / 4, hex("#1c2450"), hex("#f0a060"));
+    c.verticalGradient(0, h * 3 / 4, w, h - h * 3 / 4, hex("#f0a060"), hex("#f6d08a"));
+    for (int i = 0; i < w * h / 400; ++i)
+        c.put(dice.below(w), dice.below(h / 3),
+              Rgba{255, 255, 230, uint8_t(120 + dice.below(120))});
+    c.disc(w * 0.78f, h * 0.16f, w * 0.06f, hex("#fff4d0"));
+    c.disc(w * 0.78f + w * 0.025f, h * 0.16f - w * 0.015f, w * 0.055f, hex("#1c2450").shade(1.1f));
+    for (int layer = 0; layer < 2; ++layer) {
+        const Rgba body = layer == 0 ? hex("#6a5a8a") : hex("#44385e");
+        const int base = h - h / 10 * (layer == 0 ? 3 : 2);
+        for (int x = -dice.below(8); x < w;) {
+            const int bw = 6 + dice.below(10), bh = h / 12 + dice.below(h / (layer ? 6 : 5));
+            c.fill(x, base - bh, bw, h - base + bh, body);
+            windowGrid(c, dice, x, base - bh, bw, bh, 4, hex("#ffd88a"), body.shade(0.85f));
+            x += bw + dice.below(3);
+        }
+    }
+    if (!job.picture.label.empty()) {
+        const Rgba outline = hex("#2a1a40");
+        label(job, {2, h / 14, w - 4, h / 9}, hex("#fff0c8"), &outline);
+    }
+}
+
+// The player's tower on the street: the front layer of the title screen, clear above.
+void shapeTower(Job& job) {
+    auto& c = job.canvas;
+    Dice dice(job.picture.name);
+    const int w = job.w, h = job.h;
+    const int ground = h - h / 6;
+    const int tw = w * 5 / 12, tx = (w - tw) / 2, top = h / 8;
+    c.fill(tx - 1, top - 1, tw + 2, ground - top + 1, kInk);
+    c.verticalGradient(tx, top, tw, ground - top, hex("#8fb6d8"), hex("#5a7fa8"));
+    c.fill(tx + tw / 2 - 1, top - h / 14, 2, h / 14, kInk);  // antenna
+    c.disc(tx + tw / 2.0f, top - h / 14.0f, 1.6f, hex("#ff4040"));
+    for (int y = top + 3; y < ground - 6; y += 5) {
+        c.fill(tx + 2, y + 3, tw - 4, 1, hex("#4a6a90"));
+        for (int x = tx + 3; x < tx + tw - 4; x += 4)
+            c.fill(x, y, 2, 2, dice.below(4) ? hex("#d8ecff") : hex("#ffe08a"));
+    }
+    c.fill(tx + tw / 2 - 4, ground - 7, 8, 7, hex("#2e3a4a"));  // doors
+    c.fill(tx + tw / 2 - 3, ground - 6, 6, 6, hex("#8ac8f0"));
+    for (int side = 0; side < 2; ++side) {  // lower neighbours
+        const int nw = w / 5, nh = h / 3 + dice.below(h / 10);
+        const int nx = side == 0 ? tx - nw - 2 : tx + tw + 2;
+        c.fill(nx, ground - nh, nw, nh, hex("#b08a6a"));
+        c.fill(nx, ground - nh, nw, 2, hex("#8a6a4e"));
+        windowGrid(c, dice, nx, ground - nh + 2, nw, nh - 4, 5, hex("#ffe08a"), hex("#6a5040"));
+    }
+    c.fill(0, ground, w, h - ground, hex("#5aa04a"));
+    c.fill(0, ground, w, 2, hex("#7ac86a"));
+    c.fill(0, ground + (h - ground) / 2, w, (h - ground) / 2, hex("#6a6a72"));
+    for (int x = 2; x < w; x += 10) c.fill(x, ground + (h - ground) * 3 / 4, 5, 1, hex("#e8e8e8"));
+    for (int i = 0; i < 6; ++i) {  // trees along the pavement
+        const int x = i < 3 ? 6 + i * (tx / 3) : tx + tw + 6 + (i - 3) * (tx / 3);
+        c.fill(x, ground - 4, 1, 5, hex("#6a4a2a"));
+        c.disc(x + 0.5f, ground - 6.0f, 3.5f, hex("#3a8a3a"));
+        c.disc(x - 0.5f, ground - 7.0f, 2.0f, hex("#5aaa4a"));
+    }
+}
+
+// A poster: a coloured card with a big title, for event pictures and splash logos.
+void shapePoster(Job& job) {
+    auto& c = job.canvas;
+    Dice dice(job.picture.name);
+    c.verticalGradient(0, 0, job.w, job.h, job.pal.light, job.pal.base);
+    for (int i = 0; i < 40; ++i) {
+        const int s = 2 + dice.below(job.w / 40 + 2);
+        c.fill(dice.below(job.w), dice.below(job.h), s, s, job.pal.dark.withAlpha(70));
+    }
+    c.frame(0, 0, job.w, job.h, job.pal.outline);
+    c.frame(4, 4, job.w - 8, job.h - 8, job.pal.outline.withAlpha(120));
+    const Rgba outline = job.pal.outline;
+    label(job, {job.w / 12, job.h / 10, job.w - job.w / 6, job.h / 6}, job.pal.ink, &outline);
+}
+
+const std::map<std::string, std::function<void(Job&)>>& painters() {
+    static const std::map<std::string, std::function<void(Job&)>> table = {
+        {"button", shapeButton},   {"banner", shapeBanner}, {"panel", shapePanel},
+        {"text", shapeText},       {"clear", shapeClear},   {"sprite", shapeSprite},
+        {"spinner", shapeSpinner}, {"stars", shapeStars},   {"person", shapePerson},
+        {"desk", shapeDeskTile},   {"sky", shapeSky},       {"tower", shapeTower},
+        {"poster", shapePoster},
+    };
+    return table;
+}
+
+}  // namespace
+
+Palette palette(const std::string& scheme) {
+    auto make = [](const char* base, const char* ink = "#ffffff") {
+        const Rgba b = parseColor(base);
+        return Palette{b, b.shade(1.35f), b.shade(0.7f), b.shade(0.38f), parseColor(ink)};
+    };
+    static const std::map<std::string, Palette> schemes = {
+        {"grey", make("#9aa0aa")},   {"blue", make("#3a7ad8")},
+        {"green", make("#3aae5a")},  {"red", make("#d84a3a")},
+        {"orange", make("#f08a2a")}, {"gold", make("#e8b830")},
+        {"purple", make("#8a5ad0")}, {"teal", make("#2aa8a8")},
+        {"dark", make("#3a3f4a")},   {"cream", make("#f2ead8", "#3a3020")},
+        {"brown", make("#a8743e")},  {"white", make("#f4f4f4", "#303030")},
+        {"sky", make("#7ac0f0")},    {"pink", make("#f07aa8")},
+    };
+    auto it = schemes.find(scheme);
+    if (it == schemes.end()) throw ManifestError("unknown colour scheme " + scheme);
+    return it->second;
+}
+
+std::vector<std::string> shapeNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, fn] : painters()) names.push_back(name);
+    return names;
+}
+
+Canvas paint(const Picture& picture, Lettering& lettering) {
+    auto it = painters().find(picture.shape);
+    if (it == painters().end())
+        throw ManifestError(picture.name + ": unknown shape " + picture.shape);
+    if (picture.pixel < 1 || picture.w % picture.pixel || picture.h % picture.pixel)
+        throw ManifestError(picture.name + ": size is not a multiple of pixel");
+    Canvas small(picture.w / picture.pixel, picture.h / picture.pixel);
+    Job job{picture, small, palette(picture.scheme), lettering, small.width(), small.height()};
+    it->second(job);
+    if (picture.pixel == 1) return small;
+    Canvas big(picture.w, picture.h);
+    big.drawScaled(small, 0, 0, picture.pixel);
+    return big;
+}
+
+}  // namespace tb::artgen
