@@ -1,0 +1,194 @@
+// The asset folders hold every picture and sound the game asks for, in the shared atlas form.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "tools/artgen/Manifest.hpp"
+
+namespace fs = std::filesystem;
+using namespace tb::artgen;
+
+namespace {
+
+struct Reference {
+    std::string name;
+    bool prefix;  // getTextures("a_") or getTexture("floorBtn" + n): any name starting so
+    bool sound;
+    int line;
+};
+
+// Finds the literal asset names in one source text.
+std::vector<Reference> references(const std::string& text) {
+    static const std::regex call(
+        R"re(\b(getTextures|getTexture|getSound)\s*\(\s*"([^"]*)"\s*(\+)?)re");
+    std::vector<Reference> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), call);
+         it != std::sregex_iterator(); ++it) {
+        const auto& m = *it;
+        const int line =
+            1 + static_cast<int>(std::count(text.begin(), text.begin() + m.position(0), '\n'));
+        out.push_back(
+            {m[2].str(), m[1] == "getTextures" || m[3].matched, m[1] == "getSound", line});
+    }
+    return out;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+nlohmann::json manifest() {
+    return loadManifest(TB_SOURCE_DIR "/assets/manifest.json");
+}
+
+bool knows(const std::set<std::string>& names, const Reference& ref) {
+    if (!ref.prefix) return names.count(ref.name) > 0;
+    auto it = names.lower_bound(ref.name);
+    return it != names.end() && it->starts_with(ref.name);
+}
+
+// Width and height from a PNG's header.
+std::pair<int, int> pngSize(const fs::path& file) {
+    const std::string bytes = readFile(file);
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+    auto be32 = [&](size_t at) {
+        int v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    return {be32(16), be32(20)};
+}
+
+}  // namespace
+
+TEST(AssetReferences, FindsLiteralNamesPrefixesAndSounds) {
+    const auto refs = references(
+        "auto t = Root::assets->getTexture(\"closeBtn\");\n"
+        "auto f = assets.getTextures( \"loading_\" );\n"
+        "auto b = assets.getTexture(\"floorBtn\" + std::to_string(code));\n"
+        "assets.getSound(\"CoinSoundLink\");\n"
+        "assets.getTexture(name);\n");
+    ASSERT_EQ(refs.size(), 4u);
+    EXPECT_EQ(refs[0].name, "closeBtn");
+    EXPECT_FALSE(refs[0].prefix);
+    EXPECT_EQ(refs[1].name, "loading_");
+    EXPECT_TRUE(refs[1].prefix);
+    EXPECT_EQ(refs[1].line, 2);
+    EXPECT_EQ(refs[2].name, "floorBtn");
+    EXPECT_TRUE(refs[2].prefix);
+    EXPECT_TRUE(refs[3].sound);
+}
+
+TEST(AssetManifest, HasEveryNameTheGameAsksFor) {
+    const auto doc = manifest();
+    std::set<std::string> pictures, sounds;
+    for (const auto& p : expandPictures(doc)) pictures.insert(p.name);
+    for (const auto& s : expandSounds(doc)) sounds.insert(s.name);
+
+    std::vector<std::string> missing;
+    for (const auto& entry : fs::recursive_directory_iterator(TB_SOURCE_DIR "/game")) {
+        const auto ext = entry.path().extension();
+        if (ext != ".cpp" && ext != ".hpp" && ext != ".h") continue;
+        for (const auto& ref : references(readFile(entry.path())))
+            if (!knows(ref.sound ? sounds : pictures, ref))
+                missing.push_back(fs::relative(entry.path(), TB_SOURCE_DIR).string() + ":" +
+                                  std::to_string(ref.line) + ": " + ref.name +
+                                  (ref.prefix ? "*" : ""));
+    }
+    std::string list;
+    for (const auto& m : missing) list += "\n  " + m;
+    EXPECT_TRUE(missing.empty()) << "names the manifest lacks:" << list;
+}
+
+TEST(AssetManifest, NoNameTwiceInTheFoldersOfOneEdition) {
+    const auto pictures = expandPictures(manifest());
+    for (const auto& edition : kEditions) {
+        const auto folders = editionFolders(edition);
+        std::map<std::string, std::string> seen;
+        for (const auto& p : pictures) {
+            if (std::find(folders.begin(), folders.end(), p.folder) == folders.end()) continue;
+            auto [it, fresh] = seen.emplace(p.name, p.folder);
+            EXPECT_TRUE(fresh) << p.name << " is in " << it->second << " and " << p.folder;
+        }
+    }
+}
+
+TEST(AssetManifest, FramesSortInFrameOrder) {
+    std::map<std::string, std::vector<const Picture*>> clips;
+    const auto pictures = expandPictures(manifest());
+    for (const auto& p : pictures)
+        if (p.frame >= 0) clips[p.folder + "/" + p.name.substr(0, p.name.size() - 2)].push_back(&p);
+    ASSERT_FALSE(clips.empty());
+    for (auto& [clip, frames] : clips) {
+        std::sort(frames.begin(), frames.end(),
+                  [](const Picture* a, const Picture* b) { return a->name < b->name; });
+        for (size_t i = 0; i < frames.size(); ++i)
+            EXPECT_EQ(frames[i]->frame, static_cast<int>(i)) << clip;
+    }
+}
+
+TEST(AssetManifest, BadInputGivesAClearError) {
+    EXPECT_THROW(loadManifest(TB_BINARY_DIR "/no-such-manifest.json"), ManifestError);
+    EXPECT_THROW(expandPictures(nlohmann::json::parse(R"({"pictures":[{"name":"a"}]})")),
+                 ManifestError);
+    EXPECT_THROW(
+        expandPictures(nlohmann::json::parse(
+            R"({"pictures":[{"name":"a","folder":"ui_*","size":[1,1],"label":{"ko":"x"}}]})")),
+        ManifestError);
+}
+
+// What the build made: every picture as a PNG of its own or a region inside its atlas.
+TEST(AssetFolders, HoldEveryPictureOfTheManifest) {
+    const fs::path root = TB_BINARY_DIR "/assets";
+    std::map<std::string, std::set<std::string>> byFolder;  // folder -> names found
+    for (const auto& folder : kAssetFolders) {
+        ASSERT_TRUE(fs::is_directory(root / folder)) << folder;
+        for (const auto& e : fs::directory_iterator(root / folder)) {
+            const std::string file = e.path().filename().string();
+            if (file.ends_with(".atlas.json")) {
+                const auto atlas = nlohmann::json::parse(readFile(e.path()));
+                const fs::path image = root / folder / atlas.at("image").get<std::string>();
+                const auto [w, h] = pngSize(image);
+                ASSERT_GT(w, 0) << image;
+                for (const auto& r : atlas.at("regions")) {
+                    const int x = r.at("x"), y = r.at("y"), rw = r.at("w"), rh = r.at("h");
+                    EXPECT_TRUE(x >= 0 && y >= 0 && x + rw <= w && y + rh <= h) << r.dump();
+                    byFolder[folder].insert(r.at("name").get<std::string>());
+                }
+            } else if (file.ends_with(".png")) {
+                byFolder[folder].insert(e.path().stem().string());
+            }
+        }
+    }
+    for (const auto& p : expandPictures(manifest())) {
+        if (p.folder == "builtin") {
+            const bool jpg = p.params.value("format", "png") == "jpg";
+            EXPECT_TRUE(
+                fs::exists(fs::path(TB_BINARY_DIR "/builtin") / (p.name + (jpg ? ".jpg" : ".png"))))
+                << p.name;
+            continue;
+        }
+        EXPECT_TRUE(byFolder[p.folder].count(p.name)) << p.folder << "/" << p.name;
+    }
+}
+
+TEST(AssetFolders, HoldEverySoundAsWavAndBothFonts) {
+    const fs::path root = TB_BINARY_DIR "/assets";
+    for (const auto& s : expandSounds(manifest())) {
+        const std::string bytes = readFile(root / "sound" / (s.name + ".wav"));
+        ASSERT_GT(bytes.size(), 44u) << s.name;
+        EXPECT_EQ(bytes.substr(0, 4), "RIFF") << s.name;
+        EXPECT_EQ(bytes.substr(8, 4), "WAVE") << s.name;
+    }
+    EXPECT_TRUE(fs::exists(root / "fonts" / "NanumBarunGothic.ttf"));
+    EXPECT_TRUE(fs::exists(root / "fonts" / "ipag.ttf"));
+}
