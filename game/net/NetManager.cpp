@@ -21,11 +21,6 @@ std::string checkedAddress(std::string url) {
     return url;
 }
 
-std::string withTrailingSlash(std::string url) {
-    if (!url.ends_with('/')) url += '/';
-    return url;
-}
-
 }  // namespace
 
 NetManager::NetManager(NetTransport& transport, const platform::runtime::Clock& clock,
@@ -35,8 +30,8 @@ NetManager::NetManager(NetTransport& transport, const platform::runtime::Clock& 
       settings_(std::move(settings)),
       hooks_(std::move(hooks)),
       settingsBase_(checkedAddress(settings_.settingsHost + std::string(SETTINGS_PATH))) {
-    processRootURL() = checkedAddress(
-        withTrailingSlash(settings_.sysLanguage == "ja" ? settings_.rootJa : settings_.rootKo));
+    processRootURL() =
+        checkedAddress(settings_.sysLanguage == "ja" ? settings_.rootJa : settings_.rootKo);
 }
 
 const std::string& NetManager::rootURL() {

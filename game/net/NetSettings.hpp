@@ -5,6 +5,9 @@
 namespace game {
 
 struct NetSettings {
+    // As the app's settings hold them once start-up has fixed the edition.
+    static NetSettings fromAppSettings();
+
     std::string rootKo;  // the Korean edition's game server, ending in "/"
     std::string rootJa;  // the Japanese edition's game server
     std::string settingsHost;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/AppSettings.hpp"
 #include "game/net/NetManager.hpp"
 #include "tests/unit/net/RecordingTransport.hpp"
 
@@ -231,6 +232,18 @@ TEST(NetManagerEdition, TheSettingsFetchFailsToItsFunctionAndTimesOut) {
     EXPECT_EQ(hidden, 0);
 }
 
+TEST(NetManagerEdition, TakesItsSettingsFromTheApp) {
+    AppSettings::sysLanguage = "ja";
+    const auto settings = NetSettings::fromAppSettings();
+    AppSettings::reset();
+
+    EXPECT_EQ(settings.rootJa, AppSettings::URL_JA());
+    EXPECT_EQ(settings.rootKo, AppSettings::URL_KO());
+    EXPECT_EQ(settings.settingsHost, AppSettings::SETTINGS_HOST());
+    EXPECT_EQ(settings.sysLanguage, "ja");
+    EXPECT_EQ(settings.version, "1.5.02");
+}
+
 TEST(NetManagerEdition, PlainHttpIsRefusedOffThisMachine) {
     struct Case {
         std::string root;
@@ -240,7 +253,7 @@ TEST(NetManagerEdition, PlainHttpIsRefusedOffThisMachine) {
     const std::vector<Case> cases = {
         {"https://game.example.com/ko/", "https://settings.example.com", true},
         {"http://localhost:9000/", "http://[::1]:9000", true},
-        {"http://127.0.0.1:9000", "http://127.0.0.1", true},
+        {"http://127.0.0.1:9000/", "http://127.0.0.1", true},
         {"http://game.example.com/ko/", "https://settings.example.com", false},
         {"https://game.example.com/ko/", "http://settings.example.com", false},
         {"http://127.evil.example/ko/", "http://127.0.0.1", false},
@@ -256,14 +269,6 @@ TEST(NetManagerEdition, PlainHttpIsRefusedOffThisMachine) {
         else
             EXPECT_THROW(NetManager(transport, clock, settings), std::invalid_argument);
     }
-}
-
-TEST(NetManagerEdition, ARootWithoutClosingSlashGetsOne) {
-    platform::runtime::ManualClock clock;
-    testing::RecordingTransport transport;
-    NetManager net(transport, clock,
-                   {"http://127.0.0.1:9000", "", "http://127.0.0.1:9000", "ko", "1.5.02"});
-    EXPECT_EQ(NetManager::rootURL(), "http://127.0.0.1:9000/");
 }
 
 }  // namespace
