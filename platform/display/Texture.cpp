@@ -76,8 +76,9 @@ core::Ref<Texture> Texture::white() {
     // Shared by every quad so that they batch together.
     static core::Weak<Texture> shared;
     if (auto t = shared.lock()) return t;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    *static_cast<uint32_t*>(s->pixels) = SDL_MapRGBA(s->format, 255, 255, 255, 255);
+    // Bigger than one texel: SDL's software renderer loses a single texel at a clip edge.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
     auto t = makeWhole(s, "white");
     shared = t;
     return t;

@@ -24,7 +24,7 @@ public:
                                           std::string name = "");
     // A magenta and black checker that stands in for a missing picture.
     static core::Ref<Texture> placeholder();
-    // One white texel, for plain coloured quads.
+    // Plain white, for coloured quads.
     static core::Ref<Texture> white();
 
     Texture(core::Ref<TextureSource> source, Rectangle region, std::optional<Rectangle> frame,

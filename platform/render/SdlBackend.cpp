@@ -30,7 +30,7 @@ SdlBackend::SdlBackend(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 void SdlBackend::begin(int, int) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    setClip(nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 }
@@ -69,12 +69,16 @@ void SdlBackend::blitOrDraw(const Batch& batch, SDL_Texture* texture) {
         bool flat = sameColor(v[0].color, v[1].color) && sameColor(v[0].color, v[2].color) &&
                     sameColor(v[0].color, v[3].color);
         if (!upright || !flat) continue;
-        drawPending(q);
-        pendingFrom = q + 1;
         float x0 = std::min(v[0].position.x, v[2].position.x);
         float y0 = std::min(v[0].position.y, v[2].position.y);
         SDL_FRect dst{x0, y0, std::abs(v[2].position.x - v[0].position.x),
                       std::abs(v[2].position.y - v[0].position.y)};
+        // A scaled blit cut by the clip rounds its source away; such quads go as triangles.
+        if (clip_ && (dst.x < clip_->x || dst.y < clip_->y || dst.x + dst.w > clip_->x + clip_->w ||
+                      dst.y + dst.h > clip_->y + clip_->h))
+            continue;
+        drawPending(q);
+        pendingFrom = q + 1;
         float u0 = std::min(v[0].tex_coord.x, v[2].tex_coord.x);
         float t0 = std::min(v[0].tex_coord.y, v[2].tex_coord.y);
         SDL_Rect src{int(std::lround(u0 * w)), int(std::lround(t0 * h)),

@@ -1,7 +1,9 @@
 #pragma once
 // Draws batches with an SDL renderer: one SDL_RenderGeometry per batch. On the software
 // renderer, whose blitter is far faster than its triangles, upright unrotated pictures are
-// blitted instead.
+// blitted instead where they lie wholly inside the clip.
+#include <optional>
+
 #include "platform/render/Backend.hpp"
 
 namespace platform::render {
@@ -20,6 +22,7 @@ private:
 
     SDL_Renderer* renderer_;
     bool software_;
+    std::optional<SDL_Rect> clip_;
 };
 
 }  // namespace platform::render
