@@ -1,0 +1,45 @@
+#pragma once
+// An Http that never touches the network: it keeps what was sent, and a test answers or fails
+// each request by hand. Answers arrive at the next poll, as real ones do.
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/runtime/Http.hpp"
+
+namespace platform::runtime {
+
+class FakeHttp final : public Http {
+public:
+    struct Sent {
+        Id id;
+        HttpRequest request;
+        // The POST body read back as a form.
+        UrlVariables form() const { return UrlVariables::decode(request.body); }
+    };
+
+    Id send(HttpRequest request, Completion onComplete, Failure onFailure) override;
+    void cancel(Id id) override;
+    void poll() override;
+    size_t pending() const override { return open_.size(); }
+
+    // Every request ever sent, oldest first.
+    const std::vector<Sent>& sent() const { return sent_; }
+    std::optional<Id> lastId() const;
+    void answer(Id id, std::string body, long status = 200);
+    void fail(Id id, HttpFailure failure = {});
+
+private:
+    struct Open {
+        Completion onComplete;
+        Failure onFailure;
+        std::optional<HttpResponse> response;
+        std::optional<HttpFailure> failure;
+    };
+
+    Id nextId_ = 1;
+    std::vector<Sent> sent_;
+    std::map<Id, Open> open_;
+};
+
+}  // namespace platform::runtime
