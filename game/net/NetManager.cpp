@@ -58,12 +58,12 @@ void NetManager::update() {
     for (const auto& [id, pending] : pending_)
         if (pending.deadline <= now) expired.push_back(id);
     for (const auto id : expired)
-        if (auto pending = close(id))
+        if (auto pending = abandon(id))
             pending->failurePath(NetFailure{"no answer within 30 seconds"});
 }
 
 void NetManager::dropPendingAnswers() {
-    pending_.clear();
+    while (!pending_.empty()) abandon(pending_.begin()->first);
 }
 
 void NetManager::getServerStatus(OnSettingsText onComplete, OnFail onFail) {
@@ -72,7 +72,7 @@ void NetManager::getServerStatus(OnSettingsText onComplete, OnFail onFail) {
                             ".json";
     const auto id = open(std::move(onFail));
     try {
-        transport_.get(
+        const auto ticket = transport_.get(
             url,
             [this, id, onComplete = std::move(onComplete)](const std::string& body) {
                 if (close(id) && onComplete) onComplete(body);
@@ -81,6 +81,7 @@ void NetManager::getServerStatus(OnSettingsText onComplete, OnFail onFail) {
                 if (auto pending = close(id); pending && pending->failurePath)
                     pending->failurePath(failure);
             });
+        sent(id, ticket);
     } catch (const std::exception&) {
         close(id);
     }
@@ -92,7 +93,7 @@ void NetManager::loadRequest(std::string_view path, RequestForm form, OnComplete
     const auto id = open(onFail ? std::move(onFail)
                                 : [this](const NetFailure& failure) { onIOError(failure); });
     try {
-        transport_.post(
+        const auto ticket = transport_.post(
             rootURL() + std::string(path) + ".php", form,
             [this, id, onComplete = std::move(onComplete)](const std::string& body) {
                 onAnswer(id, body, onComplete);
@@ -100,6 +101,7 @@ void NetManager::loadRequest(std::string_view path, RequestForm form, OnComplete
             [this, id](const NetFailure& failure) {
                 if (auto pending = close(id)) pending->failurePath(failure);
             });
+        sent(id, ticket);
     } catch (const std::exception& error) {
         close(id);
         hideBusyIndicator();
@@ -140,8 +142,21 @@ void NetManager::hideBusyIndicator() {
 
 uint64_t NetManager::open(OnFail failurePath) {
     const auto id = nextId_++;
-    pending_.emplace(id, Pending{clock_.now() + TIME_OUT_SECONDS, std::move(failurePath)});
+    pending_.emplace(
+        id, Pending{clock_.now() + TIME_OUT_SECONDS, std::move(failurePath), std::nullopt});
     return id;
+}
+
+void NetManager::sent(uint64_t id, NetTransport::Ticket ticket) {
+    // The answer may already have come while the transport was still sending.
+    if (const auto found = pending_.find(id); found != pending_.end())
+        found->second.ticket = ticket;
+}
+
+std::optional<NetManager::Pending> NetManager::abandon(uint64_t id) {
+    auto pending = close(id);
+    if (pending && pending->ticket) transport_.cancel(*pending->ticket);
+    return pending;
 }
 
 std::optional<NetManager::Pending> NetManager::close(uint64_t id) {

@@ -312,6 +312,7 @@ private:
     struct Pending {
         double deadline;
         OnFail failurePath;
+        std::optional<NetTransport::Ticket> ticket;  // once the transport has taken it
     };
 
     void loadRequest(std::string_view path, RequestForm form, OnComplete onComplete = {},
@@ -329,8 +330,11 @@ private:
     void signedInElsewhere();
     void hideBusyIndicator();
     uint64_t open(OnFail failurePath);
+    void sent(uint64_t id, NetTransport::Ticket ticket);
     // The request's entry, taken out; none when it was answered, timed out or dropped already.
     std::optional<Pending> close(uint64_t id);
+    // Takes the entry out and tells the transport to stop waiting for the answer.
+    std::optional<Pending> abandon(uint64_t id);
 
     NetTransport& transport_;
     const platform::runtime::Clock& clock_;

@@ -94,6 +94,7 @@ TEST_F(NetManagerTransport, AnUnansweredRequestTimesOutAfterThirtySeconds) {
     net.update();
     EXPECT_EQ(failures.size(), 1u);
     EXPECT_EQ(busyIndicatorHidden, 1);
+    EXPECT_EQ(transport.cancelled, (std::vector<NetTransport::Ticket>{0, 1}));
 
     // The server's late answer finds nobody waiting for it any more.
     transport.answer(0, "success=1");
@@ -114,6 +115,7 @@ TEST_F(NetManagerTransport, SignedInElsewhereLogsOutAndDropsEveryOtherAnswer) {
     transport.answer(0, "success=1&randomKey=4444");
     EXPECT_EQ(loggedOut, 1);
     EXPECT_EQ(completions, 0);
+    EXPECT_EQ(transport.cancelled, (std::vector<NetTransport::Ticket>{1, 2}));
 
     transport.answer(1, "success=1&myRank=3");
     transport.fail(2, "late");
