@@ -5,14 +5,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
+
+#include "platform/runtime/UrlVariables.hpp"
 
 namespace game {
 
 class RequestForm {
 public:
-    using Field = std::pair<std::string, std::string>;
+    using Field = platform::runtime::UrlVariables::Entry;
 
     RequestForm& setText(std::string_view name, std::string value);
     RequestForm& setInt(std::string_view name, int32_t value);
@@ -20,10 +21,11 @@ public:
     RequestForm& setReal(std::string_view name, double value);
 
     std::optional<std::string> value(std::string_view name) const;
-    const std::vector<Field>& fields() const { return fields_; }
+    const std::vector<Field>& fields() const { return variables_.entries(); }
+    const platform::runtime::UrlVariables& variables() const { return variables_; }
 
 private:
-    std::vector<Field> fields_;
+    platform::runtime::UrlVariables variables_;
 };
 
 }  // namespace game

@@ -1,54 +1,21 @@
 #include "game/net/ServerAnswer.hpp"
 
 #include "game/net/LooseNumber.hpp"
+#include "platform/runtime/UrlVariables.hpp"
 
 namespace game {
-
-namespace {
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<std::string> unescaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' ';
-        } else if (text[i] == '%') {
-            if (i + 2 >= text.size()) return std::nullopt;
-            const int high = hexDigit(text[i + 1]);
-            const int low = hexDigit(text[i + 2]);
-            if (high < 0 || low < 0) return std::nullopt;
-            out += static_cast<char>(high * 16 + low);
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 std::optional<ServerAnswer> ServerAnswer::decode(std::string_view body) {
     // Servers often end the body with a line break; it belongs to no value.
     while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.remove_suffix(1);
     if (body.empty()) return std::nullopt;
+    // An error page or a stray message is no answer, though a lenient decoder would read one.
+    for (const auto& pair : split(body, '&'))
+        if (!pair.empty() && (pair.find('=') == std::string::npos || pair.front() == '='))
+            return std::nullopt;
+    const auto decoded = platform::runtime::UrlVariables::decode(body);
     Variables variables;
-    for (const auto& pair : split(body, '&')) {
-        if (pair.empty()) continue;
-        const auto equalsSign = pair.find('=');
-        if (equalsSign == std::string::npos) return std::nullopt;
-        auto name = unescaped(std::string_view(pair).substr(0, equalsSign));
-        auto value = unescaped(std::string_view(pair).substr(equalsSign + 1));
-        if (!name || !value || name->empty()) return std::nullopt;
-        variables.insert_or_assign(std::move(*name), std::move(*value));
-    }
+    for (const auto& [name, value] : decoded.entries()) variables.insert_or_assign(name, value);
     return ServerAnswer(std::move(variables));
 }
 

@@ -30,8 +30,10 @@ TEST(ServerAnswer, DecodesUrlVariables) {
 }
 
 TEST(ServerAnswer, RefusesBodiesThatAreNotUrlVariables) {
-    for (const std::string_view body : {"", "\n", "Fatal error in line 3", "a=%zz", "a=%4", "=5"})
+    for (const std::string_view body : {"", "\n", "Fatal error in line 3", "success=1&oops", "=5"})
         EXPECT_FALSE(ServerAnswer::decode(body).has_value()) << body;
+    // A broken escape is kept as written.
+    EXPECT_EQ(decoded("a=%zz&b=%4").text("b"), "%4");
 }
 
 TEST(ServerAnswer, ComparesNumbersLoosely) {
