@@ -44,7 +44,6 @@ public:
     std::vector<std::vector<std::string>> rows(std::string_view name) const;
 
     bool isSignedInElsewhere() const { return equals("randomKey", SIGNED_IN_ELSEWHERE); }
-    const Variables& variables() const { return variables_; }
 
 private:
     Variables variables_;

@@ -202,6 +202,7 @@ TEST(NetManagerEdition, RootAndSettingsFileFollowTheLanguage) {
         net.loadQuestProcess(UserData("a", "b", 1), [](const ServerAnswer&) {});
 
         EXPECT_EQ(NetManager::rootURL(), c.root);
+        EXPECT_EQ(net.URL_SETTINGS(), "http://127.0.0.1:8080/tallowbrook/settings/settings");
         ASSERT_EQ(transport.sent.size(), 2u);
         EXPECT_EQ(transport.sent[0].method, "GET");
         EXPECT_EQ(transport.sent[0].url, c.settingsUrl);
