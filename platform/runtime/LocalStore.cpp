@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL_log.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 #include "platform/runtime/AtomicFile.hpp"
 #include "platform/runtime/DataFolder.hpp"
 #include "platform/runtime/JsonFile.hpp"
+#include "platform/runtime/NumberText.hpp"
 
 namespace platform::runtime {
 
@@ -29,22 +29,6 @@ void checkName(const std::string& name) {
 const nlohmann::json& unset() {
     static const nlohmann::json null;
     return null;
-}
-
-template <typename Number>
-std::optional<Number> parseWhole(const std::string& text) {
-    Number n{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return n;
-}
-
-std::optional<double> parseReal(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    double d = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size()) return std::nullopt;
-    return d;
 }
 
 }  // namespace
@@ -79,13 +63,9 @@ std::optional<std::string> LocalStore::text(const std::string& key) const {
 int64_t LocalStore::whole(const std::string& key) const {
     const nlohmann::json& v = value(key);
     if (v.is_number_integer()) return v.get<int64_t>();
-    if (v.is_number_float()) {
-        double d = v.get<double>();
-        bool fits = std::isfinite(d) && std::fabs(d) < 9.2e18;
-        return fits ? static_cast<int64_t>(d) : 0;
-    }
+    if (v.is_number_float()) return NumberText::truncate(v.get<double>()).value_or(0);
     if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
-    if (v.is_string()) return parseWhole<int64_t>(v.get<std::string>()).value_or(0);
+    if (v.is_string()) return NumberText::whole(v.get_ref<const std::string&>()).value_or(0);
     return 0;
 }
 
@@ -94,7 +74,8 @@ double LocalStore::real(const std::string& key) const {
     if (v.is_number()) return v.get<double>();
     if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
     if (v.is_string()) {
-        return parseReal(v.get<std::string>()).value_or(std::numeric_limits<double>::quiet_NaN());
+        return NumberText::real(v.get_ref<const std::string&>())
+            .value_or(std::numeric_limits<double>::quiet_NaN());
     }
     return std::numeric_limits<double>::quiet_NaN();
 }
