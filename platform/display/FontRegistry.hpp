@@ -1,0 +1,25 @@
+#pragma once
+// Fonts by family name ("ko", "ja", ...). The asset side registers font files; text fields ask
+// by family, size and weight. A family that is not registered is reported once on stderr and
+// the first registered family stands in; with no font at all, text shows a placeholder box.
+#include <string>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform::display {
+
+class FontRegistry {
+public:
+    // False (with a message) when the file is not a readable font. A family registered again
+    // takes the new file.
+    static bool registerFont(const std::string& family, const std::string& path);
+    static bool isRegistered(const std::string& family);
+    static std::vector<std::string> families();
+    // A font ready to draw with, cached; null when no font can stand in.
+    static TTF_Font* font(const std::string& family, int pixelSize, bool bold);
+    // Forgets every family and closes the fonts (for tests).
+    static void reset();
+};
+
+}  // namespace platform::display

@@ -1,0 +1,209 @@
+#include "platform/display/TextField.hpp"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/FontRegistry.hpp"
+#include "platform/render/Painter.hpp"
+
+namespace platform::display {
+namespace {
+
+constexpr int smallestSize = 4;
+constexpr uint32_t placeholderColor = 0xFF00FF;
+
+int textWidth(TTF_Font* font, const std::string& s) {
+    int w = 0, h = 0;
+    if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+// Byte length of the UTF-8 character that starts at s[i] (1 for a stray byte).
+size_t charLength(const std::string& s, size_t i) {
+    unsigned char c = s[i];
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    return std::min(n, s.size() - i);
+}
+
+std::vector<std::string> paragraphs(const std::string& text) {
+    std::vector<std::string> out(1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (text[i] == '\n' || text[i] == '\r')
+            out.emplace_back();
+        else
+            out.back() += text[i];
+    }
+    return out;
+}
+
+// Greedy lines no wider than `maxWidth`: a break goes after the last space that fits, else
+// before the character that does not.
+std::vector<std::string> wrap(TTF_Font* font, const std::string& paragraph, int maxWidth) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t lastSpace = std::string::npos;
+    for (size_t i = 0; i < paragraph.size();) {
+        size_t n = charLength(paragraph, i);
+        std::string next = line + paragraph.substr(i, n);
+        if (line.empty() || textWidth(font, next) <= maxWidth) {
+            line = std::move(next);
+            if (paragraph[i] == ' ') lastSpace = line.size() - 1;
+            i += n;
+            continue;
+        }
+        if (paragraph[i] == ' ') {  // the space itself ends the line
+            lines.push_back(line);
+            line.clear();
+            i += n;
+        } else if (lastSpace != std::string::npos) {
+            lines.push_back(line.substr(0, lastSpace));
+            line = line.substr(lastSpace + 1);
+        } else {
+            lines.push_back(line);
+            line.clear();
+        }
+        lastSpace = std::string::npos;
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+TextField::TextField(double width, double height, std::string text, std::string fontName,
+                     double fontSize, uint32_t color, bool bold)
+    : w_(width),
+      h_(height),
+      text_(std::move(text)),
+      fontName_(std::move(fontName)),
+      fontSize_(fontSize),
+      color_(color),
+      bold_(bold) {}
+
+void TextField::setText(std::string text) {
+    if (text != text_) text_ = std::move(text), invalidate();
+}
+void TextField::setFontName(std::string family) {
+    if (family != fontName_) fontName_ = std::move(family), invalidate();
+}
+void TextField::setFontSize(double size) {
+    if (size != fontSize_) fontSize_ = size, invalidate();
+}
+void TextField::setBold(bool on) {
+    if (on != bold_) bold_ = on, invalidate();
+}
+void TextField::setHAlign(HAlign a) {
+    if (a != hAlign_) hAlign_ = a, invalidate();
+}
+void TextField::setVAlign(VAlign a) {
+    if (a != vAlign_) vAlign_ = a, invalidate();
+}
+void TextField::setWordWrap(bool on) {
+    if (on != wordWrap_) wordWrap_ = on, invalidate();
+}
+void TextField::setAutoScale(bool on) {
+    if (on != autoScale_) autoScale_ = on, invalidate();
+}
+void TextField::setSize(double width, double height) {
+    w_ = width;
+    h_ = height;
+    invalidate();
+}
+
+Rectangle TextField::textBounds() const {
+    layout();
+    return textBounds_;
+}
+
+const std::vector<std::string>& TextField::lines() const {
+    layout();
+    return lines_;
+}
+
+double TextField::usedFontSize() const {
+    layout();
+    return usedSize_;
+}
+
+void TextField::layout() const {
+    if (!dirty_) return;
+    dirty_ = false;
+    texture_ = nullptr;
+    lines_.clear();
+    textBounds_ = {};
+    int boxW = std::max(1, int(std::ceil(w_))), boxH = std::max(1, int(std::ceil(h_)));
+
+    int size = std::max(1, int(std::lround(fontSize_)));
+    TTF_Font* font = nullptr;
+    std::vector<int> widths;
+    int widest = 0, lineSkip = 0;
+    for (;; --size) {
+        font = FontRegistry::font(fontName_, size, bold_);
+        missingFont_ = font == nullptr;
+        if (!font) return;
+        lines_.clear();
+        for (auto& p : paragraphs(text_)) {
+            auto wrapped = wordWrap_ ? wrap(font, p, boxW) : std::vector<std::string>{p};
+            lines_.insert(lines_.end(), wrapped.begin(), wrapped.end());
+        }
+        widths.clear();
+        for (auto& l : lines_) widths.push_back(textWidth(font, l));
+        widest = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
+        lineSkip = TTF_FontLineSkip(font);
+        int height = lineSkip * (int(lines_.size()) - 1) + TTF_FontHeight(font);
+        bool fits = widest <= boxW && height <= boxH;
+        if (!autoScale_ || fits || size <= smallestSize) break;
+    }
+    usedSize_ = size;
+    if (text_.empty()) return;
+
+    int height = lineSkip * (int(lines_.size()) - 1) + TTF_FontHeight(font);
+    int top = vAlign_ == VAlign::Top      ? 0
+              : vAlign_ == VAlign::Bottom ? boxH - height
+                                          : (boxH - height) / 2;
+    SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, boxW, boxH, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!box) return;
+    SDL_FillRect(box, nullptr, SDL_MapRGBA(box->format, 255, 255, 255, 0));
+    std::optional<Rectangle> inked;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        int left = hAlign_ == HAlign::Left    ? 0
+                   : hAlign_ == HAlign::Right ? boxW - widths[i]
+                                              : (boxW - widths[i]) / 2;
+        int y = top + int(i) * lineSkip;
+        Rectangle lineBox{double(left), double(y), double(widths[i]), double(TTF_FontHeight(font))};
+        inked = inked ? inked->united(lineBox) : lineBox;
+        if (lines_[i].empty()) continue;
+        SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), {255, 255, 255, 255});
+        if (!line) continue;
+        // Copied, not blended: lines do not overlap, and blending into the clear box would
+        // darken the edges.
+        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+        SDL_Rect at{left, y, line->w, line->h};
+        SDL_BlitSurface(line, nullptr, box, &at);
+        SDL_FreeSurface(line);
+    }
+    textBounds_ = inked.value_or(Rectangle{});
+    texture_ = Texture::fromSurface(box, "text");
+    SDL_FreeSurface(box);
+}
+
+void TextField::render(render::Painter& painter) const {
+    layout();
+    if (missingFont_) {
+        // No font at all: a faint box shows where the text should be.
+        painter.drawQuad({localBounds(), nullptr, placeholderColor, 0.35, false});
+        return;
+    }
+    if (!texture_) return;
+    Rectangle rect{0, 0, texture_->width(), texture_->height()};
+    painter.drawQuad({rect, texture_.get(), color_, 1.0, true});
+}
+
+std::string TextField::describe() const {
+    return DisplayObject::describe() + " text=\"" + text_ + "\"";
+}
+
+}  // namespace platform::display

@@ -1,0 +1,80 @@
+#pragma once
+// Text in a box: line breaks, wrapping (at spaces, else between any two characters, as Korean
+// and Japanese need), horizontal and vertical alignment, and an optional shrink-to-fit. The
+// text is drawn once per change in white and tinted with its colour; what overflows the box
+// is cut off.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/display/DisplayObject.hpp"
+#include "platform/display/Texture.hpp"
+
+namespace platform::display {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Center, Bottom };
+
+class TextField : public DisplayObject {
+public:
+    TextField(double width, double height, std::string text = "", std::string fontName = "",
+              double fontSize = 12, uint32_t color = 0x000000, bool bold = false);
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    const std::string& fontName() const { return fontName_; }
+    void setFontName(std::string family);
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double size);
+    uint32_t color() const { return color_; }
+    void setColor(uint32_t rgb) { color_ = rgb; }
+    bool bold() const { return bold_; }
+    void setBold(bool on);
+    HAlign hAlign() const { return hAlign_; }
+    void setHAlign(HAlign a);
+    VAlign vAlign() const { return vAlign_; }
+    void setVAlign(VAlign a);
+    // Lines longer than the box break onto the next (on by default).
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on);
+    // Shrinks the font until the text fits the box.
+    bool autoScale() const { return autoScale_; }
+    void setAutoScale(bool on);
+    void setSize(double width, double height);
+
+    // Where the laid-out text lies in the box, and the lines and size it was laid out with.
+    Rectangle textBounds() const;
+    const std::vector<std::string>& lines() const;
+    double usedFontSize() const;
+
+    void render(render::Painter& painter) const override;
+    std::string describe() const override;
+    const char* kind() const override { return "TextField"; }
+
+protected:
+    Rectangle localBounds() const override { return {0, 0, w_, h_}; }
+
+private:
+    void invalidate() { dirty_ = true; }
+    void layout() const;
+
+    double w_, h_;
+    std::string text_, fontName_;
+    double fontSize_;
+    uint32_t color_;
+    bool bold_;
+    HAlign hAlign_ = HAlign::Center;
+    VAlign vAlign_ = VAlign::Center;
+    bool wordWrap_ = true;
+    bool autoScale_ = false;
+
+    // Laid out on demand after a change.
+    mutable bool dirty_ = true;
+    mutable bool missingFont_ = false;
+    mutable std::vector<std::string> lines_;
+    mutable double usedSize_ = 0;
+    mutable Rectangle textBounds_;
+    mutable core::Ref<Texture> texture_;
+};
+
+}  // namespace platform::display
