@@ -1,0 +1,46 @@
+#pragma once
+// Accounts in the database: who they are and how they sign in. Callers hold the server's
+// database lock.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "server/Database.hpp"
+#include "server/Edition.hpp"
+
+namespace server {
+
+class Accounts {
+public:
+    struct SignInRecord {
+        int64_t idx;
+        std::string passwordHash;
+        int32_t sessionKey;
+    };
+    struct Founding {
+        Edition edition;
+        std::string gamerId;
+        std::string passwordHash;
+        std::string companyName;
+        std::string ceoName;
+        int64_t appType;
+        int32_t sessionKey;
+        int64_t now;
+    };
+
+    explicit Accounts(Database& db) : db_(db) {}
+
+    std::optional<SignInRecord> find(const Edition& edition, const std::string& gamerId);
+    bool idTaken(const Edition& edition, const std::string& gamerId);
+    bool companyNameTaken(const Edition& edition, const std::string& companyName);
+    // A new company with its founder and the starting balances; returns its number.
+    int64_t found(const Founding& founding);
+    int32_t sessionKey(int64_t idx);
+    void setSessionKey(int64_t idx, int32_t key);
+    int64_t money(int64_t idx);
+
+private:
+    Database& db_;
+};
+
+}  // namespace server

@@ -1,0 +1,33 @@
+#pragma once
+// The server's one SQLite file, in write-ahead mode so that a committed change survives a
+// crash of the process, and brought to the newest schema when it is opened.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "server/Statement.hpp"
+
+struct sqlite3;
+
+namespace server {
+
+class Database {
+public:
+    explicit Database(const std::string& path);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    Statement prepare(std::string_view sql) { return Statement(db_, sql); }
+    // Fixed SQL of our own only (schema, pragmas, transactions): it takes no parameters.
+    void execute(const char* sql);
+    int64_t lastInsertId() const;
+
+    // The schema version the file is at.
+    int schemaVersion();
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace server

@@ -1,0 +1,94 @@
+#include "server/GameServer.hpp"
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "server/SessionKey.hpp"
+#include "server/Transaction.hpp"
+
+namespace server {
+
+namespace {
+
+Answer signedInElsewhere() {
+    return Answer().set("randomKey", SessionKey::kSignedInElsewhere);
+}
+
+size_t noticeIndex(const Edition& edition) {
+    return edition.id() == Edition::Id::Japanese ? 1 : 0;
+}
+
+}  // namespace
+
+GameServer::GameServer(const std::string& databasePath, const platform::runtime::Clock& clock,
+                       PasswordHasher::Cost passwordCost)
+    : clock_(clock), hasher_(passwordCost), db_(databasePath) {}
+
+std::optional<Answer> GameServer::handle(std::string_view operation, const Form& form) {
+    static const std::map<std::string_view, OpenOperation> kOpen = {
+        {"signin_complete", &GameServer::signIn},
+        {"signup_complete100100250", &GameServer::signUp},
+    };
+    static const std::map<std::string_view, SessionOperation> kSignedIn = {
+        {"load", &GameServer::load},
+        {"message_maker", &GameServer::messageMaker},
+        {"load_message", &GameServer::loadMessage},
+        {"load_quest_process", &GameServer::loadQuestProcess},
+    };
+    if (const auto it = kOpen.find(operation); it != kOpen.end()) return (this->*it->second)(form);
+    if (const auto it = kSignedIn.find(operation); it != kSignedIn.end())
+        return withSession(form, it->second);
+    return std::nullopt;
+}
+
+Answer GameServer::withSession(const Form& form, SessionOperation operation) {
+    const Edition edition = Edition::fromLocation(form.text("location"));
+    const auto key = form.integer("random_key");
+    if (!key) return signedInElsewhere();
+
+    std::optional<Accounts::SignInRecord> record;
+    {
+        std::lock_guard lock(dbMutex_);
+        record = accounts_.find(edition, form.text("gamer_id"));
+    }
+    if (!record) return signedInElsewhere();
+    // The share lists send no account number; -1 is a client that was never given one.
+    if (const auto idx = form.integer("gamer_idx"); idx && *idx != -1 && *idx != record->idx)
+        return signedInElsewhere();
+    if (!passwordMatches(*record, form.text("passwd"))) return signedInElsewhere();
+
+    std::lock_guard lock(dbMutex_);
+    Transaction tx(db_);
+    // Read again under the lock: a sign-in elsewhere may have replaced the key meanwhile.
+    if (accounts_.sessionKey(record->idx) != *key) return signedInElsewhere();
+    Answer answer = (this->*operation)(Session{record->idx, edition, form, now()});
+    tx.commit();
+    return answer;
+}
+
+bool GameServer::passwordMatches(const Accounts::SignInRecord& record, std::string_view password) {
+    switch (verified_.check(record.idx, password)) {
+        case VerifiedPasswords::Match::Same:
+            return true;
+        case VerifiedPasswords::Match::Different:
+            return false;
+        case VerifiedPasswords::Match::Unknown:
+            break;
+    }
+    if (!hasher_.verify(record.passwordHash, password)) return false;
+    verified_.remember(record.idx, password);
+    return true;
+}
+
+std::string GameServer::settingsFile(const Edition& edition) const {
+    std::lock_guard lock(noticeMutex_);
+    const Notice& n = notices_[noticeIndex(edition)];
+    return nlohmann::json{{"code", n.code}, {"msg", n.message}}.dump();
+}
+
+void GameServer::setSettingsNotice(const Edition& edition, int code, std::string message) {
+    std::lock_guard lock(noticeMutex_);
+    notices_[noticeIndex(edition)] = {code, std::move(message)};
+}
+
+}  // namespace server

@@ -1,0 +1,76 @@
+#pragma once
+// The game server's rules, apart from HTTP: one request in, one answer out. Every operation
+// after sign-in checks the account, its password and its latest session key, and does its
+// work inside one transaction, so a refused request changes nothing.
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/Clock.hpp"
+#include "server/Accounts.hpp"
+#include "server/Answer.hpp"
+#include "server/Database.hpp"
+#include "server/Edition.hpp"
+#include "server/Form.hpp"
+#include "server/PasswordHasher.hpp"
+#include "server/VerifiedPasswords.hpp"
+
+namespace server {
+
+class GameServer {
+public:
+    // Opens (or creates) the database; throws DatabaseError when the file cannot be used.
+    GameServer(const std::string& databasePath, const platform::runtime::Clock& clock,
+               PasswordHasher::Cost passwordCost = PasswordHasher::Cost::Interactive);
+
+    // The answer to operation `name` (the request path without ".php"); nothing for an
+    // operation the server does not know.
+    std::optional<Answer> handle(std::string_view operation, const Form& form);
+
+    // The settings file the title screen checks before sign-in, as JSON. A non-zero code
+    // keeps players out with its message.
+    std::string settingsFile(const Edition& edition) const;
+    void setSettingsNotice(const Edition& edition, int code, std::string message);
+
+private:
+    struct Session {
+        int64_t account;
+        Edition edition;
+        const Form& form;
+        int64_t now;
+    };
+    using OpenOperation = Answer (GameServer::*)(const Form&);
+    using SessionOperation = Answer (GameServer::*)(const Session&);
+
+    Answer withSession(const Form& form, SessionOperation operation);
+    bool passwordMatches(const Accounts::SignInRecord& record, std::string_view password);
+    int64_t now() const { return clock_.epochSeconds(); }
+
+    // Sign-in and sign-up.
+    Answer signIn(const Form& form);
+    Answer signUp(const Form& form);
+    // The game state and what the game asks for right after it.
+    Answer load(const Session& session);
+    Answer messageMaker(const Session& session);
+    Answer loadMessage(const Session& session);
+    Answer loadQuestProcess(const Session& session);
+
+    const platform::runtime::Clock& clock_;
+    PasswordHasher hasher_;
+    VerifiedPasswords verified_;
+    std::mutex dbMutex_;
+    Database db_;
+    Accounts accounts_{db_};
+
+    struct Notice {
+        int code = 0;
+        std::string message;
+    };
+    mutable std::mutex noticeMutex_;
+    std::array<Notice, 2> notices_;
+};
+
+}  // namespace server

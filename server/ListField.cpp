@@ -1,0 +1,14 @@
+#include "server/ListField.hpp"
+
+namespace server {
+
+std::string ListField::join(const std::vector<int64_t>& items, char separator) {
+    std::string out;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i) out += separator;
+        out += std::to_string(items[i]);
+    }
+    return out;
+}
+
+}  // namespace server

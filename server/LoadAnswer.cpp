@@ -1,0 +1,191 @@
+#include "server/LoadAnswer.hpp"
+
+#include <array>
+#include <vector>
+
+#include "server/ListField.hpp"
+#include "server/NewAccount.hpp"
+
+namespace server {
+
+namespace {
+
+void addAccount(Answer& a, Database& db, int64_t account, int64_t& addStaffBox) {
+    auto st = db.prepare(
+        "SELECT exp, company_name, ceo_name, money, cube, fame, ticket, stock_price, "
+        "add_staff_box FROM accounts WHERE idx = ?1");
+    st.bind(1, account);
+    st.step();
+    a.set("gamerExp", st.integer(0))
+        .set("companyName", st.text(1))
+        .set("ceoName", st.text(2))
+        .set("money", st.integer(3))
+        .set("cube", st.integer(4))
+        .set("fame", st.integer(5))
+        .set("gamerTicket", st.integer(6))
+        .set("stockPrice", st.integer(7));
+    addStaffBox = st.integer(8);
+}
+
+void addVehicles(Answer& a, Database& db, int64_t account) {
+    std::vector<int64_t> states(LoadAnswer::kVehicles, 0);
+    auto st = db.prepare("SELECT vehicle, state FROM vehicles WHERE account = ?1");
+    st.bind(1, account);
+    while (st.step()) {
+        const auto v = st.integer(0);
+        if (v >= 0 && v < LoadAnswer::kVehicles) states[v] = st.integer(1);
+    }
+    a.set("owned_vehicles", ListField::join(states, ','));
+}
+
+void addBank(Answer& a, Database& db, int64_t account) {
+    struct Product {
+        int64_t level = NewAccount::kBankLevel, start = -1, complete = 0;
+    };
+    std::array<Product, 3> products;  // loan, deposit, investment
+    auto st = db.prepare(
+        "SELECT kind, level, start_time, complete FROM bank_products "
+        "WHERE account = ?1");
+    st.bind(1, account);
+    while (st.step()) {
+        const auto kind = st.integer(0);
+        if (kind >= 1 && kind <= 3)
+            products[kind - 1] = {st.integer(1), st.integer(2), st.integer(3)};
+    }
+    static constexpr std::array<const char*, 3> kNames = {"Loan", "Deposit", "Invest"};
+    for (size_t i = 0; i < products.size(); ++i) {
+        const std::string name = kNames[i];
+        a.set("bank" + name + "Level", products[i].level)
+            .set("bank" + name + "StartTime", products[i].start)
+            .set("bank" + name + "Complete", products[i].complete);
+    }
+}
+
+void addStaff(Answer& a, Database& db, int64_t account, int slots) {
+    struct Member {
+        bool present = false;
+        int64_t id = 0, exp = 0, floor = 0, room = 0, rank = 0, stress = 0;
+    };
+    std::vector<Member> members(slots);
+    auto st = db.prepare(
+        "SELECT slot, staff_id, exp, floor, room, rank, stress FROM staff "
+        "WHERE account = ?1");
+    st.bind(1, account);
+    while (st.step()) {
+        const auto slot = st.integer(0);
+        if (slot >= 0 && slot < slots)
+            members[slot] = {true,          st.integer(1), st.integer(2), st.integer(3),
+                             st.integer(4), st.integer(5), st.integer(6)};
+    }
+    for (int n = 1; n <= slots; ++n) {
+        const Member& m = members[n - 1];
+        if (!m.present) {
+            for (const char* field :
+                 {"staffId", "staffExp", "staffFloor", "staffRoom", "staffRank", "staffStress"})
+                a.set(field, n, "");
+            continue;
+        }
+        a.set("staffId", n, m.id)
+            .set("staffExp", n, m.exp)
+            .set("staffFloor", n, m.floor)
+            .set("staffRoom", n, m.room)
+            .set("staffRank", n, m.rank)
+            .set("staffStress", n, m.stress);
+    }
+}
+
+void addProjects(Answer& a, Database& db, int64_t account, int count) {
+    struct Project {
+        int64_t sum = 0, start = -1, complete = 0;
+    };
+    std::vector<Project> projects(count);
+    auto st = db.prepare(
+        "SELECT project, sum_of_work, start_time, complete FROM projects "
+        "WHERE account = ?1");
+    st.bind(1, account);
+    while (st.step()) {
+        const auto p = st.integer(0);
+        if (p >= 0 && p < count) projects[p] = {st.integer(1), st.integer(2), st.integer(3)};
+    }
+    for (int n = 1; n <= count; ++n) {
+        a.set("projSumOfWork", n, projects[n - 1].sum)
+            .set("projStartTime", n, projects[n - 1].start)
+            .set("proj_complete", n, projects[n - 1].complete);
+    }
+}
+
+void addFloors(Answer& a, Database& db, int64_t account, int maxFloor) {
+    struct Floor {
+        int64_t open = 0, buildStart = -1;
+    };
+    std::vector<Floor> floors(maxFloor + 1);
+    auto st = db.prepare("SELECT floor, is_open, build_start FROM floors WHERE account = ?1");
+    st.bind(1, account);
+    while (st.step()) {
+        const auto f = st.integer(0);
+        if (f >= 2 && f <= maxFloor) floors[f] = {st.integer(1), st.integer(2)};
+    }
+    for (int f = 2; f <= maxFloor; ++f)
+        a.set("openOffice", f, floors[f].open).set("buildStartTime", f, floors[f].buildStart);
+}
+
+void addUpgrades(Answer& a, Database& db, int64_t account, int maxFloor) {
+    struct Upgrade {
+        int64_t level = 0, start = -1, complete = 0;
+    };
+    std::vector<Upgrade> upgrades(maxFloor + 1);
+    auto st = db.prepare(
+        "SELECT floor, level, start_time, complete FROM floor_upgrades "
+        "WHERE account = ?1");
+    st.bind(1, account);
+    while (st.step()) {
+        const auto f = st.integer(0);
+        if (f >= 0 && f <= maxFloor) upgrades[f] = {st.integer(1), st.integer(2), st.integer(3)};
+    }
+    std::vector<int64_t> levels;
+    for (const Upgrade& u : upgrades) levels.push_back(u.level);
+    a.set("officeUpgradeInfo", ListField::join(levels, '/'));
+    for (int f = 0; f <= maxFloor; ++f)
+        a.set("upgradeStartTime", f, upgrades[f].start)
+            .set("upgradeComplete", f, upgrades[f].complete);
+}
+
+void addStaffBook(Answer& a, Database& db, int64_t account) {
+    std::array<std::vector<int64_t>, 5> grades;
+    for (auto& g : grades) g.assign(LoadAnswer::kBookWidth, 0);
+    auto st = db.prepare("SELECT staff_id FROM staff_book WHERE account = ?1");
+    st.bind(1, account);
+    while (st.step()) {
+        const auto id = st.integer(0);
+        const auto grade = id / 1000;
+        const auto item = id % 1000 - 1;
+        if (grade < 1 || grade > 5 || item < 0) continue;
+        auto& list = grades[grade - 1];
+        if (item >= static_cast<int64_t>(list.size())) list.resize(item + 1, 0);
+        list[item] = 1;
+    }
+    for (int g = 1; g <= 5; ++g) a.set("collectBook", g, ListField::join(grades[g - 1], ','));
+}
+
+}  // namespace
+
+Answer LoadAnswer::build(Database& db, int64_t account, const Edition& edition, int64_t now) {
+    Answer a;
+    a.set("serverTimeStamp", now).set("latestVersion", kLatestVersion);
+    int64_t addStaffBox = 0;
+    addVehicles(a, db, account);
+    addAccount(a, db, account, addStaffBox);
+    addBank(a, db, account);
+    a.set("add_staff_box", addStaffBox);
+    addStaff(a, db, account, edition.baseStaffSlots() + static_cast<int>(addStaffBox));
+    addProjects(a, db, account, edition.maxFloor() * 3);
+    addFloors(a, db, account, edition.maxFloor());
+    addUpgrades(a, db, account, edition.maxFloor());
+    addStaffBook(a, db, account);
+    a.set("recentStockChangeTime", now - now % kStockPeriod)
+        .set("simulation_event_closing_time3", 0)
+        .set("cube_sale_event", 0);
+    return a;
+}
+
+}  // namespace server

@@ -1,0 +1,25 @@
+#include "server/RandomTokens.hpp"
+
+#include <sodium.h>
+
+#include "server/SessionKey.hpp"
+
+namespace server {
+
+int32_t RandomTokens::sessionKey() {
+    for (;;) {
+        // 1 .. 2^31 - 1
+        const auto key = static_cast<int32_t>(randombytes_uniform(0x7fffffffU) + 1U);
+        if (key != SessionKey::kSignedInElsewhere) return key;
+    }
+}
+
+std::string RandomTokens::publicId() {
+    unsigned char bytes[16];
+    randombytes_buf(bytes, sizeof bytes);
+    char hex[sizeof bytes * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
+    return hex;
+}
+
+}  // namespace server

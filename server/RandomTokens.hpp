@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace server {
+
+// Unpredictable values handed to the outside world.
+class RandomTokens {
+public:
+    // A sign-in key: positive, 32-bit, never 0 and never 4444 (the "signed in elsewhere"
+    // answer), so a client can never mistake its own key for that answer.
+    static int32_t sessionKey();
+    // The name under which a company appears to other players: 128 random bits in hex,
+    // telling nothing of the account behind it.
+    static std::string publicId();
+};
+
+}  // namespace server

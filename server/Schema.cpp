@@ -1,0 +1,121 @@
+#include "server/Schema.hpp"
+
+#include <array>
+#include <string>
+
+#include "server/DatabaseError.hpp"
+#include "server/Transaction.hpp"
+
+namespace server {
+
+namespace {
+
+// Rows that a new account does not need are absent: a floor without a row is closed, a
+// project slot without a row is idle, and so on; the readers give the defaults.
+constexpr std::array kSteps = {
+    R"sql(
+CREATE TABLE accounts (
+    idx INTEGER PRIMARY KEY,
+    edition TEXT NOT NULL,
+    gamer_id TEXT NOT NULL,
+    password_hash TEXT NOT NULL,
+    session_key INTEGER NOT NULL,
+    public_id TEXT NOT NULL UNIQUE,
+    company_name TEXT NOT NULL,
+    ceo_name TEXT NOT NULL,
+    app_type INTEGER NOT NULL,
+    created_at INTEGER NOT NULL,
+    exp INTEGER NOT NULL,
+    money INTEGER NOT NULL,
+    cube INTEGER NOT NULL,
+    fame INTEGER NOT NULL,
+    ticket INTEGER NOT NULL,
+    stock_price INTEGER NOT NULL,
+    add_staff_box INTEGER NOT NULL DEFAULT 0,
+    UNIQUE (edition, gamer_id),
+    UNIQUE (edition, company_name)
+);
+CREATE TABLE bank_products (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    kind INTEGER NOT NULL,
+    level INTEGER NOT NULL,
+    start_time INTEGER NOT NULL,
+    complete INTEGER NOT NULL,
+    PRIMARY KEY (account, kind)
+);
+CREATE TABLE staff (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    slot INTEGER NOT NULL,
+    staff_id INTEGER NOT NULL,
+    exp INTEGER NOT NULL,
+    floor INTEGER NOT NULL,
+    room INTEGER NOT NULL,
+    rank INTEGER NOT NULL,
+    stress INTEGER NOT NULL,
+    PRIMARY KEY (account, slot)
+);
+CREATE TABLE projects (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    project INTEGER NOT NULL,
+    sum_of_work INTEGER NOT NULL,
+    start_time INTEGER NOT NULL,
+    complete INTEGER NOT NULL,
+    PRIMARY KEY (account, project)
+);
+CREATE TABLE floors (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    floor INTEGER NOT NULL,
+    is_open INTEGER NOT NULL,
+    build_start INTEGER NOT NULL,
+    PRIMARY KEY (account, floor)
+);
+CREATE TABLE floor_upgrades (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    floor INTEGER NOT NULL,
+    level INTEGER NOT NULL,
+    start_time INTEGER NOT NULL,
+    complete INTEGER NOT NULL,
+    PRIMARY KEY (account, floor)
+);
+CREATE TABLE staff_book (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    staff_id INTEGER NOT NULL,
+    PRIMARY KEY (account, staff_id)
+);
+CREATE TABLE vehicles (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    vehicle INTEGER NOT NULL,
+    state INTEGER NOT NULL,
+    PRIMARY KEY (account, vehicle)
+);
+CREATE TABLE quests (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    category INTEGER NOT NULL,
+    quest_order INTEGER NOT NULL,
+    count INTEGER NOT NULL,
+    PRIMARY KEY (account, category, quest_order)
+);
+)sql",
+};
+
+}  // namespace
+
+int Schema::latestVersion() {
+    return static_cast<int>(kSteps.size());
+}
+
+void Schema::migrate(Database& db) {
+    const int at = db.schemaVersion();
+    if (at > latestVersion())
+        throw DatabaseError("the database was written by a newer server (schema " +
+                            std::to_string(at) + ")");
+    for (int step = at; step < latestVersion(); ++step) {
+        Transaction tx(db);
+        db.execute(kSteps[step]);
+        // PRAGMA takes no parameters; the number is ours.
+        db.execute(("PRAGMA user_version = " + std::to_string(step + 1)).c_str());
+        tx.commit();
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,14 @@
+#pragma once
+#include "server/Database.hpp"
+
+namespace server {
+
+// The tables of the game, as numbered steps. A file is moved forward from the step it is at;
+// steps are only ever added at the end, never changed once shipped.
+class Schema {
+public:
+    static void migrate(Database& db);
+    static int latestVersion();
+};
+
+}  // namespace server

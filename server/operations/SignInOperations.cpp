@@ -1,0 +1,92 @@
+// Sign-up and sign-in: the two requests made before there is a session.
+#include "server/GameServer.hpp"
+#include "server/RandomTokens.hpp"
+#include "server/SignUpRules.hpp"
+#include "server/Transaction.hpp"
+
+namespace server {
+
+namespace {
+
+// Sign-up codes.
+constexpr int kSignUpDone = 1;
+constexpr int kSignUpEmptyField = 2;
+constexpr int kSignUpBadCharacters = 3;
+constexpr int kSignUpIdTaken = 4;
+constexpr int kSignUpCompanyTaken = 5;
+// Sign-in codes; the player sees one message for all three refusals.
+constexpr int kSignInDone = 1;
+constexpr int kSignInEmptyField = 2;
+constexpr int kSignInWrongIdOrPassword = 3;
+constexpr int kSignInBadCharacters = 4;
+
+Answer refused(int code) {
+    return Answer().set("success", code);
+}
+
+Answer signedIn(int code, int64_t idx, int32_t key) {
+    return Answer().set("success", code).set("gamer_idx", idx).set("randomKey", int64_t{key});
+}
+
+}  // namespace
+
+Answer GameServer::signUp(const Form& form) {
+    const Edition edition = Edition::fromLocation(form.text("location"));
+    const std::string id = form.text("gamer_id");
+    const std::string password = form.text("passwd");
+    const std::string company = form.text("company_name");
+    const std::string ceo = form.text("ceo_name");
+    if (id.empty() || password.empty() || company.empty() || ceo.empty())
+        return refused(kSignUpEmptyField);
+    if (!SignUpRules::validId(id) || !SignUpRules::validPassword(password) ||
+        !SignUpRules::validName(company) || !SignUpRules::validName(ceo))
+        return refused(kSignUpBadCharacters);
+    const int64_t appType = form.integer("app_type").value_or(0) == 1 ? 1 : 0;
+
+    // The slow hash runs outside the lock, so other players are not kept waiting.
+    const std::string hash = hasher_.hash(password);
+    const int32_t key = RandomTokens::sessionKey();
+    int64_t idx;
+    {
+        std::lock_guard lock(dbMutex_);
+        Transaction tx(db_);
+        if (accounts_.idTaken(edition, id)) return refused(kSignUpIdTaken);
+        if (accounts_.companyNameTaken(edition, company)) return refused(kSignUpCompanyTaken);
+        idx = accounts_.found({edition, id, hash, company, ceo, appType, key, now()});
+        tx.commit();
+    }
+    verified_.remember(idx, password);
+    return signedIn(kSignUpDone, idx, key);
+}
+
+Answer GameServer::signIn(const Form& form) {
+    const Edition edition = Edition::fromLocation(form.text("location"));
+    const std::string id = form.text("gamer_id");
+    const std::string password = form.text("passwd");
+    if (id.empty() || password.empty()) return refused(kSignInEmptyField);
+    if (!SignUpRules::validId(id) || !SignUpRules::validPassword(password))
+        return refused(kSignInBadCharacters);
+
+    std::optional<Accounts::SignInRecord> record;
+    {
+        std::lock_guard lock(dbMutex_);
+        record = accounts_.find(edition, id);
+    }
+    if (!record) {
+        hasher_.verifyNothing(password);
+        return refused(kSignInWrongIdOrPassword);
+    }
+    if (!passwordMatches(*record, password)) return refused(kSignInWrongIdOrPassword);
+
+    // A new key for this device; every earlier session of the account is superseded.
+    const int32_t key = RandomTokens::sessionKey();
+    {
+        std::lock_guard lock(dbMutex_);
+        Transaction tx(db_);
+        accounts_.setSessionKey(record->idx, key);
+        tx.commit();
+    }
+    return signedIn(kSignInDone, record->idx, key);
+}
+
+}  // namespace server

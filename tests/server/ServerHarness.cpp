@@ -1,0 +1,87 @@
+#include "tests/server/ServerHarness.hpp"
+
+#include <unistd.h>
+
+namespace server_test {
+
+TempFolder::TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tb-server-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::optional<Fields> post(const std::string& url, const std::string& operation,
+                           const Fields& form) {
+    // The client takes scheme, host and port only; the root's path is "/".
+    httplib::Client client(url.substr(0, url.size() - 1));
+    client.set_connection_timeout(5);
+    client.set_read_timeout(10);
+    httplib::Params params(form.begin(), form.end());
+    const auto res = client.Post(("/" + operation + ".php").c_str(), params);
+    if (!res || res->status != 200) return std::nullopt;
+    httplib::Params decoded;
+    httplib::detail::parse_query_text(res->body, decoded);
+    return Fields(decoded.begin(), decoded.end());
+}
+
+ServerHarness::ServerHarness() {
+    restart();
+}
+
+void ServerHarness::restart() {
+    server.reset();
+    server::LocalServer::Options options;
+    options.databasePath = folder.file("game.db").string();
+    options.clock = &clock;
+    options.passwordCost = server::PasswordHasher::Cost::Minimum;
+    server = std::make_unique<server::LocalServer>(options);
+}
+
+Fields ServerHarness::signUp(const std::string& id, const std::string& password,
+                             const std::string& company, const std::string& ceo,
+                             const std::string& location) {
+    const auto answer = call("signup_complete100100250", {{"gamer_id", id},
+                                                          {"passwd", password},
+                                                          {"company_name", company},
+                                                          {"ceo_name", ceo},
+                                                          {"app_type", "0"},
+                                                          {"version", "1.5.02"},
+                                                          {"location", location}});
+    EXPECT_TRUE(answer) << "sign-up got no answer";
+    return answer.value_or(Fields{});
+}
+
+Fields ServerHarness::signIn(const std::string& id, const std::string& password,
+                             const std::string& location) {
+    const auto answer = call(
+        "signin_complete",
+        {{"gamer_id", id}, {"passwd", password}, {"version", "1.5.02"}, {"location", location}});
+    EXPECT_TRUE(answer) << "sign-in got no answer";
+    return answer.value_or(Fields{});
+}
+
+Login ServerHarness::newAccount(const std::string& id, const std::string& location) {
+    const Fields a = signUp(id, "pw-" + id, "Co" + id, "Ceo" + id, location);
+    EXPECT_EQ(a.count("success") ? a.at("success") : "", "1") << "sign-up of " << id;
+    return Login{id, "pw-" + id, a.count("randomKey") ? a.at("randomKey") : "",
+                 a.count("gamer_idx") ? a.at("gamer_idx") : "", location};
+}
+
+Fields ServerHarness::signedCall(const std::string& operation, const Login& login, Fields extra) {
+    extra["gamer_id"] = login.gamerId;
+    extra["passwd"] = login.password;
+    extra["random_key"] = login.randomKey;
+    extra["gamer_idx"] = login.gamerIdx;
+    extra["version"] = "1.5.02";
+    extra["location"] = login.location;
+    const auto answer = call(operation, extra);
+    EXPECT_TRUE(answer) << operation << " got no answer";
+    return answer.value_or(Fields{});
+}
+
+}  // namespace server_test

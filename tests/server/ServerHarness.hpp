@@ -1,0 +1,67 @@
+#pragma once
+// A local server on an ephemeral loopback port with a fresh database and a manual clock, and a
+// client that speaks to it as the game does: form posts in, URL variables out.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/runtime/Clock.hpp"
+#include "server/LocalServer.hpp"
+
+namespace server_test {
+
+using Fields = std::map<std::string, std::string>;
+
+struct Login {
+    std::string gamerId;
+    std::string password;
+    std::string randomKey;
+    std::string gamerIdx;
+    std::string location = "ko";
+};
+
+// A temporary folder removed with the object.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    std::filesystem::path file(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Posts to a server root and decodes the answer; nothing when the request failed.
+std::optional<Fields> post(const std::string& url, const std::string& operation,
+                           const Fields& form);
+
+class ServerHarness : public ::testing::Test {
+protected:
+    ServerHarness();
+
+    // A fresh server on the same database file, as after a restart.
+    void restart();
+
+    std::optional<Fields> call(const std::string& operation, const Fields& form) {
+        return post(server->url(), operation, form);
+    }
+    Fields signUp(const std::string& id, const std::string& password, const std::string& company,
+                  const std::string& ceo, const std::string& location = "ko");
+    Fields signIn(const std::string& id, const std::string& password,
+                  const std::string& location = "ko");
+    // Signs up and returns the login the client would save.
+    Login newAccount(const std::string& id, const std::string& location = "ko");
+    // An operation with the four credential fields, `version` and `location`.
+    Fields signedCall(const std::string& operation, const Login& login, Fields extra = {});
+
+    TempFolder folder;
+    platform::runtime::ManualClock clock{1'800'000'000};
+    std::unique_ptr<server::LocalServer> server;
+};
+
+}  // namespace server_test

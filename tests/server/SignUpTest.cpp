@@ -1,0 +1,110 @@
+// Sign-up and sign-in over HTTP: every result code and the rules the server checks itself.
+#include <set>
+
+#include "tests/server/ServerHarness.hpp"
+
+namespace server_test {
+namespace {
+
+using SignUp = ServerHarness;
+
+TEST_F(SignUp, NewAccountGetsNumberAndKey) {
+    const Fields a = signUp("alice", "secret", "Acme", "Alice");
+    EXPECT_EQ(a.at("success"), "1");
+    EXPECT_EQ(a.at("gamer_idx"), "1");
+    EXPECT_FALSE(a.at("randomKey").empty());
+    EXPECT_EQ(signUp("bob", "secret", "Bobco", "Bob").at("gamer_idx"), "2");
+}
+
+struct SignUpCase {
+    const char* what;
+    const char* id;
+    const char* password;
+    const char* company;
+    const char* ceo;
+    const char* code;
+};
+
+TEST_F(SignUp, AnswersEveryRefusalCode) {
+    ASSERT_EQ(signUp("taken", "pw", "TakenCo", "Boss").at("success"), "1");
+    const SignUpCase cases[] = {
+        {"empty id", "", "pw", "Co1", "Ceo", "2"},
+        {"empty password", "fresh1", "", "Co1", "Ceo", "2"},
+        {"empty company", "fresh1", "pw", "", "Ceo", "2"},
+        {"empty CEO", "fresh1", "pw", "Co1", "", "2"},
+        {"id with a symbol", "fresh-1", "pw", "Co1", "Ceo", "3"},
+        {"id of 21 characters", "abcdefghijabcdefghijk", "pw", "Co1", "Ceo", "3"},
+        {"password of 21 characters", "fresh1", "abcdefghijabcdefghijk", "Co1", "Ceo", "3"},
+        {"company of 17 characters", "fresh1", "pw", "ABCDEFGHIJKLMNOPQ", "Ceo", "3"},
+        {"CEO with a space", "fresh1", "pw", "Co1", "Big Boss", "3"},
+        {"company that is not UTF-8", "fresh1", "pw", "Co\xff", "Ceo", "3"},
+        {"id taken", "taken", "pw", "OtherCo", "Ceo", "4"},
+        {"company taken", "fresh1", "pw", "TakenCo", "Ceo", "5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(signUp(c.id, c.password, c.company, c.ceo).at("success"), c.code) << c.what;
+    // None of the refusals made an account.
+    EXPECT_EQ(signIn("fresh1", "pw").at("success"), "3");
+}
+
+TEST_F(SignUp, NamesThatCouldBreakAListOrAQueryAreRefused) {
+    const char* names[] = {"O'Brien",         "Say\"Hi\"", "a/b", "a,b",
+                           "x';DROP TABLE--", "a&b=c",     "50%", "semi;colon"};
+    for (const char* name : names) {
+        EXPECT_EQ(signUp("user1", "pw", name, "Ceo").at("success"), "3") << name;
+        EXPECT_EQ(signUp("user1", "pw", "Company", name).at("success"), "3") << name;
+    }
+    EXPECT_EQ(signUp("x' OR '1'='1", "pw", "Company", "Ceo").at("success"), "3");
+    // The database is whole and takes the next account.
+    EXPECT_EQ(signUp("user1", "pw", "Company", "Ceo").at("success"), "1");
+}
+
+TEST_F(SignUp, NamesOfEveryAllowedScriptComeBackUnchanged) {
+    const std::string company = "\xED\x83\x9C\xEC\x96\x91(\xE6\xA0\xAA)-A.b_9";  // 태양(株)-A.b_9
+    const std::string ceo = "\xE3\x81\x95\xE3\x81\x8F\xE3\x82\x89\xE3\x82\xBF\xE3\x83\xAD";
+    const Fields a = signUp("intl", "p@ss w/rd,'\"", company, ceo);
+    ASSERT_EQ(a.at("success"), "1");
+    const Login login{"intl", "p@ss w/rd,'\"", a.at("randomKey"), a.at("gamer_idx")};
+    const Fields state = signedCall("load", login);
+    EXPECT_EQ(state.at("companyName"), company);
+    EXPECT_EQ(state.at("ceoName"), ceo);
+}
+
+TEST_F(SignUp, EditionsKeepTheirOwnAccounts) {
+    ASSERT_EQ(signUp("same", "pw", "SameCo", "Ceo", "ko").at("success"), "1");
+    EXPECT_EQ(signUp("same", "pw", "SameCo", "Ceo", "ja").at("success"), "1");
+    EXPECT_EQ(signUp("same", "pw", "OtherCo", "Ceo", "ja").at("success"), "4");
+    EXPECT_EQ(signIn("only", "pw", "ja").at("success"), "3");
+}
+
+using SignIn = ServerHarness;
+
+TEST_F(SignIn, AnswersEveryCode) {
+    const Fields made = signUp("carol", "right", "CarolCo", "Carol");
+    const Fields ok = signIn("carol", "right");
+    EXPECT_EQ(ok.at("success"), "1");
+    EXPECT_EQ(ok.at("gamer_idx"), made.at("gamer_idx"));
+
+    EXPECT_EQ(signIn("carol", "wrong").at("success"), "3");
+    EXPECT_EQ(signIn("nobody", "right").at("success"), "3");
+    EXPECT_EQ(signIn("", "right").at("success"), "2");
+    EXPECT_EQ(signIn("carol", "").at("success"), "2");
+    EXPECT_EQ(signIn("carol'--", "right").at("success"), "4");
+    // A refusal carries no key and no account number.
+    EXPECT_EQ(signIn("carol", "wrong").count("randomKey"), 0u);
+}
+
+TEST_F(SignIn, KeysAreFreshAndNeverZeroOr4444) {
+    signUp("dave", "pw", "DaveCo", "Dave");
+    std::set<std::string> keys;
+    for (int i = 0; i < 40; ++i) {
+        const std::string key = signIn("dave", "pw").at("randomKey");
+        EXPECT_NE(std::stoll(key), 0);
+        EXPECT_NE(std::stoll(key), 4444);
+        keys.insert(key);
+    }
+    EXPECT_EQ(keys.size(), 40u);
+}
+
+}  // namespace
+}  // namespace server_test
