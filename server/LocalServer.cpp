@@ -34,6 +34,8 @@ LocalServer::LocalServer(Options options) : host_(options.host) {
     }
     game_ = std::make_unique<GameServer>(options.databasePath, *clock, options.passwordCost);
     http_ = std::make_unique<httplib::Server>();
+    // An answer goes out at once instead of waiting on the client's delayed acknowledgement.
+    http_->set_tcp_nodelay(true);
 
     http_->Post(R"(/([A-Za-z0-9_]+)\.php)",
                 [this](const httplib::Request& req, httplib::Response& res) {
