@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/UrlVariables.hpp"
 #include "server/LocalServer.hpp"
 
 namespace {
@@ -38,15 +39,14 @@ struct Bench {
                                                          {"ceo_name", "Ceo"},
                                                          {"app_type", "0"},
                                                          {"location", "ko"}});
-            httplib::Params answer;
-            if (res) httplib::detail::parse_query_text(res->body, answer);
-            loadForms.push_back(
-                {{"gamer_id", id},
-                 {"passwd", "pw"},
-                 {"random_key", answer.count("randomKey") ? answer.find("randomKey")->second : ""},
-                 {"gamer_idx", answer.count("gamer_idx") ? answer.find("gamer_idx")->second : ""},
-                 {"version", "1.5.02"},
-                 {"location", "ko"}});
+            const auto answer =
+                platform::runtime::UrlVariables::decode(res ? res->body : std::string());
+            loadForms.push_back({{"gamer_id", id},
+                                 {"passwd", "pw"},
+                                 {"random_key", answer.get("randomKey").value_or("")},
+                                 {"gamer_idx", answer.get("gamer_idx").value_or("")},
+                                 {"version", "1.5.02"},
+                                 {"location", "ko"}});
         }
     }
     ~Bench() {

@@ -1,32 +1,16 @@
 #include "server/Answer.hpp"
 
+#include "platform/runtime/UrlVariables.hpp"
+
 namespace server {
-
-namespace {
-
-// Everything but the unreserved characters is escaped, so a value can hold "&", "=", "+" or
-// any UTF-8 text and still decode to itself.
-void appendEscaped(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    for (unsigned char c : text) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-            c == '-' || c == '.' || c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-}
-
-}  // namespace
 
 Answer& Answer::set(std::string_view name, std::string_view value) {
     if (!body_.empty()) body_ += '&';
-    appendEscaped(body_, name);
+    // Every byte outside the unreserved set is escaped, so a value may hold "&", "=" or any
+    // UTF-8 text and still read back as itself.
+    body_ += platform::runtime::UrlVariables::escape(name);
     body_ += '=';
-    appendEscaped(body_, value);
+    body_ += platform::runtime::UrlVariables::escape(value);
     return *this;
 }
 

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "platform/runtime/UrlVariables.hpp"
+
 namespace server_test {
 
 TempFolder::TempFolder() {
@@ -24,9 +26,9 @@ std::optional<Fields> post(const std::string& url, const std::string& operation,
     httplib::Params params(form.begin(), form.end());
     const auto res = client.Post(("/" + operation + ".php").c_str(), params);
     if (!res || res->status != 200) return std::nullopt;
-    httplib::Params decoded;
-    httplib::detail::parse_query_text(res->body, decoded);
-    return Fields(decoded.begin(), decoded.end());
+    // Read back with the game's own decoder.
+    const auto decoded = platform::runtime::UrlVariables::decode(res->body);
+    return Fields(decoded.entries().begin(), decoded.entries().end());
 }
 
 ServerHarness::ServerHarness() {
