@@ -36,9 +36,9 @@ Canvas Lettering::render(const std::string& text, const std::string& edition, in
     return Canvas(s);
 }
 
-void Lettering::drawCentred(Canvas& canvas, const std::string& text, const std::string& edition,
-                            SDL_Rect box, int maxSize, Rgba color, bool crisp,
-                            const Rgba* outline) {
+void Lettering::draw(Canvas& canvas, const std::string& text, const std::string& edition,
+                     SDL_Rect box, int maxSize, Rgba color, bool crisp, const Rgba* outline,
+                     Align align) {
     if (text.empty()) return;
     const int margin = outline ? 2 : 0;
     int size = std::max(6, maxSize);
@@ -50,7 +50,7 @@ void Lettering::drawCentred(Canvas& canvas, const std::string& text, const std::
     Canvas glyphs = render(text, edition, size, color, crisp);
     // Centre the part above the baseline, not the line box, so labels sit in the middle.
     const int ascent = TTF_FontAscent(font(edition, size));
-    const int x = box.x + (box.w - glyphs.width()) / 2;
+    const int x = align == Align::Left ? box.x + margin : box.x + (box.w - glyphs.width()) / 2;
     const int y = box.y + (box.h - ascent) / 2;
     if (outline) {
         Canvas shadow = render(text, edition, size, *outline, crisp);

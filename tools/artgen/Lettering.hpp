@@ -10,6 +10,8 @@
 
 namespace tb::artgen {
 
+enum class Align { Left, Centre };
+
 class Lettering {
 public:
     // fontFiles: edition ("ko", "ja") -> TrueType file; "ko" also serves pictures of no edition.
@@ -21,10 +23,11 @@ public:
     // Renders one line; crisp text has no soft edges, for small pixel-art labels.
     Canvas render(const std::string& text, const std::string& edition, int size, Rgba color,
                   bool crisp);
-    // Writes text centred in the box at the largest size up to maxSize that fits, with a
-    // one-pixel dark outline when outline is set.
-    void drawCentred(Canvas& canvas, const std::string& text, const std::string& edition,
-                     SDL_Rect box, int maxSize, Rgba color, bool crisp, const Rgba* outline);
+    // Writes text in the box, centred vertically, at the largest size up to maxSize that fits,
+    // with a one-pixel dark outline when outline is set.
+    void draw(Canvas& canvas, const std::string& text, const std::string& edition, SDL_Rect box,
+              int maxSize, Rgba color, bool crisp, const Rgba* outline,
+              Align align = Align::Centre);
 
 private:
     TTF_Font* font(const std::string& edition, int size);

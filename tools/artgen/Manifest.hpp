@@ -133,7 +133,12 @@ inline std::vector<Picture> expandPictures(const nlohmann::json& manifest) {
         for (const auto& edition : editions) {
             Picture base;
             base.folder = edition.empty() ? folder : folderStem + edition;
-            base.edition = edition;
+            // A picture of one edition only still needs that edition's font for its label.
+            base.edition = !edition.empty()            ? edition
+                           : entry.contains("edition") ? entry["edition"].get<std::string>()
+                           : folder.ends_with("_ja")   ? "ja"
+                           : folder.ends_with("_ko")   ? "ko"
+                                                       : "";
             base.atlas = entry.value("atlas", "");
             if (sized) {
                 base.w = entry["size"][0].get<int>();
@@ -151,32 +156,34 @@ inline std::vector<Picture> expandPictures(const nlohmann::json& manifest) {
                         static_cast<int>(entry["pixels"][0].get<std::string>().size()) * stemPixel;
                     base.h = static_cast<int>(entry["pixels"].size()) * stemPixel;
                 }
-                if (entry.contains("frames")) {
-                    const int frames = entry["frames"].get<int>();
-                    for (int f = 0; f < frames; ++f) {
-                        Picture p = base;
-                        p.name = stem + detail::twoDigits(f);
-                        p.frame = f;
-                        p.frames = frames;
-                        p.label = label;
-                        out.push_back(p);
-                    }
-                } else if (entry.contains("range")) {
-                    const std::string suffix = entry.value("suffix", "");
-                    for (long v : detail::rangeValues(entry["range"])) {
-                        Picture p = base;
-                        p.name = stem + std::to_string(v) + suffix;
-                        p.index = v;
-                        if (entry.contains("schemes") && !entry["schemes"].empty())
-                            p.scheme = entry["schemes"][v % entry["schemes"].size()];
-                        p.label = detail::replaceAll(label, "{i}", std::to_string(v));
-                        out.push_back(p);
-                    }
-                } else {
+                // Numbered variants, each optionally an animation: stem + number + suffix +
+                // two-digit frame.
+                std::vector<long> numbers = {-1};
+                if (entry.contains("range")) numbers = detail::rangeValues(entry["range"]);
+                const std::string suffix = entry.value("suffix", "");
+                const int frames = entry.value("frames", 0);
+                for (long v : numbers) {
                     Picture p = base;
                     p.name = stem;
                     p.label = label;
-                    out.push_back(p);
+                    if (v >= 0) {
+                        p.name += std::to_string(v) + suffix;
+                        p.index = v;
+                        p.label = detail::replaceAll(label, "{i}", std::to_string(v));
+                        if (entry.contains("schemes") && !entry["schemes"].empty())
+                            p.scheme = entry["schemes"][v % entry["schemes"].size()];
+                    }
+                    if (frames == 0) {
+                        out.push_back(p);
+                        continue;
+                    }
+                    for (int f = 0; f < frames; ++f) {
+                        Picture frame = p;
+                        frame.name = p.name + detail::twoDigits(f);
+                        frame.frame = f;
+                        frame.frames = frames;
+                        out.push_back(frame);
+                    }
                 }
             }
         }

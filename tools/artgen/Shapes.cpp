@@ -48,8 +48,8 @@ bool flag(const Job& job, const char* key) {
 
 void label(Job& job, SDL_Rect box, Rgba color, const Rgba* outline) {
     const int size = job.picture.params.value("labelSize", box.h * 6 / 10);
-    job.lettering.drawCentred(job.canvas, job.picture.label, job.picture.edition, box, size, color,
-                              job.picture.pixel > 1, outline);
+    job.lettering.draw(job.canvas, job.picture.label, job.picture.edition, box, size, color,
+                       job.picture.pixel > 1, outline);
 }
 
 void bevelBox(Job& job, int x, int y, int w, int h, bool pressed) {
@@ -158,68 +158,79 @@ void shapeSpinner(Job& job) {
     }
 }
 
-void star(Canvas& c, float cx, float cy, float outer, Rgba fill, Rgba edge) {
-    auto points = [&](float grow) {
-        std::vector<Point> pts;
-        for (int i = 0; i < 10; ++i) {
-            const float r = (i % 2 ? outer * 0.45f : outer) + grow;
-            const float a = std::numbers::pi_v<float> * i / 5 - std::numbers::pi_v<float> / 2;
-            pts.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
-        }
-        return pts;
-    };
-    c.polygon(points(1.0f), edge);
-    c.polygon(points(0.0f), fill);
-}
-
-// A row of as many stars as the variant's number.
+// A row of as many stars as the variant's number, from the left, one star each 8 pixels.
 void shapeStars(Job& job) {
+    static const char* kStar[] = {"...#...", "..#o#..", "##ooo##", "#ooooo#",
+                                  ".#ooo#.", ".#o#o#.", ".##.##."};
     const int count = static_cast<int>(std::max(1L, job.picture.index));
-    const int cell = job.h;
-    const int x0 = (job.w - count * cell) / 2;
     for (int i = 0; i < count; ++i)
-        star(job.canvas, x0 + i * cell + cell / 2.0f, cell / 2.0f + 0.5f, cell / 2.0f - 1,
-             job.pal.base, job.pal.outline);
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 7; ++x) {
+                const char ch = kStar[y][x];
+                if (ch == '.') continue;
+                job.canvas.put(
+                    i * 8 + x, y + (job.h - 7) / 2,
+                    ch == '#' ? job.pal.outline : (y < 3 ? job.pal.light : job.pal.base));
+            }
 }
 
-// A head-and-shoulders portrait; the variant's number picks hair, skin and clothes.
-void shapePerson(Job& job) {
+// A whole small person seen from the side, facing right. The variant's number picks the look,
+// the same for every frame; frames 1 on walk, "sit" frames type at a desk.
+void shapeFigure(Job& job) {
     auto& c = job.canvas;
-    Dice dice(job.picture.name);
+    const long id = job.picture.index;
+    // Every frame of one clip shares the look: seed from the number, else the clip's name.
+    const std::string& name = job.picture.name;
+    Dice dice(id >= 0 ? std::to_string(id)
+                      : name.substr(0, name.size() - (job.picture.frame >= 0 ? 2 : 0)));
     static const char* skins[] = {"#f6d2b0", "#e8b48c", "#c98d62", "#8d5a3b"};
     static const char* hairs[] = {"#2b2118", "#5a3a22", "#a8642a", "#e2c26a", "#3b3f52", "#7a2c2c"};
-    static const char* shirts[] = {"#3a6fd8", "#2e9d62", "#d8563a",
-                                   "#8e4fc4", "#d8a23a", "#3aa6b8"};
+    static const char* shirts[] = {"#3a6fd8", "#2e9d62", "#d8563a", "#8e4fc4",
+                                   "#d8a23a", "#3aa6b8", "#e87aa8", "#7a8a9a"};
+    static const char* trousers[] = {"#2a3048", "#4a4a52", "#5a4030", "#24406a"};
     const Rgba skin = hex(skins[dice.below(4)]), hair = hex(hairs[dice.below(6)]);
-    const Rgba shirt =
-        job.picture.params.contains("scheme") ? job.pal.base : hex(shirts[dice.below(6)]);
-    const Rgba line = kInk;
-    const int w = job.w, h = job.h;
-    const int headW = w / 2, headH = h * 5 / 11;
-    const int hx = (w - headW) / 2, hy = h / 7;
-    // shoulders
-    c.roundFill(w / 6 - 1, hy + headH + 1, w - 2 * (w / 6) + 2, h - hy - headH, 3, line);
-    c.roundFill(w / 6, hy + headH + 2, w - 2 * (w / 6), h - hy - headH, 2, shirt);
-    c.fill(w / 2 - 1, hy + headH + 2, 2, h, kWhite);  // collar opening
-    // head
-    c.roundFill(hx - 1, hy - 1, headW + 2, headH + 2, 2, line);
-    c.roundFill(hx, hy, headW, headH, 2, skin);
-    // hair: a cap, sometimes longer at the sides
+    const bool ceo = id % 1000 == 1;  // the boss wears a dark suit and a red tie
+    const Rgba shirt = ceo ? hex("#2a2f3a") : hex(shirts[dice.below(8)]);
+    const Rgba legs = ceo ? hex("#2a2f3a") : hex(trousers[dice.below(4)]);
     const bool longHair = dice.below(3) == 0;
-    c.fill(hx - 1, hy - 2, headW + 2, 3, hair);
-    c.fill(hx - 1, hy, 1, longHair ? headH : 2, hair);
-    c.fill(hx + headW, hy, 1, longHair ? headH : 2, hair);
-    if (dice.below(2)) c.fill(hx, hy + 1, headW / 2, 1, hair);
-    // eyes
-    const int eyeY = hy + headH / 2;
-    c.put(hx + headW / 3 - 1, eyeY, line);
-    c.put(hx + headW - headW / 3, eyeY, line);
-    c.put(hx + headW / 2 - (headW % 2 ? 0 : 1), eyeY + 2, skin.shade(0.8f));
-    // the grade shows as a badge colour on the chest
-    if (job.picture.index >= 1000) {
-        static const char* badges[] = {"#b0b0b0", "#7ad36a", "#5aa8f0", "#c07af0", "#f0c030"};
-        const int grade = std::clamp(static_cast<int>(job.picture.index / 1000), 1, 5);
-        c.fill(w - w / 6 - 3, h - 3, 2, 2, hex(badges[grade - 1]));
+    const Rgba line = kInk, shoe = hex("#1a1a20");
+    const bool sit = flag(job, "sit");
+    const int f = std::max(0, job.picture.frame);
+
+    // head
+    c.fill(4, 1, 7, 7, line);
+    c.fill(5, 2, 5, 5, skin);
+    c.fill(4, 0, 7, 3, hair);
+    c.fill(4, 3, 2, longHair ? 5 : 2, hair);
+    c.put(8, 4, line);   // eye
+    c.put(10, 5, skin);  // nose
+    // body
+    c.fill(4, 8, 7, 6, line);
+    c.fill(5, 8, 5, 5, shirt);
+    if (ceo) {
+        c.fill(7, 8, 2, 2, kWhite);
+        c.fill(7, 9, 1, 3, hex("#d83a3a"));
+    }
+    if (!sit) {
+        // arm swings with the stride; legs: stand, stride, pass, other stride
+        static const int armDx[] = {0, 1, 0, -1};
+        c.fill(7 + armDx[f % 4], 9, 2, 4, shirt.shade(0.8f));
+        c.put(7 + armDx[f % 4], 13, skin);
+        static const int front[] = {0, 2, 0, -1}, back[] = {0, -2, 0, 1};
+        const int step = f == 0 ? 0 : (f - 1) % 3 + 1;
+        c.fill(5 + back[step], 14, 2, 3, legs);
+        c.fill(8 + front[step], 14, 2, 3, legs);
+        c.fill(5 + back[step], 17, 2, 1, shoe);
+        c.fill(8 + front[step], 17, 3, 1, shoe);
+    } else {
+        c.fill(2, 12, 2, 6, hex("#6a4a3a"));  // chair back and seat
+        c.fill(2, 14, 8, 1, hex("#6a4a3a"));
+        c.fill(5, 13, 6, 2, legs);  // thighs forward, shins down
+        c.fill(10, 13, 2, 4, legs);
+        c.fill(10, 17, 3, 1, shoe);
+        const int hand = f % 2;  // typing: the hand bobs
+        c.fill(8, 10, 4, 1, shirt.shade(0.8f));
+        c.put(12, 10 - hand, skin);
     }
 }
 
@@ -322,28 +333,145 @@ void shapeTower(Job& job) {
     }
 }
 
-// A poster: a coloured card with a big title, for event pictures and splash logos.
+// A poster: a coloured card with sun rays and a ribbon carrying the title, for event pictures
+// and splash logos.
 void shapePoster(Job& job) {
     auto& c = job.canvas;
     Dice dice(job.picture.name);
-    c.verticalGradient(0, 0, job.w, job.h, job.pal.light, job.pal.base);
-    for (int i = 0; i < 40; ++i) {
-        const int s = 2 + dice.below(job.w / 40 + 2);
-        c.fill(dice.below(job.w), dice.below(job.h), s, s, job.pal.dark.withAlpha(70));
+    const int w = job.w, h = job.h;
+    c.verticalGradient(0, 0, w, h, job.pal.light, job.pal.base);
+    const float cx = w / 2.0f, cy = h * 0.42f, reach = static_cast<float>(w + h);
+    for (int i = 0; i < 16; i += 2) {
+        const float a0 = std::numbers::pi_v<float> * i / 8, a1 = a0 + std::numbers::pi_v<float> / 8;
+        c.polygon({{cx, cy},
+                   {cx + std::cos(a0) * reach, cy + std::sin(a0) * reach},
+                   {cx + std::cos(a1) * reach, cy + std::sin(a1) * reach}},
+                  kWhite.withAlpha(40));
     }
-    c.frame(0, 0, job.w, job.h, job.pal.outline);
-    c.frame(4, 4, job.w - 8, job.h - 8, job.pal.outline.withAlpha(120));
+    for (int i = 0; i < 60; ++i) {  // confetti
+        const int s = 3 + dice.below(std::max(2, w / 60));
+        static const char* bits[] = {"#ffffff", "#ffe08a", "#f07aa8", "#7ad36a", "#7ac0f0"};
+        c.fill(dice.below(w), dice.below(h), s, s, hex(bits[dice.below(5)]).withAlpha(200));
+    }
+    const int bandH = std::min(h * 2 / 5, std::max(h / 5, 48));
+    const int bandY = static_cast<int>(cy) - bandH / 2;
+    c.fill(0, bandY - 3, w, bandH + 6, job.pal.outline);
+    c.fill(0, bandY, w, bandH, job.pal.dark);
+    c.fill(0, bandY + 3, w, 2, job.pal.base);
+    c.fill(0, bandY + bandH - 5, w, 2, job.pal.base);
+    c.frame(0, 0, w, h, job.pal.outline);
     const Rgba outline = job.pal.outline;
-    label(job, {job.w / 12, job.h / 10, job.w - job.w / 6, job.h / 6}, job.pal.ink, &outline);
+    label(job, {w / 16, bandY + 6, w - w / 8, bandH - 12}, job.pal.ink, &outline);
+}
+
+// One storey of the tower seen from the front: back wall with windows, four desks, floor.
+// Floor 0 is the lobby; the "level" (1 to 3) dresses the storey up as it is upgraded.
+void shapeFloor(Job& job) {
+    auto& c = job.canvas;
+    const int w = job.w, h = job.h;
+    const int level = job.picture.params.value("level", 1);
+    static const char* walls[] = {"#e8e0d0", "#d8e4ec", "#ece0f0"};
+    static const char* floors[] = {"#a8743e", "#6a7a9a", "#9a4a5a"};
+    const Rgba wall = hex(walls[(level - 1) % 3]), ground = hex(floors[(level - 1) % 3]);
+    c.fill(0, 0, w, h, wall);
+    c.fill(0, 0, w, 2, hex("#4a4a52"));  // slab above
+    c.fill(0, 2, w, 1, wall.shade(0.85f));
+    c.fill(0, h - 4, w, 4, ground);
+    c.fill(0, h - 4, w, 1, ground.shade(1.3f));
+    for (int x = 6; x < w - 8; x += 20) {  // windows on the back wall
+        c.fill(x, 6, 12, 10, hex("#5a6a7a"));
+        c.verticalGradient(x + 1, 7, 10, 8, hex("#8ac8f0"), hex("#d8f0ff"));
+        c.fill(x + 6, 7, 1, 8, hex("#5a6a7a"));
+    }
+    c.fill(0, 0, 1, h, hex("#4a4a52"));
+    c.fill(w - 1, 0, 1, h, hex("#4a4a52"));
+    if (job.picture.index == 0) {  // the lobby: reception counter and the front doors
+        c.fill(w / 2 - 14, h - 12, 28, 8, hex("#8a5a3a"));
+        c.fill(w / 2 - 14, h - 12, 28, 2, hex("#c8945e"));
+        c.fill(4, h - 20, 12, 16, hex("#3a4a5a"));
+        c.fill(5, h - 19, 5, 15, hex("#8ac8f0"));
+        c.fill(11, h - 19, 4, 15, hex("#8ac8f0"));
+    } else {
+        for (int room = 0; room < 4; ++room) {  // four desks, one per room
+            const int x = 8 + room * (w - 16) / 4 + 6;
+            c.fill(x, h - 11, 12, 2, hex("#c8945e"));
+            c.fill(x + 1, h - 9, 1, 5, hex("#6a4a2a"));
+            c.fill(x + 10, h - 9, 1, 5, hex("#6a4a2a"));
+            c.fill(x + 4, h - 16, 6, 5, hex("#2a2f3a"));
+            c.fill(x + 5, h - 15, 4, 3, hex("#6ac0f0"));
+        }
+    }
+    if (level >= 2) {  // plants by the walls
+        for (int x : {2, w - 6}) {
+            c.fill(x, h - 7, 4, 3, hex("#b05a3a"));
+            c.disc(x + 2.0f, h - 9.0f, 2.5f, hex("#3a8a3a"));
+        }
+    }
+    if (level >= 3) c.fill(w / 2 - 6, 4, 12, 1, hex("#f0c030"));  // a gilded lamp rail
+}
+
+// The next storey, not yet built: bare girders with a striped safety board.
+void shapeBuildingSite(Job& job) {
+    auto& c = job.canvas;
+    const int w = job.w, h = job.h;
+    const Rgba steel = hex("#8a6a4a");
+    c.fill(0, 0, w, 2, steel);
+    c.fill(0, h - 3, w, 3, steel);
+    for (int x = 0; x < w; x += 18) {
+        c.fill(x, 0, 2, h, steel);
+        c.line(x + 1, 2, x + 17, h - 4, steel.shade(0.8f));
+    }
+    for (int x = 0; x < w; x += 6) c.fill(x, h - 8, 3, 3, x % 12 ? hex("#f0c030") : hex("#2a2a2a"));
+}
+
+// A number or short word in a 3 x 5 pixel font on a small plate.
+void shapeDigits(Job& job) {
+    static const std::map<char, const char*> glyphs = {
+        {'0', "111101101101111"}, {'1', "010110010010111"}, {'2', "111001111100111"},
+        {'3', "111001111001111"}, {'4', "101101111001001"}, {'5', "111100111001111"},
+        {'6', "111100111101111"}, {'7', "111001010010010"}, {'8', "111101111101111"},
+        {'9', "111101111001111"}, {'A', "010101111101101"}, {'B', "110101110101110"},
+        {'L', "100100100100111"}, {'O', "111101101101111"}, {'Y', "101101010010010"},
+        {'F', "111100110100100"}, {'V', "101101101101010"}, {'E', "111100110100111"},
+        {'N', "101111111111101"}, {'W', "101101111111101"}, {' ', "000000000000000"},
+    };
+    auto& c = job.canvas;
+    const std::string& text = job.picture.label;
+    c.roundFill(0, 0, job.w, job.h, 1, job.pal.outline);
+    c.roundFill(1, 1, job.w - 2, job.h - 2, 1, job.pal.base);
+    const int textW = static_cast<int>(text.size()) * 4 - 1;
+    const int x0 = (job.w - textW) / 2, y0 = (job.h - 5) / 2;
+    for (size_t i = 0; i < text.size(); ++i) {
+        auto g = glyphs.find(text[i]);
+        if (g == glyphs.end())
+            throw ManifestError(job.picture.name + ": the pixel font has no '" + text[i] + "'");
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 3; ++x)
+                if (g->second[y * 3 + x] == '1')
+                    c.put(x0 + static_cast<int>(i) * 4 + x, y0 + y, job.pal.ink);
+    }
+}
+
+// A gauge: the frame has a dark trough, the fill only shades top to bottom so that it can be
+// stretched sideways to show how far a countdown has run.
+void shapeBar(Job& job) {
+    auto& c = job.canvas;
+    if (flag(job, "frame")) {
+        c.roundFill(0, 0, job.w, job.h, 1, job.pal.outline);
+        c.fill(1, 1, job.w - 2, job.h - 2, job.pal.dark.shade(0.5f));
+        return;
+    }
+    c.verticalGradient(0, 0, job.w, job.h, job.pal.light, job.pal.dark);
 }
 
 const std::map<std::string, std::function<void(Job&)>>& painters() {
     static const std::map<std::string, std::function<void(Job&)>> table = {
         {"button", shapeButton},   {"banner", shapeBanner}, {"panel", shapePanel},
         {"text", shapeText},       {"clear", shapeClear},   {"sprite", shapeSprite},
-        {"spinner", shapeSpinner}, {"stars", shapeStars},   {"person", shapePerson},
+        {"spinner", shapeSpinner}, {"stars", shapeStars},   {"figure", shapeFigure},
         {"desk", shapeDeskTile},   {"sky", shapeSky},       {"tower", shapeTower},
-        {"poster", shapePoster},
+        {"poster", shapePoster},   {"floor", shapeFloor},   {"site", shapeBuildingSite},
+        {"digits", shapeDigits},   {"bar", shapeBar},
     };
     return table;
 }
