@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "platform/anim/Animatable.hpp"
+#include "platform/anim/DelayedCall.hpp"
 #include "platform/anim/Transitions.hpp"
+#include "platform/anim/Tween.hpp"
 #include "platform/core/Ref.hpp"
 
 namespace platform::anim {
-
-class DelayedCall;
-class Tween;
 
 class Juggler {
 public:
