@@ -13,14 +13,14 @@ namespace {
 constexpr int kChannels = 32;
 
 double wavLengthMs(const std::string& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) return -1;
+    if (SDL_LoadWAV(path.c_str(), &wav, &buffer, &length) == nullptr) return -1;
     SDL_FreeWAV(buffer);
-    double frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8.0 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) return -1;
-    return length / frameBytes / spec.freq * 1000.0;
+    double frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8.0 * wav.channels;
+    if (frameBytes <= 0 || wav.freq <= 0) return -1;
+    return length / frameBytes / wav.freq * 1000.0;
 }
 }  // namespace
 
