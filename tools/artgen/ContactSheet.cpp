@@ -40,12 +40,13 @@ void thumbnail(Canvas& sheet, const Canvas& pic, int x, int y, int w, int h) {
 struct Entry {
     std::string title, note;
     const Canvas* canvas;
+    bool strip;
 };
 
 // Wide pictures and strips of frames take several cells, so that labels stay readable and
 // tiny pixel art is seen at least three times enlarged where the cell height allows.
-int span(const Canvas& c) {
-    const int enlarge = std::clamp(kThumbH / c.height(), 1, 3);
+int span(const Canvas& c, bool strip) {
+    const int enlarge = strip || c.width() <= 48 ? std::clamp(kThumbH / c.height(), 1, 3) : 1;
     const double scale = c.height() > kThumbH ? static_cast<double>(kThumbH) / c.height() : enlarge;
     const int shown = static_cast<int>(c.width() * scale);
     return std::clamp((shown + kCellW - 1) / kCellW, 1, kColumns / 3);
@@ -93,7 +94,7 @@ Canvas contactSheet(const std::vector<Drawn>& pictures, Lettering& lettering) {
         for (auto& [key, list] : byKey) {
             const Picture& first = *list.front()->picture;
             if (first.frame < 0) {
-                entries[folder].push_back({first.name, note(first), list.front()->canvas});
+                entries[folder].push_back({first.name, note(first), list.front()->canvas, false});
                 continue;
             }
             std::sort(list.begin(), list.end(), [](const Drawn* a, const Drawn* b) {
@@ -101,7 +102,7 @@ Canvas contactSheet(const std::vector<Drawn>& pictures, Lettering& lettering) {
             });
             strips.push_back(filmstrip(list));
             entries[folder].push_back(
-                {key + "00-" + std::to_string(list.size() - 1), note(first), &strips.back()});
+                {key + "00-" + std::to_string(list.size() - 1), note(first), &strips.back(), true});
         }
 
     struct Cell {
@@ -114,7 +115,7 @@ Canvas contactSheet(const std::vector<Drawn>& pictures, Lettering& lettering) {
     for (const auto& [folder, list] : entries) {
         int column = 0, row = 0;
         for (const auto& e : list) {
-            const int n = span(*e.canvas);
+            const int n = span(*e.canvas, e.strip);
             if (column + n > kColumns) column = 0, ++row;
             layout[folder].push_back({&e, column, row, n});
             column += n;

@@ -430,10 +430,9 @@ void shapeDigits(Job& job) {
         {'0', "111101101101111"}, {'1', "010110010010111"}, {'2', "111001111100111"},
         {'3', "111001111001111"}, {'4', "101101111001001"}, {'5', "111100111001111"},
         {'6', "111100111101111"}, {'7', "111001010010010"}, {'8', "111101111101111"},
-        {'9', "111101111001111"}, {'A', "010101111101101"}, {'B', "110101110101110"},
-        {'L', "100100100100111"}, {'O', "111101101101111"}, {'Y', "101101010010010"},
-        {'F', "111100110100100"}, {'V', "101101101101010"}, {'E', "111100110100111"},
-        {'N', "101111111111101"}, {'W', "101101111111101"}, {' ', "000000000000000"},
+        {'9', "111101111001111"}, {'B', "110101110101110"}, {'H', "101101111101101"},
+        {'L', "100100100100111"}, {'O', "111101101101111"}, {'P', "111101111100100"},
+        {'S', "111100111001111"}, {'Y', "101101010010010"}, {' ', "000000000000000"},
     };
     auto& c = job.canvas;
     const std::string& text = job.picture.label;
@@ -464,6 +463,52 @@ void shapeBar(Job& job) {
     c.verticalGradient(0, 0, job.w, job.h, job.pal.light, job.pal.dark);
 }
 
+// Small desk effects that rise and fade frame by frame: "smoke" from a broken computer,
+// "sleep" bubbles, "repair" sparks round a wrench, "coffee" steam over a cup.
+void shapePuff(Job& job) {
+    auto& c = job.canvas;
+    const std::string kind = job.picture.params.value("kind", "smoke");
+    const int f = std::max(0, job.picture.frame), n = std::max(1, job.picture.frames);
+    const float rise = static_cast<float>(f) / n;
+    const float w = static_cast<float>(job.w), h = static_cast<float>(job.h);
+    if (kind == "sleep") {
+        for (int i = 0; i < 2; ++i) {  // two Zs drifting up
+            const float t = std::fmod(rise + i * 0.5f, 1.0f);
+            const int x = static_cast<int>(w * (0.25f + 0.4f * i)),
+                      y = static_cast<int>(h * (0.7f - 0.5f * t));
+            const Rgba ink = hex("#3a7ad8").withAlpha(static_cast<uint8_t>(255 * (1 - t * 0.6f)));
+            c.fill(x, y, 4, 1, ink);
+            c.line(x + 3, y + 1, x, y + 3, ink);
+            c.fill(x, y + 4, 4, 1, ink);
+        }
+        return;
+    }
+    if (kind == "repair") {
+        c.line(2, static_cast<int>(h) - 3, static_cast<int>(w) - 5, 4, hex("#8a8f9a"), 2);
+        c.disc(w - 4, 3.5f, 2.5f, hex("#8a8f9a"));
+        c.put(static_cast<int>(w) - 4, 3, Rgba{0, 0, 0, 0});
+        for (int i = 0; i < 3; ++i) {  // sparks turn round the head of the wrench
+            const float a = 2 * std::numbers::pi_v<float> * (rise + i / 3.0f);
+            c.put(static_cast<int>(w - 4 + std::cos(a) * 4),
+                  static_cast<int>(3.5f + std::sin(a) * 4), hex("#ffe060"));
+        }
+        return;
+    }
+    const bool coffee = kind == "coffee";
+    if (coffee) {
+        c.fill(3, static_cast<int>(h) - 5, static_cast<int>(w) - 7, 5, hex("#f4f4f4"));
+        c.fill(4, static_cast<int>(h) - 4, static_cast<int>(w) - 9, 1, hex("#6a3a1a"));
+        c.fill(static_cast<int>(w) - 4, static_cast<int>(h) - 4, 2, 2, hex("#f4f4f4"));
+    }
+    for (int i = 0; i < 3; ++i) {  // puffs at different heights, fading as they rise
+        const float t = std::fmod(rise + i / 3.0f, 1.0f);
+        const float cx = w / 2 + std::sin((t + i) * 5.0f) * w / 6;
+        const float cy = (coffee ? h - 6 : h - 2) * (1 - t);
+        const Rgba tone = coffee ? hex("#ffffff") : hex("#6a6a72");
+        c.disc(cx, cy, 1.0f + t * w / 6, tone.withAlpha(static_cast<uint8_t>(220 * (1 - t))));
+    }
+}
+
 const std::map<std::string, std::function<void(Job&)>>& painters() {
     static const std::map<std::string, std::function<void(Job&)>> table = {
         {"button", shapeButton},   {"banner", shapeBanner}, {"panel", shapePanel},
@@ -471,7 +516,7 @@ const std::map<std::string, std::function<void(Job&)>>& painters() {
         {"spinner", shapeSpinner}, {"stars", shapeStars},   {"figure", shapeFigure},
         {"desk", shapeDeskTile},   {"sky", shapeSky},       {"tower", shapeTower},
         {"poster", shapePoster},   {"floor", shapeFloor},   {"site", shapeBuildingSite},
-        {"digits", shapeDigits},   {"bar", shapeBar},
+        {"digits", shapeDigits},   {"bar", shapeBar},       {"puff", shapePuff},
     };
     return table;
 }
