@@ -1,0 +1,26 @@
+#pragma once
+// Both editions of a text, and the tables the writer knows.
+#include <filesystem>
+#include <string>
+
+namespace tablegen2 {
+
+enum class Edition { ja, ko };
+
+inline const char* folderOf(Edition edition) {
+    return edition == Edition::ja ? "ja" : "ko";
+}
+
+// One text in Japanese and in Korean.
+struct Text {
+    const char* ja;
+    const char* ko;
+    const char* in(Edition edition) const { return edition == Edition::ja ? ja : ko; }
+};
+
+void writeProjectTable(const std::filesystem::path& dataDir, Edition edition);
+void writeStaffTable(const std::filesystem::path& dataDir, Edition edition);
+void writeConstructTable(const std::filesystem::path& dataDir, Edition edition);
+void writeQuestTables(const std::filesystem::path& dataDir, Edition edition);
+
+}  // namespace tablegen2
