@@ -73,14 +73,8 @@ void LoadRequests(benchmark::State& state) {
     client.set_tcp_nodelay(true);
     const httplib::Params& form = b.loadForms[state.thread_index() % kClients];
     int64_t bytes = 0;
-    int64_t retries = 0;
     for (auto _ : state) {
-        auto res = client.Post("/load.php", form);
-        // A connection dropped before the answer is made again once, as a game client would.
-        if (!res) {
-            ++retries;
-            res = client.Post("/load.php", form);
-        }
+        const auto res = client.Post("/load.php", form);
         if (!answered(res)) {
             state.SkipWithError("a load was refused or got no answer");
             break;
@@ -89,7 +83,6 @@ void LoadRequests(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
     state.SetBytesProcessed(bytes);
-    state.counters["retries"] = benchmark::Counter(static_cast<double>(retries));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <iostream>
 #include <map>
 #include <stdexcept>
@@ -36,6 +38,12 @@ LocalServer::LocalServer(Options options) : host_(options.host) {
     http_ = std::make_unique<httplib::Server>();
     // An answer goes out at once instead of waiting on the client's delayed acknowledgement.
     http_->set_tcp_nodelay(true);
+    // The listening socket is kept so that its queue can be widened once bound: the library
+    // queues only five connections, and a burst of players' first requests overflows that.
+    http_->set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listenSocket_ = sock;
+    });
 
     http_->Post(R"(/([A-Za-z0-9_]+)\.php)",
                 [this](const httplib::Request& req, httplib::Response& res) {
@@ -61,6 +69,7 @@ LocalServer::LocalServer(Options options) : host_(options.host) {
 
     port_ = options.port == 0 ? http_->bind_to_any_port(host_)
                               : (http_->bind_to_port(host_, options.port) ? options.port : -1);
+    if (port_ > 0) ::listen(listenSocket_, SOMAXCONN);
     if (port_ <= 0)
         throw std::runtime_error("cannot listen on " + host_ + ":" + std::to_string(options.port));
     thread_ = std::thread([this] { http_->listen_after_bind(); });

@@ -50,6 +50,7 @@ private:
     std::unique_ptr<GameServer> game_;
     std::unique_ptr<httplib::Server> http_;
     int port_ = 0;
+    int listenSocket_ = -1;
     std::thread thread_;
 };
 
