@@ -27,11 +27,12 @@ double wavLengthMs(const std::string& path) {
 SoundMixer::SoundMixer(const Clock& clock, Output output) : clock_(clock) {
     if (output == Output::Null) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "no audio (%s); sounds are silent", SDL_GetError());
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "no audio (%s); sounds are silent",
+                    SDL_GetError());
         return;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "no audio device (%s); sounds are silent",
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "no audio device (%s); sounds are silent",
                     Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -53,7 +54,7 @@ core::Ref<Sound> SoundMixer::load(const std::string& path) {
     if (!audible_) {
         double length = wavLengthMs(path);
         if (length < 0) {
-            SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "cannot read sound %s: %s", path.c_str(),
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "cannot read sound %s: %s", path.c_str(),
                         SDL_GetError());
             return nullptr;
         }
@@ -61,7 +62,7 @@ core::Ref<Sound> SoundMixer::load(const std::string& path) {
     }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (chunk == nullptr) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "cannot read sound %s: %s", path.c_str(),
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "cannot read sound %s: %s", path.c_str(),
                     Mix_GetError());
         return nullptr;
     }
