@@ -189,9 +189,14 @@ void shapeFigure(Job& job) {
                                    "#d8a23a", "#3aa6b8", "#e87aa8", "#7a8a9a"};
     static const char* trousers[] = {"#2a3048", "#4a4a52", "#5a4030", "#24406a"};
     const Rgba skin = hex(skins[dice.below(4)]), hair = hex(hairs[dice.below(6)]);
-    const bool ceo = id % 1000 == 1;  // the boss wears a dark suit and a red tie
-    const Rgba shirt = ceo ? hex("#2a2f3a") : hex(shirts[dice.below(8)]);
-    const Rgba legs = ceo ? hex("#2a2f3a") : hex(trousers[dice.below(4)]);
+    // The boss wears a dark suit and a red tie; the spy a trench coat and hat; the reporter a
+    // camera.
+    const std::string look = job.picture.params.value("look", id % 1000 == 1 ? "ceo" : "staff");
+    const bool ceo = look == "ceo";
+    const Rgba shirt = ceo             ? hex("#2a2f3a")
+                       : look == "spy" ? hex("#8a7a5a")
+                                       : hex(shirts[dice.below(8)]);
+    const Rgba legs = ceo || look == "spy" ? hex("#2a2f3a") : hex(trousers[dice.below(4)]);
     const bool longHair = dice.below(3) == 0;
     const Rgba line = kInk, shoe = hex("#1a1a20");
     const bool sit = flag(job, "sit");
@@ -210,6 +215,15 @@ void shapeFigure(Job& job) {
     if (ceo) {
         c.fill(7, 8, 2, 2, kWhite);
         c.fill(7, 9, 1, 3, hex("#d83a3a"));
+    }
+    if (look == "spy") {
+        c.fill(3, 0, 9, 1, hex("#4a3a2a"));  // hat brim and crown
+        c.fill(5, 0, 5, 2, hex("#4a3a2a"));
+        c.fill(7, 4, 4, 1, kInk);  // dark glasses
+    }
+    if (look == "reporter") {
+        c.fill(9, 9, 4, 3, hex("#2a2a2a"));
+        c.put(12, 10, hex("#8ac8f0"));
     }
     if (!sit) {
         // arm swings with the stride; legs: stand, stride, pass, other stride
@@ -557,6 +571,13 @@ Canvas paint(const Picture& picture, Lettering& lettering) {
     Canvas small(picture.w / picture.pixel, picture.h / picture.pixel);
     Job job{picture, small, palette(picture.scheme), lettering, small.width(), small.height()};
     it->second(job);
+    // A cover laid over other pictures lets them show through.
+    if (const double opacity = picture.params.value("opacity", 1.0); opacity < 1.0)
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x) {
+                Rgba p = small.get(x, y);
+                small.put(x, y, p.withAlpha(static_cast<uint8_t>(p.a * opacity)));
+            }
     if (picture.pixel == 1) return small;
     Canvas big(picture.w, picture.h);
     big.drawScaled(small, 0, 0, picture.pixel);
