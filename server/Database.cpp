@@ -16,6 +16,7 @@ Database::Database(const std::string& path) {
     }
     try {
         sqlite3_busy_timeout(db_, 5000);
+        Schema::refuseNewer(*this);
         execute("PRAGMA journal_mode = WAL");
         // Every commit reaches the disk before its answer goes out.
         execute("PRAGMA synchronous = FULL");

@@ -104,11 +104,16 @@ int Schema::latestVersion() {
     return static_cast<int>(kSteps.size());
 }
 
-void Schema::migrate(Database& db) {
+void Schema::refuseNewer(Database& db) {
     const int at = db.schemaVersion();
     if (at > latestVersion())
         throw DatabaseError("the database was written by a newer server (schema " +
                             std::to_string(at) + ")");
+}
+
+void Schema::migrate(Database& db) {
+    refuseNewer(db);
+    const int at = db.schemaVersion();
     for (int step = at; step < latestVersion(); ++step) {
         Transaction tx(db);
         db.execute(kSteps[step]);

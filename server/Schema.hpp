@@ -7,6 +7,8 @@ namespace server {
 // steps are only ever added at the end, never changed once shipped.
 class Schema {
 public:
+    // Refuses a file that a newer server has written, before anything in it is changed.
+    static void refuseNewer(Database& db);
     static void migrate(Database& db);
     static int latestVersion();
 };

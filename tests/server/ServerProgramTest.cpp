@@ -101,7 +101,7 @@ TEST(ServerProgram, LeavesADamagedDatabaseAsItFoundIt) {
     EXPECT_TRUE(program.url().empty());
     EXPECT_EQ(program.exitStatus(), 1);
     std::ifstream in(db);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), junk);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == junk);
 }
 
 TEST(ServerProgram, ListensOnTheLoopbackAddressAskedFor) {
