@@ -21,8 +21,9 @@ struct Batch {
 class Backend {
 public:
     virtual ~Backend() = default;
-    // Starts a frame on a black output of this size.
-    virtual void begin(int pixelWidth, int pixelHeight) = 0;
+    // Starts a frame: the output black, the stage's area in the stage's colour.
+    virtual void begin(int pixelWidth, int pixelHeight, const SDL_Rect& stageArea,
+                       SDL_Color stageColor) = 0;
     // Null: no clipping.
     virtual void setClip(const SDL_Rect* clip) = 0;
     virtual void draw(const Batch& batch) = 0;

@@ -15,13 +15,17 @@ Painter::Painter(Backend& backend) : backend_(backend), white_(display::Texture:
 
 void Painter::renderStage(const display::Stage& stage, const Viewport& viewport) {
     drawCalls_ = 0;
-    backend_.begin(viewport.pixelWidth, viewport.pixelHeight);
+    uint32_t c = stage.color();
+    SDL_Rect area{int(std::lround(viewport.offsetX)), int(std::lround(viewport.offsetY)),
+                  int(std::lround(stage.stageWidth() * viewport.scale)),
+                  int(std::lround(stage.stageHeight() * viewport.scale))};
+    backend_.begin(viewport.pixelWidth, viewport.pixelHeight, area,
+                   SDL_Color{Uint8(c >> 16), Uint8(c >> 8), Uint8(c), 255});
     states_.assign(
         1, {Matrix{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY}, 1.0,
             BlendMode::Normal});
     clips_.assign(1, std::nullopt);
     backend_.setClip(nullptr);
-    drawQuad({{0, 0, stage.stageWidth(), stage.stageHeight()}, nullptr, stage.color(), 1, false});
     stage.render(*this);
     flush();
     backend_.end();

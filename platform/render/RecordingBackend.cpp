@@ -2,7 +2,7 @@
 
 namespace platform::render {
 
-void RecordingBackend::begin(int, int) {
+void RecordingBackend::begin(int, int, const SDL_Rect&, SDL_Color) {
     calls_.clear();
     clip_.reset();
 }

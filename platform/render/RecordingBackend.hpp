@@ -17,7 +17,8 @@ public:
         std::optional<SDL_Rect> clip;
     };
 
-    void begin(int pixelWidth, int pixelHeight) override;
+    void begin(int pixelWidth, int pixelHeight, const SDL_Rect& stageArea,
+               SDL_Color stageColor) override;
     void setClip(const SDL_Rect* clip) override;
     void draw(const Batch& batch) override;
     void end() override { ++frames_; }

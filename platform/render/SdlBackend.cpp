@@ -29,10 +29,14 @@ SdlBackend::SdlBackend(SDL_Renderer* renderer) : renderer_(renderer) {
     software_ = info.name && std::strcmp(info.name, "software") == 0;
 }
 
-void SdlBackend::begin(int, int) {
+void SdlBackend::begin(int, int, const SDL_Rect& stageArea, SDL_Color stageColor) {
     setClip(nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    // A fill, not a textured quad: the software renderer's triangles are slow over a screen.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, stageColor.r, stageColor.g, stageColor.b, 255);
+    SDL_RenderFillRect(renderer_, &stageArea);
 }
 
 void SdlBackend::setClip(const SDL_Rect* clip) {

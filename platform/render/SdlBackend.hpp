@@ -12,7 +12,8 @@ class SdlBackend : public Backend {
 public:
     explicit SdlBackend(SDL_Renderer* renderer);
 
-    void begin(int pixelWidth, int pixelHeight) override;
+    void begin(int pixelWidth, int pixelHeight, const SDL_Rect& stageArea,
+               SDL_Color stageColor) override;
     void setClip(const SDL_Rect* clip) override;
     void draw(const Batch& batch) override;
     void end() override {}

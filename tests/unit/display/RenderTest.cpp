@@ -47,7 +47,7 @@ struct Textures {
 struct DrawCase {
     const char* name;
     std::function<void(Sprite&, Textures&)> build;
-    int calls;  // the stage's background counts as one
+    int calls;
 };
 void PrintTo(const DrawCase& c, std::ostream* os) {
     *os << c.name;
@@ -76,15 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
                                [](Sprite& s, Textures& t) {
                                    for (int i = 0; i < 4; ++i) add(s, i % 2 ? t.b : t.a);
                                },
-                               5},
+                               4},
                       DrawCase{"regionsOfOneAtlasShareACall",
                                [](Sprite& s, Textures& t) {
                                    for (int i = 0; i < 4; ++i)
                                        add(s, t.atlas->texture(i % 2 ? "left" : "right"));
                                    add(s, t.a);
                                },
-                               2},
-                      DrawCase{"quadsBatchWithTheBackground",
+                               1},
+                      DrawCase{"quadsBatchTogether",
                                [](Sprite& s, Textures&) {
                                    for (int i = 0; i < 3; ++i)
                                        s.addChild(makeRef<Quad>(10, 10, 0x123456));
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    s.addChild(smooth);
                                    add(s, t.a);
                                },
-                               4},
+                               3},
                       DrawCase{"blendModeSplitsAndIsInherited",
                                [](Sprite& s, Textures& t) {
                                    auto glow = makeRef<Sprite>();
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    add(s, t.a);
                                    s.addChild(glow);
                                },
-                               3},
+                               2},
                       DrawCase{"clipFlushes",
                                [](Sprite& s, Textures& t) {
                                    add(s, t.a);
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    s.addChild(clipped);
                                    add(s, t.a);
                                },
-                               4},
+                               3},
                       DrawCase{"emptyClipDrawsNothing",
                                [](Sprite& s, Textures& t) {
                                    auto clipped = makeRef<Sprite>();
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    add(*clipped, t.a);
                                    s.addChild(clipped);
                                },
-                               1},
+                               0},
                       DrawCase{"hiddenAndTransparentDrawNothing",
                                [](Sprite& s, Textures& t) {
                                    add(s, t.a);
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    add(s, t.b);
                                    s.getChildAt(1)->setAlpha(0);
                                },
-                               1},
+                               0},
                       DrawCase{"quadBatchIsOneCall",
                                [](Sprite& s, Textures& t) {
                                    auto batch = makeRef<QuadBatch>();
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    }
                                    s.addChild(batch);
                                },
-                               2}),
+                               1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Reads back the PNG that a headless output wrote.

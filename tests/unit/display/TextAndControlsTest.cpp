@@ -122,8 +122,8 @@ TEST_F(Text, UnknownFamilyFallsBackAndNoFontShowsAPlaceholder) {
     painter.renderStage(*stage, platform::render::Viewport::fit(640, 1136, 640, 1136));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("/nonexistent/font.ttf"),
               std::string::npos);
-    ASSERT_EQ(backend.calls().size(), 1u);  // the box, batched with the stage background
-    EXPECT_EQ(backend.calls()[0].quads, 2);
+    ASSERT_EQ(backend.calls().size(), 1u);  // the box
+    EXPECT_EQ(backend.calls()[0].quads, 1);
 }
 
 // A button at (100, 100) on a stage, with a listener on its parent counting taps.
