@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int kDefaultPort = 18080;
+// The game looks for a local server here unless told otherwise.
+constexpr int kDefaultPort = 8470;
 constexpr const char* kDefaultDatabase = "tallowbrook-server.db";
 
 void usage(std::ostream& out) {
