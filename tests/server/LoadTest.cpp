@@ -2,6 +2,7 @@
 #include <sstream>
 #include <vector>
 
+#include "server/Database.hpp"
 #include "tests/server/ServerHarness.hpp"
 
 namespace server_test {
@@ -135,6 +136,78 @@ TEST_P(Load, RequestsAfterTheLoadAnswerWhatANewAccountHas) {
         EXPECT_EQ(counts.size(), 100u) << chain;
         for (const auto& c : counts) EXPECT_EQ(c, "0") << chain;
     }
+}
+
+using LoadOfAPlayedAccount = ServerHarness;
+
+// A company some weeks in, written straight into the file while the server is down, reads back
+// in the numbering of the load: staff by slot + 1, projects by index + 1, floors by number.
+TEST_F(LoadOfAPlayedAccount, EveryRecordLandsInItsField) {
+    const Login login = newAccount("veteran");
+    server.reset();
+    {
+        server::Database db(folder.file("game.db").string());
+        const int64_t idx = std::stoll(login.gamerIdx);
+        auto run = [&](const char* sql, std::vector<int64_t> values) {
+            auto st = db.prepare(sql);
+            for (size_t i = 0; i < values.size(); ++i) st.bind(static_cast<int>(i + 1), values[i]);
+            st.run();
+        };
+        run("UPDATE accounts SET add_staff_box = ?2, money = ?3 WHERE idx = ?1",
+            {idx, 8, 39'534'180'000});
+        run("INSERT INTO staff VALUES (?1, 3, 2005, 700, 2, 3, 1, 40)", {idx});
+        run("INSERT INTO staff VALUES (?1, 500, 1002, 0, 1, 1, 0, 0)", {idx});  // no such slot
+        run("INSERT INTO projects VALUES (?1, 7, 123, 1799990000, 1)", {idx});
+        run("INSERT INTO floors VALUES (?1, 2, 1, 1799000000)", {idx});
+        run("INSERT INTO floor_upgrades VALUES (?1, 0, 1, -1, 1)", {idx});
+        run("INSERT INTO floor_upgrades VALUES (?1, 2, 2, 1799999000, 0)", {idx});
+        run("INSERT INTO vehicles VALUES (?1, 1, 2)", {idx});
+        run("INSERT INTO vehicles VALUES (?1, 25, 1)", {idx});  // no such vehicle
+        run("INSERT INTO staff_book VALUES (?1, 2005)", {idx});
+        run("INSERT INTO quests VALUES (?1, 1, 0, -1)", {idx});
+        run("INSERT INTO quests VALUES (?1, 1, 1, 3)", {idx});
+        run("INSERT INTO bank_products VALUES (?1, 2, 5, 1799900000, 1)", {idx});
+    }
+    restart();
+    const Fields a = signedCall("load", login);
+
+    EXPECT_EQ(a.at("money"), "39534180000");
+    EXPECT_EQ(a.at("add_staff_box"), "8");
+    EXPECT_EQ(a.at("staffId4"), "2005");
+    EXPECT_EQ(a.at("staffExp4"), "700");
+    EXPECT_EQ(a.at("staffFloor4"), "2");
+    EXPECT_EQ(a.at("staffRoom4"), "3");
+    EXPECT_EQ(a.at("staffRank4"), "1");
+    EXPECT_EQ(a.at("staffStress4"), "40");
+    EXPECT_EQ(a.at("staffId188"), "");
+    EXPECT_EQ(a.count("staffId189"), 0u);
+    EXPECT_EQ(a.at("projSumOfWork8"), "123");
+    EXPECT_EQ(a.at("projStartTime8"), "1799990000");
+    EXPECT_EQ(a.at("proj_complete8"), "1");
+    EXPECT_EQ(a.at("projStartTime7"), "-1");
+    EXPECT_EQ(a.at("openOffice2"), "1");
+    EXPECT_EQ(a.at("buildStartTime2"), "1799000000");
+    EXPECT_EQ(a.at("openOffice3"), "0");
+    EXPECT_EQ(split(a.at("officeUpgradeInfo"), '/')[0], "1");
+    EXPECT_EQ(split(a.at("officeUpgradeInfo"), '/')[2], "2");
+    EXPECT_EQ(a.at("upgradeComplete0"), "1");
+    EXPECT_EQ(a.at("upgradeStartTime2"), "1799999000");
+    EXPECT_EQ(split(a.at("owned_vehicles"), ','),
+              (std::vector<std::string>{"0", "2", "0", "0", "0", "0", "0", "0", "0", "0",
+                                        "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(split(a.at("collectBook2"), ',')[4], "1");
+    EXPECT_EQ(split(a.at("collectBook1"), ',')[0], "1");
+    EXPECT_EQ(a.at("bankDepositLevel"), "5");
+    EXPECT_EQ(a.at("bankDepositStartTime"), "1799900000");
+    EXPECT_EQ(a.at("bankDepositComplete"), "1");
+    EXPECT_EQ(a.at("bankLoanStartTime"), "-1");
+
+    const auto projects =
+        split(signedCall("load_quest_process", login).at("projectQuestInfo"), ',');
+    ASSERT_EQ(projects.size(), 100u);
+    EXPECT_EQ(projects[0], "-1");
+    EXPECT_EQ(projects[1], "3");
+    EXPECT_EQ(projects[2], "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Load,
