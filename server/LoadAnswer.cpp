@@ -10,6 +10,19 @@ namespace server {
 
 namespace {
 
+// Reads an account's rows whose first column is a position in `items` (counted from `first`)
+// into that position; a row for a position the edition does not have is left out.
+template <typename Item, typename Read>
+void readRows(Database& db, const char* sql, int64_t account, std::vector<Item>& items,
+              int64_t first, Read read) {
+    auto st = db.prepare(sql);
+    st.bind(1, account);
+    while (st.step()) {
+        const int64_t i = st.integer(0) - first;
+        if (i >= 0 && i < static_cast<int64_t>(items.size())) items[i] = read(st);
+    }
+}
+
 void addAccount(Answer& a, Database& db, int64_t account, int64_t& addStaffBox) {
     auto st = db.prepare(
         "SELECT exp, company_name, ceo_name, money, cube, fame, ticket, stock_price, "
@@ -29,12 +42,8 @@ void addAccount(Answer& a, Database& db, int64_t account, int64_t& addStaffBox) 
 
 void addVehicles(Answer& a, Database& db, int64_t account) {
     std::vector<int64_t> states(LoadAnswer::kVehicles, 0);
-    auto st = db.prepare("SELECT vehicle, state FROM vehicles WHERE account = ?1");
-    st.bind(1, account);
-    while (st.step()) {
-        const auto v = st.integer(0);
-        if (v >= 0 && v < LoadAnswer::kVehicles) states[v] = st.integer(1);
-    }
+    readRows(db, "SELECT vehicle, state FROM vehicles WHERE account = ?1", account, states, 0,
+             [](const Statement& st) { return st.integer(1); });
     a.set("owned_vehicles", ListField::join(states, ','));
 }
 
@@ -42,16 +51,11 @@ void addBank(Answer& a, Database& db, int64_t account) {
     struct Product {
         int64_t level = NewAccount::kBankLevel, start = -1, complete = 0;
     };
-    std::array<Product, 3> products;  // loan, deposit, investment
-    auto st = db.prepare(
-        "SELECT kind, level, start_time, complete FROM bank_products "
-        "WHERE account = ?1");
-    st.bind(1, account);
-    while (st.step()) {
-        const auto kind = st.integer(0);
-        if (kind >= 1 && kind <= 3)
-            products[kind - 1] = {st.integer(1), st.integer(2), st.integer(3)};
-    }
+    std::vector<Product> products(3);  // loan 1, deposit 2, investment 3
+    readRows(db, "SELECT kind, level, start_time, complete FROM bank_products WHERE account = ?1",
+             account, products, 1, [](const Statement& st) {
+                 return Product{st.integer(1), st.integer(2), st.integer(3)};
+             });
     static constexpr std::array<const char*, 3> kNames = {"Loan", "Deposit", "Invest"};
     for (size_t i = 0; i < products.size(); ++i) {
         const std::string name = kNames[i];
@@ -67,16 +71,12 @@ void addStaff(Answer& a, Database& db, int64_t account, int slots) {
         int64_t id = 0, exp = 0, floor = 0, room = 0, rank = 0, stress = 0;
     };
     std::vector<Member> members(slots);
-    auto st = db.prepare(
-        "SELECT slot, staff_id, exp, floor, room, rank, stress FROM staff "
-        "WHERE account = ?1");
-    st.bind(1, account);
-    while (st.step()) {
-        const auto slot = st.integer(0);
-        if (slot >= 0 && slot < slots)
-            members[slot] = {true,          st.integer(1), st.integer(2), st.integer(3),
-                             st.integer(4), st.integer(5), st.integer(6)};
-    }
+    readRows(db,
+             "SELECT slot, staff_id, exp, floor, room, rank, stress FROM staff WHERE account = ?1",
+             account, members, 0, [](const Statement& st) {
+                 return Member{true,          st.integer(1), st.integer(2), st.integer(3),
+                               st.integer(4), st.integer(5), st.integer(6)};
+             });
     for (int n = 1; n <= slots; ++n) {
         const Member& m = members[n - 1];
         if (!m.present) {
@@ -99,14 +99,11 @@ void addProjects(Answer& a, Database& db, int64_t account, int count) {
         int64_t sum = 0, start = -1, complete = 0;
     };
     std::vector<Project> projects(count);
-    auto st = db.prepare(
-        "SELECT project, sum_of_work, start_time, complete FROM projects "
-        "WHERE account = ?1");
-    st.bind(1, account);
-    while (st.step()) {
-        const auto p = st.integer(0);
-        if (p >= 0 && p < count) projects[p] = {st.integer(1), st.integer(2), st.integer(3)};
-    }
+    readRows(db,
+             "SELECT project, sum_of_work, start_time, complete FROM projects WHERE account = ?1",
+             account, projects, 0, [](const Statement& st) {
+                 return Project{st.integer(1), st.integer(2), st.integer(3)};
+             });
     for (int n = 1; n <= count; ++n) {
         a.set("projSumOfWork", n, projects[n - 1].sum)
             .set("projStartTime", n, projects[n - 1].start)
@@ -119,12 +116,10 @@ void addFloors(Answer& a, Database& db, int64_t account, int maxFloor) {
         int64_t open = 0, buildStart = -1;
     };
     std::vector<Floor> floors(maxFloor + 1);
-    auto st = db.prepare("SELECT floor, is_open, build_start FROM floors WHERE account = ?1");
-    st.bind(1, account);
-    while (st.step()) {
-        const auto f = st.integer(0);
-        if (f >= 2 && f <= maxFloor) floors[f] = {st.integer(1), st.integer(2)};
-    }
+    readRows(db, "SELECT floor, is_open, build_start FROM floors WHERE account = ?1", account,
+             floors, 0, [](const Statement& st) {
+                 return Floor{st.integer(1), st.integer(2)};
+             });
     for (int f = 2; f <= maxFloor; ++f)
         a.set("openOffice", f, floors[f].open).set("buildStartTime", f, floors[f].buildStart);
 }
@@ -134,14 +129,10 @@ void addUpgrades(Answer& a, Database& db, int64_t account, int maxFloor) {
         int64_t level = 0, start = -1, complete = 0;
     };
     std::vector<Upgrade> upgrades(maxFloor + 1);
-    auto st = db.prepare(
-        "SELECT floor, level, start_time, complete FROM floor_upgrades "
-        "WHERE account = ?1");
-    st.bind(1, account);
-    while (st.step()) {
-        const auto f = st.integer(0);
-        if (f >= 0 && f <= maxFloor) upgrades[f] = {st.integer(1), st.integer(2), st.integer(3)};
-    }
+    readRows(db, "SELECT floor, level, start_time, complete FROM floor_upgrades WHERE account = ?1",
+             account, upgrades, 0, [](const Statement& st) {
+                 return Upgrade{st.integer(1), st.integer(2), st.integer(3)};
+             });
     std::vector<int64_t> levels;
     for (const Upgrade& u : upgrades) levels.push_back(u.level);
     a.set("officeUpgradeInfo", ListField::join(levels, '/'));
