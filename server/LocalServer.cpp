@@ -38,6 +38,9 @@ LocalServer::LocalServer(Options options) : host_(options.host) {
     http_ = std::make_unique<httplib::Server>();
     // An answer goes out at once instead of waiting on the client's delayed acknowledgement.
     http_->set_tcp_nodelay(true);
+    // One request per connection: an idle kept-alive connection would hold stop() for the
+    // library's keep-alive wait (seconds), and on loopback a new connection costs next to nothing.
+    http_->set_keep_alive_max_count(1);
     // The listening socket is kept so that its queue can be widened once bound: the library
     // queues only five connections, and a burst of players' first requests overflows that.
     http_->set_socket_options([this](socket_t sock) {
