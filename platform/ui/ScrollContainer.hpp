@@ -99,6 +99,7 @@ protected:
     // After every move of the content and change of size.
     virtual void scrollPositionChanged() {}
     bool isDragging() const { return dragging_; }
+    double explicitWidth() const { return explicitWidth_; }
 
 private:
     enum class Motion { None, Throw, Tween };
