@@ -84,7 +84,7 @@ Canvas contactSheet(const std::vector<Drawn>& pictures, Lettering& lettering) {
     std::map<std::string, std::map<std::string, std::vector<const Drawn*>>> groups;
     for (const auto& d : pictures) {
         const Picture& p = *d.picture;
-        const std::string key = p.frame >= 0 ? p.name.substr(0, p.name.size() - 2) : p.name;
+        const std::string key = p.frame >= 0 ? p.clip : p.name;
         groups[p.folder][key].push_back(&d);
     }
     std::vector<Canvas> strips;
@@ -102,7 +102,8 @@ Canvas contactSheet(const std::vector<Drawn>& pictures, Lettering& lettering) {
             });
             strips.push_back(filmstrip(list));
             entries[folder].push_back(
-                {key + "00-" + std::to_string(list.size() - 1), note(first), &strips.back(), true});
+                {list.front()->picture->name + "-" + std::to_string(list.size() - 1), note(first),
+                 &strips.back(), true});
         }
 
     struct Cell {

@@ -29,7 +29,8 @@ struct Picture {
     std::string shape;
     std::string scheme;
     std::string label;
-    int frame = -1;  // index within an animation, -1 for a still
+    std::string clip;  // the animation's name, which its frame names extend
+    int frame = -1;    // index within an animation, -1 for a still
     int frames = 0;
     long index = -1;        // the number of a numbered variant, -1 if none
     nlohmann::json params;  // the raw entry, for extras that only some shapes read
@@ -94,8 +95,9 @@ inline std::string labelFor(const nlohmann::json& entry, const std::string& edit
 
 }  // namespace detail
 
-// Unrolls every picture entry. Names: "name" + two-digit frame for "frames"; "name" + number +
-// "suffix" for "range"; "names" lists plain names that share one look. A folder ending in "_*"
+// Unrolls every picture entry. Names: "name" + number + "suffix" for "range", then the frame
+// number for "frames" (two digits, or one with "frameDigits": 1, for clips under ten frames);
+// "names" lists plain names that share one look. A folder ending in "_*"
 // gives one copy per edition ("ui_*" -> "ui_ko", "ui_ja"), each with its edition's label.
 inline std::vector<Picture> expandPictures(const nlohmann::json& manifest) {
     std::vector<Picture> out;
@@ -179,7 +181,10 @@ inline std::vector<Picture> expandPictures(const nlohmann::json& manifest) {
                     }
                     for (int f = 0; f < frames; ++f) {
                         Picture frame = p;
-                        frame.name = p.name + detail::twoDigits(f);
+                        frame.name =
+                            p.name + (entry.value("frameDigits", 2) == 1 ? std::to_string(f)
+                                                                         : detail::twoDigits(f));
+                        frame.clip = p.name;
                         frame.frame = f;
                         frame.frames = frames;
                         out.push_back(frame);

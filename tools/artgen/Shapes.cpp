@@ -523,14 +523,112 @@ void shapePuff(Job& job) {
     }
 }
 
+// A campus building seen slightly from above, chosen by its type: the first digit is the kind
+// (1 building, 2 landmark, 3 decoration, 4 old house); "grade" makes a building taller, "tower"
+// draws the player's own tower with one more block per ten storeys.
+void shapeBuilding(Job& job) {
+    auto& c = job.canvas;
+    const int w = job.w, h = job.h;
+    const long type = job.picture.index;
+    const bool tower = flag(job, "tower");
+    const int kind = tower ? 1 : static_cast<int>(type / 100);
+    const int grade = job.picture.params.value("grade", 0);
+    Dice dice("campus" + std::to_string(tower ? 100 : type));
+    static const char* walls[] = {"#e8d8b8", "#c8d8e8", "#e8c8c8", "#d8e8c8", "#f0e0a0", "#d0c8e8"};
+    static const char* roofs[] = {"#c84a3a", "#3a6ab8", "#3a8a4a", "#8a5a3a", "#6a4a8a", "#d89a3a"};
+    const Rgba wall = hex(walls[dice.below(6)]), roof = hex(roofs[dice.below(6)]);
+    c.roundFill(w / 8, h - 6, w - w / 4, 5, 2, Rgba{0, 0, 0, 50});  // shadow on the lawn
+    auto block = [&](int bw, int bh, int bx, int by, Rgba face) {
+        c.fill(bx - 1, by - 1, bw + 2, bh + 2, kInk);
+        c.fill(bx, by, bw, bh, face);
+        c.fill(bx + bw - 3, by, 3, bh, face.shade(0.8f));  // side in shade
+        for (int y = by + 2; y + 2 < by + bh - 3; y += 4)
+            for (int x = bx + 2; x + 2 < bx + bw - 3; x += 4)
+                c.fill(x, y, 2, 2, dice.below(4) ? hex("#8ac8f0") : hex("#ffe08a"));
+    };
+    if (tower) {
+        const int blocks = static_cast<int>(type) + 1, bh = (h - 8) / 5;
+        for (int i = 0; i < blocks; ++i)
+            block(12, bh, w / 2 - 6, h - 4 - bh * (i + 1), hex("#8fb6d8"));
+        c.fill(w / 2, h - 5 - bh * blocks - 3, 1, 3, kInk);
+        return;
+    }
+    switch (kind) {
+        case 1: {
+            const int bw = 14 + grade * 4, bh = 10 + grade * 5 + dice.below(4);
+            const int bx = (w - bw) / 2, by = h - 4 - bh;
+            block(bw, bh, bx, by, wall);
+            c.polygon({{bx - 2.0f, by + 0.0f},
+                       {bx + bw / 2.0f, by - 6.0f - grade},
+                       {bx + bw + 2.0f, by + 0.0f}},
+                      roof);
+            c.fill(bx + bw / 2 - 2, h - 8, 4, 4, hex("#6a4a2a"));
+            break;
+        }
+        case 2: {  // a landmark on a pedestal; animated ones wave a flag
+            c.fill(w / 2 - 9, h - 7, 18, 4, hex("#a8a8b0"));
+            c.fill(w / 2 - 9, h - 7, 18, 1, hex("#d8d8e0"));
+            const int style = dice.below(3);
+            if (style == 0) {
+                c.polygon({{w / 2 - 4.0f, h - 7.0f}, {w / 2.0f, 3.0f}, {w / 2 + 4.0f, h - 7.0f}},
+                          wall.shade(0.9f));
+            } else if (style == 1) {
+                c.fill(w / 2 - 5, h - 19, 10, 12, wall);
+                c.disc(w / 2.0f, h - 19.0f, 6.0f, roof);
+            } else {
+                c.fill(w / 2 - 2, 6, 4, h - 13, wall.shade(0.85f));
+                c.disc(w / 2.0f, 7.0f, 4.0f, roof);
+            }
+            if (job.picture.frame >= 0) {
+                const int wave = job.picture.frame % 2;
+                c.fill(w / 2 + 5, 2, 1, 10, kInk);
+                c.fill(w / 2 + 6, 2 + wave, 6, 4, hex("#e83a3a"));
+            }
+            break;
+        }
+        case 3: {  // trees, a fountain or a bench
+            const int style = dice.below(3);
+            if (style == 0) {
+                for (int i = 0; i < 3; ++i) {
+                    const float x = w * (0.3f + 0.2f * i);
+                    c.fill(static_cast<int>(x), h - 9, 2, 5, hex("#6a4a2a"));
+                    c.disc(x + 1, h - 12.0f - i % 2 * 2, 4.5f, hex(i % 2 ? "#3a8a3a" : "#5aaa4a"));
+                }
+            } else if (style == 1) {
+                c.disc(w / 2.0f, h - 8.0f, 9.0f, hex("#a8a8b0"));
+                c.disc(w / 2.0f, h - 8.0f, 7.0f, hex("#6ac0f0"));
+                c.fill(w / 2 - 1, h - 16, 2, 8, hex("#d8f0ff"));
+            } else {
+                c.fill(w / 2 - 8, h - 10, 16, 2, hex("#a8743e"));
+                c.fill(w / 2 - 8, h - 14, 16, 2, hex("#a8743e"));
+                c.fill(w / 2 - 7, h - 8, 1, 4, kInk);
+                c.fill(w / 2 + 6, h - 8, 1, 4, kInk);
+            }
+            break;
+        }
+        default: {  // an old house, waiting to be pulled down
+            const int bx = w / 2 - 8, by = h - 16;
+            c.fill(bx - 1, by - 1, 18, 14, kInk);
+            c.fill(bx, by, 16, 12, hex("#9a8a6a"));
+            for (int x = bx + 1; x < bx + 16; x += 3) c.fill(x, by, 1, 12, hex("#7a6a4a"));
+            c.polygon({{bx - 2.0f, by + 0.0f}, {bx + 8.0f, by - 7.0f}, {bx + 18.0f, by + 0.0f}},
+                      hex("#6a5a4a"));
+            c.fill(bx + 3, by + 3, 4, 4, hex("#3a3a3a"));
+            c.line(bx + 3, by + 3, bx + 6, by + 6, hex("#9a8a6a"));
+            break;
+        }
+    }
+}
+
 const std::map<std::string, std::function<void(Job&)>>& painters() {
     static const std::map<std::string, std::function<void(Job&)>> table = {
-        {"button", shapeButton},   {"banner", shapeBanner}, {"panel", shapePanel},
-        {"text", shapeText},       {"clear", shapeClear},   {"sprite", shapeSprite},
-        {"spinner", shapeSpinner}, {"stars", shapeStars},   {"figure", shapeFigure},
-        {"desk", shapeDeskTile},   {"sky", shapeSky},       {"tower", shapeTower},
-        {"poster", shapePoster},   {"floor", shapeFloor},   {"site", shapeBuildingSite},
-        {"digits", shapeDigits},   {"bar", shapeBar},       {"puff", shapePuff},
+        {"button", shapeButton},     {"banner", shapeBanner}, {"panel", shapePanel},
+        {"text", shapeText},         {"clear", shapeClear},   {"sprite", shapeSprite},
+        {"spinner", shapeSpinner},   {"stars", shapeStars},   {"figure", shapeFigure},
+        {"desk", shapeDeskTile},     {"sky", shapeSky},       {"tower", shapeTower},
+        {"poster", shapePoster},     {"floor", shapeFloor},   {"site", shapeBuildingSite},
+        {"digits", shapeDigits},     {"bar", shapeBar},       {"puff", shapePuff},
+        {"building", shapeBuilding},
     };
     return table;
 }

@@ -126,7 +126,7 @@ TEST(AssetManifest, FramesSortInFrameOrder) {
     std::map<std::string, std::vector<const Picture*>> clips;
     const auto pictures = expandPictures(manifest());
     for (const auto& p : pictures)
-        if (p.frame >= 0) clips[p.folder + "/" + p.name.substr(0, p.name.size() - 2)].push_back(&p);
+        if (p.frame >= 0) clips[p.folder + "/" + p.clip].push_back(&p);
     ASSERT_FALSE(clips.empty());
     for (auto& [clip, frames] : clips) {
         std::sort(frames.begin(), frames.end(),
