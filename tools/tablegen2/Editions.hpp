@@ -22,5 +22,8 @@ void writeProjectTable(const std::filesystem::path& dataDir, Edition edition);
 void writeStaffTable(const std::filesystem::path& dataDir, Edition edition);
 void writeConstructTable(const std::filesystem::path& dataDir, Edition edition);
 void writeQuestTables(const std::filesystem::path& dataDir, Edition edition);
+void writeTutorialScript(const std::filesystem::path& dataDir, Edition edition);
+void writeStoryScript(const std::filesystem::path& dataDir, Edition edition);
+void writeHelpPages(const std::filesystem::path& dataDir, Edition edition);
 
 }  // namespace tablegen2

@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
         tablegen2::writeStaffTable(dataDir, edition);
         tablegen2::writeConstructTable(dataDir, edition);
         tablegen2::writeQuestTables(dataDir, edition);
+        tablegen2::writeTutorialScript(dataDir, edition);
+        tablegen2::writeStoryScript(dataDir, edition);
+        tablegen2::writeHelpPages(dataDir, edition);
     }
     return 0;
 }
