@@ -75,9 +75,12 @@ LocalServer::LocalServer(Options options) : host_(options.host) {
     if (port_ > 0) ::listen(listenSocket_, SOMAXCONN);
     if (port_ <= 0)
         throw std::runtime_error("cannot listen on " + host_ + ":" + std::to_string(options.port));
-    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    thread_ = std::thread([this] {
+        http_->listen_after_bind();
+        listenEnded_ = true;
+    });
     // stop() only reaches a server that has begun to run.
-    while (!http_->is_running()) std::this_thread::yield();
+    while (!http_->is_running() && !listenEnded_) std::this_thread::yield();
 }
 
 LocalServer::~LocalServer() {

@@ -1,6 +1,7 @@
 #pragma once
 // The game server on a loopback port, running on its own threads: the game program and the
 // tests start one in-process, the server program runs one alone.
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<httplib::Server> http_;
     int port_ = 0;
     int listenSocket_ = -1;
+    std::atomic<bool> listenEnded_ = false;
     std::thread thread_;
 };
 
