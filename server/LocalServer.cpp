@@ -43,8 +43,11 @@ LocalServer::LocalServer(Options options) : host_(options.host) {
     http_->set_keep_alive_max_count(1);
     // The listening socket is kept so that its queue can be widened once bound: the library
     // queues only five connections, and a burst of players' first requests overflows that.
+    // It may take over a port left in TIME_WAIT, but never share one with a running server (the
+    // library's default would, and two servers would then split the players between files).
     http_->set_socket_options([this](socket_t sock) {
-        httplib::default_socket_options(sock);
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         listenSocket_ = sock;
     });
 
