@@ -50,7 +50,9 @@ void Timer::fireDue(double now) {
     std::shared_ptr<bool> alive = alive_;
     bool firedOnce = false;
     // A timer without a delay ticks once a pass rather than forever.
-    while (running_ && now >= next_ && !(firedOnce && delay_ <= 0)) {
+    // Frames of 1/60 s add up to a hair under a whole second; that hair is not a frame late.
+    constexpr double kSlack = 1e-9;
+    while (running_ && now + kSlack >= next_ && !(firedOnce && delay_ <= 0)) {
         firedOnce = true;
         next_ += std::max(delay_, 0.0);
         ++count_;

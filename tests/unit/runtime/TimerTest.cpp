@@ -105,3 +105,10 @@ TEST_F(TimerTest, ATimerOutlivingItsQueueIsStopped) {
     timer.start();  // harmless
     EXPECT_FALSE(timer.running());
 }
+
+TEST_F(TimerTest, FramesThatAddUpToASecondMakeATick) {
+    Timer tick(queue, 1.0);
+    tick.start();
+    for (int frame = 0; frame < 60; ++frame) advance(1.0 / 60);
+    EXPECT_EQ(tick.currentCount(), 1);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Stands in for the advertising and analytics kit with its offer wall. The wall offers one
+// test reward; a reward earned there waits until the game asks for pending rewards, is then
+// reported as "onGetRewardInfo" with its JSON, and is dropped once the game acknowledges it
+// ("onDidGiveRewardItemResult").
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/ext/Extension.hpp"
+#include "platform/runtime/Clock.hpp"
+
+namespace platform::ext {
+
+class AdAnalytics : public Extension {
+public:
+    // Events; their data is an ExtensionStatus.
+    static constexpr const char* CLIENT_REWARD = "clientReward";
+    static constexpr const char* OFFER_WALL = "offerWall";
+    static constexpr const char* GET_REWARD_INFO = "onGetRewardInfo";
+    static constexpr const char* GIVE_REWARD_RESULT = "onDidGiveRewardItemResult";
+    static constexpr const char* OFFER_WALL_CLOSED = "onClosedOfferWallPage";
+    // Cubes of the wall's one test reward.
+    static constexpr int TEST_REWARD_QUANTITY = 5;
+
+    AdAnalytics(display::Stage& stage, const runtime::Clock& clock);
+
+    void startSession();
+    void endSession();
+    bool inSession() const { return inSession_; }
+    void setGender(const std::string& gender);
+    void setUserId(const std::string& userId);
+    void setOfferWallTheme(uint32_t argb);
+    void openOfferWall();
+    bool isOfferWallOpen() const { return overlayShown(); }
+    void requestPendingRewards();
+    void giveRewardItem(const std::string& cv, const std::string& rewardKey);
+
+    // The player's taps on the wall.
+    void earnTestReward();
+    void closeOfferWall();
+    size_t pendingRewards() const { return pending_.size(); }
+
+private:
+    struct Reward {
+        std::string cv;
+        std::string key;
+        int quantity;
+    };
+
+    const runtime::Clock& clock_;
+    bool inSession_ = false;
+    std::string userId_;
+    uint32_t theme_ = 0xFF3D7CAF;
+    int earned_ = 0;
+    std::vector<Reward> pending_;
+};
+
+}  // namespace platform::ext

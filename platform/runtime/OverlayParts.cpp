@@ -1,0 +1,42 @@
+#include "platform/runtime/OverlayParts.hpp"
+
+#include "platform/display/Quad.hpp"
+
+namespace platform::runtime {
+
+core::Ref<display::TextField> OverlayParts::addPanel(display::Sprite& into, double x, double y,
+                                                     double w, double h, uint32_t rgb,
+                                                     const std::string& text,
+                                                     const std::string& name, double fontSize) {
+    auto back = core::makeRef<display::Quad>(w, h, rgb);
+    back->setX(x);
+    back->setY(y);
+    into.addChild(back);
+    auto label = core::makeRef<display::TextField>(w - 16, h, text, "", fontSize, 0xFFFFFF);
+    label->setName(name);
+    label->setX(x + 8);
+    label->setY(y);
+    label->setTouchable(false);
+    into.addChild(label);
+    return label;
+}
+
+core::Ref<display::Button> OverlayParts::addButton(display::Sprite& into, double x, double y,
+                                                   double w, double h, const std::string& text,
+                                                   const std::string& name) {
+    auto face = core::makeRef<display::Quad>(w, h, 0x3D7CAF);
+    face->setX(x);
+    face->setY(y);
+    into.addChild(face);
+    auto button = core::makeRef<display::Button>(w, h);
+    button->setName(name);
+    button->setText(text);
+    button->textField().setColor(0xFFFFFF);
+    button->setScaleWhenDown(1);
+    button->setX(x);
+    button->setY(y);
+    into.addChild(button);
+    return button;
+}
+
+}  // namespace platform::runtime

@@ -1,0 +1,73 @@
+#include "platform/runtime/WebView.hpp"
+
+#include "platform/display/Quad.hpp"
+#include "platform/runtime/OverlayParts.hpp"
+
+namespace platform::runtime {
+
+namespace {
+constexpr double kBorder = 4;
+constexpr double kBarHeight = 56;
+}  // namespace
+
+WebView::WebView(App& app, display::Stage& stage) : app_(app), stage_(&stage) {}
+
+WebView::~WebView() {
+    dispose();
+}
+
+void WebView::show(display::Rectangle viewport) {
+    display::Stage* stage = stage_.get();
+    if (stage == nullptr) return;
+    removePanel();
+    // Device pixels to stage units: the stage is fitted to the screen's width.
+    double scale = stage->stageWidth() / std::max(app_.screenWidth(), 1);
+    double w = viewport.width * scale, h = viewport.height * scale;
+    panel_ = core::makeRef<display::Sprite>();
+    panel_->setName("webView");
+    panel_->setX(viewport.x * scale);
+    panel_->setY(viewport.y * scale);
+    panel_->addChild(core::makeRef<display::Quad>(w, h, 0x303030));
+    auto page = core::makeRef<display::Quad>(w - 2 * kBorder, h - 2 * kBorder, 0xFFFFFF);
+    page->setX(kBorder);
+    page->setY(kBorder);
+    panel_->addChild(page);
+    address_ = OverlayParts::addPanel(*panel_, 2 * kBorder, 2 * kBorder, w - 4 * kBorder,
+                                      kBarHeight, 0x505050, "", "webViewAddress", 20);
+    auto outside = OverlayParts::addButton(*panel_, w * 0.2, h / 2 - kBarHeight / 2, w * 0.6,
+                                           kBarHeight, "Open in browser", "webViewOpenOutside");
+    outside->addEventListener(display::Event::TRIGGERED, [this](display::Event&) {
+        if (!history_.empty()) app_.openUrl(history_.back());
+    });
+    stage->addChild(panel_);
+    showAddress();
+}
+
+void WebView::loadUrl(const std::string& url) {
+    history_.push_back(url);
+    showAddress();
+}
+
+void WebView::goBack() {
+    if (!canGoBack()) return;
+    history_.pop_back();
+    showAddress();
+}
+
+void WebView::dispose() {
+    removePanel();
+    history_.clear();
+}
+
+void WebView::removePanel() {
+    if (!panel_) return;
+    panel_->removeFromParent(true);
+    panel_ = nullptr;
+    address_ = nullptr;
+}
+
+void WebView::showAddress() {
+    if (address_) address_->setText(url());
+}
+
+}  // namespace platform::runtime

@@ -1,0 +1,46 @@
+#pragma once
+// Stands in for the phone's web view laid over the stage: a framed panel at the place asked
+// for, showing the page's address and a button that opens it in the browser. It keeps the
+// pages visited, so going back works as the game expects.
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.hpp"
+#include "platform/display/Rectangle.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/runtime/App.hpp"
+
+namespace platform::runtime {
+
+class WebView {
+public:
+    WebView(App& app, display::Stage& stage);
+    ~WebView();
+    WebView(const WebView&) = delete;
+    WebView& operator=(const WebView&) = delete;
+
+    // Shows the panel over `viewport`, given in device pixels as the phone's view takes it.
+    void show(display::Rectangle viewport);
+    void loadUrl(const std::string& url);
+    bool canGoBack() const { return history_.size() > 1; }
+    void goBack();
+    // Takes the panel off the stage and forgets the pages.
+    void dispose();
+
+    bool isShowing() const { return panel_ && panel_->stage() != nullptr; }
+    std::string url() const { return history_.empty() ? "" : history_.back(); }
+
+private:
+    void showAddress();
+    void removePanel();
+
+    App& app_;
+    core::Weak<display::Stage> stage_;
+    core::Ref<display::Sprite> panel_;
+    core::Ref<display::TextField> address_;
+    std::vector<std::string> history_;
+};
+
+}  // namespace platform::runtime
