@@ -1,0 +1,44 @@
+#pragma once
+// The busy sign shown while the game waits, above all for the game server. While it shows,
+// the stage under it takes no touches, so a second action cannot start while one is under way.
+// Every request that shows it hides it again with its own answer or failure; it stays up until
+// the last of them is in.
+#include "platform/core/Ref.hpp"
+#include "platform/display/MovieClip.hpp"
+#include "platform/display/Sprite.hpp"
+
+namespace game {
+
+class ProcessIndicator : public platform::display::Sprite {
+public:
+    static constexpr double FRAME_RATE = 20;
+    static constexpr double CLIP_ALPHA = 0.9;
+
+    // Builds the clip from the loaded asset store's "loading_" pictures.
+    ProcessIndicator();
+
+    // The clip's size, shown or not; the root centres the indicator by it.
+    double clipWidth() const;
+
+    void play();
+    void stop();
+
+    // Shown while any wait that showed it is still open. These hide the container's own
+    // visibility on purpose: the container stays visible, the clip comes and goes.
+    bool visible() const { return waits_ > 0; }
+    // True opens one wait (shows the clip, makes the stage untouchable, plays); false closes one
+    // and, with none left, hides the clip and gives the touches back.
+    void setVisible(bool shown);
+    // Every wait is over at once (at logout nothing that was out will answer).
+    void hideAll();
+
+    const char* kind() const override { return "ProcessIndicator"; }
+
+private:
+    void apply();
+
+    platform::core::Ref<platform::display::MovieClip> clip_;
+    int waits_ = 0;
+};
+
+}  // namespace game
