@@ -1,0 +1,142 @@
+#include "game/Root.hpp"
+
+#include <utility>
+
+#include "game/Main.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/EditionChoice.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "game/net/NetSettings.hpp"
+#include "game/utils/ProcessIndicator.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/ui/PopUpManager.hpp"
+
+namespace game {
+
+using platform::core::makeRef;
+using platform::display::DisplayObject;
+using platform::display::Event;
+using platform::display::Quad;
+
+namespace {
+
+Root* current = nullptr;
+
+}  // namespace
+
+Root::Root(const platform::runtime::Clock& clock, platform::runtime::Http& http)
+    : clock_(clock), http_(http), transport_(http) {
+    setName("root");
+    current = this;
+    // Behind each modal pop-up the stage darkens.
+    platform::ui::PopUpManager::setOverlayFactory([] {
+        auto overlay = makeRef<Quad>(AppSettings::width, AppSettings::height, 0x000000);
+        overlay->setAlpha(POP_UP_OVERLAY_ALPHA);
+        return platform::core::Ref<DisplayObject>(overlay);
+    });
+    addEventListener(Event::ENTER_FRAME, [this](Event&) { onEnterFrame(); });
+}
+
+Root::~Root() {
+    if (current != this) return;
+    current = nullptr;
+    assets = nullptr;
+    netManager = nullptr;
+    netTransport = nullptr;
+    loaderMC = nullptr;
+    xmlData = nullptr;
+}
+
+bool Root::toggleBlockLayer() {
+    return current && current->blockLayer_ && current->blockLayer_->visible();
+}
+
+void Root::toggleBlockLayer(bool shown) {
+    if (current && current->blockLayer_) current->blockLayer_->setVisible(shown);
+}
+
+void Root::dispose() {
+    for (DisplayObject* layer : {static_cast<DisplayObject*>(blockLayer_.get()),
+                                 static_cast<DisplayObject*>(indicator_.get())})
+        if (layer) layer->removeFromParent(true);
+    if (current == this) {
+        assets = nullptr;
+        netManager = nullptr;
+        netTransport = nullptr;
+        loaderMC = nullptr;
+    }
+    Sprite::dispose();
+}
+
+void Root::start(platform::runtime::AssetManager& store, std::function<void()> callbackFunc) {
+    setUpEdition();
+    SYS_TXT = LanguagePack::of(AppSettings::sysLanguage);
+    if (LocalSaveData::isAdOn() == "off") AppSettings::isAdOn = false;
+
+    assets = &store;
+    client_ = std::make_unique<NetManager>(transport_, clock_, NetSettings::fromAppSettings(),
+                                           NetHooks{[] {
+                                                        if (loaderMC) loaderMC->setVisible(false);
+                                                    },
+                                                    [this] {
+                                                        if (game_) game_->logOut();
+                                                    }});
+    netManager = client_.get();
+    netTransport = &transport_;
+    removeSplash_ = std::move(callbackFunc);
+
+    blockLayer_ = makeRef<Quad>(AppSettings::width, AppSettings::height, BLOCK_LAYER_COLOR);
+    blockLayer_->setName("blockLayer");
+    blockLayer_->setAlpha(BLOCK_LAYER_ALPHA);
+    blockLayer_->setVisible(false);
+    if (auto* s = stage()) s->addChild(blockLayer_);
+
+    loadAssets();
+}
+
+void Root::setUpEdition() {
+    tables_ = chooseEdition(AppSettings::sysLanguage);
+    xmlData = tables_.get();
+    GameSetting::MAX_AVAIL_FLOOR = AppSettings::sysLanguage == "ja" ? GameSetting::TOWER_FLOORS_JA
+                                                                    : GameSetting::TOWER_FLOORS_KO;
+    const AppSettings::CommunityLinks& links =
+        AppSettings::communityLinksFor(AppSettings::sysLanguage);
+    AppSettings::TUTOR_URL = links.tutor;
+    AppSettings::CAFE_NOTICE_URL = links.notice;
+    AppSettings::CAFE_URL = links.home;
+}
+
+void Root::loadAssets() {
+    if (assetsRequested_) return;
+    assetsRequested_ = true;
+    assets->loadQueue([this](double ratio) { onAssetProgress(ratio); });
+}
+
+void Root::onAssetProgress(double ratio) {
+    if (ratio < 1 || game_) return;
+    createProccessIndicator();
+    game_ = makeRef<Main>();
+    addChild(game_);
+    if (auto* s = stage())
+        s->setColor(NetManager::rootURL().size() > 7 && NetManager::rootURL()[7] == '1'
+                        ? LOCAL_SERVER_BACKGROUND
+                        : BACKGROUND);
+    if (removeSplash_) std::exchange(removeSplash_, nullptr)();
+}
+
+void Root::createProccessIndicator() {
+    indicator_ = makeRef<ProcessIndicator>();
+    loaderMC = indicator_.get();
+    if (auto* s = stage()) s->addChild(indicator_);
+    indicator_->setPosition((AppSettings::width - indicator_->clipWidth()) / 2,
+                            LOADER_Y_RATIO * AppSettings::height);
+}
+
+void Root::onEnterFrame() {
+    if (assets) assets->step();
+    http_.poll();
+    if (client_) client_->update();
+}
+
+}  // namespace game

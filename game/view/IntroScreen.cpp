@@ -1,0 +1,523 @@
+#include "game/view/IntroScreen.hpp"
+
+#include <SDL2/SDL_log.h>
+
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/net/NetManager.hpp"
+#include "game/net/RequestForm.hpp"
+#include "game/net/UserData.hpp"
+#include "game/utils/DeviceInfo.hpp"
+#include "game/utils/ProcessIndicator.hpp"
+#include "game/view/InputCharacters.hpp"
+#include "platform/display/FontRegistry.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/runtime/Json.hpp"
+#include "platform/runtime/SoundChannel.hpp"
+
+namespace game {
+
+using platform::core::makeRef;
+using platform::core::Ref;
+using platform::core::Weak;
+using platform::display::Button;
+using platform::display::DisplayObject;
+using platform::display::Event;
+using platform::display::HAlign;
+using platform::display::Image;
+using platform::display::Quad;
+using platform::display::Sprite;
+using platform::display::TextField;
+using platform::display::TouchEvent;
+using platform::display::TouchPhase;
+using platform::display::VAlign;
+
+namespace {
+
+constexpr double kStripHeight = 160;
+constexpr double kStripAlpha = 0.7;
+constexpr double kStripGap = 30;
+constexpr double kBannerBottomGap = 10;
+constexpr double kCafeButtonSize = 78;
+constexpr double kPromptBelowFront = 166;
+constexpr double kPromptBlinkSeconds = 0.5;
+constexpr double kSignInButtonsBelowFront = 230;
+constexpr double kSignInButtonGap = 30;
+constexpr double kFormMiddleRatio = 0.35;
+constexpr double kInputWidth = 423;
+constexpr double kInputHeight = 42;
+constexpr double kInputFontSize = 28;
+constexpr double kFirstInputTop = 96;
+constexpr double kInputSpacing = 70;
+constexpr uint32_t kVersionColor = 0xFDFDFD;
+constexpr uint32_t kAlertColor = 0xFF0000;
+
+// Each edition's font file in the "fonts" folder, registered under the edition's family.
+const char* editionFontFile(const std::string& language) {
+    return language == "ja" ? "ipag" : "NanumBarunGothic";
+}
+
+Ref<platform::display::Texture> picture(const char* name) {
+    return Root::assets->getTexture(name);
+}
+
+platform::anim::Juggler* juggler() {
+    auto* stage = platform::display::Stage::current();
+    return stage ? &stage->juggler() : nullptr;
+}
+
+bool isOnButton(const TouchEvent& touch, const DisplayObject* screen) {
+    for (auto* o = dynamic_cast<DisplayObject*>(touch.target()); o && o != screen; o = o->parent())
+        if (dynamic_cast<Button*>(o)) return true;
+    return false;
+}
+
+}  // namespace
+
+IntroScreen::IntroScreen()
+    : saveOnDevice(LocalSaveData::getData()),
+      isEffectOn(saveOnDevice.flag("isEffectOn")),
+      loaderMCOnInit(Root::loaderMC) {
+    setName("introScreen");
+    if (!saveOnDevice.has("gamer_idx")) saveOnDevice.setWhole("gamer_idx", -1);
+    addEventListener(Event::ADDED_TO_STAGE, [this](Event&) {
+        if (built_) return;
+        built_ = true;
+        build();
+    });
+}
+
+void IntroScreen::build() {
+    const double width = AppSettings::width;
+    const double height = AppSettings::height;
+
+    auto rear = makeRef<Image>(picture("main_rear"));
+    rear->setName("main_rear");
+    addChild(rear);
+    auto front = makeRef<Image>(picture("main_front"));
+    front->setName("main_front");
+    mainFrontPosY = height - front->height();
+    front->setY(mainFrontPosY);
+    addChild(front);
+    if (AppSettings::sysLanguage != "ja") {
+        auto logo = makeRef<Image>(picture("title_logo_small"));
+        logo->setName("title_logo_small");
+        logo->setPosition(3, 3);
+        addChild(logo);
+    }
+
+    versionText_ = makeRef<TextField>(width, 22, "v" + std::string(AppSettings::LATEST_APP_VERSION),
+                                      AppSettings::fontName, 16, kVersionColor);
+    versionText_->setName("versionText");
+    versionText_->setHAlign(HAlign::Right);
+    versionText_->setTouchable(false);
+    addChild(versionText_);
+
+    touchthescreen = makeRef<Image>(picture("touchthescreen"));
+    touchthescreen->setName("touchthescreen");
+    touchthescreen->setPosition((width - touchthescreen->width()) / 2,
+                                mainFrontPosY + kPromptBelowFront);
+    touchthescreen->setAlpha(0);
+    addChild(touchthescreen);
+    if (auto* j = juggler())
+        j->tween(touchthescreen.get(), kPromptBlinkSeconds)
+            ->fadeTo(1)
+            .setReverse(true)
+            .setRepeatCount(0);
+
+    buildSignIn();
+    buildCommunity();
+    listenForTouch();
+}
+
+void IntroScreen::buildCommunity() {
+    const double width = AppSettings::width;
+    const double height = AppSettings::height;
+
+    cafeBanner = makeButton("cafeBanner", "cafe_banner", nullptr);
+    cafeBanner->setPosition((width - cafeBanner->width()) / 2,
+                            height - kBannerBottomGap - cafeBanner->height());
+    cafeBanner->setVisible(false);
+
+    contExplainBanner = makeRef<Sprite>();
+    contExplainBanner->setName("contExplainBanner");
+    contExplainBanner->setTouchable(false);
+    auto band = makeRef<Quad>(width, kStripHeight, 0x000000);
+    band->setAlpha(kStripAlpha);
+    contExplainBanner->addChild(band);
+    explainText_ = makeRef<TextField>(width, 100, Root::SYS_TXT["INFO_INTRO_CAFEBANNER"],
+                                      AppSettings::fontName, 32, 0xFFFFFF);
+    explainText_->setY(30);
+    contExplainBanner->addChild(explainText_);
+    contExplainBanner->setY(cafeBanner->y() - kStripGap - kStripHeight);
+    contExplainBanner->setVisible(false);
+    addChild(contExplainBanner);
+    addChild(cafeBanner);
+
+    cafeBtn = makeButton("cafeBtn", "cafeBtn", nullptr);
+    cafeBtn->setWidth(kCafeButtonSize);
+    cafeBtn->setHeight(kCafeButtonSize);
+    cafeBtn->setPosition(width - kCafeButtonSize, 0);
+    cafeBtn->setVisible(false);
+    addChild(cafeBtn);
+
+    for (Button* b : {cafeBtn.get(), cafeBanner.get()}) {
+        b->addEventListener(Event::TRIGGERED, [this](Event& e) {
+            e.stopPropagation();
+            openCommunity();
+        });
+    }
+}
+
+void IntroScreen::buildSignIn() {
+    const double width = AppSettings::width;
+
+    contDefaultUI = makeRef<Sprite>();
+    contDefaultUI->setName("contDefaultUI");
+    auto newUser = makeButton("newUserBtn", "newUserBtn_n", "newUserBtn_s");
+    auto login = makeButton("loginBtn", "loginBtn_n", "loginBtn_s");
+    newUser->setX(width / 2 - kSignInButtonGap / 2 - newUser->width());
+    login->setX(width / 2 + kSignInButtonGap / 2);
+    contDefaultUI->addChild(newUser);
+    contDefaultUI->addChild(login);
+    contDefaultUI->setY(mainFrontPosY + kSignInButtonsBelowFront);
+    contDefaultUI->setVisible(false);
+    addChild(contDefaultUI);
+    newUser->addEventListener(Event::TRIGGERED, [this](Event&) { showRegisterWindow(); });
+    login->addEventListener(Event::TRIGGERED, [this](Event&) { showLoginWindow(); });
+
+    gamerIdTextBox = makeInput("gamerIdTextBox", ID_MAX_CHARS);
+    gamerIdTextBox->setRestrict(InputCharacters::isAccountIdCharacter);
+    gamerPasswordTextBox = makeInput("gamerPasswordTextBox", PASSWORD_MAX_CHARS);
+    gamerPasswordTextBox->setDisplayAsPassword(true);
+    gamerCompanyTextBox = makeInput("gamerCompanyTextBox", NAME_MAX_CHARS);
+    gamerCompanyTextBox->setRestrict(InputCharacters::isNameCharacter);
+    gamerCEOTextBox = makeInput("gamerCEOTextBox", NAME_MAX_CHARS);
+    gamerCEOTextBox->setRestrict(InputCharacters::isNameCharacter);
+
+    tfalertBox = makeRef<TextField>(500, 66, "", AppSettings::fontName, 26, kAlertColor);
+    tfalertBox->setName("tfalertBox");
+    tfalertBox->setHAlign(HAlign::Left);
+    tfalertBox->setVAlign(VAlign::Center);
+    tfalertBox->setTouchable(false);
+
+    contLoginWindow = buildForm("contLoginWindow", "loginWindow");
+    auto send = makeButton("loginBtn2", "loginBtn2", nullptr);
+    send->setPosition((contLoginWindow->width() - send->width()) / 2,
+                      kFirstInputTop + 2 * kInputSpacing + 10);
+    contLoginWindow->addChild(send);
+    send->addEventListener(Event::TRIGGERED, [this](Event&) { loggedUserLoginBtnHandler(); });
+
+    contRegisterWindow = buildForm("contRegisterWindow", "registerWindow");
+    auto signUp = makeButton("registerBtn", "registerBtn", nullptr);
+    signUp->setPosition((contRegisterWindow->width() - signUp->width()) / 2,
+                        kFirstInputTop + 4 * kInputSpacing + 10);
+    contRegisterWindow->addChild(signUp);
+    signUp->addEventListener(Event::TRIGGERED, [this](Event&) { registerBtnHandler(); });
+
+    for (Sprite* form : {contLoginWindow.get(), contRegisterWindow.get()}) {
+        auto close = makeButton("closeBtn", "closeBtn", nullptr);
+        close->setPosition(form->width() - close->width() * 0.75, -close->height() / 4);
+        form->addChild(close);
+        close->addEventListener(Event::TRIGGERED, [this, form](Event&) {
+            if (form == contLoginWindow.get())
+                closeLoginWindow();
+            else
+                closeRegisterWindow();
+        });
+    }
+}
+
+Ref<Sprite> IntroScreen::buildForm(const char* name, const char* pictureName) {
+    auto form = makeRef<Sprite>();
+    form->setName(name);
+    auto back = makeRef<Image>(picture(pictureName));
+    back->setName(pictureName);
+    form->addChild(back);
+    form->setPosition((AppSettings::width - back->width()) / 2,
+                      kFormMiddleRatio * AppSettings::height - back->height() / 2);
+    form->setVisible(false);
+    addChild(form);
+    return form;
+}
+
+IntroScreen::ButtonRef IntroScreen::makeButton(const char* name, const char* upPicture,
+                                               const char* downPicture) {
+    auto button =
+        makeRef<Button>(picture(upPicture), "", downPicture ? picture(downPicture) : nullptr);
+    button->setName(name);
+    return button;
+}
+
+IntroScreen::Input IntroScreen::makeInput(const char* name, int maxChars) {
+    auto input = makeRef<platform::ui::TextInput>(kInputWidth, kInputHeight);
+    input->setName(name);
+    input->setMaxChars(maxChars);
+    input->textField().setFontName(AppSettings::fontName);
+    input->textField().setFontSize(kInputFontSize);
+    input->textField().setColor(0x000000);
+    return input;
+}
+
+// Start by touch.
+
+void IntroScreen::listenForTouch() {
+    if (touchListener_) return;
+    touchListener_ = addEventListener(TouchEvent::TOUCH, [this](Event& e) {
+        if (auto* touch = dynamic_cast<TouchEvent*>(&e)) onTouch(*touch);
+    });
+}
+
+void IntroScreen::stopListeningForTouch() {
+    if (touchListener_) removeEventListener(*std::exchange(touchListener_, std::nullopt));
+}
+
+void IntroScreen::onTouch(TouchEvent& touch) {
+    if (touch.phase() != TouchPhase::Ended || isOnButton(touch, this)) return;
+    stopListeningForTouch();
+    touchthescreen->removeFromParent();
+    buttonSoundPlay();
+    if (loaderMCOnInit) loaderMCOnInit->setVisible(true);
+    if (platform::display::FontRegistry::families().empty())
+        loadFontPackage();
+    else
+        checkServer();
+}
+
+void IntroScreen::loadFontPackage() {
+    // The font stays registered for the process. Without it the texts show a stand-in, which is
+    // better than a start that never goes on.
+    if (!Root::assets->registerFont(AppSettings::fontName,
+                                    editionFontFile(AppSettings::sysLanguage)))
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "the %s font could not be loaded",
+                    AppSettings::fontName.c_str());
+    refreshFonts();
+    checkServer();
+}
+
+void IntroScreen::refreshFonts() {
+    for (TextField* text : {versionText_.get(), explainText_.get(), tfalertBox.get()})
+        text->setFontName(AppSettings::fontName);
+    for (const Input& input :
+         {gamerIdTextBox, gamerPasswordTextBox, gamerCompanyTextBox, gamerCEOTextBox})
+        input->textField().setFontName(AppSettings::fontName);
+}
+
+void IntroScreen::checkServer() {
+    Weak<IntroScreen> self(this);
+    Root::netManager->getServerStatus(
+        [self](const std::string& body) {
+            if (auto* screen = self.get()) screen->onCompleteServerCheck(body);
+        },
+        [self](const NetFailure&) {
+            if (auto* screen = self.get()) screen->onFailServerCheck();
+        });
+}
+
+void IntroScreen::onCompleteServerCheck(const std::string& body) {
+    if (loaderMCOnInit) loaderMCOnInit->setVisible(false);
+    const auto settings = platform::runtime::Json::parse(body);
+    // No readable file counts as none: the player goes on, with the community button to hand.
+    if (!settings || !settings->is_object()) {
+        showCommunityButton();
+        init();
+        return;
+    }
+    const auto code = platform::runtime::Json::whole(*settings, "code");
+    if (code && *code != 0) {
+        showPrompt();
+        listenForTouch();
+        showToast(platform::runtime::Json::text(*settings, "msg").value_or(""));
+        showCommunityButton();
+        return;
+    }
+    init();
+}
+
+void IntroScreen::onFailServerCheck() {
+    if (loaderMCOnInit) loaderMCOnInit->setVisible(false);
+    showCommunityButton();
+}
+
+void IntroScreen::showPrompt() {
+    if (!touchthescreen->parent())
+        addChildAt(touchthescreen, getChildIndex(versionText_.get()) + 1);
+}
+
+void IntroScreen::init() {
+    if (!saveOnDevice.text("gamerId"))
+        showDefault();
+    else
+        gameStart();
+}
+
+void IntroScreen::gameStart() {
+    showBanner();
+    if (loaderMCOnInit) loaderMCOnInit->setVisible(true);
+    Load();
+}
+
+void IntroScreen::buttonSoundPlay() {
+    if (isEffectOn) Root::assets->getSound("ButtonSoundLink")->play();
+}
+
+// Sign-in buttons and forms.
+
+void IntroScreen::showDefault() {
+    contDefaultUI->setVisible(true);
+}
+
+void IntroScreen::showLoginWindow() {
+    openForm(*contLoginWindow, {gamerIdTextBox, gamerPasswordTextBox});
+}
+
+void IntroScreen::showRegisterWindow() {
+    openForm(*contRegisterWindow,
+             {gamerIdTextBox, gamerPasswordTextBox, gamerCompanyTextBox, gamerCEOTextBox});
+}
+
+void IntroScreen::closeLoginWindow() {
+    closeForm(*contLoginWindow);
+}
+
+void IntroScreen::closeRegisterWindow() {
+    closeForm(*contRegisterWindow);
+}
+
+void IntroScreen::openForm(Sprite& form, std::initializer_list<Input> inputs) {
+    contDefaultUI->setVisible(false);
+    double top = kFirstInputTop;
+    for (const Input& input : inputs) {
+        input->setPosition((form.getChildAt(0)->width() - kInputWidth) / 2, top);
+        form.addChild(input);
+        top += kInputSpacing;
+    }
+    tfalertBox->setPosition(10, 10);
+    form.addChild(tfalertBox);
+    form.setVisible(true);
+    buttonSoundPlay();
+    showExplanation(true);
+}
+
+void IntroScreen::closeForm(Sprite& form) {
+    buttonSoundPlay();
+    tfalertBox->removeFromParent();
+    tfalertBox->setText("");
+    showExplanation(false);
+    form.setVisible(false);
+    for (const Input& input :
+         {gamerIdTextBox, gamerPasswordTextBox, gamerCompanyTextBox, gamerCEOTextBox})
+        if (input->parent() == &form) input->removeFromParent();
+    showDefault();
+}
+
+void IntroScreen::showExplanation(bool shown) {
+    contExplainBanner->setVisible(shown);
+    cafeBanner->setVisible(shown);
+}
+
+void IntroScreen::showToast(const std::string& message) {}
+void IntroScreen::showBanner() {}
+void IntroScreen::openCommunity() {}
+
+void IntroScreen::showCommunityButton() {
+    cafeBtn->setVisible(true);
+}
+
+// Requests.
+
+void IntroScreen::loggedUserLoginBtnHandler() {
+    RequestForm form;
+    form.setText("gamer_id", gamerIdTextBox->text())
+        .setText("passwd", gamerPasswordTextBox->text());
+    sendSignRequest("signin_complete", std::move(form), false);
+}
+
+void IntroScreen::registerBtnHandler() {
+    RequestForm form;
+    form.setText("gamer_id", gamerIdTextBox->text())
+        .setText("passwd", gamerPasswordTextBox->text())
+        .setText("company_name", gamerCompanyTextBox->text())
+        .setText("ceo_name", gamerCEOTextBox->text())
+        .setInt("app_type", DeviceInfo::appId().find("free") != std::string::npos ? 0 : 1);
+    sendSignRequest("signup_complete100100250", std::move(form), true);
+}
+
+void IntroScreen::sendSignRequest(const char* operation, RequestForm form, bool isSignUp) {
+    if (loaderMCOnInit) loaderMCOnInit->setVisible(true);
+    form.setText("version", std::string(AppSettings::LATEST_APP_VERSION))
+        .setText("location", AppSettings::sysLanguage);
+    Weak<IntroScreen> self(this);
+    auto failed = [self](const NetFailure&) {
+        auto* screen = self.get();
+        if (!screen) return;
+        if (screen->loaderMCOnInit) screen->loaderMCOnInit->setVisible(false);
+        screen->showExplanation(true);
+    };
+    try {
+        Root::netTransport->post(
+            NetManager::rootURL() + operation + ".php", form,
+            [self, isSignUp](const std::string& body) {
+                if (auto* screen = self.get()) screen->onSignAnswer(body, isSignUp);
+            },
+            failed);
+    } catch (const std::exception& error) {
+        failed(NetFailure{error.what()});
+    }
+}
+
+void IntroScreen::onSignAnswer(const std::string& body, bool isSignUp) {
+    if (loaderMCOnInit) loaderMCOnInit->setVisible(false);
+    const auto answer = ServerAnswer::decode(body);
+    // A key saying "signed in elsewhere" starts no session here.
+    if (!answer || answer->isSignedInElsewhere()) return;
+    if (answer->equals("success", 1)) {
+        saveAndStart(*answer, isSignUp);
+        return;
+    }
+    const int code = answer->toInt("success");
+    if (!isSignUp && code >= 2 && code <= 4)
+        tfalertBox->setText(Root::SYS_TXT["ERR_LOG_IN"]);
+    else if (isSignUp && code >= 2 && code <= 5)
+        tfalertBox->setText(Root::SYS_TXT["ERR_SIGN_" + std::to_string(code)]);
+}
+
+void IntroScreen::saveAndStart(const ServerAnswer& answer, bool isSignUp) {
+    saveOnDevice.setText("gamerId", gamerIdTextBox->text());
+    saveOnDevice.setText("gamer_idx", answer.text("gamer_idx"));
+    LocalSaveData::gamerPasswd(gamerPasswordTextBox->text());
+    LocalSaveData::randomKey(answer.text("randomKey"));
+    saveOnDevice.flush();
+    isGamerSignUp_ = isSignUp;
+    gameStart();
+}
+
+void IntroScreen::Load() {
+    const UserData userData(saveOnDevice.text("gamerId").value_or(""),
+                            LocalSaveData::gamerPasswd().value_or(""), LocalSaveData::randomKey(),
+                            static_cast<int32_t>(saveOnDevice.whole("gamer_idx")));
+    Weak<IntroScreen> self(this);
+    Root::netManager->loadGamerInfo(
+        userData,
+        [self](const ServerAnswer& answer) {
+            if (auto* screen = self.get()) screen->onLoadAnswer(answer);
+        },
+        [self](const NetFailure&) {
+            auto* screen = self.get();
+            if (!screen) return;
+            if (screen->loaderMCOnInit) screen->loaderMCOnInit->setVisible(false);
+            screen->showCommunityButton();
+        });
+    showExplanation(false);
+}
+
+void IntroScreen::onLoadAnswer(const ServerAnswer& answer) {
+    Ref<IntroScreen> keep(this);
+    dispatchEventWith(LOAD_COMPLETE, true, LoadCompleteData{answer, isGamerSignUp_});
+    stopListeningForTouch();
+    removeFromParent();
+}
+
+}  // namespace game

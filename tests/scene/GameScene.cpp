@@ -1,0 +1,128 @@
+#include "tests/scene/GameScene.hpp"
+
+#include <random>
+
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "game/utils/DeviceInfo.hpp"
+#include "game/utils/ProcessIndicator.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/runtime/DataFolder.hpp"
+
+namespace scene {
+
+namespace {
+
+std::filesystem::path freshFolder() {
+    std::random_device random;
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("tb_scene_" + std::to_string(random()) + std::to_string(random()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void resetProcess() {
+    game::AppSettings::reset();
+    game::LocalSaveData::reset();
+    game::GameSetting::reset();
+    game::DeviceInfo::reset();
+    game::Main::userData.reset();
+}
+
+}  // namespace
+
+GameScene::GameScene() : dataFolder_(freshFolder()) {
+    platform::runtime::DataFolder::set(dataFolder_);
+    server::LocalServer::Options options;
+    options.databasePath = (dataFolder_ / "server.db").string();
+    options.passwordCost = server::PasswordHasher::Cost::Minimum;
+    server_ = std::make_unique<server::LocalServer>(options);
+}
+
+GameScene::~GameScene() {
+    quit();
+    server_.reset();
+    platform::runtime::DataFolder::reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder_, ignored);
+}
+
+void GameScene::launch(const std::string& language) {
+    resetProcess();
+    game::AppSettings::useLocalServer("http://127.0.0.1:" + std::to_string(server_->port()));
+    harness_ = std::make_unique<platform::testing::Harness>();
+    game::GameProcess::Device device;
+    device.language = language;
+    device.assetFolders = std::filesystem::path(TB_BINARY_DIR) / "assets";
+    device.builtinPictures = std::filesystem::path(TB_BINARY_DIR) / "builtin";
+    game_ = std::make_unique<game::GameProcess>(harness_->stage(), harness_->clock(), device);
+    // Answers come from the server's threads: between frames the game waits for its sockets.
+    harness_->onFrame([this](double) {
+        if (game_->http().pending()) game_->http().waitForActivity(5);
+    });
+}
+
+void GameScene::relaunch(const std::string& language) {
+    quit();
+    launch(language);
+}
+
+void GameScene::quit() {
+    game_.reset();
+    harness_.reset();
+    resetProcess();
+}
+
+bool GameScene::runUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (done()) return true;
+        harness_->frame();
+    }
+    return done();
+}
+
+bool GameScene::runUntilTitle() {
+    return runUntil([this] { return harness_->find("touchthescreen") != nullptr && !busy(); });
+}
+
+bool GameScene::touchTitle() {
+    harness_->tap({320, 300});
+    return runUntil([this] { return !busy(); });
+}
+
+void GameScene::typeInto(const std::string& inputName, const std::string& text) {
+    ASSERT_TRUE(harness_->tap(inputName));
+    harness_->type(text);
+}
+
+bool GameScene::signUp(const std::string& id, const std::string& password,
+                       const std::string& company, const std::string& ceo) {
+    if (!harness_->tap("newUserBtn")) return false;
+    typeInto("gamerIdTextBox", id);
+    typeInto("gamerPasswordTextBox", password);
+    typeInto("gamerCompanyTextBox", company);
+    typeInto("gamerCEOTextBox", ceo);
+    if (!harness_->tap("registerBtn")) return false;
+    return runUntil([this] { return !busy(); });
+}
+
+std::string GameScene::alertText() {
+    auto* line = dynamic_cast<platform::display::TextField*>(harness_->find("tfalertBox"));
+    return line ? line->text() : "";
+}
+
+bool GameScene::busy() const {
+    return game::Root::loaderMC && game::Root::loaderMC->visible();
+}
+
+game::Main* GameScene::main() {
+    return game_ ? game_->app().root().game() : nullptr;
+}
+
+game::IntroScreen* GameScene::intro() {
+    return main() ? main()->introScreen() : nullptr;
+}
+
+}  // namespace scene

@@ -1,0 +1,54 @@
+#pragma once
+// The real game in a headless harness on a manual clock, against an in-process local server
+// with a fresh database, in a temporary data folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/GameProcess.hpp"
+#include "game/Main.hpp"
+#include "game/view/IntroScreen.hpp"
+#include "platform/testing/Harness.hpp"
+#include "server/LocalServer.hpp"
+
+namespace scene {
+
+class GameScene : public ::testing::Test {
+protected:
+    GameScene();
+    ~GameScene() override;
+
+    // Starts the app as a launch on a device set to `language` does.
+    void launch(const std::string& language = "ko");
+    // Ends the app and starts it again on the same device.
+    void relaunch(const std::string& language = "ko");
+    void quit();
+
+    // Frames until `done` holds; false when it still does not after `maxFrames`.
+    bool runUntil(const std::function<bool()>& done, int maxFrames = 900);
+    // Until the title screen waits for its first touch.
+    bool runUntilTitle();
+    // Touches the title screen and waits for the settings check to end.
+    bool touchTitle();
+    // Taps an input and types into it.
+    void typeInto(const std::string& inputName, const std::string& text);
+    bool signUp(const std::string& id, const std::string& password, const std::string& company,
+                const std::string& ceo);
+    std::string alertText();
+    bool busy() const;
+
+    game::Main* main();
+    game::IntroScreen* intro();
+    platform::testing::Harness& harness() { return *harness_; }
+    server::LocalServer& localServer() { return *server_; }
+
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<server::LocalServer> server_;
+    std::unique_ptr<platform::testing::Harness> harness_;
+    std::unique_ptr<game::GameProcess> game_;
+};
+
+}  // namespace scene
