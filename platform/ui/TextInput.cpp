@@ -1,76 +1,105 @@
 #include "platform/ui/TextInput.hpp"
 
-#include <SDL_keycode.h>
+#include <SDL.h>
 
 #include "platform/display/KeyboardEvent.hpp"
+#include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/display/TouchEvent.hpp"
+#include "platform/ui/TextEditingWatch.hpp"
 #include "platform/ui/Theme.hpp"
+#include "platform/ui/Utf8.hpp"
 
 namespace platform::ui {
 
+using display::DisplayObject;
+using display::Event;
+using display::TouchEvent;
+using display::TouchPhase;
+
 namespace {
+constexpr double border = 2;
+constexpr double textInset = 8;
 
-constexpr double kBorder = 2;
-constexpr double kPadding = 8;
-constexpr uint32_t kFrameColor = 0x8A8A8A;
-
-// Byte length of the UTF-8 character that starts with `lead`.
-size_t sequenceLength(unsigned char lead) {
-    return lead < 0x80         ? 1
-           : (lead >> 5) == 6  ? 2
-           : (lead >> 4) == 14 ? 3
-           : (lead >> 3) == 30 ? 4
-                               : 1;
+core::Ref<display::TextField> lineField(double width, double height, uint32_t color) {
+    auto field = core::makeRef<display::TextField>(width - 2 * textInset, height, "", "",
+                                                   height * 0.6, color);
+    field->setX(textInset);
+    field->setHAlign(display::HAlign::Left);
+    field->setVAlign(display::VAlign::Center);
+    field->setWordWrap(false);
+    field->setTouchable(false);
+    return field;
 }
 
-char32_t decodeAt(const std::string& s, size_t i, size_t n) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    char32_t c = n == 1 ? lead : n == 2 ? (lead & 0x1F) : n == 3 ? (lead & 0x0F) : (lead & 0x07);
-    for (size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    return c;
+std::string stars(std::string_view text) {
+    return std::string(utf8::decode(text).size(), TextInput::MASK);
 }
 
-size_t countCharacters(const std::string& s) {
-    size_t count = 0;
-    for (size_t i = 0; i < s.size(); i += sequenceLength(static_cast<unsigned char>(s[i]))) ++count;
-    return count;
+core::Ref<DisplayObject> framedBox(double width, double height) {
+    auto box = core::makeRef<display::Sprite>();
+    box->addChild(core::makeRef<display::Quad>(width, height, 0x8A8A8A));
+    auto face = core::makeRef<display::Quad>(width - 2 * border, height - 2 * border, 0xFFFFFF);
+    face->setPosition(border, border);
+    box->addChild(face);
+    return box;
 }
 
+bool hasVideo() {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 }  // namespace
 
 TextInput::TextInput(double width, double height)
-    : frame_(core::makeRef<display::Quad>(width, height, kFrameColor)),
-      background_(core::makeRef<display::Quad>(width - 2 * kBorder, height - 2 * kBorder)),
-      field_(
-          core::makeRef<display::TextField>(width - 2 * kPadding, height, "", "", height * 0.6)) {
-    background_->setPosition(kBorder, kBorder);
-    field_->setX(kPadding);
-    field_->setHAlign(display::HAlign::Left);
-    field_->setWordWrap(false);
-    field_->setTouchable(false);
-    addChild(frame_);
-    addChild(background_);
+    : width_(width),
+      height_(height),
+      field_(lineField(width, height, 0x000000)),
+      promptField_(lineField(width, height, 0x999999)),
+      caret_(core::makeRef<display::Quad>(2, height * 0.7, 0x000000)) {
+    caret_->setTouchable(false);
+    caret_->setVisible(false);
+    setBackgroundSkin(framedBox(width, height));
+    addChild(promptField_);
     addChild(field_);
-
-    addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
-        auto* touch = dynamic_cast<display::TouchEvent*>(&e);
-        if (touch && touch->phase() == display::TouchPhase::Ended)
-            if (auto* s = stage()) s->setFocus(this);
+    addChild(caret_);
+    // Every listener sits on the input itself.
+    addEventListener(TouchEvent::TOUCH, [this](Event& e) {
+        auto& touch = static_cast<TouchEvent&>(e);
+        switch (touch.phase()) {
+            case TouchPhase::Began:
+                pressed_ = true;
+                break;
+            case TouchPhase::Ended:
+                if (pressed_ && touch.isOver(*this)) setFocus();
+                pressed_ = false;
+                break;
+            case TouchPhase::Cancelled:
+                pressed_ = false;
+                break;
+            case TouchPhase::Moved:
+                break;
+        }
     });
-    addEventListener(display::Event::TEXT_INPUT, [this](display::Event& e) {
-        if (e.target() == this) type(e.dataOr<std::string>(""));
+    addEventListener(Event::TEXT_INPUT, [this](Event& e) {
+        if (e.target() == this && hasFocus()) type(e.dataOr(std::string()));
     });
-    addEventListener(display::KeyboardEvent::KEY_DOWN, [this](display::Event& e) {
-        auto* key = dynamic_cast<display::KeyboardEvent*>(&e);
-        if (key && key->keyCode() == SDLK_BACKSPACE && hasFocus()) erase();
+    addEventListener(display::KeyboardEvent::KEY_DOWN, [this](Event& e) {
+        auto& key = static_cast<display::KeyboardEvent&>(e);
+        if (hasFocus() && key.keyCode() == SDLK_BACKSPACE && composition_.empty()) eraseLast();
     });
+    addEventListener(Event::REMOVED_FROM_STAGE, [this](Event&) { clearFocus(); });
     Theme::styleControl(*this);
+    refresh();
+}
+
+TextInput::~TextInput() {
+    stopListeningToStage();
 }
 
 void TextInput::setText(std::string text) {
+    if (text == text_) return;
     text_ = std::move(text);
     refresh();
+    dispatchEventWith(Event::CHANGE);
 }
 
 void TextInput::setDisplayAsPassword(bool on) {
@@ -78,40 +107,128 @@ void TextInput::setDisplayAsPassword(bool on) {
     refresh();
 }
 
+void TextInput::setPrompt(std::string prompt) {
+    prompt_ = std::move(prompt);
+    refresh();
+}
+
+void TextInput::setIsEditable(bool on) {
+    editable_ = on;
+    if (!on) clearFocus();
+}
+
 bool TextInput::hasFocus() const {
-    auto* s = stage();
+    display::Stage* s = stage();
     return s && s->focus() == this;
 }
 
-void TextInput::type(const std::string& typed) {
-    size_t count = countCharacters(text_);
-    for (size_t i = 0; i < typed.size();) {
-        const size_t n =
-            std::min(sequenceLength(static_cast<unsigned char>(typed[i])), typed.size() - i);
-        if (maxChars_ > 0 && count >= static_cast<size_t>(maxChars_)) break;
-        if (!restrict_ || restrict_(decodeAt(typed, i, n))) {
-            text_.append(typed, i, n);
-            ++count;
-        }
-        i += n;
+void TextInput::setFocus() {
+    display::Stage* s = stage();
+    if (!editable_ || !s || hasFocus()) return;
+    stopListeningToStage();
+    s->setFocus(this);
+    focusStage_ = s;
+    stageTouchListener_ =
+        s->addEventListener(TouchEvent::TOUCH, [self = core::Weak<TextInput>(this)](Event& e) {
+            TextInput* input = self.get();
+            auto& touch = static_cast<TouchEvent&>(e);
+            if (!input || touch.phase() != TouchPhase::Began) return;
+            DisplayObject* pressed = touch.pressed();
+            if (pressed != input && !(pressed && input->isAncestorOf(*pressed)))
+                input->clearFocus();
+        });
+    TextEditingWatch::install();
+    if (hasVideo()) SDL_StartTextInput();
+    refresh();
+}
+
+void TextInput::clearFocus() {
+    stopListeningToStage();
+    composition_.clear();
+    if (display::Stage* s = stage(); s && s->focus() == this) {
+        s->setFocus(nullptr);
+        if (hasVideo()) SDL_StopTextInput();
     }
     refresh();
 }
 
-void TextInput::erase() {
-    if (text_.empty()) return;
-    size_t last = text_.size() - 1;
-    while (last > 0 && (static_cast<unsigned char>(text_[last]) & 0xC0) == 0x80) --last;
-    text_.erase(last);
+void TextInput::setComposition(std::string text) {
+    composition_ = std::move(text);
     refresh();
 }
 
+std::string TextInput::displayedText() const {
+    if (password_) return stars(text_) + stars(composition_);
+    return text_ + composition_;
+}
+
+void TextInput::setBackgroundSkin(core::Ref<DisplayObject> skin) {
+    if (background_) removeChild(background_.get(), true);
+    background_ = std::move(skin);
+    if (!background_) return;
+    background_->setTouchable(false);
+    background_->setPosition(0, 0);
+    background_->setWidth(width_);
+    background_->setHeight(height_);
+    addChildAt(background_, 0);
+}
+
+void TextInput::type(std::string_view typed) {
+    std::vector<char32_t> chars = utf8::decode(text_);
+    size_t before = chars.size();
+    for (char32_t c : utf8::decode(typed)) {
+        if (c < 0x20 || c == 0x7F || (restrict_ && !restrict_(c))) continue;
+        if (maxChars_ > 0 && chars.size() >= static_cast<size_t>(maxChars_)) break;
+        chars.push_back(c);
+    }
+    if (chars.size() != before) setText(utf8::encode(chars));
+}
+
+void TextInput::eraseLast() {
+    std::vector<char32_t> chars = utf8::decode(text_);
+    if (chars.empty()) return;
+    chars.pop_back();
+    setText(utf8::encode(chars));
+}
+
 void TextInput::refresh() {
-    field_->setText(password_ ? std::string(countCharacters(text_), MASK) : text_);
+    field_->setText(displayedText());
+    promptField_->setText(prompt_);
+    promptField_->setVisible(text_.empty() && composition_.empty());
+    bool focused = hasFocus();
+    caret_->setVisible(focused);
+    if (focused) {
+        double right = text_.empty() && composition_.empty() ? 0 : field_->textBounds().right();
+        caret_->setPosition(field_->x() + right + 1, (height_ - caret_->height()) / 2);
+    }
+}
+
+void TextInput::stopListeningToStage() {
+    if (display::Stage* s = focusStage_.get(); s && stageTouchListener_)
+        s->removeEventListener(stageTouchListener_);
+    stageTouchListener_ = 0;
+    focusStage_ = nullptr;
+}
+
+display::Rectangle TextInput::bounds(const DisplayObject* space) const {
+    return transformationMatrixTo(space).apply(display::Rectangle{0, 0, width_, height_});
+}
+
+DisplayObject* TextInput::hitTest(display::Point local) {
+    if (!isHittable()) return nullptr;
+    return display::Rectangle{0, 0, width_, height_}.contains(local) ? this : nullptr;
+}
+
+void TextInput::dispose() {
+    clearFocus();
+    Sprite::dispose();
 }
 
 std::string TextInput::describe() const {
-    return std::string(kind()) + " \"" + name() + "\" \"" + field_->text() + "\"";
+    std::string s = DisplayObject::describe() + " text=\"" + displayedText() + "\"";
+    if (text_.empty() && !prompt_.empty()) s += " prompt=\"" + prompt_ + "\"";
+    if (hasFocus()) s += " focused";
+    return s;
 }
 
 }  // namespace platform::ui
