@@ -16,7 +16,7 @@ LocalNotifications::LocalNotifications(display::Stage& stage, runtime::TimerQueu
                                        bool askPermission, std::filesystem::path folder)
     : Extension(stage),
       timers_(timers),
-      file_((folder.empty() ? runtime::DataFolder::get() : folder) / "notifications.json"),
+      file_((folder.empty() ? runtime::DataFolder::get() : folder) / ".notifications.json"),
       registered_(!askPermission),
       check_(timers, 1.0) {
     nlohmann::json doc = runtime::JsonFile::readObject(file_);

@@ -15,7 +15,8 @@ constexpr mode_t kOwnerOnly = 0600;
 CredentialStore::CredentialStore() : CredentialStore(DataFolder::get()) {}
 
 CredentialStore::CredentialStore(std::filesystem::path folder)
-    : file_(std::move(folder) / "credentials.json"), secrets_(JsonFile::readObject(file_)) {}
+    // A leading dot: no local store can be given this file's name.
+    : file_(std::move(folder) / ".credentials.json"), secrets_(JsonFile::readObject(file_)) {}
 
 std::optional<std::string> CredentialStore::get(const std::string& name) const {
     auto it = secrets_.find(name);

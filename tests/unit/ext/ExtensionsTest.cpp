@@ -24,6 +24,7 @@ protected:
     void SetUp() override {
         harness.onFrame([this](double) { timers.update(); });
     }
+    std::filesystem::path notesFile() const { return folder.path() / ".notifications.json"; }
     std::string shownText(const char* name) {
         auto* field = dynamic_cast<platform::display::TextField*>(harness.find(name));
         return field ? field->text() : "(none)";
@@ -99,7 +100,7 @@ TEST_F(ExtensionsTest, NotificationsOutliveTheAppAndShowWhenDue) {
 }
 
 TEST_F(ExtensionsTest, NotificationPermissionIsAskedOnceAndADamagedFileIsSurvived) {
-    std::ofstream(folder.path() / "notifications.json")
+    std::ofstream(notesFile())
         << R"({"registered":"yes","scheduled":[{"id":"x"},{"id":7,"fireAt":10}]})";
     auto notes = makeRef<LocalNotifications>(harness.stage(), timers, true, folder.path());
     EXPECT_FALSE(notes->isRegistered());

@@ -7,6 +7,7 @@
 
 #include "TempFolder.hpp"
 #include "platform/runtime/AtomicFile.hpp"
+#include "platform/runtime/LocalStore.hpp"
 
 using platform::runtime::AtomicFile;
 using platform::runtime::CredentialStore;
@@ -60,8 +61,19 @@ TEST(CredentialStore, RefusesTextThatIsNotUtf8AndKeepsTheStoredSecret) {
 
 TEST(CredentialStore, ACorruptFileIsMovedAsideAndReadsAsEmpty) {
     TempFolder folder;
-    std::ofstream(folder.path() / "credentials.json") << "{oops";
+    std::ofstream(folder.path() / ".credentials.json") << "{oops";
     CredentialStore store(folder.path());
     EXPECT_FALSE(store.get("gamerPasswd").has_value());
-    EXPECT_TRUE(std::filesystem::exists(folder.path() / "credentials.json.corrupt-1"));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / ".credentials.json.corrupt-1"));
+}
+
+TEST(CredentialStore, NoLocalStoreSharesItsFile) {
+    TempFolder folder;
+    CredentialStore secrets(folder.path());
+    secrets.set("gamerPasswd", "secret");
+    platform::runtime::LocalStore plain("credentials", folder.path());
+    plain.setText("x", "y");
+    plain.flush();
+    EXPECT_NE(plain.file(), secrets.file());
+    EXPECT_EQ(CredentialStore(folder.path()).get("gamerPasswd"), "secret");
 }
