@@ -25,7 +25,6 @@ public:
 
     // Each call as "name(arguments)", oldest first.
     const std::vector<std::string>& calls() const { return calls_; }
-    void clearCalls() { calls_.clear(); }
 
 protected:
     void record(std::string call) { calls_.push_back(std::move(call)); }

@@ -22,7 +22,6 @@ public:
     double volume() const { return volume_; }
     // 0 to 1, heard at once.
     void setVolume(double volume);
-    Sound* sound() const { return sound_.get(); }
 
 private:
     double elapsedMs() const;
