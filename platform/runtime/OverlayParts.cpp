@@ -1,8 +1,17 @@
 #include "platform/runtime/OverlayParts.hpp"
 
+#include "platform/display/FontRegistry.hpp"
 #include "platform/display/Quad.hpp"
 
 namespace platform::runtime {
+
+namespace {
+// The device's own lettering: whichever font the app registered first.
+std::string deviceFont() {
+    std::vector<std::string> families = display::FontRegistry::families();
+    return families.empty() ? "" : families.front();
+}
+}  // namespace
 
 core::Ref<display::TextField> OverlayParts::addPanel(display::Sprite& into, double x, double y,
                                                      double w, double h, uint32_t rgb,
@@ -12,7 +21,8 @@ core::Ref<display::TextField> OverlayParts::addPanel(display::Sprite& into, doub
     back->setX(x);
     back->setY(y);
     into.addChild(back);
-    auto label = core::makeRef<display::TextField>(w - 16, h, text, "", fontSize, 0xFFFFFF);
+    auto label =
+        core::makeRef<display::TextField>(w - 16, h, text, deviceFont(), fontSize, 0xFFFFFF);
     label->setName(name);
     label->setX(x + 8);
     label->setY(y);
@@ -32,6 +42,8 @@ core::Ref<display::Button> OverlayParts::addButton(display::Sprite& into, double
     button->setName(name);
     button->setText(text);
     button->textField().setColor(0xFFFFFF);
+    button->textField().setFontName(deviceFont());
+    button->textField().setFontSize(24);
     button->setScaleWhenDown(1);
     button->setX(x);
     button->setY(y);
