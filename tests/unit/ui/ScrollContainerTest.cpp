@@ -273,7 +273,7 @@ TEST(ScrollContainer, PolicyOnDragsContentThatFits) {
 TEST(ScrollContainer, ClipsTouchesToItsView) {
     Tower t;
     // Row 5 lies at 500..600 in the content, below the 400-unit view: not under the finger.
-    EXPECT_EQ(t.stage->hitTest({320, 550}), t.stage.get());
+    EXPECT_EQ(t.stage->hitTest({320, 550}), t.stage);
     t.container->setVerticalScrollPosition(300);
     EXPECT_EQ(t.stage->hitTest({320, 450})->name(), "row6");
     EXPECT_EQ(t.stage->hitTest({320, 150})->name(), "row3");
