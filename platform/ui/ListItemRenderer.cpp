@@ -20,8 +20,12 @@ void ListItemRenderer::setIndex(int index) {
     commitData();
 }
 
+List* ListItemRenderer::owner() const {
+    return static_cast<List*>(owner_.get());
+}
+
 void ListItemRenderer::setOwner(List* owner) {
-    if (owner == owner_.get()) return;
+    if (owner == this->owner()) return;
     owner_ = owner;
     commitData();
 }

@@ -19,7 +19,7 @@ public:
 
     int index() const { return index_; }
     void setIndex(int index);
-    List* owner() const { return owner_.get(); }
+    List* owner() const;
     void setOwner(List* owner);
     // The item shown; empty for none.
     const std::any& data() const { return data_; }
@@ -53,7 +53,8 @@ private:
     void onTouch(const display::TouchEvent& touch);
 
     int index_ = -1;
-    core::Weak<List> owner_;
+    // The list, held as its base so that this header needs no more of it.
+    core::Weak<display::Sprite> owner_;
     std::any data_;
     bool selected_ = false;
     double padding_ = 0;
