@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "tools/tablegen2/Korean.hpp"
+
 namespace tablegen2 {
 namespace {
 
@@ -66,14 +68,28 @@ ProjectTexts projectTexts(int floor, Edition edition) {
     const Theme& theme = themes[floor - 1];
     const std::string product = theme.product.in(edition);
     const std::string purpose = theme.purpose.in(edition);
+    // Three ways of saying the same job, taken in turn floor by floor.
+    const int turn = (floor - 1) % 3;
     if (edition == Edition::ja) {
+        const std::string paid[] = {product + "を完成させて世に出す。",
+                                    product + "の正式版を仕上げて売り出す。",
+                                    product + "を磨き上げ、正式にリリースする。"};
+        const std::string order[] = {"お客様の要望に合わせて" + product + "を仕上げる。",
+                                     "お得意様のために" + product + "を特別に作り込む。",
+                                     "来客の注文どおりの" + product + "を納める。"};
         return {product + "の試作",   purpose + product + "の試作版を作る。",
-                product + "の本開発", product + "を完成させて世に出す。",
-                product + "の特注版", "お客様の要望に合わせて" + product + "を仕上げる。"};
+                product + "の本開発", paid[turn],
+                product + "の特注版", order[turn]};
     }
+    const std::string paid[] = {product + " 개발을 마치고 정식 출시한다.",
+                                product + " 정식판을 완성해 판매를 시작한다.",
+                                withObject(product) + " 다듬어 정식으로 선보인다."};
+    const std::string order[] = {"고객의 요청에 맞춰 " + product + " 맞춤판을 완성한다.",
+                                 "단골 고객을 위해 " + withObject(product) + " 특별히 손본다.",
+                                 "손님이 주문한 대로 " + product + " 맞춤판을 납품한다."};
     return {product + " 시제품",    purpose + " " + product + " 시제품을 만든다.",
-            product + " 정식 개발", product + " 개발을 마치고 정식 출시한다.",
-            product + " 맞춤 제작", "고객의 요청에 맞춰 " + product + " 맞춤판을 완성한다."};
+            product + " 정식 개발", paid[turn],
+            product + " 맞춤 제작", order[turn]};
 }
 
 }  // namespace tablegen2
