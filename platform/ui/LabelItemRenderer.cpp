@@ -39,7 +39,9 @@ void LabelItemRenderer::commitData() {
         selectedSkin_->setVisible(isSelected());
     }
     if (!label_) return;
-    if (labelFunction_)
+    if (!data().has_value())
+        label_->setText("");
+    else if (labelFunction_)
         label_->setText(labelFunction_(data()));
     else if (const auto* text = dataAs<std::string>())
         label_->setText(*text);

@@ -1,6 +1,7 @@
 #pragma once
 // A list cell that shows its item as one line of text: the item itself when it is a string,
-// else what the label function makes of it. A selected skin shows behind the text while the
+// else what the label function makes of it (it is not asked about a cell without an item). A
+// selected skin shows behind the text while the
 // cell is selected.
 #include <functional>
 #include <string>

@@ -1,0 +1,136 @@
+// Frame cost of a list of 1,000 text rows scrolled for 600 frames, its cells recycled as rows
+// come and go, against a list of only the rows that fit its view, standing still. Printed as a
+// ratio (goal: at most 1.3). With a display (for example under xvfb-run) it measures the
+// "opengl" renderer in a window, and the software renderer always.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/FontRegistry.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/render/SdlOutput.hpp"
+#include "platform/ui/LabelItemRenderer.hpp"
+#include "platform/ui/List.hpp"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kRows = 1000;
+constexpr double kRowHeight = 90;
+constexpr double kListHeight = 1080;  // twelve rows in view
+constexpr int kFrames = 600;
+// Units a frame: a row leaves and another comes in every six frames.
+constexpr double kScrollStep = 15;
+
+// One output per renderer kind, made on first use and kept for every benchmark.
+render::SdlOutput* output(const std::string& kind) {
+    static std::map<std::string, std::unique_ptr<render::SdlOutput>> outputs;
+    auto& o = outputs[kind];
+    if (!o) {
+        if (kind == "opengl") {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+            SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+            o = render::SdlOutput::openWindow("bench", 640, 1136);
+        } else {
+            o = render::SdlOutput::headless(640, 1136);
+        }
+    }
+    return o.get();
+}
+
+core::Ref<ui::List> makeList(int rows) {
+    auto list = core::makeRef<ui::List>(640, kListHeight);
+    list->setY(28);
+    list->setItemRendererFactory([] {
+        auto row = core::makeRef<ui::LabelItemRenderer>(640, kRowHeight);
+        row->addChildAt(core::makeRef<display::Quad>(640, kRowHeight - 2, 0xFFFFFF), 0);
+        row->label().setFontName("ko");
+        row->label().setFontSize(28);
+        row->label().setHAlign(display::HAlign::Left);
+        row->label().setX(24);
+        row->setLabelFunction([](const std::any& item) {
+            int n = std::any_cast<int>(item);
+            return std::to_string(n + 1) + "위  회사 " + std::to_string(n * 7919 % 100000);
+        });
+        return row;
+    });
+    std::vector<std::any> items;
+    for (int i = 0; i < rows; ++i) items.emplace_back(i);
+    list->setDataProvider(std::move(items));
+    return list;
+}
+
+// 600 frames a run; the scrolling list moves on each frame and wraps round at its end.
+void listFrames(benchmark::State& state, std::string kind, bool scrolling) {
+    render::SdlOutput* out = output(kind);
+    if (!out) return state.SkipWithError("no renderer");
+    auto stage = core::makeRef<display::Stage>(640, 1136);
+    int inView = static_cast<int>(kListHeight / kRowHeight);
+    auto list = makeList(scrolling ? kRows : inView);
+    stage->addChild(list);
+    double max = list->maxVerticalScrollPosition();
+    double position = 0;
+    auto draw = [&] {
+        if (scrolling) {
+            position = position + kScrollStep > max ? 0 : position + kScrollStep;
+            list->setVerticalScrollPosition(position);
+        }
+        stage->advanceTime(1.0 / 60);
+        out->render(*stage);
+    };
+    for (int i = 0; i < 10; ++i) draw();  // first uploads stay out of the figures
+    for (auto _ : state)
+        for (int f = 0; f < kFrames; ++f) draw();
+    state.counters["cellsMade"] = list->numCreatedRenderers();
+    state.counters["drawCalls"] = out->lastDrawCalls();
+    stage->dispose();
+}
+
+// Keeps each run's time so that the ratio can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (auto& run : runs)
+            if (!run.error_occurred) times[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    display::FontRegistry::registerFont("ko",
+                                        "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf");
+    std::vector<std::string> kinds{"software"};
+    if (std::getenv("DISPLAY")) kinds.insert(kinds.begin(), "opengl");
+    for (auto& kind : kinds) {
+        benchmark::RegisterBenchmark(("static/" + kind).c_str(), listFrames, kind, false)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("scrolling/" + kind).c_str(), listFrames, kind, true)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (auto& kind : kinds) {
+        auto scrolling = reporter.times.find("scrolling/" + kind);
+        auto still = reporter.times.find("static/" + kind);
+        if (scrolling != reporter.times.end() && still != reporter.times.end() && still->second > 0)
+            std::printf("%s: 1,000-row list scrolling / static visible rows = %.2f (goal <= 1.3)\n",
+                        kind.c_str(), scrolling->second / still->second);
+    }
+    if (kinds.size() == 1) std::printf("(no display: run under xvfb-run for the opengl figure)\n");
+    benchmark::Shutdown();
+    return 0;
+}
