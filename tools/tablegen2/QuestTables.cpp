@@ -290,10 +290,10 @@ const std::vector<StaffStep>& staffSteps() {
 
 std::string jobWord(const std::string& job, Edition edition) {
     bool ja = edition == Edition::ja;
-    if (job == "coding") return ja ? "プログラマー" : "프로그래머";
+    if (job == "coding") return ja ? "開発者" : "개발자";
     if (job == "design") return ja ? "デザイナー" : "디자이너";
-    if (job == "creative") return ja ? "プランナー" : "기획자";
-    return ja ? "メディア担当" : "미디어 담당";
+    if (job == "creative") return ja ? "企画者" : "기획자";
+    return ja ? "メディア担当" : "미디어 전문가";
 }
 
 Quest staffQuest(const StaffStep& s, Edition edition) {
@@ -306,72 +306,67 @@ Quest staffQuest(const StaffStep& s, Edition edition) {
     };
     switch (s.action) {
         case StaffAction::hire:
-            q.title = ja ? "スタッフを" + c + "人採用" : "직원 " + c + "명 채용";
-            q.content = ja ? "ロビーの応募者かスカウトで、スタッフを" + c + "人採用しましょう。"
+            q.title = ja ? "社員を" + c + "人採用" : "직원 " + c + "명 채용";
+            q.content = ja ? "ロビーの応募者かスカウトで、社員を" + c + "人採用しましょう。"
                            : "로비의 지원자나 스카우트로 직원을 " + c + "명 채용하세요.";
             break;
         case StaffAction::hireJob: {
             std::string job = jobWord(s.detail, edition);
             q.title = ja ? job + "を" + c + "人採用" : job + " " + c + "명 채용";
-            q.content = ja ? "得意分野が" + job + "のスタッフを" + c + "人採用しましょう。"
+            q.content = ja ? "得意分野が" + job + "の社員を" + c + "人採用しましょう。"
                            : "전문 분야가 " + job + "인 직원을 " + c + "명 채용하세요.";
             break;
         }
         case StaffAction::hireGrade:
             q.title = ja ? std::string("★") + s.detail + "を" + c + "人採用"
                          : std::string("★") + s.detail + " 직원 " + c + "명 채용";
-            q.content =
-                ja ? std::string("星") + s.detail + "つのスタッフを" + c + "人採用しましょう。"
-                   : std::string("별 ") + s.detail + "개 직원을 " + c + "명 채용하세요.";
+            q.content = ja ? std::string("星") + s.detail + "つの社員を" + c + "人採用しましょう。"
+                           : std::string("별 ") + s.detail + "개 직원을 " + c + "명 채용하세요.";
             break;
         case StaffAction::recruit:
             q.title = ja ? "スカウトで採用" : "스카우트로 채용";
-            q.content = ja ? "スカウトでスタッフを一人迎えましょう。[ロビー → スカウト]"
+            q.content = ja ? "スカウトで社員を一人迎えましょう。[ロビー → スカウト]"
                            : "스카우트로 직원을 한 명 데려오세요. [로비 → 스카우트]";
             break;
         case StaffAction::education:
             q.title = times(ja ? "教育" : "교육", "교육");
-            q.content =
-                s.count > 1
-                    ? (ja ? "スタッフに教育を" + c + "回受けさせましょう。"
-                          : "직원에게 교육을 " + c + "번 받게 하세요.")
-                    : (ja ? "スタッフに教育を受けさせましょう。[スタッフ → スタッフカード → 教育]"
-                          : "직원에게 교육을 받게 하세요. [직원 → 직원 카드 → 교육]");
+            q.content = s.count > 1
+                            ? (ja ? "社員に教育を" + c + "回受けさせましょう。"
+                                  : "직원에게 교육을 " + c + "번 받게 하세요.")
+                            : (ja ? "社員に教育を受けさせましょう。[社員 → 社員カード → 教育]"
+                                  : "직원에게 교육을 받게 하세요. [직원 → 직원 카드 → 교육]");
             break;
         case StaffAction::vacation:
             q.title = times(ja ? "休暇" : "휴가", "휴가");
-            q.content =
-                s.count > 1
-                    ? (ja ? "スタッフを" + c + "回休暇に出しましょう。全員休暇も数に入ります。"
-                          : "직원을 " + c + "번 휴가 보내세요. 전원 휴가도 포함됩니다.")
-                    : (ja ? "疲れたスタッフを休暇に出しましょう。[スタッフ → スタッフカード → 休暇]"
-                          : "지친 직원을 휴가 보내세요. [직원 → 직원 카드 → 휴가]");
+            q.content = s.count > 1
+                            ? (ja ? "社員を" + c + "回休暇に出しましょう。全員休暇も数に入ります。"
+                                  : "직원을 " + c + "번 휴가 보내세요. 전원 휴가도 포함됩니다.")
+                            : (ja ? "疲れた社員を休暇に出しましょう。[社員 → 社員カード → 休暇]"
+                                  : "지친 직원을 휴가 보내세요. [직원 → 직원 카드 → 휴가]");
             break;
         case StaffAction::allVacation:
             q.title = ja ? "全員休暇" : "전원 휴가";
-            q.content = s.showsWay
-                            ? (ja ? "スタッフ全員を一度に休暇に出しましょう。[スタッフ → 全員休暇]"
-                                  : "직원 전원을 한꺼번에 휴가 보내세요. [직원 → 전원 휴가]")
-                            : (ja ? "もう一度、スタッフ全員をまとめて休暇に出しましょう。"
-                                  : "다시 한번 직원 전원을 한꺼번에 휴가 보내세요.");
+            q.content = s.showsWay ? (ja ? "社員全員を一度に休暇に出しましょう。[社員 → 全員休暇]"
+                                         : "직원 전원을 한꺼번에 휴가 보내세요. [직원 → 전원 휴가]")
+                                   : (ja ? "もう一度、社員全員をまとめて休暇に出しましょう。"
+                                         : "다시 한번 직원 전원을 한꺼번에 휴가 보내세요.");
             break;
         case StaffAction::promotion:
             q.title = times(ja ? "昇進" : "승진", "승진");
             q.content = s.count > 1
-                            ? (ja ? "スタッフを" + c + "回昇進させましょう。"
+                            ? (ja ? "社員を" + c + "回昇進させましょう。"
                                   : "직원을 " + c + "번 승진시키세요.")
-                            : (ja ? "経験を積んだスタッフを昇進させましょう。[スタッフ → "
-                                    "スタッフカード → 昇進]"
+                            : (ja ? "経験を積んだ社員を昇進させましょう。[社員 → "
+                                    "社員カード → 昇進]"
                                   : "경험을 쌓은 직원을 승진시키세요. [직원 → 직원 카드 → 승진]");
             break;
         case StaffAction::firing:
             q.title = times(ja ? "解雇" : "해고", "해고");
-            q.content =
-                s.count > 1
-                    ? (ja ? "スタッフを" + c + "人解雇しましょう。別れもまた経営です。"
-                          : "직원을 " + c + "명 해고하세요. 이별도 경영의 일부입니다.")
-                    : (ja ? "スタッフを一人解雇しましょう。[スタッフ → スタッフカード → 解雇]"
-                          : "직원을 한 명 해고하세요. [직원 → 직원 카드 → 해고]");
+            q.content = s.count > 1
+                            ? (ja ? "社員を" + c + "人解雇しましょう。別れもまた経営です。"
+                                  : "직원을 " + c + "명 해고하세요. 이별도 경영의 일부입니다.")
+                            : (ja ? "社員を一人解雇しましょう。[社員 → 社員カード → 解雇]"
+                                  : "직원을 한 명 해고하세요. [직원 → 직원 카드 → 해고]");
             break;
     }
     return q;
@@ -482,7 +477,7 @@ Quest stockQuest(int order, const StockStep& s, Edition edition) {
             q.content = ja ? "気になる会社を" + c +
                                  "社お気に入りに登録しましょう。[株式 → 会社を選ぶ → お気に入り]"
                            : "관심 있는 회사 " + c +
-                                 "곳을 즐겨찾기에 등록하세요. [주식 → 회사 선택 → 즐겨찾기]";
+                                 "곳을 관심 주식에 등록하세요. [주식 → 회사 선택 → 관심 주식]";
             break;
     }
     return q;
@@ -542,18 +537,17 @@ Quest otherQuest(const OtherStep& s, Edition edition) {
         case OtherAction::coffee:
             q.title = ja ? "眠気覚ましのコーヒー" + (s.count > 1 ? c + "杯" : std::string())
                          : "잠 깨는 커피" + (s.count > 1 ? " " + c + "잔" : std::string());
-            q.content = s.count > 1
-                            ? (ja ? "居眠りしているスタッフをタップして、コーヒーで" + c +
-                                        "回起こしましょう。"
-                                  : "졸고 있는 직원을 터치해서 커피로 " + c + "번 깨우세요.")
-                            : (ja ? "居眠りしているスタッフをタップして、コーヒーで起こしましょう。"
-                                  : "졸고 있는 직원을 터치해서 커피로 깨우세요.");
+            q.content =
+                s.count > 1
+                    ? (ja ? "居眠りしている社員をタップして、コーヒーで" + c + "回起こしましょう。"
+                          : "졸고 있는 직원을 터치해서 커피로 " + c + "번 깨우세요.")
+                    : (ja ? "居眠りしている社員をタップして、コーヒーで起こしましょう。"
+                          : "졸고 있는 직원을 터치해서 커피로 깨우세요.");
             break;
         case OtherAction::collectBook:
-            q.title = ja ? "スタッフ図鑑" : "직원 도감";
-            q.content =
-                ja ? "これまで出会ったスタッフを図鑑で確かめましょう。[メニュー → スタッフ図鑑]"
-                   : "지금까지 만난 직원들을 도감에서 확인하세요. [메뉴 → 직원 도감]";
+            q.title = ja ? "社員図鑑" : "직원 도감";
+            q.content = ja ? "これまで出会った社員を図鑑で確かめましょう。[メニュー → 社員図鑑]"
+                           : "지금까지 만난 직원들을 도감에서 확인하세요. [메뉴 → 직원 도감]";
             break;
         case OtherAction::help:
             q.title = ja ? "ヘルプを読む" : "도움말 읽기";
