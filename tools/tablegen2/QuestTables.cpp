@@ -2,6 +2,7 @@
 // rules test, so each row describes the rule of its place; counts and rewards rise along the
 // chain.
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -320,8 +321,9 @@ Quest staffQuest(const StaffStep& s, Edition edition) {
         case StaffAction::hireGrade:
             q.title = ja ? std::string("★") + s.detail + "を" + c + "人採用"
                          : std::string("★") + s.detail + " 직원 " + c + "명 채용";
-            q.content = ja ? std::string("星") + s.detail + "つの社員を" + c + "人採用しましょう。"
-                           : std::string("별 ") + s.detail + "개 직원을 " + c + "명 채용하세요.";
+            q.content =
+                ja ? std::string("星") + s.detail + "つの社員を" + c + "人採用しましょう。"
+                   : std::string("별 ") + s.detail + "개짜리 직원을 " + c + "명 채용하세요.";
             break;
         case StaffAction::recruit:
             q.title = ja ? "スカウトで採用" : "스카우트로 채용";
@@ -519,7 +521,8 @@ const std::vector<OtherStep>& otherSteps() {
     return steps;
 }
 
-Quest otherQuest(const OtherStep& s, Edition edition) {
+// nth: how many earlier rows of the chain ask for the same action.
+Quest otherQuest(const OtherStep& s, int nth, Edition edition) {
     Quest q{"", "", s.exp, s.money, 0, s.count};
     const bool ja = edition == Edition::ja;
     const std::string c = n(s.count);
@@ -560,23 +563,51 @@ Quest otherQuest(const OtherStep& s, Edition edition) {
                 ja ? "ライバル会社との順位をランキングで確かめましょう。[メニュー → ランキング]"
                    : "경쟁 회사와의 순위를 랭킹에서 확인하세요. [메뉴 → 랭킹]";
             break;
-        case OtherAction::loan:
-            q.title = ja ? "銀行で融資" : "은행 대출";
-            q.content = ja ? "銀行で融資を受けて、会社の成長に弾みをつけましょう。"
-                           : "은행에서 대출을 받아 회사 성장에 힘을 보태세요.";
+        case OtherAction::loan: {
+            // Each loan quest asks for one more loan; the texts follow the company's growth.
+            const std::array<Text, 5> titles{{{"銀行で融資", "은행 대출"},
+                                              {"融資をもう一度", "다시 한번 대출"},
+                                              {"融資で設備投資", "대출로 설비 투자"},
+                                              {"大口の融資", "큰 대출"},
+                                              {"融資の達人", "대출의 달인"}}};
+            const std::array<Text, 5> contents{
+                {{"銀行で融資を受けて、会社の成長に弾みをつけましょう。",
+                  "은행에서 대출을 받아 회사 성장에 힘을 보태세요."},
+                 {"返済の計画を立てて、もう一度融資を受けましょう。",
+                  "상환 계획을 세우고 다시 한번 대출을 받으세요."},
+                 {"新しい設備のために、銀行から資金を借りましょう。",
+                  "새 설비를 위해 은행에서 자금을 빌리세요."},
+                 {"会社が大きくなりました。より大きな融資を受けましょう。",
+                  "회사가 커졌습니다. 더 큰 대출을 받아 보세요."},
+                 {"融資を上手に使いこなして、さらに会社を伸ばしましょう。",
+                  "대출을 능숙하게 활용해 회사를 더 키우세요."}}};
+            q.title = titles.at(nth).in(edition);
+            q.content = contents.at(nth).in(edition);
             break;
-        case OtherAction::deposit:
-            q.title = ja ? "銀行に預金" : "은행 예금";
-            q.content = ja ? "余った資金を銀行に預けて、利息を受け取りましょう。"
-                           : "남는 자금을 은행에 맡기고 이자를 받으세요.";
+        }
+        case OtherAction::deposit: {
+            const std::array<Text, 3> titles{{{"銀行に預金", "은행 예금"},
+                                              {"預金で備える", "예금으로 대비"},
+                                              {"預金の習慣", "예금 습관"}}};
+            const std::array<Text, 3> contents{
+                {{"余った資金を銀行に預けて、利息を受け取りましょう。",
+                  "남는 자금을 은행에 맡기고 이자를 받으세요."},
+                 {"もしもの時のために、もう一度預金をしましょう。",
+                  "만일을 대비해 다시 한번 예금하세요."},
+                 {"こつこつ預けるのが成功の秘訣。銀行に預金しましょう。",
+                  "꾸준히 맡기는 것이 성공의 비결입니다. 은행에 예금하세요."}}};
+            q.title = titles.at(nth).in(edition);
+            q.content = contents.at(nth).in(edition);
             break;
+        }
         case OtherAction::invest:
             q.title = ja ? "はじめての投資" : "첫 투자";
             q.content = ja ? "銀行の投資商品に申し込んで、資金を増やしましょう。"
                            : "은행의 투자 상품에 가입해서 자금을 불리세요.";
             break;
         case OtherAction::money:
-            q.title = ja ? "資金" + grouped(s.figure) : "자금 " + grouped(s.figure);
+            q.title =
+                ja ? "資金" + grouped(s.figure) + "突破" : "자금 " + grouped(s.figure) + " 돌파";
             q.content = ja ? "手元の資金を" + grouped(s.figure) + "以上にしましょう。"
                            : "보유 자금을 " + grouped(s.figure) + " 이상으로 늘리세요.";
             break;
@@ -627,7 +658,9 @@ void writeQuestTables(const std::filesystem::path& dataDir, Edition edition) {
     writeChain(dataDir, edition, "stockQuestXML", stock, false);
 
     std::vector<Quest> other;
-    for (const OtherStep& s : otherSteps()) other.push_back(otherQuest(s, edition));
+    std::map<OtherAction, int> seen;
+    for (const OtherStep& s : otherSteps())
+        other.push_back(otherQuest(s, seen[s.action]++, edition));
     writeChain(dataDir, edition, "otherQuestXML", other, false);
 }
 
