@@ -40,6 +40,12 @@ public:
     static inline std::string CAFE_NOTICE_URL;
     static inline std::string CAFE_URL;
 
+    // The free build of the app: its application id (as the platform reports it, read afresh
+    // by each caller) contains "free".
+    static bool isFreeApp(std::string_view applicationId) {
+        return applicationId.find("free") != std::string_view::npos;
+    }
+
     // Once per process; they only ever go from false to true.
     static inline bool isBannerAdInit = false;
     static inline bool isRewardedVideoInit = false;

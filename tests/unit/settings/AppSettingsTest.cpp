@@ -39,6 +39,16 @@ TEST_F(AppSettingsTest, FreshProcessValues) {
     EXPECT_EQ(AppSettings::CAFE_URL, "");
 }
 
+TEST_F(AppSettingsTest, FreeBuildByApplicationId) {
+    for (std::string_view id : {"com.dunmarrow.tallowbrook.free", "free", "freeapp.tallowbrook",
+                                "com.dunmarrow.tallowbrookfree2"}) {
+        EXPECT_TRUE(AppSettings::isFreeApp(id)) << id;
+    }
+    for (std::string_view id : {"com.dunmarrow.tallowbrook", "", "com.dunmarrow.Free", "fre"}) {
+        EXPECT_FALSE(AppSettings::isFreeApp(id)) << id;
+    }
+}
+
 TEST_F(AppSettingsTest, OpenSettingsDefaultToTheLocalServer) {
     EXPECT_EQ(AppSettings::URL_KO(), "http://127.0.0.1:8470/");
     EXPECT_EQ(AppSettings::URL_JA(), "http://127.0.0.1:8470/");
