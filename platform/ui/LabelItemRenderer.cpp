@@ -1,6 +1,7 @@
 #include "platform/ui/LabelItemRenderer.hpp"
 
 #include "platform/display/Quad.hpp"
+#include "platform/ui/SlicedImage.hpp"
 
 namespace platform::ui {
 
@@ -34,8 +35,7 @@ void LabelItemRenderer::setSelectedSkin(core::Ref<display::DisplayObject> skin) 
 void LabelItemRenderer::commitData() {
     if (selectedSkin_) {
         selectedSkin_->setPosition(padding(), padding());
-        selectedSkin_->setWidth(width_ - 2 * padding());
-        selectedSkin_->setHeight(height_ - 2 * padding());
+        SlicedImage::stretch(*selectedSkin_, width_ - 2 * padding(), height_ - 2 * padding());
         selectedSkin_->setVisible(isSelected());
     }
     if (!label_) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/Quad.hpp"
+#include "platform/ui/SlicedImage.hpp"
 #include "platform/ui/Theme.hpp"
 
 namespace platform::ui {
@@ -73,15 +74,13 @@ void ProgressBar::layout() {
     double w = barWidth(), h = barHeight();
     if (background_) {
         background_->setPosition(0, 0);
-        background_->setWidth(w);
-        background_->setHeight(h);
+        SlicedImage::stretch(*background_, w, h);
     }
     if (!fill_) return;
     double fillWidth = std::max(0.0, w - 2 * padding_) * ratio();
     fill_->setVisible(fillWidth > 0);
     fill_->setPosition(padding_, padding_);
-    if (fillWidth > 0) fill_->setWidth(fillWidth);
-    fill_->setHeight(std::max(0.0, h - 2 * padding_));
+    if (fillWidth > 0) SlicedImage::stretch(*fill_, fillWidth, std::max(0.0, h - 2 * padding_));
 }
 
 display::Rectangle ProgressBar::bounds(const display::DisplayObject* space) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/Quad.hpp"
+#include "platform/ui/SlicedImage.hpp"
 #include "platform/ui/Theme.hpp"
 
 namespace platform::ui {
@@ -85,8 +86,7 @@ void TabBar::rebuild() {
         tab.sprite->setX(i * (tabWidth + gap_));
         for (auto* skin : {tab.defaultSkin.get(), tab.selectedSkin.get()}) {
             if (!skin) continue;
-            skin->setWidth(tabWidth);
-            skin->setHeight(height_);
+            SlicedImage::stretch(*skin, tabWidth, height_);
             skin->setTouchable(false);
             tab.sprite->addChild(core::Ref<DisplayObject>(skin));
         }

@@ -5,6 +5,7 @@
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/ui/SlicedImage.hpp"
 #include "platform/ui/TextEditingWatch.hpp"
 #include "platform/ui/Theme.hpp"
 #include "platform/ui/Utf8.hpp"
@@ -168,8 +169,7 @@ void TextInput::setBackgroundSkin(core::Ref<DisplayObject> skin) {
     if (!background_) return;
     background_->setTouchable(false);
     background_->setPosition(0, 0);
-    background_->setWidth(width_);
-    background_->setHeight(height_);
+    SlicedImage::stretch(*background_, width_, height_);
     addChildAt(background_, 0);
 }
 

@@ -289,3 +289,47 @@ TEST(ScrollContainer, SnapsToPages) {
 }
 
 }  // namespace
+
+namespace {
+
+// An outer container of 640 x 400 holding, at its top, an inner one of 640 x 200 over 1000
+// units of content, and 1000 units of its own below that.
+struct Nested : UiScene {
+    Ref<ScrollContainer> outer = makeRef<ScrollContainer>(640, 400);
+    Ref<ScrollContainer> inner = makeRef<ScrollContainer>(640, 200);
+    Nested() {
+        inner->addChild(makeRef<Quad>(1280, 1000));
+        outer->addChild(inner);
+        auto below = makeRef<Quad>(640, 1000);
+        below->setY(200);
+        outer->addChild(below);
+        stage->addChild(outer);
+    }
+};
+
+TEST(ScrollContainer, AnInnerContainerKeepsTheDragItTook) {
+    Nested n;
+    n.drag({320, 180}, {320, 20}, 8);
+    EXPECT_GT(n.inner->verticalScrollPosition(), 0);
+    EXPECT_EQ(n.outer->verticalScrollPosition(), 0);
+    EXPECT_FALSE(n.outer->isScrolling());
+}
+
+TEST(ScrollContainer, ADragTheInnerCannotFollowMovesTheOuter) {
+    Nested n;
+    n.inner->setVerticalScrollPolicy(ScrollPolicy::Off);
+    n.drag({320, 180}, {320, 20}, 8);
+    EXPECT_EQ(n.inner->verticalScrollPosition(), 0);
+    EXPECT_GT(n.outer->verticalScrollPosition(), 0);
+    // Across, the inner one follows and the outer, which cannot, stays.
+    n.run(5);
+    double outerAt = n.outer->verticalScrollPosition();
+    n.inner->setVerticalScrollPolicy(ScrollPolicy::Auto);
+    n.outer->setVerticalScrollPosition(0);
+    n.drag({500, 100}, {100, 100}, 8);
+    EXPECT_GT(n.inner->horizontalScrollPosition(), 0);
+    EXPECT_EQ(n.outer->verticalScrollPosition(), 0);
+    EXPECT_GT(outerAt, 0);
+}
+
+}  // namespace
