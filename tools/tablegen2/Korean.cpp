@@ -1,7 +1,9 @@
 #include "tools/tablegen2/Korean.hpp"
 
 namespace tablegen2 {
+namespace {
 
+// True when the word's last Hangul syllable closes on a consonant.
 bool endsClosed(const std::string& word) {
     // A Hangul syllable is three UTF-8 bytes; its final consonant is (code - 0xAC00) % 28.
     if (word.size() < 3) return false;
@@ -9,6 +11,8 @@ bool endsClosed(const std::string& word) {
     int code = ((last[0] & 0x0F) << 12) | ((last[1] & 0x3F) << 6) | (last[2] & 0x3F);
     return code >= 0xAC00 && code <= 0xD7A3 && (code - 0xAC00) % 28 != 0;
 }
+
+}  // namespace
 
 std::string withObject(const std::string& word) {
     return word + (endsClosed(word) ? "을" : "를");

@@ -4,9 +4,6 @@
 
 namespace tablegen2 {
 
-// True when the word's last Hangul syllable closes on a consonant.
-bool endsClosed(const std::string& word);
-
 // The word with its object particle (을 or 를) or topic particle (은 or 는).
 std::string withObject(const std::string& word);
 std::string withTopic(const std::string& word);

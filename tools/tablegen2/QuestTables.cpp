@@ -331,16 +331,16 @@ Quest staffQuest(const StaffStep& s, Edition edition) {
                            : "스카우트로 직원을 한 명 데려오세요. [로비 → 스카우트]";
             break;
         case StaffAction::education:
-            q.title = times(ja ? "教育" : "교육", "교육");
-            q.content = s.count > 1
+            q.title = times("教育", "교육");
+            q.content = !s.showsWay
                             ? (ja ? "社員に教育を" + c + "回受けさせましょう。"
                                   : "직원에게 교육을 " + c + "번 받게 하세요.")
                             : (ja ? "社員に教育を受けさせましょう。[社員 → 社員カード → 教育]"
                                   : "직원에게 교육을 받게 하세요. [직원 → 직원 카드 → 교육]");
             break;
         case StaffAction::vacation:
-            q.title = times(ja ? "休暇" : "휴가", "휴가");
-            q.content = s.count > 1
+            q.title = times("休暇", "휴가");
+            q.content = !s.showsWay
                             ? (ja ? "社員を" + c + "回休暇に出しましょう。全員休暇も数に入ります。"
                                   : "직원을 " + c + "번 휴가 보내세요. 전원 휴가도 포함됩니다.")
                             : (ja ? "疲れた社員を休暇に出しましょう。[社員 → 社員カード → 休暇]"
@@ -354,8 +354,8 @@ Quest staffQuest(const StaffStep& s, Edition edition) {
                                          : "다시 한번 직원 전원을 한꺼번에 휴가 보내세요.");
             break;
         case StaffAction::promotion:
-            q.title = times(ja ? "昇進" : "승진", "승진");
-            q.content = s.count > 1
+            q.title = times("昇進", "승진");
+            q.content = !s.showsWay
                             ? (ja ? "社員を" + c + "回昇進させましょう。"
                                   : "직원을 " + c + "번 승진시키세요.")
                             : (ja ? "経験を積んだ社員を昇進させましょう。[社員 → "
@@ -363,8 +363,8 @@ Quest staffQuest(const StaffStep& s, Edition edition) {
                                   : "경험을 쌓은 직원을 승진시키세요. [직원 → 직원 카드 → 승진]");
             break;
         case StaffAction::firing:
-            q.title = times(ja ? "解雇" : "해고", "해고");
-            q.content = s.count > 1
+            q.title = times("解雇", "해고");
+            q.content = !s.showsWay
                             ? (ja ? "社員を" + c + "人解雇しましょう。別れもまた経営です。"
                                   : "직원을 " + c + "명 해고하세요. 이별도 경영의 일부입니다.")
                             : (ja ? "社員を一人解雇しましょう。[社員 → 社員カード → 解雇]"
@@ -442,13 +442,13 @@ Quest stockQuest(int order, const StockStep& s, Edition edition) {
     const std::string c = n(s.count), figure = grouped(s.figure);
     switch (s.action) {
         case StockAction::buy:
-            q.title = ja ? "株を" + c + "回買う" : "주식 " + c + "회 매수";
+            q.title = s.count > 1 ? (ja ? "株を" + c + "回買う" : "주식 " + c + "회 매수")
+                                  : (ja ? "はじめての株" : "첫 주식");
             q.content = s.count > 1
                             ? (ja ? "どの会社の株でもかまいません。株を" + c + "回買いましょう。"
                                   : "어느 회사 주식이든 좋습니다. 주식을 " + c + "번 사세요.")
                             : (ja ? "気になる会社の株を買ってみましょう。[株式 → 会社を選ぶ → 購入]"
                                   : "관심 있는 회사의 주식을 사 보세요. [주식 → 회사 선택 → 매수]");
-            if (s.count == 1) q.title = ja ? "はじめての株" : "첫 주식";
             break;
         case StockAction::buyAtPrice:
             q.title = ja ? "株価" + figure + "以上の株" : "주가 " + figure + " 이상 주식";

@@ -263,10 +263,6 @@ std::string staffName(int number, Edition edition) {
     return names.at(number).in(edition);
 }
 
-int staffNameCount() {
-    return static_cast<int>(names.size());
-}
-
 std::string ceoStory(bool founder, Edition edition) {
     if (founder) {
         return Text{

@@ -16,7 +16,6 @@ std::string personalityText(Personality personality, Edition edition);
 
 // The number-th name of the staff list (all different, none the CEO's).
 std::string staffName(int number, Edition edition);
-int staffNameCount();
 
 std::string ceoStory(bool founder, Edition edition);
 std::string staffStory(const std::string& name, int grade, std::string_view job,
