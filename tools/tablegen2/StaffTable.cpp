@@ -88,8 +88,8 @@ std::vector<std::string> jobsOf(const GradeRule& rule, Draw& draw) {
     return jobs;
 }
 
-// The ordinary staff, without the telling first applicant and specials, take the personalities
-// left after those: 18 creative, 17 sensitive, 17 active, 20 sincere, 21 friendly.
+// The ordinary staff but the first applicant of every company take the personalities left after
+// him and the specials: 18 creative, 17 sensitive, 17 active, 20 sincere, 21 friendly.
 std::vector<Personality> ordinaryPersonalities(Draw& draw) {
     std::vector<Personality> pool;
     pool.insert(pool.end(), 18, Personality::creative);
