@@ -2,21 +2,18 @@
 // A row of tabs of equal width, one of them selected. A tap that begins and ends on a tab
 // selects it; "change" (data: the index) follows every change of the selection. Each tab has a
 // default and a selected skin and a label, made by factories that a theme or screen can set.
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/display/TouchEvent.hpp"
+#include "platform/ui/Skins.hpp"
 
 namespace platform::ui {
 
 class TabBar : public display::Sprite {
 public:
-    using SkinFactory = std::function<core::Ref<display::DisplayObject>()>;
-    using LabelFactory = std::function<core::Ref<display::TextField>()>;
-
     TabBar(double width, double height);
 
     // New tabs, named after their labels; the first is selected (no "change" for it).
