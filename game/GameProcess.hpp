@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/Tallowbrook.hpp"
+#include "platform/runtime/App.hpp"
 #include "platform/runtime/AssetManager.hpp"
 #include "platform/runtime/CurlHttp.hpp"
 #include "platform/runtime/SoundMixer.hpp"
@@ -13,28 +14,29 @@ namespace game {
 class GameProcess {
 public:
     struct Device {
-        int screenWidth = 640;
-        int screenHeight = 1136;
-        std::string language = "ko";
-        std::string maker = "Android";
+        platform::runtime::AppConfig config;
         std::filesystem::path assetFolders;
         std::filesystem::path builtinPictures;
         platform::runtime::SoundMixer::Output sound = platform::runtime::SoundMixer::Output::Null;
     };
+
+    static constexpr const char* DEVICE_FONT = "device";
 
     // Launches the game on `stage`, timed by `clock`. Throws std::invalid_argument when the
     // game server would be reached unprotected.
     GameProcess(platform::display::Stage& stage, const platform::runtime::Clock& clock,
                 const Device& device);
 
-    Tallowbrook& app() { return *app_; }
+    Tallowbrook& game() { return *game_; }
+    platform::runtime::App& app() { return app_; }
     platform::runtime::CurlHttp& http() { return http_; }
 
 private:
+    platform::runtime::App app_;
     platform::runtime::SoundMixer mixer_;
     platform::runtime::AssetManager assets_;
     platform::runtime::CurlHttp http_;
-    std::unique_ptr<Tallowbrook> app_;
+    std::unique_ptr<Tallowbrook> game_;
 };
 
 }  // namespace game

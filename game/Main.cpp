@@ -64,6 +64,7 @@ void Main::logOut() {
     loadAnswer_.reset();
     isGamerSignUp_ = false;
     if (Root::netManager) Root::netManager->dropPendingAnswers();
+    if (Root::bannerAd) Root::bannerAd->remove();
     if (intro_) {
         intro_->removeFromParent(true);
         intro_ = nullptr;

@@ -25,8 +25,8 @@ Root* current = nullptr;
 
 }  // namespace
 
-Root::Root(const platform::runtime::Clock& clock, platform::runtime::Http& http)
-    : clock_(clock), http_(http), transport_(http) {
+Root::Root(platform::runtime::App& device, platform::runtime::Http& http)
+    : app_(device), http_(http), transport_(http) {
     setName("root");
     current = this;
     // Behind each modal pop-up the stage darkens.
@@ -41,11 +41,19 @@ Root::Root(const platform::runtime::Clock& clock, platform::runtime::Http& http)
 Root::~Root() {
     if (current != this) return;
     current = nullptr;
+    clearServices();
+}
+
+void Root::clearServices() {
     assets = nullptr;
     netManager = nullptr;
     netTransport = nullptr;
     loaderMC = nullptr;
     xmlData = nullptr;
+    app = nullptr;
+    bannerAd = nullptr;
+    adAnalyticsKit = nullptr;
+    offerWallKit = nullptr;
 }
 
 bool Root::toggleBlockLayer() {
@@ -60,12 +68,7 @@ void Root::dispose() {
     for (DisplayObject* layer : {static_cast<DisplayObject*>(blockLayer_.get()),
                                  static_cast<DisplayObject*>(indicator_.get())})
         if (layer) layer->removeFromParent(true);
-    if (current == this) {
-        assets = nullptr;
-        netManager = nullptr;
-        netTransport = nullptr;
-        loaderMC = nullptr;
-    }
+    if (current == this) clearServices();
     Sprite::dispose();
 }
 
@@ -73,9 +76,15 @@ void Root::start(platform::runtime::AssetManager& store, std::function<void()> c
     setUpEdition();
     SYS_TXT = LanguagePack::of(AppSettings::sysLanguage);
     if (LocalSaveData::isAdOn() == "off") AppSettings::isAdOn = false;
+    app = &app_;
+    if (!AppSettings::isIOS) startAnalytics();
+    if (auto* s = stage()) {
+        banner_ = std::make_unique<platform::ext::BannerAd>(*s);
+        bannerAd = banner_.get();
+    }
 
     assets = &store;
-    client_ = std::make_unique<NetManager>(transport_, clock_, NetSettings::fromAppSettings(),
+    client_ = std::make_unique<NetManager>(transport_, app_.clock(), NetSettings::fromAppSettings(),
                                            NetHooks{[] {
                                                         if (loaderMC) loaderMC->setVisible(false);
                                                     },
@@ -93,6 +102,20 @@ void Root::start(platform::runtime::AssetManager& store, std::function<void()> c
     if (auto* s = stage()) s->addChild(blockLayer_);
 
     loadAssets();
+}
+
+void Root::startAnalytics() {
+    // The game runs on without the kit.
+    auto* s = stage();
+    if (!s) return;
+    try {
+        analytics_ = std::make_unique<platform::ext::AdAnalytics>(*s, app_.clock());
+        analytics_->setGender("male");
+        analytics_->startSession();
+        adAnalyticsKit = offerWallKit = analytics_.get();
+    } catch (const std::exception&) {
+        analytics_.reset();
+    }
 }
 
 void Root::setUpEdition() {
@@ -134,6 +157,7 @@ void Root::createProccessIndicator() {
 }
 
 void Root::onEnterFrame() {
+    app_.update();
     if (assets) assets->step();
     http_.poll();
     if (client_) client_->update();

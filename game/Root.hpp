@@ -12,6 +12,9 @@
 #include "platform/core/Ref.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
+#include "platform/ext/AdAnalytics.hpp"
+#include "platform/ext/BannerAd.hpp"
+#include "platform/runtime/App.hpp"
 #include "platform/runtime/AssetManager.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Http.hpp"
@@ -30,8 +33,8 @@ public:
     static constexpr uint32_t LOCAL_SERVER_BACKGROUND = 0xD0D0D0;
     static constexpr uint32_t BACKGROUND = 0x030303;
 
-    // The game's requests go out over `http`, timed by `clock`; both outlive the root.
-    Root(const platform::runtime::Clock& clock, platform::runtime::Http& http);
+    // The game's requests go out over `http`, timed by the app's clock; both outlive the root.
+    Root(platform::runtime::App& app, platform::runtime::Http& http);
     ~Root() override;
 
     // Sets up the edition and the services, lays the block layer over the stage and starts
@@ -49,6 +52,12 @@ public:
     static inline NetTransport* netTransport = nullptr;
     static inline ProcessIndicator* loaderMC = nullptr;
     static inline const IXmlData* xmlData = nullptr;
+    // The device: its links outside, its banner ads and, on Android, its analytics kit with
+    // the offer wall (absent when the kit failed).
+    static inline platform::runtime::App* app = nullptr;
+    static inline platform::ext::BannerAd* bannerAd = nullptr;
+    static inline platform::ext::AdAnalytics* adAnalyticsKit = nullptr;
+    static inline platform::ext::AdAnalytics* offerWallKit = nullptr;
     static bool toggleBlockLayer();
     static void toggleBlockLayer(bool shown);
 
@@ -58,16 +67,20 @@ public:
 
 private:
     void setUpEdition();
+    void startAnalytics();
+    static void clearServices();
     void loadAssets();
     void onAssetProgress(double ratio);
     void createProccessIndicator();
     void onEnterFrame();
 
-    const platform::runtime::Clock& clock_;
+    platform::runtime::App& app_;
     platform::runtime::Http& http_;
     HttpTransport transport_;
     std::unique_ptr<IXmlData> tables_;
     std::unique_ptr<NetManager> client_;
+    std::unique_ptr<platform::ext::BannerAd> banner_;
+    std::unique_ptr<platform::ext::AdAnalytics> analytics_;
     platform::core::Ref<platform::display::Quad> blockLayer_;
     platform::core::Ref<ProcessIndicator> indicator_;
     platform::core::Ref<Main> game_;

@@ -6,6 +6,8 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LanguagePack.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/net/korvelle/toast/ToastMessage.hpp"
+#include "game/utils/DeviceInfo.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Texture.hpp"
 
@@ -37,8 +39,9 @@ std::filesystem::path& installFolder() {
 
 Tallowbrook::Tallowbrook(Launch launch) : stage_(launch.stage) {
     installFolder() = launch.assetFolders;
-    const int screenWidth = std::max(1, launch.screenWidth);
-    const int screenHeight = std::max(1, launch.screenHeight);
+    platform::runtime::App& app = launch.app;
+    const int screenWidth = std::max(1, app.screenWidth());
+    const int screenHeight = std::max(1, app.screenHeight());
     const double height = designHeight(screenWidth, screenHeight);
     AppSettings::ratio = screenWidth / DESIGN_WIDTH;
     AppSettings::width = static_cast<int32_t>(DESIGN_WIDTH);
@@ -49,15 +52,23 @@ Tallowbrook::Tallowbrook(Launch launch) : stage_(launch.stage) {
     drawSplash(launch.builtinPictures);
 
     if (!LocalSaveData::gamerId()) LocalSaveData::clear();
-    chooseLanguage(launch.deviceLanguage);
+    chooseLanguage(app.language());
     AppSettings::fontName = AppSettings::sysLanguage;
 
     for (const std::string& folder : assetFolders(AppSettings::sysLanguage))
         launch.assets.enqueue(assetFolder(folder));
 
-    AppSettings::isIOS = launch.deviceMaker.find("iOS") != std::string::npos;
+    const std::string maker = app.manufacturer();
+    AppSettings::isIOS = maker.find("iOS") != std::string::npos;
+    DeviceInfo::useDescriptor([&app] {
+        return DeviceInfo::Descriptor{app.version(), app.applicationId()};
+    });
+    ToastMessage::useDevice(maker, [this, &app]() -> platform::ext::Toast& {
+        if (!toast_) toast_ = std::make_unique<platform::ext::Toast>(stage_, app.timers());
+        return *toast_;
+    });
 
-    root_ = makeRef<Root>(launch.clock, launch.http);
+    root_ = makeRef<Root>(app, launch.http);
     stage_.addChildAt(root_, 0);
     root_->start(launch.assets, [this] { removeLogo(); });
     // The splash lies above everything the engine draws until it goes.
@@ -66,6 +77,8 @@ Tallowbrook::Tallowbrook(Launch launch) : stage_(launch.stage) {
 
 Tallowbrook::~Tallowbrook() {
     removeLogo();
+    ToastMessage::reset();
+    DeviceInfo::reset();
     if (root_) root_->removeFromParent(true);
 }
 

@@ -12,6 +12,8 @@
 #include "platform/core/Ref.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/ext/Toast.hpp"
+#include "platform/runtime/App.hpp"
 #include "platform/runtime/AssetManager.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Http.hpp"
@@ -23,16 +25,12 @@ public:
     // What the device hands the app at launch.
     struct Launch {
         platform::display::Stage& stage;
-        const platform::runtime::Clock& clock;
+        platform::runtime::App& app;
         platform::runtime::Http& http;
         platform::runtime::AssetManager& assets;
         // Where the asset folders and the pictures built into the app lie.
         std::filesystem::path assetFolders;
         std::filesystem::path builtinPictures;
-        int screenWidth;
-        int screenHeight;
-        std::string deviceLanguage;  // as the device reports it: "ko", "ja", "en", ...
-        std::string deviceMaker;
     };
 
     static constexpr double DESIGN_WIDTH = 640;
@@ -68,6 +66,7 @@ private:
     platform::display::Stage& stage_;
     platform::core::Ref<Root> root_;
     platform::core::Ref<platform::display::Sprite> splash_;
+    std::unique_ptr<platform::ext::Toast> toast_;
     double pixelHeight_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "game/net/NetManager.hpp"
 #include "game/net/RequestForm.hpp"
 #include "game/net/UserData.hpp"
+#include "game/net/korvelle/toast/ToastMessage.hpp"
 #include "game/utils/DeviceInfo.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/InputCharacters.hpp"
@@ -280,7 +281,7 @@ void IntroScreen::onTouch(TouchEvent& touch) {
     touchthescreen->removeFromParent();
     buttonSoundPlay();
     if (loaderMCOnInit) loaderMCOnInit->setVisible(true);
-    if (platform::display::FontRegistry::families().empty())
+    if (!platform::display::FontRegistry::isRegistered(AppSettings::fontName))
         loadFontPackage();
     else
         checkServer();
@@ -329,7 +330,8 @@ void IntroScreen::onCompleteServerCheck(const std::string& body) {
     if (code && *code != 0) {
         showPrompt();
         listenForTouch();
-        showToast(platform::runtime::Json::text(*settings, "msg").value_or(""));
+        ToastMessage::showToast(platform::runtime::Json::text(*settings, "msg").value_or(""),
+                                ToastMessage::LONG);
         showCommunityButton();
         return;
     }
@@ -418,9 +420,18 @@ void IntroScreen::showExplanation(bool shown) {
     cafeBanner->setVisible(shown);
 }
 
-void IntroScreen::showToast(const std::string& message) {}
-void IntroScreen::showBanner() {}
-void IntroScreen::openCommunity() {}
+void IntroScreen::openCommunity() {
+    if (Root::app) Root::app->openUrl(AppSettings::CAFE_URL);
+}
+
+void IntroScreen::showBanner() {
+    if (!AppSettings::isAdOn || !Root::bannerAd) return;
+    if (!AppSettings::isBannerAdInit)
+        Root::bannerAd->init(AppSettings::isIOS ? AppSettings::IOS_AD_PUB_ID()
+                                                : AppSettings::AND_AD_PUB_ID());
+    Root::bannerAd->show();
+    AppSettings::isBannerAdInit = true;
+}
 
 void IntroScreen::showCommunityButton() {
     cafeBtn->setVisible(true);

@@ -81,7 +81,6 @@ private:
     void showCommunityButton();
     void openCommunity();
     void showBanner();
-    void showToast(const std::string& message);
 
     void sendSignRequest(const char* operation, RequestForm form, bool isSignUp);
     void onSignAnswer(const std::string& body, bool isSignUp);
