@@ -1,65 +1,193 @@
-// The game program. Until the game's own start-up exists it shows the empty design stage:
-// in a window, or headless into a screenshot.
+// The game program: the game in a phone-shaped window against a local server of its own, or
+// headless for screenshots and scenario scripts on a manual clock.
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "game/GameProcess.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/program/ScriptDriver.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/SdlOutput.hpp"
 #include "platform/runtime/Clock.hpp"
+#include "platform/runtime/DataFolder.hpp"
+#include "platform/testing/Harness.hpp"
+#include "server/LocalServer.hpp"
+
+extern char** environ;
 
 namespace {
 
-constexpr uint32_t stageColor = 0x3D7CAF;
+// Headless runs give the game this many seconds of its clock to show the title screen.
+constexpr double kHeadlessStartSeconds = 5;
 
-void usage() {
-    std::puts(
-        "usage: tallowbrook [--headless] [--screenshot FILE]\n"
-        "  --headless         draw off-screen, without a window\n"
-        "  --screenshot FILE  write the first frame as a PNG and stop");
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
+struct Options {
     bool headless = false;
     std::string screenshot;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--headless")) {
-            headless = true;
-        } else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) {
-            screenshot = argv[++i];
-        } else if (!std::strcmp(argv[i], "--help")) {
-            usage();
-            return 0;
-        } else {
-            std::fprintf(stderr, "tallowbrook: unknown argument \"%s\"\n", argv[i]);
-            usage();
-            return 2;
+    std::string script;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    bool ownServer = true;
+    platform::runtime::AppConfig config;
+};
+
+void usage() {
+    std::printf(
+        "usage: tallowbrook [options]\n"
+        "  --server URL            play against that game server instead of a local one\n"
+        "  --language ko|ja|..     the device language (a fresh install picks its edition)\n"
+        "  --platform android|ios  the kind of phone to stand in for\n"
+        "  --screen WxH            the screen in pixels (default: a phone shape fitted to the\n"
+        "                          display; headless 640x1136)\n"
+        "  --headless              no window\n"
+        "  --screenshot FILE       headless: write the screen as a PNG once the title is up\n"
+        "                          (after a script: at its end)\n"
+        "  --script FILE           headless: play a scenario script on the game's clock\n"
+        "  --help\n"
+        "Open settings (each also from the environment):\n%s",
+        game::AppSettings::optionsHelp().c_str());
+}
+
+bool parseScreen(const std::string& text, Options& options) {
+    int w = 0, h = 0;
+    char x = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w <= 0 || h <= 0)
+        return false;
+    options.screenWidth = w;
+    options.screenHeight = h;
+    return true;
+}
+
+// The reason when the command line cannot be used.
+std::optional<std::string> parse(int argc, char** argv, Options& options) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto problem = options.config.takeArguments(args)) return problem;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 < args.size()) return args[++i];
+            return std::nullopt;
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--screenshot" || arg == "--script" || arg == "--screen") {
+            auto v = value();
+            if (!v) return arg + " needs a value";
+            if (arg == "--screenshot") options.screenshot = *v;
+            if (arg == "--script") options.script = *v;
+            if (arg == "--screen" && !parseScreen(*v, options)) return "--screen takes WxH";
+        } else if (arg.starts_with("--server")) {
+            options.ownServer = false;
         }
     }
+    if (!options.headless && (!options.script.empty() || !options.screenshot.empty()))
+        return "--script and --screenshot need --headless";
+    if (auto problem = game::AppSettings::configure(argc, argv, environ)) return problem;
+    return std::nullopt;
+}
 
-    auto output = headless ? platform::render::SdlOutput::headless(640, 1136)
-                           : platform::render::SdlOutput::openWindow("Tallow Brook");
+game::GameProcess::Device deviceFor(const Options& options, int width, int height) {
+    game::GameProcess::Device device;
+    device.config = options.config;
+    device.config.screenWidth = width;
+    device.config.screenHeight = height;
+    device.config.openUrlsOutside = !options.headless;
+    const char* base = SDL_GetBasePath();
+    std::filesystem::path folder = base ? base : "./";
+    SDL_free(const_cast<char*>(base));
+    device.assetFolders = folder / "assets";
+    device.builtinPictures = folder / "builtin";
+    device.sound = options.headless ? platform::runtime::SoundMixer::Output::Null
+                                    : platform::runtime::SoundMixer::Output::Device;
+    return device;
+}
+
+int runHeadless(const Options& options) {
+    const int width = options.screenWidth ? options.screenWidth : 640;
+    const int height = options.screenHeight ? options.screenHeight : 1136;
+    platform::testing::Harness harness(640.0 * height / width);
+    game::GameProcess game(harness.stage(), harness.clock(), deviceFor(options, width, height));
+    // Answers come from the server's threads; between frames the game waits for its sockets.
+    harness.onFrame([&game](double) {
+        if (game.http().pending()) game.http().waitForActivity(5);
+    });
+    if (!options.script.empty()) {
+        std::ifstream script(options.script);
+        if (!script) {
+            std::fprintf(stderr, "tallowbrook: cannot read %s\n", options.script.c_str());
+            return 2;
+        }
+        ScriptDriver driver(harness);
+        if (auto failure = driver.run(script)) {
+            std::fprintf(stderr, "tallowbrook: %s: %s\n", options.script.c_str(), failure->c_str());
+            return 1;
+        }
+    } else {
+        harness.advance(kHeadlessStartSeconds);
+    }
+    if (!options.screenshot.empty() && !harness.screenshot(options.screenshot)) return 1;
+    return 0;
+}
+
+int runWindow(const Options& options) {
+    auto output = platform::render::SdlOutput::openWindow("Tallow Brook", options.screenWidth,
+                                                          options.screenHeight);
     if (!output) return 1;
-    // The stage is 640 units wide and as tall as the output's shape makes it.
-    double height = 640.0 * output->pixelHeight() / output->pixelWidth();
-    auto stage = platform::core::makeRef<platform::display::Stage>(640, height);
-    stage->setColor(stageColor);
-
-    if (!screenshot.empty()) return output->screenshot(*stage, screenshot) ? 0 : 1;
-    if (headless) return 0;
-
     platform::runtime::RealClock clock;
-    double last = clock.now();
+    auto stage = platform::core::makeRef<platform::display::Stage>();
+    game::GameProcess game(*stage, clock,
+                           deviceFor(options, output->pixelWidth(), output->pixelHeight()));
     bool running = true;
     output->onBackKey = [&running] { running = false; };
-    while (running && output->pumpEvents(*stage)) {
-        double now = clock.now();
+    double last = clock.now();
+    while (running && !game.app().exitRequested() && output->pumpEvents(*stage)) {
+        const double now = clock.now();
         stage->advanceTime(now - last);
         last = now;
         output->render(*stage);
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--help")) {
+            usage();
+            return 0;
+        }
+    }
+    Options options;
+    if (auto problem = parse(argc, argv, options)) {
+        std::fprintf(stderr, "tallowbrook: %s\n", problem->c_str());
+        return 2;
+    }
+    try {
+        std::unique_ptr<server::LocalServer> localServer;
+        if (options.ownServer) {
+            server::LocalServer::Options serverOptions;
+            serverOptions.databasePath =
+                (platform::runtime::DataFolder::get() / "localserver.db").string();
+            localServer = std::make_unique<server::LocalServer>(serverOptions);
+            game::AppSettings::useLocalServer("http://127.0.0.1:" +
+                                              std::to_string(localServer->port()));
+        }
+        return options.headless ? runHeadless(options) : runWindow(options);
+    } catch (const std::invalid_argument& refused) {
+        std::fprintf(stderr, "tallowbrook: %s\n", refused.what());
+        return 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tallowbrook: the local game server could not start: %s\n",
+                     error.what());
+        return 1;
+    }
 }
