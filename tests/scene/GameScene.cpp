@@ -6,7 +6,6 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
-#include "game/utils/DeviceInfo.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/runtime/DataFolder.hpp"
@@ -27,7 +26,6 @@ void resetProcess() {
     game::AppSettings::reset();
     game::LocalSaveData::reset();
     game::GameSetting::reset();
-    game::DeviceInfo::reset();
     game::Main::userData.reset();
 }
 
@@ -54,7 +52,8 @@ void GameScene::launch(const std::string& language) {
     game::AppSettings::useLocalServer("http://127.0.0.1:" + std::to_string(server_->port()));
     harness_ = std::make_unique<platform::testing::Harness>();
     game::GameProcess::Device device;
-    device.language = language;
+    device.config.language = language;
+    device.config.openUrlsOutside = false;
     device.assetFolders = std::filesystem::path(TB_BINARY_DIR) / "assets";
     device.builtinPictures = std::filesystem::path(TB_BINARY_DIR) / "builtin";
     game_ = std::make_unique<game::GameProcess>(harness_->stage(), harness_->clock(), device);
@@ -113,12 +112,26 @@ std::string GameScene::alertText() {
     return line ? line->text() : "";
 }
 
+bool GameScene::showsText(const std::string& text) {
+    std::function<bool(const platform::display::DisplayObject&)> shows =
+        [&](const platform::display::DisplayObject& o) {
+            if (!o.visible()) return false;
+            if (auto* field = dynamic_cast<const platform::display::TextField*>(&o))
+                if (field->text() == text) return true;
+            if (auto* sprite = dynamic_cast<const platform::display::Sprite*>(&o))
+                for (const auto& child : sprite->children())
+                    if (shows(*child)) return true;
+            return false;
+        };
+    return shows(harness_->stage());
+}
+
 bool GameScene::busy() const {
     return game::Root::loaderMC && game::Root::loaderMC->visible();
 }
 
 game::Main* GameScene::main() {
-    return game_ ? game_->app().root().game() : nullptr;
+    return game_ ? game_->game().root().game() : nullptr;
 }
 
 game::IntroScreen* GameScene::intro() {

@@ -38,6 +38,8 @@ protected:
     bool signUp(const std::string& id, const std::string& password, const std::string& company,
                 const std::string& ceo);
     std::string alertText();
+    // A visible text field on the stage shows exactly `text`.
+    bool showsText(const std::string& text);
     bool busy() const;
 
     game::Main* main();
