@@ -28,6 +28,9 @@ namespace {
 
 // Headless runs give the game this many seconds of its clock to show the title screen.
 constexpr double kHeadlessStartSeconds = 5;
+// How long a frame waits for the server's sockets while answers are out; the server's slow
+// password hash takes real time, whatever the game's clock says.
+constexpr int kAnswerWaitMilliseconds = 50;
 
 struct Options {
     bool headless = false;
@@ -117,7 +120,7 @@ int runHeadless(const Options& options) {
     game::GameProcess game(harness.stage(), harness.clock(), deviceFor(options, width, height));
     // Answers come from the server's threads; between frames the game waits for its sockets.
     harness.onFrame([&game](double) {
-        if (game.http().pending()) game.http().waitForActivity(5);
+        if (game.http().pending()) game.http().waitForActivity(kAnswerWaitMilliseconds);
     });
     if (!options.script.empty()) {
         std::ifstream script(options.script);

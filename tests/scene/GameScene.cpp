@@ -59,7 +59,7 @@ void GameScene::launch(const std::string& language) {
     game_ = std::make_unique<game::GameProcess>(harness_->stage(), harness_->clock(), device);
     // Answers come from the server's threads: between frames the game waits for its sockets.
     harness_->onFrame([this](double) {
-        if (game_->http().pending()) game_->http().waitForActivity(5);
+        if (game_->http().pending()) game_->http().waitForActivity(20);
     });
 }
 
