@@ -98,7 +98,6 @@ protected:
     virtual double contentHeight() const;
     // After every move of the content and change of size.
     virtual void scrollPositionChanged() {}
-    bool isDragging() const { return dragging_; }
     double explicitWidth() const { return explicitWidth_; }
 
 private:
