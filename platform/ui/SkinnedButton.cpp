@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/SlicedImage.hpp"
+#include "platform/ui/Theme.hpp"
 
 namespace platform::ui {
 
@@ -20,6 +21,7 @@ SkinnedButton::SkinnedButton(std::string label) : text_(std::move(label)) {
     addEventListener(TouchEvent::TOUCH,
                      [this](Event& e) { onTouch(static_cast<const TouchEvent&>(e)); });
     setLabelFactory(nullptr);
+    Theme::styleControl(*this);
 }
 
 void SkinnedButton::setLabel(std::string text) {

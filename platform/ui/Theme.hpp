@@ -12,6 +12,7 @@ class TabBar;
 class PickerList;
 class TextInput;
 class ProgressBar;
+class SkinnedButton;
 
 class Theme {
 public:
@@ -22,6 +23,7 @@ public:
     virtual void style(PickerList&) {}
     virtual void style(TextInput&) {}
     virtual void style(ProgressBar&) {}
+    virtual void style(SkinnedButton&) {}
 
     // Null: controls keep their plain look.
     static void install(std::unique_ptr<Theme> theme) { installed_ = std::move(theme); }

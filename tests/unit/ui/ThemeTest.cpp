@@ -5,6 +5,7 @@
 #include "platform/display/Quad.hpp"
 #include "platform/ui/List.hpp"
 #include "platform/ui/ProgressBar.hpp"
+#include "platform/ui/SkinnedButton.hpp"
 #include "platform/ui/TabBar.hpp"
 #include "platform/ui/Theme.hpp"
 
@@ -22,6 +23,7 @@ public:
         bar.setBackgroundSkin(makeRef<Quad>(10, 10, 0x222222));
     }
     void style(TabBar& tabs) override { tabs.setGap(2); }
+    void style(SkinnedButton& button) override { button.setHorizontalPadding(12); }
     void style(List& list) override {
         ++lists;
         list.setDecelerationRate(0.99);
@@ -39,6 +41,7 @@ TEST(Theme, StylesEachControlAsItIsMadeAndScreensMayOverride) {
     EXPECT_EQ(tabs.gap(), 2);
     tabs.setGap(6);  // the screen's own word wins
     EXPECT_EQ(tabs.gap(), 6);
+    EXPECT_EQ(SkinnedButton("Yes").horizontalPadding(), 12);
     auto list = makeRef<List>(100, 100);
     EXPECT_EQ(list->decelerationRate(), 0.99);
     EXPECT_EQ(installed->lists, 1);
