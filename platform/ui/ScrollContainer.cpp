@@ -25,7 +25,9 @@ constexpr double velocityWindow = 0.1;
 // Springing back from past an edge, and coming to rest on a page.
 constexpr double settleSeconds = 0.5;
 
+// A position that is no number goes to the start.
 double clampTo(double v, double max) {
+    if (std::isnan(v)) return 0;
     return std::clamp(v, 0.0, std::max(0.0, max));
 }
 }  // namespace

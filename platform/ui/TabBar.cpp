@@ -45,6 +45,10 @@ void TabBar::setTabs(std::vector<std::string> labels) {
     rebuild();
 }
 
+std::string TabBar::labelAt(int index) const {
+    return index >= 0 && index < numTabs() ? labels_[index] : std::string();
+}
+
 display::Sprite* TabBar::tabAt(int index) const {
     return index >= 0 && index < numTabs() ? tabs_[index].sprite.get() : nullptr;
 }

@@ -19,7 +19,8 @@ public:
     // New tabs, named after their labels; the first is selected (no "change" for it).
     void setTabs(std::vector<std::string> labels);
     int numTabs() const { return static_cast<int>(tabs_.size()); }
-    const std::string& labelAt(int index) const { return labels_.at(index); }
+    // "" for an index out of range.
+    std::string labelAt(int index) const;
     // The tab's sprite: its skins and label.
     display::Sprite* tabAt(int index) const;
 

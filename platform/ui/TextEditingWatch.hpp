@@ -4,6 +4,10 @@
 // is posted, so the window's own event loop needs to know nothing of it.
 union SDL_Event;
 
+namespace platform::display {
+class DisplayObject;
+}
+
 namespace platform::ui {
 
 class TextEditingWatch {
@@ -12,6 +16,9 @@ public:
     static void install();
     // One event: a composition update goes to the focused text input of the current stage.
     static void handle(const SDL_Event& event);
+    // Tells the input method where the text goes, so that its candidate list opens beside it
+    // in the window that has the keyboard; nothing without one.
+    static void placeCandidates(const display::DisplayObject& input);
 };
 
 }  // namespace platform::ui

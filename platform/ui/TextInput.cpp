@@ -140,6 +140,7 @@ void TextInput::setFocus() {
         });
     TextEditingWatch::install();
     if (hasVideo()) SDL_StartTextInput();
+    TextEditingWatch::placeCandidates(*this);
     refresh();
 }
 

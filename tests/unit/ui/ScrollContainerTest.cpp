@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ TEST(ScrollContainer, MeasuresItsContent) {
     t.container->setVerticalScrollPosition(5000);
     EXPECT_DOUBLE_EQ(t.container->verticalScrollPosition(), 1600);
     t.container->setVerticalScrollPosition(-3);
+    EXPECT_DOUBLE_EQ(t.container->verticalScrollPosition(), 0);
+    t.container->scrollToPosition(0, 700, 0);
+    t.container->scrollToPosition(std::nan(""), std::nan(""), 0);
     EXPECT_DOUBLE_EQ(t.container->verticalScrollPosition(), 0);
 }
 

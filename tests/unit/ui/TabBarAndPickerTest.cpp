@@ -46,6 +46,9 @@ TEST(TabBar, LaysOutEqualTabsWithTheFirstSelected) {
     EXPECT_DOUBLE_EQ(s.tabs->tabAt(2)->x(), 2 * (632.0 / 3 + 2));
     EXPECT_DOUBLE_EQ(s.tabs->tabAt(1)->width(), 632.0 / 3);
     EXPECT_EQ(s.tabs->tabAt(1)->name(), "level");
+    EXPECT_EQ(s.tabs->labelAt(2), "fame");
+    EXPECT_EQ(s.tabs->labelAt(3), "");
+    EXPECT_EQ(s.tabs->tabAt(-1), nullptr);
     EXPECT_TRUE(s.changes.empty());
 }
 
