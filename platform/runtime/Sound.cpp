@@ -27,11 +27,7 @@ core::Ref<SoundChannel> Sound::play(double startMs, int loops, double volume) {
 Mix_Chunk* Sound::chunkFrom(double startMs) {
     if (chunk_ == nullptr || lengthMs_ <= 0) return nullptr;
     if (startMs <= 0) return chunk_;
-    int freq = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
-    uint32_t frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    uint32_t frameBytes = mixer_.frameBytes();
     uint32_t frames = chunk_->alen / frameBytes;
     uint32_t offset = static_cast<uint32_t>(startMs / lengthMs_ * frames) * frameBytes;
     if (offset >= chunk_->alen) return nullptr;

@@ -37,6 +37,10 @@ SoundMixer::SoundMixer(const Clock& clock, Output output) : clock_(clock) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&framesPerSecond_, &format, &channels);
+    frameBytes_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     Mix_AllocateChannels(kChannels);
     owner_.assign(kChannels, 0);
     audible_ = true;
@@ -66,12 +70,8 @@ core::Ref<Sound> SoundMixer::load(const std::string& path) {
                     Mix_GetError());
         return nullptr;
     }
-    int freq = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
-    double frameBytes = SDL_AUDIO_BITSIZE(format) / 8.0 * channels;
-    return core::makeRef<Sound>(*this, chunk, chunk->alen / frameBytes / freq * 1000.0, name);
+    double lengthMs = double(chunk->alen) / frameBytes() / framesPerSecond_ * 1000.0;
+    return core::makeRef<Sound>(*this, chunk, lengthMs, name);
 }
 
 int SoundMixer::start(Mix_Chunk* chunk, int loops, double volume, uint64_t playId) {

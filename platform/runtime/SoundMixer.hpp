@@ -38,9 +38,13 @@ private:
     int start(Mix_Chunk* chunk, int loops, double volume, uint64_t playId);
     bool owns(int channel, uint64_t playId) const;
     uint64_t nextPlayId() { return nextPlayId_++; }
+    // Bytes of one sample frame in the device's format.
+    uint32_t frameBytes() const { return frameBytes_; }
 
     const Clock& clock_;
     bool audible_ = false;
+    int framesPerSecond_ = 0;
+    uint32_t frameBytes_ = 0;
     std::vector<uint64_t> owner_;
     uint64_t nextPlayId_ = 1;
 };
