@@ -47,6 +47,8 @@ protected:
     platform::testing::Harness& harness() { return *harness_; }
     server::LocalServer& localServer() { return *server_; }
 
+    // Another settings host for the next launches, in place of the local server's.
+    std::string settingsHost_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<server::LocalServer> server_;
     std::unique_ptr<platform::testing::Harness> harness_;
