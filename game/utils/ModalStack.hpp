@@ -1,0 +1,30 @@
+#pragma once
+// The game's open modals (alerts, questions, pop-ups), in the order they came up. Each lies
+// over a veil of the whole stage, its real height included, so nothing beneath takes touches.
+// A modal asked for while another is up stacks over it, and each stays closable on its own;
+// `isWindowOpen` holds while any is left.
+#include "platform/core/Ref.hpp"
+#include "platform/display/DisplayObject.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace game {
+
+class ModalStack {
+public:
+    // Puts `modal` on top, centred on `stage` (or the current one). Opening one that is up
+    // brings it to the top.
+    static void open(platform::core::Ref<platform::display::DisplayObject> modal,
+                     platform::display::Stage* stage = nullptr);
+    // Takes it and its veil off; nothing happens for one that is not up.
+    static void close(platform::display::DisplayObject* modal);
+
+    static bool isOpen(const platform::display::DisplayObject* modal);
+    // Whether any modal is up; a modal taken off the stage some other way no longer counts.
+    static bool isWindowOpen() { return count() > 0; }
+    static int count();
+
+    // Forgets every modal without touching the stage (for tests).
+    static void reset();
+};
+
+}  // namespace game
