@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "SharedUiScene.hpp"
+#include "game/utils/LongPressButton.hpp"
+#include "game/utils/ModalStack.hpp"
+#include "game/utils/theme/BaseTheme.hpp"
+#include "game/utils/theme/LabelHelper.hpp"
+#include "game/view/component/ConfirmDialog.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/ui/PopUpManager.hpp"
+#include "platform/ui/TabBar.hpp"
+
+namespace {
+
+using game::BaseTheme;
+using game::ConfirmDialog;
+using platform::core::makeRef;
+using platform::core::Ref;
+using platform::display::Quad;
+using platform::display::Sprite;
+using platform::display::TextField;
+
+// A kit-made button as the rating prompt builds one: a skin as wide as its label plus padding.
+Ref<Sprite> themedButton(const BaseTheme::ButtonSkin& skin, const std::string& text,
+                         double padding) {
+    auto button = makeRef<Sprite>();
+    Ref<TextField> label = BaseTheme::createDefaultDarkLabelFactory();
+    label->setText(text);
+    label->setSize(400, skin.picture->height());
+    const double width = label->textBounds().width + 2 * padding;
+    auto background = skin.make();
+    background->setSize(width, skin.picture->height());
+    label->setSize(width, skin.picture->height());
+    button->addChild(background);
+    button->addChild(label);
+    return button;
+}
+
+// The shared pieces as a player sees them: themed tabs, the prompt's two buttons, a list row
+// label, a hold-to-act button held down, and then the dialog over them on its veil. Written to
+// build/screenshots/ for a person to look at.
+TEST(SharedUiScreenshot, ThemedControlsAndTheConfirmDialog) {
+    sharedui::SharedUiScene scene;
+    scene.stage().setColor(0x5A7FA0);
+    platform::ui::PopUpManager::setOverlayFactory([] {
+        auto veil = makeRef<Quad>(8, 8, 0x000000);
+        veil->setAlpha(game::Root::POP_UP_OVERLAY_ALPHA);
+        return veil;
+    });
+
+    auto tabs = makeRef<platform::ui::TabBar>(600, 60);
+    tabs->setPosition(20, 40);
+    tabs->setGap(6);
+    tabs->setTabSkinFactories([] { return BaseTheme::disableButtonTexture().make(); },
+                              [] { return BaseTheme::confirmButtonTexture().make(); });
+    tabs->setLabelFactory(&BaseTheme::createDefaultLightLabelFactory);
+    tabs->setTabs({"건설", "정보", "철거"});
+    tabs->setSelectedIndex(1);
+    scene.stage().addChild(tabs);
+
+    auto yes = themedButton(BaseTheme::confirmButtonTexture(), "평가하기", 12);
+    yes->setPosition(340, 140);
+    scene.stage().addChild(yes);
+    auto no = themedButton(BaseTheme::disableButtonTexture(), "다음에", 10);
+    no->setPosition(120, 140);
+    scene.stage().addChild(no);
+    auto plain = themedButton(BaseTheme::defaultButtonTexture(), "기본 버튼", 12);
+    plain->setPosition(220, 220);
+    scene.stage().addChild(plain);
+
+    auto row = makeRef<Quad>(600, 60, 0xFFFFFF);
+    row->setPosition(20, 300);
+    scene.stage().addChild(row);
+    Ref<TextField> rowLabel = game::LabelHelper::setFormat({"ko", 24, 0x000000, true}, true)();
+    rowLabel->setText("디자이너 · 성실함");
+    rowLabel->setSize(600, 60);
+    rowLabel->setPosition(20, 300);
+    scene.stage().addChild(rowLabel);
+
+    auto hold = makeRef<game::LongPressButton>(scene.assets.getTexture("vacationStartBtn"),
+                                               scene.assets.getTexture("vacationGoingBtn"));
+    hold->setPosition(200, 400);
+    scene.stage().addChild(hold);
+    scene.press({320, 440});
+    scene.harness.frame();
+
+    const std::string folder = std::string(TB_BINARY_DIR) + "/screenshots/";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(scene.harness.screenshot(folder + "sharedui_theme.png"));
+    scene.release({320, 440});
+
+    ConfirmDialog::getInstance().show(
+        "이 자리에 건물을 짓겠습니까?\n건설비 12,000", [] {}, [] {});
+    scene.harness.frame();
+    ASSERT_TRUE(scene.harness.screenshot(folder + "sharedui_confirm.png"));
+    ConfirmDialog::getInstance().terminate();
+    ConfirmDialog::getInstance().show("돈이 부족합니다.");
+    scene.harness.frame();
+    ASSERT_TRUE(scene.harness.screenshot(folder + "sharedui_alert.png"));
+
+    ConfirmDialog::reset();
+    game::ModalStack::reset();
+    BaseTheme::reset();
+    platform::ui::PopUpManager::setOverlayFactory(nullptr);
+}
+
+}  // namespace
