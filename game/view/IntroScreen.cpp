@@ -52,6 +52,7 @@ constexpr double kInputHeight = 42;
 constexpr double kInputFontSize = 28;
 constexpr double kFirstInputTop = 96;
 constexpr double kInputSpacing = 70;
+constexpr double kCaptionAboveInput = 28;
 constexpr uint32_t kVersionColor = 0xFDFDFD;
 constexpr uint32_t kAlertColor = 0xFF0000;
 
@@ -204,14 +205,17 @@ void IntroScreen::buildSignIn() {
     tfalertBox->setVAlign(VAlign::Center);
     tfalertBox->setTouchable(false);
 
-    contLoginWindow = buildForm("contLoginWindow", "loginWindow");
+    contLoginWindow =
+        buildForm("contLoginWindow", "loginWindow", {"formLabelId", "formLabelPassword"});
     auto send = makeButton("loginBtn2", "loginBtn2", nullptr);
     send->setPosition((contLoginWindow->width() - send->width()) / 2,
                       kFirstInputTop + 2 * kInputSpacing + 10);
     contLoginWindow->addChild(send);
     send->addEventListener(Event::TRIGGERED, [this](Event&) { loggedUserLoginBtnHandler(); });
 
-    contRegisterWindow = buildForm("contRegisterWindow", "registerWindow");
+    contRegisterWindow =
+        buildForm("contRegisterWindow", "registerWindow",
+                  {"formLabelId", "formLabelPassword", "formLabelCompany", "formLabelCeo"});
     auto signUp = makeButton("registerBtn", "registerBtn", nullptr);
     signUp->setPosition((contRegisterWindow->width() - signUp->width()) / 2,
                         kFirstInputTop + 4 * kInputSpacing + 10);
@@ -231,12 +235,22 @@ void IntroScreen::buildSignIn() {
     }
 }
 
-Ref<Sprite> IntroScreen::buildForm(const char* name, const char* pictureName) {
+Ref<Sprite> IntroScreen::buildForm(const char* name, const char* pictureName,
+                                   std::initializer_list<const char*> captions) {
     auto form = makeRef<Sprite>();
     form->setName(name);
     auto back = makeRef<Image>(picture(pictureName));
     back->setName(pictureName);
     form->addChild(back);
+    double top = kFirstInputTop - kCaptionAboveInput;
+    for (const char* caption : captions) {
+        auto image = makeRef<Image>(picture(caption));
+        image->setName(caption);
+        image->setTouchable(false);
+        image->setPosition((back->width() - image->width()) / 2, top);
+        form->addChild(image);
+        top += kInputSpacing;
+    }
     form->setPosition((AppSettings::width - back->width()) / 2,
                       kFormMiddleRatio * AppSettings::height - back->height() / 2);
     form->setVisible(false);

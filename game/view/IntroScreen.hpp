@@ -60,7 +60,9 @@ private:
     void build();
     void buildCommunity();
     void buildSignIn();
-    platform::core::Ref<platform::display::Sprite> buildForm(const char* name, const char* picture);
+    // A form's picture with the caption of each of its inputs, top to bottom.
+    platform::core::Ref<platform::display::Sprite> buildForm(
+        const char* name, const char* picture, std::initializer_list<const char*> captions);
     ButtonRef makeButton(const char* name, const char* upPicture, const char* downPicture);
     Input makeInput(const char* name, int maxChars);
 
