@@ -12,7 +12,7 @@ std::optional<Accounts::SignInRecord> Accounts::find(const Edition& edition,
         "?2");
     st.bind(1, edition.code()).bind(2, gamerId);
     if (!st.step()) return std::nullopt;
-    return SignInRecord{st.integer(0), st.text(1), static_cast<int32_t>(st.integer(2))};
+    return SignInRecord{st.integer(0), st.text(1)};
 }
 
 bool Accounts::idTaken(const Edition& edition, const std::string& gamerId) {

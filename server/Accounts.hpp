@@ -15,7 +15,6 @@ public:
     struct SignInRecord {
         int64_t idx;
         std::string passwordHash;
-        int32_t sessionKey;
     };
     struct Founding {
         Edition edition;

@@ -22,8 +22,6 @@ public:
     // Staff slots every account has before it buys more.
     int baseStaffSlots() const;
 
-    bool operator==(const Edition&) const = default;
-
 private:
     explicit Edition(Id id) : id_(id) {}
     Id id_;
