@@ -10,8 +10,11 @@ namespace server {
 
 class Form {
 public:
+    Form() = default;
     explicit Form(std::map<std::string, std::string, std::less<>> fields)
         : fields_(std::move(fields)) {}
+
+    void set(std::string name, std::string value) { fields_[std::move(name)] = std::move(value); }
 
     // The text of a field, empty when it was not sent.
     std::string text(std::string_view name) const;
