@@ -55,6 +55,8 @@ void Main::loadComplete(Event& event) {
     }
     loadAnswer_ = loaded->answer;
     isGamerSignUp_ = loaded->isGamerSignUp;
+    // The title screen takes itself off once this returns; nothing keeps it after that.
+    intro_ = nullptr;
     if (Root::loaderMC) Root::loaderMC->setVisible(false);
 }
 

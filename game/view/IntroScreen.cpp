@@ -61,7 +61,7 @@ const char* editionFontFile(const std::string& language) {
     return language == "ja" ? "ipag" : "NanumBarunGothic";
 }
 
-Ref<platform::display::Texture> picture(const char* name) {
+Ref<platform::display::Texture> getTexture(const char* name) {
     return Root::assets->getTexture(name);
 }
 
@@ -95,16 +95,16 @@ void IntroScreen::build() {
     const double width = AppSettings::width;
     const double height = AppSettings::height;
 
-    auto rear = makeRef<Image>(picture("main_rear"));
+    auto rear = makeRef<Image>(getTexture("main_rear"));
     rear->setName("main_rear");
     addChild(rear);
-    auto front = makeRef<Image>(picture("main_front"));
+    auto front = makeRef<Image>(getTexture("main_front"));
     front->setName("main_front");
     mainFrontPosY = height - front->height();
     front->setY(mainFrontPosY);
     addChild(front);
     if (AppSettings::sysLanguage != "ja") {
-        auto logo = makeRef<Image>(picture("title_logo_small"));
+        auto logo = makeRef<Image>(getTexture("title_logo_small"));
         logo->setName("title_logo_small");
         logo->setPosition(3, 3);
         addChild(logo);
@@ -117,7 +117,7 @@ void IntroScreen::build() {
     versionText_->setTouchable(false);
     addChild(versionText_);
 
-    touchthescreen = makeRef<Image>(picture("touchthescreen"));
+    touchthescreen = makeRef<Image>(getTexture("touchthescreen"));
     touchthescreen->setName("touchthescreen");
     touchthescreen->setPosition((width - touchthescreen->width()) / 2,
                                 mainFrontPosY + kPromptBelowFront);
@@ -138,7 +138,7 @@ void IntroScreen::buildCommunity() {
     const double width = AppSettings::width;
     const double height = AppSettings::height;
 
-    cafeBanner = makeButton("cafeBanner", "cafe_banner", nullptr);
+    cafeBanner = makeButton("cafeBanner", getTexture("cafe_banner"));
     cafeBanner->setPosition((width - cafeBanner->width()) / 2,
                             height - kBannerBottomGap - cafeBanner->height());
     cafeBanner->setVisible(false);
@@ -158,7 +158,7 @@ void IntroScreen::buildCommunity() {
     addChild(contExplainBanner);
     addChild(cafeBanner);
 
-    cafeBtn = makeButton("cafeBtn", "cafeBtn", nullptr);
+    cafeBtn = makeButton("cafeBtn", getTexture("cafeBtn"));
     cafeBtn->setWidth(kCafeButtonSize);
     cafeBtn->setHeight(kCafeButtonSize);
     cafeBtn->setPosition(width - kCafeButtonSize, 0);
@@ -178,8 +178,8 @@ void IntroScreen::buildSignIn() {
 
     contDefaultUI = makeRef<Sprite>();
     contDefaultUI->setName("contDefaultUI");
-    auto newUser = makeButton("newUserBtn", "newUserBtn_n", "newUserBtn_s");
-    auto login = makeButton("loginBtn", "loginBtn_n", "loginBtn_s");
+    auto newUser = makeButton("newUserBtn", getTexture("newUserBtn_n"), getTexture("newUserBtn_s"));
+    auto login = makeButton("loginBtn", getTexture("loginBtn_n"), getTexture("loginBtn_s"));
     newUser->setX(width / 2 - kSignInButtonGap / 2 - newUser->width());
     login->setX(width / 2 + kSignInButtonGap / 2);
     contDefaultUI->addChild(newUser);
@@ -205,25 +205,25 @@ void IntroScreen::buildSignIn() {
     tfalertBox->setVAlign(VAlign::Center);
     tfalertBox->setTouchable(false);
 
-    contLoginWindow =
-        buildForm("contLoginWindow", "loginWindow", {"formLabelId", "formLabelPassword"});
-    auto send = makeButton("loginBtn2", "loginBtn2", nullptr);
+    contLoginWindow = buildForm("contLoginWindow", getTexture("loginWindow"),
+                                {getTexture("formLabelId"), getTexture("formLabelPassword")});
+    auto send = makeButton("loginBtn2", getTexture("loginBtn2"));
     send->setPosition((contLoginWindow->width() - send->width()) / 2,
                       kFirstInputTop + 2 * kInputSpacing + 10);
     contLoginWindow->addChild(send);
     send->addEventListener(Event::TRIGGERED, [this](Event&) { loggedUserLoginBtnHandler(); });
 
-    contRegisterWindow =
-        buildForm("contRegisterWindow", "registerWindow",
-                  {"formLabelId", "formLabelPassword", "formLabelCompany", "formLabelCeo"});
-    auto signUp = makeButton("registerBtn", "registerBtn", nullptr);
+    contRegisterWindow = buildForm("contRegisterWindow", getTexture("registerWindow"),
+                                   {getTexture("formLabelId"), getTexture("formLabelPassword"),
+                                    getTexture("formLabelCompany"), getTexture("formLabelCeo")});
+    auto signUp = makeButton("registerBtn", getTexture("registerBtn"));
     signUp->setPosition((contRegisterWindow->width() - signUp->width()) / 2,
                         kFirstInputTop + 4 * kInputSpacing + 10);
     contRegisterWindow->addChild(signUp);
     signUp->addEventListener(Event::TRIGGERED, [this](Event&) { registerBtnHandler(); });
 
     for (Sprite* form : {contLoginWindow.get(), contRegisterWindow.get()}) {
-        auto close = makeButton("closeBtn", "closeBtn", nullptr);
+        auto close = makeButton("closeBtn", getTexture("closeBtn"));
         close->setPosition(form->width() - close->width() * 0.75, -close->height() / 4);
         form->addChild(close);
         close->addEventListener(Event::TRIGGERED, [this, form](Event&) {
@@ -235,17 +235,15 @@ void IntroScreen::buildSignIn() {
     }
 }
 
-Ref<Sprite> IntroScreen::buildForm(const char* name, const char* pictureName,
-                                   std::initializer_list<const char*> captions) {
+Ref<Sprite> IntroScreen::buildForm(const char* name, Texture picture,
+                                   std::initializer_list<Texture> captions) {
     auto form = makeRef<Sprite>();
     form->setName(name);
-    auto back = makeRef<Image>(picture(pictureName));
-    back->setName(pictureName);
+    auto back = makeRef<Image>(picture);
     form->addChild(back);
     double top = kFirstInputTop - kCaptionAboveInput;
-    for (const char* caption : captions) {
-        auto image = makeRef<Image>(picture(caption));
-        image->setName(caption);
+    for (const Texture& caption : captions) {
+        auto image = makeRef<Image>(caption);
         image->setTouchable(false);
         image->setPosition((back->width() - image->width()) / 2, top);
         form->addChild(image);
@@ -258,10 +256,8 @@ Ref<Sprite> IntroScreen::buildForm(const char* name, const char* pictureName,
     return form;
 }
 
-IntroScreen::ButtonRef IntroScreen::makeButton(const char* name, const char* upPicture,
-                                               const char* downPicture) {
-    auto button =
-        makeRef<Button>(picture(upPicture), "", downPicture ? picture(downPicture) : nullptr);
+IntroScreen::ButtonRef IntroScreen::makeButton(const char* name, Texture up, Texture down) {
+    auto button = makeRef<Button>(std::move(up), "", std::move(down));
     button->setName(name);
     return button;
 }

@@ -56,14 +56,15 @@ public:
 private:
     using Input = platform::core::Ref<platform::ui::TextInput>;
     using ButtonRef = platform::core::Ref<platform::display::Button>;
+    using Texture = platform::core::Ref<platform::display::Texture>;
 
     void build();
     void buildCommunity();
     void buildSignIn();
     // A form's picture with the caption of each of its inputs, top to bottom.
     platform::core::Ref<platform::display::Sprite> buildForm(
-        const char* name, const char* picture, std::initializer_list<const char*> captions);
-    ButtonRef makeButton(const char* name, const char* upPicture, const char* downPicture);
+        const char* name, Texture picture, std::initializer_list<Texture> captions);
+    ButtonRef makeButton(const char* name, Texture up, Texture down = nullptr);
     Input makeInput(const char* name, int maxChars);
 
     void listenForTouch();
