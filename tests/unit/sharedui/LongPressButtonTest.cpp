@@ -17,7 +17,7 @@ using platform::display::Event;
 using platform::display::Image;
 using sharedui::Point;
 
-enum class Act { Press, Move, Release, Hold, OwnerLetsGo };
+enum class Act { Press, Move, Release, Hold, OwnerLetsGo, ScrollerTakesOver };
 
 struct Step {
     Act act;
@@ -70,6 +70,10 @@ const std::vector<Sequence> kSequences = {
       {Act::OwnerLetsGo, kOn, "", false},
       {Act::Move, kOff, "longRelease", false},
       {Act::Release, kOff, "", false}}},
+    {"a scroller takes the finger over",
+     {{Act::Press, kOn, "longPressed", true},
+      {Act::ScrollerTakesOver, kOn, "longRelease", false},
+      {Act::Release, kOn, "", false}}},
     {"finger that begins beside the button and slides on",
      {{Act::Press, kOff, "", false}, {Act::Move, kOn, "", false}, {Act::Release, kOn, "", false}}},
 };
@@ -118,6 +122,9 @@ TEST_P(LongPressButtonTest, TouchSequenceGivesOnePressAndOneReleasePerTouch) {
                 break;
             case Act::OwnerLetsGo:
                 button->isPressed(false);
+                break;
+            case Act::ScrollerTakesOver:
+                scene.stage().claimTouch(&scene.stage());
                 break;
         }
         scene.harness.frame();

@@ -11,6 +11,7 @@
 #include "game/view/component/ConfirmDialog.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/ui/PopUpManager.hpp"
+#include "platform/ui/SkinnedButton.hpp"
 #include "platform/ui/TabBar.hpp"
 
 namespace {
@@ -20,22 +21,15 @@ using game::ConfirmDialog;
 using platform::core::makeRef;
 using platform::core::Ref;
 using platform::display::Quad;
-using platform::display::Sprite;
 using platform::display::TextField;
 
-// A kit-made button as the rating prompt builds one: a skin as wide as its label plus padding.
-Ref<Sprite> themedButton(const BaseTheme::ButtonSkin& skin, const std::string& text,
-                         double padding) {
-    auto button = makeRef<Sprite>();
-    Ref<TextField> label = BaseTheme::createDefaultDarkLabelFactory();
-    label->setText(text);
-    label->setSize(400, skin.picture->height());
-    const double width = label->textBounds().width + 2 * padding;
-    auto background = skin.make();
-    background->setSize(width, skin.picture->height());
-    label->setSize(width, skin.picture->height());
-    button->addChild(background);
-    button->addChild(label);
+// A kit button as the rating prompt makes one: a skin, the dark label, padding at each side.
+Ref<platform::ui::SkinnedButton> themedButton(const BaseTheme::ButtonSkin& skin,
+                                              const std::string& text, double padding) {
+    auto button = makeRef<platform::ui::SkinnedButton>(text);
+    button->setUpSkin(skin.make());
+    button->setLabelFactory(&BaseTheme::createDefaultDarkLabelFactory);
+    button->setHorizontalPadding(padding);
     return button;
 }
 
