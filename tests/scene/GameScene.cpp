@@ -50,8 +50,10 @@ GameScene::~GameScene() {
 void GameScene::launch(const std::string& language) {
     resetProcess();
     game::AppSettings::useLocalServer("http://127.0.0.1:" + std::to_string(server_->port()));
-    if (!settingsHost_.empty()) {
-        const char* args[] = {"tallowbrook", "--settings-host", settingsHost_.c_str()};
+    for (const auto& [option, value] :
+         {std::pair{"--settings-host", settingsHost_}, std::pair{"--server-ko", serverRoot_}}) {
+        if (value.empty()) continue;
+        const char* args[] = {"tallowbrook", option, value.c_str()};
         ASSERT_EQ(game::AppSettings::configure(3, args, nullptr), std::nullopt);
     }
     harness_ = std::make_unique<platform::testing::Harness>();

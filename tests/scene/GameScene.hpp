@@ -49,6 +49,8 @@ protected:
 
     // Another settings host for the next launches, in place of the local server's.
     std::string settingsHost_;
+    // Another game server for the Korean edition, ending in "/".
+    std::string serverRoot_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<server::LocalServer> server_;
     std::unique_ptr<platform::testing::Harness> harness_;

@@ -1,0 +1,124 @@
+#include <httplib.h>
+
+#include <thread>
+
+#include "game/Root.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "tests/scene/GameScene.hpp"
+
+namespace scene {
+namespace {
+
+using game::LocalSaveData;
+using game::Root;
+
+// A game server of the test's own that answers every request with the body it is given.
+class AnswerCodesScene : public GameScene {
+protected:
+    AnswerCodesScene() {
+        host_.Get("/tallowbrook/settings/settings.json",
+                  [](const httplib::Request&, httplib::Response& res) {
+                      res.set_content(R"({"code":0})", "application/json");
+                  });
+        host_.Post(R"(/game/(\w+)\.php)",
+                   [this](const httplib::Request& req, httplib::Response& res) {
+                       lastOperation_ = req.matches[1];
+                       res.status = status_;
+                       res.set_content(answer_, "text/plain");
+                   });
+        const int port = host_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { host_.listen_after_bind(); });
+        settingsHost_ = "http://127.0.0.1:" + std::to_string(port);
+        serverRoot_ = settingsHost_ + "/game/";
+    }
+    ~AnswerCodesScene() override {
+        quit();
+        host_.stop();
+        thread_.join();
+    }
+
+    void toForm(const char* opener) {
+        launch("ko");
+        ASSERT_TRUE(runUntilTitle());
+        ASSERT_TRUE(touchTitle());
+        ASSERT_TRUE(harness().tap(opener));
+        typeInto("gamerIdTextBox", "someone1");
+        typeInto("gamerPasswordTextBox", "secret1");
+    }
+    void send(const char* button) {
+        ASSERT_TRUE(harness().tap(button));
+        ASSERT_TRUE(runUntil([this] { return !busy(); }));
+    }
+
+    httplib::Server host_;
+    std::thread thread_;
+    std::string answer_;
+    int status_ = 200;
+    std::string lastOperation_;
+};
+
+TEST_F(AnswerCodesScene, EverySignInAndSignUpCodeShowsItsLineOrNone) {
+    struct Case {
+        const char* opener;
+        const char* button;
+        const char* answer;
+        const char* message;  // empty: nothing shown
+    };
+    for (const Case& c : {
+             Case{"loginBtn", "loginBtn2", "success=2", "ERR_LOG_IN"},
+             Case{"loginBtn", "loginBtn2", "success=3", "ERR_LOG_IN"},
+             Case{"loginBtn", "loginBtn2", "success=4", "ERR_LOG_IN"},
+             Case{"loginBtn", "loginBtn2", "success=5", ""},
+             Case{"newUserBtn", "registerBtn", "success=2", "ERR_SIGN_2"},
+             Case{"newUserBtn", "registerBtn", "success=3", "ERR_SIGN_3"},
+             Case{"newUserBtn", "registerBtn", "success=4", "ERR_SIGN_4"},
+             Case{"newUserBtn", "registerBtn", "success=5", "ERR_SIGN_5"},
+             Case{"newUserBtn", "registerBtn", "success=9", ""},
+             Case{"newUserBtn", "registerBtn", "", ""},
+             Case{"newUserBtn", "registerBtn", "success=1&randomKey=4444&gamer_idx=3", ""},
+         }) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.answer);
+        answer_ = c.answer;
+        toForm(c.opener);
+        send(c.button);
+        EXPECT_EQ(alertText(), *c.message ? Root::SYS_TXT[c.message] : "");
+        EXPECT_NE(harness().find(c.opener == std::string("loginBtn") ? "contLoginWindow"
+                                                                     : "contRegisterWindow"),
+                  nullptr);
+        EXPECT_EQ(LocalSaveData::gamerId(), std::nullopt);
+        quit();
+    }
+}
+
+TEST_F(AnswerCodesScene, AnErrorStatusIsATransportFailureAndTheFormStays) {
+    answer_ = "success=1&randomKey=77&gamer_idx=3";
+    status_ = 500;
+    toForm("newUserBtn");
+    send("registerBtn");
+    EXPECT_NE(harness().find("contRegisterWindow"), nullptr);
+    EXPECT_NE(harness().find("contExplainBanner"), nullptr);
+    EXPECT_NE(harness().find("cafeBanner"), nullptr);
+    EXPECT_EQ(LocalSaveData::gamerId(), std::nullopt);
+}
+
+TEST_F(AnswerCodesScene, AnAutomaticLoginWhoseLoadFailsLeavesOnlyTheCommunityButton) {
+    LocalSaveData::getData().setText("gamerId", "someone1");
+    LocalSaveData::getData().setText("isAdOn", "off");
+    LocalSaveData::gamerPasswd("secret1");
+    LocalSaveData::getData().flush();
+    status_ = 500;
+    launch("ko");
+    ASSERT_TRUE(runUntilTitle());
+    ASSERT_TRUE(touchTitle());
+    EXPECT_EQ(lastOperation_, "load");
+    EXPECT_NE(harness().find("cafeBtn"), nullptr);
+    EXPECT_EQ(harness().find("contDefaultUI"), nullptr);
+    EXPECT_EQ(harness().find("touchthescreen"), nullptr);
+    EXPECT_EQ(main()->loadAnswer(), std::nullopt);
+    // The saved ads switch kept the banner off.
+    EXPECT_FALSE(Root::bannerAd->isShowing());
+    EXPECT_TRUE(Root::bannerAd->calls().empty());
+}
+
+}  // namespace
+}  // namespace scene
