@@ -58,6 +58,7 @@ void GameScene::launch(const std::string& language) {
     }
     harness_ = std::make_unique<platform::testing::Harness>();
     game::GameProcess::Device device;
+    device.config = device_;
     device.config.language = language;
     device.config.openUrlsOutside = false;
     device.assetFolders = std::filesystem::path(TB_BINARY_DIR) / "assets";

@@ -48,6 +48,8 @@ protected:
     server::LocalServer& localServer() { return *server_; }
 
     // Another settings host for the next launches, in place of the local server's.
+    // The device of the next launches; its language is the launch's.
+    platform::runtime::AppConfig device_;
     std::string settingsHost_;
     // Another game server for the Korean edition, ending in "/".
     std::string serverRoot_;

@@ -50,6 +50,45 @@ TEST_F(StartUpScene, ASavedLanguageHoldsOnlyWhileAPlayerIsSignedIn) {
     EXPECT_EQ(AppSettings::sysLanguage, "ja");
 }
 
+TEST_F(StartUpScene, TheDesignStageIs640UnitsWideAndAsTallAsTheScreensShape) {
+    struct Case {
+        int width, height;
+        double stageHeight;
+        int appHeight;
+        double ratio;
+    };
+    for (const Case& c :
+         {Case{1080, 1920, 1920 * (640.0 / 1080), 1137, 1.6875}, Case{640, 1136, 1136, 1136, 1},
+          Case{1536, 2048, 853 + 1 / 3.0, 853, 2.4}}) {
+        SCOPED_TRACE(c.width);
+        device_.screenWidth = c.width;
+        device_.screenHeight = c.height;
+        launch("ko");
+        EXPECT_DOUBLE_EQ(harness().stage().stageHeight(), c.stageHeight);
+        EXPECT_EQ(AppSettings::width, 640);
+        EXPECT_EQ(AppSettings::height, c.appHeight);
+        EXPECT_DOUBLE_EQ(AppSettings::ratio, c.ratio);
+        ASSERT_TRUE(runUntilTitle());
+        // The foreground stands on the bottom edge of every screen.
+        EXPECT_DOUBLE_EQ(harness().find("main_front")->bounds(nullptr).bottom(),
+                         AppSettings::height);
+        quit();
+    }
+}
+
+TEST_F(StartUpScene, OnlyAndroidGetsTheAnalyticsKit) {
+    for (bool ios : {false, true}) {
+        SCOPED_TRACE(ios);
+        device_.ios = ios;
+        launch("ko");
+        EXPECT_EQ(AppSettings::isIOS, ios);
+        EXPECT_EQ(Root::adAnalyticsKit == nullptr, ios);
+        EXPECT_EQ(Root::offerWallKit == nullptr, ios);
+        if (!ios) EXPECT_TRUE(Root::adAnalyticsKit->inSession());
+        quit();
+    }
+}
+
 TEST_F(StartUpScene, SplashStaysUntilTheTitleScreenIsBuilt) {
     launch("ko");
     EXPECT_TRUE(game_->game().isLogoShown());
