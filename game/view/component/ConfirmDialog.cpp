@@ -61,6 +61,8 @@ void ConfirmDialog::show(const std::string& _content, Callback callbackCancel,
     auto text = makeRef<TextField>(kTextWidth, panelHeight, _content, AppSettings::fontName,
                                    TEXT_SIZE, 0x000000);
     text->setName("confirmText");
+    // Callers join one to three short lines; anything longer shrinks rather than being cut.
+    text->setAutoScale(true);
     text->setPosition(PANEL_INSET + kTextInsetX, PANEL_INSET + kTextInsetY);
     addChild(text);
 

@@ -95,6 +95,7 @@ TEST_F(ConfirmDialogTest, BoxPanelTextAndButtonsSitWhereTheGameAlertHasThem) {
     EXPECT_EQ(text->hAlign(), platform::display::HAlign::Center);
     EXPECT_EQ(text->vAlign(), platform::display::VAlign::Center);
     EXPECT_EQ(text->lines(), (std::vector<std::string>{"Line one", "Line two"}));
+    EXPECT_EQ(text->usedFontSize(), 24);
 
     EXPECT_EQ(inDialog("noBtn").x, 36);
     EXPECT_EQ(inDialog("noBtn").y, 224);
