@@ -23,6 +23,7 @@ protected:
         host_.Post(R"(/game/(\w+)\.php)",
                    [this](const httplib::Request& req, httplib::Response& res) {
                        lastOperation_ = req.matches[1];
+                       lastForm_ = req.params;
                        res.status = status_;
                        res.set_content(answer_, "text/plain");
                    });
@@ -55,6 +56,7 @@ protected:
     std::string answer_;
     int status_ = 200;
     std::string lastOperation_;
+    httplib::Params lastForm_;
 };
 
 TEST_F(AnswerCodesScene, EverySignInAndSignUpCodeShowsItsLineOrNone) {
@@ -86,6 +88,35 @@ TEST_F(AnswerCodesScene, EverySignInAndSignUpCodeShowsItsLineOrNone) {
                                                                      : "contRegisterWindow"),
                   nullptr);
         EXPECT_EQ(LocalSaveData::gamerId(), std::nullopt);
+        quit();
+    }
+}
+
+TEST_F(AnswerCodesScene, SignUpSendsTheFormAsTypedWithTheBuildAndEdition) {
+    struct Case {
+        const char* applicationId;
+        const char* appType;
+    };
+    for (const Case& c : {Case{"org.tallowbrook.game", "1"}, Case{"org.tallowbrook.free", "0"}}) {
+        SCOPED_TRACE(c.applicationId);
+        device_.applicationId = c.applicationId;
+        answer_ = "success=4";
+        toForm("newUserBtn");
+        typeInto("gamerCompanyTextBox", "탤로(株)");
+        typeInto("gamerCEOTextBox", "Jun");
+        send("registerBtn");
+        EXPECT_EQ(lastOperation_, "signup_complete100100250");
+        auto field = [this](const char* name) {
+            auto it = lastForm_.find(name);
+            return it == lastForm_.end() ? std::string("(absent)") : it->second;
+        };
+        EXPECT_EQ(field("gamer_id"), "someone1");
+        EXPECT_EQ(field("passwd"), "secret1");
+        EXPECT_EQ(field("company_name"), "탤로(株)");
+        EXPECT_EQ(field("ceo_name"), "Jun");
+        EXPECT_EQ(field("app_type"), c.appType);
+        EXPECT_EQ(field("version"), "1.5.02");
+        EXPECT_EQ(field("location"), "ko");
         quit();
     }
 }
