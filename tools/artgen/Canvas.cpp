@@ -55,12 +55,6 @@ Canvas::Canvas(Canvas&& other) noexcept : surface_(other.surface_) {
     other.surface_ = nullptr;
 }
 
-SDL_Surface* Canvas::release() {
-    SDL_Surface* s = surface_;
-    surface_ = nullptr;
-    return s;
-}
-
 Rgba Canvas::get(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
     const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
@@ -119,18 +113,6 @@ void Canvas::disc(float cx, float cy, float radius, Rgba c) {
         for (int x = x0; x <= x1; ++x) {
             const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
             if (dx * dx + dy * dy <= radius * radius) blend(x, y, c);
-        }
-}
-
-void Canvas::ring(float cx, float cy, float radius, float thickness, Rgba c) {
-    const int x0 = static_cast<int>(std::floor(cx - radius)), x1 = static_cast<int>(cx + radius);
-    const int y0 = static_cast<int>(std::floor(cy - radius)), y1 = static_cast<int>(cy + radius);
-    const float inner = radius - thickness;
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
-            const float d2 = dx * dx + dy * dy;
-            if (d2 <= radius * radius && d2 > inner * inner) blend(x, y, c);
         }
 }
 

@@ -32,7 +32,6 @@ public:
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }
     SDL_Surface* surface() const { return surface_; }
-    SDL_Surface* release();
 
     Rgba get(int x, int y) const;
     void put(int x, int y, Rgba c);    // replaces the pixel
@@ -41,7 +40,6 @@ public:
     void frame(int x, int y, int w, int h, Rgba c);  // one-pixel outline
     void roundFill(int x, int y, int w, int h, int radius, Rgba c);
     void disc(float cx, float cy, float radius, Rgba c);
-    void ring(float cx, float cy, float radius, float thickness, Rgba c);
     void polygon(const std::vector<Point>& points, Rgba c);
     void line(int x0, int y0, int x1, int y1, Rgba c, int thickness = 1);
     void verticalGradient(int x, int y, int w, int h, Rgba top, Rgba bottom);

@@ -1,4 +1,5 @@
 // The asset folders hold every picture and sound the game asks for, in the shared atlas form.
+#include <SDL_rect.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,6 +89,33 @@ TEST(AssetReferences, FindsLiteralNamesPrefixesAndSounds) {
     EXPECT_TRUE(refs[3].sound);
 }
 
+// The names the game looks up: numbered figures with frames, one-digit landmark frames, one copy
+// per edition with its own label, sprites as big as their pixel rows.
+TEST(AssetManifest, ExpandsNamesAsTheGameLooksThemUp) {
+    const auto pictures = expandPictures(nlohmann::json::parse(R"({"pictures": [
+        {"name": "staff", "range": [[1001, 1001], [2001, 2001]], "suffix": "_", "frames": 2,
+         "size": [1, 1]},
+        {"name": "campus_t", "range": [207, 207], "suffix": "_", "frames": 2, "frameDigits": 1,
+         "size": [1, 1]},
+        {"name": "yesBtn", "folder": "ui_*", "label": {"ko": "예", "ja": "はい"}, "size": [1, 1]},
+        {"names": [{"name": "icon", "pixel": 2}, "iconMini"], "pixels": ["..", "..", ".."]}
+    ]})"));
+    std::vector<std::string> names;
+    for (const auto& p : pictures) names.push_back(p.folder + "/" + p.name);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "graphics/staff1001_00", "graphics/staff1001_01", "graphics/staff2001_00",
+                  "graphics/staff2001_01", "graphics/campus_t207_0", "graphics/campus_t207_1",
+                  "ui_ko/yesBtn", "ui_ja/yesBtn", "graphics/icon", "graphics/iconMini"}));
+    EXPECT_EQ(pictures[2].clip, "staff2001_");
+    EXPECT_EQ(pictures[2].index, 2001);
+    EXPECT_EQ(pictures[6].label, "예");
+    EXPECT_EQ(pictures[7].label, "はい");
+    EXPECT_EQ(pictures[7].edition, "ja");
+    EXPECT_EQ(std::make_pair(pictures[8].w, pictures[8].h), std::make_pair(4, 6));
+    EXPECT_EQ(std::make_pair(pictures[9].w, pictures[9].h), std::make_pair(2, 3));
+}
+
 TEST(AssetManifest, HasEveryNameTheGameAsksFor) {
     const auto doc = manifest();
     std::set<std::string> pictures, sounds;
@@ -159,9 +187,15 @@ TEST(AssetFolders, HoldEveryPictureOfTheManifest) {
                 const fs::path image = root / folder / atlas.at("image").get<std::string>();
                 const auto [w, h] = pngSize(image);
                 ASSERT_GT(w, 0) << image;
+                std::vector<SDL_Rect> placed;
                 for (const auto& r : atlas.at("regions")) {
-                    const int x = r.at("x"), y = r.at("y"), rw = r.at("w"), rh = r.at("h");
-                    EXPECT_TRUE(x >= 0 && y >= 0 && x + rw <= w && y + rh <= h) << r.dump();
+                    const SDL_Rect rect{r.at("x"), r.at("y"), r.at("w"), r.at("h")};
+                    EXPECT_TRUE(rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= w &&
+                                rect.y + rect.h <= h)
+                        << r.dump();
+                    for (const auto& other : placed)
+                        EXPECT_FALSE(SDL_HasIntersection(&rect, &other)) << file << " " << r.dump();
+                    placed.push_back(rect);
                     byFolder[folder].insert(r.at("name").get<std::string>());
                 }
             } else if (file.ends_with(".png")) {
