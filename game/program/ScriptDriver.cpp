@@ -29,6 +29,8 @@ bool anyVisibleText(const DisplayObject& o, const std::string& text) {
 
 }  // namespace
 
+namespace game {
+
 std::optional<std::string> ScriptDriver::run(std::istream& script) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
@@ -94,3 +96,5 @@ std::optional<std::string> ScriptDriver::perform(const std::string& command,
 bool ScriptDriver::showsText(const std::string& text) const {
     return anyVisibleText(harness_.stage(), text);
 }
+
+}  // namespace game

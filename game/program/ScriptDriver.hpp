@@ -9,6 +9,8 @@
 
 #include "platform/testing/Harness.hpp"
 
+namespace game {
+
 class ScriptDriver {
 public:
     explicit ScriptDriver(platform::testing::Harness& harness) : harness_(harness) {}
@@ -23,3 +25,5 @@ private:
 
     platform::testing::Harness& harness_;
 };
+
+}  // namespace game

@@ -128,7 +128,7 @@ int runHeadless(const Options& options) {
             std::fprintf(stderr, "tallowbrook: cannot read %s\n", options.script.c_str());
             return 2;
         }
-        ScriptDriver driver(harness);
+        game::ScriptDriver driver(harness);
         if (auto failure = driver.run(script)) {
             std::fprintf(stderr, "tallowbrook: %s: %s\n", options.script.c_str(), failure->c_str());
             return 1;
