@@ -29,7 +29,6 @@ public:
     // The last load answer and whether it followed a sign-up; none until one came.
     const std::optional<ServerAnswer>& loadAnswer() const { return loadAnswer_; }
     bool isGamerSignUp() const { return isGamerSignUp_; }
-    IntroScreen* introScreen() const { return intro_.get(); }
 
     const char* kind() const override { return "Main"; }
 

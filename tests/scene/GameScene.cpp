@@ -141,8 +141,4 @@ game::Main* GameScene::main() {
     return game_ ? game_->game().root().game() : nullptr;
 }
 
-game::IntroScreen* GameScene::intro() {
-    return main() ? main()->introScreen() : nullptr;
-}
-
 }  // namespace scene

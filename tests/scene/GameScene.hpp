@@ -43,7 +43,6 @@ protected:
     bool busy() const;
 
     game::Main* main();
-    game::IntroScreen* intro();
     platform::testing::Harness& harness() { return *harness_; }
     server::LocalServer& localServer() { return *server_; }
 
