@@ -1,6 +1,7 @@
 // The asset folders hold every picture and sound the game asks for, in the shared atlas form.
 #include <SDL_rect.h>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -172,6 +173,41 @@ TEST(AssetManifest, BadInputGivesAClearError) {
         expandPictures(nlohmann::json::parse(
             R"({"pictures":[{"name":"a","folder":"ui_*","size":[1,1],"label":{"ko":"x"}}]})")),
         ManifestError);
+}
+
+// The tables of both editions name staff and campus buildings whose pictures the screens build
+// from the id: every one of them must be drawn.
+TEST(AssetManifest, DrawsEveryStaffMemberAndBuildingOfBothEditions) {
+    std::set<std::string> pictures;
+    for (const auto& p : expandPictures(manifest())) pictures.insert(p.name);
+    auto rows = [](const std::string& edition, const char* table, const char* row,
+                   const char* key) {
+        pugi::xml_document doc;
+        const std::string file = TB_SOURCE_DIR "/data/" + edition + "/" + table + ".xml";
+        EXPECT_TRUE(doc.load_file(file.c_str())) << file;
+        std::vector<long> keys;
+        for (const auto& node : doc.document_element().children(row))
+            keys.push_back(node.child(key).text().as_llong());
+        EXPECT_FALSE(keys.empty()) << file;
+        return keys;
+    };
+    for (const auto& edition : kEditions) {
+        for (long id : rows(edition, "staffXML", "staff", "id")) {
+            const std::string stem = "staff" + std::to_string(id);
+            for (const auto& name : {stem + "_00", stem + "_01", stem + "Sit_00"})
+                EXPECT_TRUE(pictures.count(name)) << edition << ": " << name;
+        }
+        for (long btype : rows(edition, "constructXML", "building", "btype")) {
+            const std::string stem = "campus_t" + std::to_string(btype);
+            const bool animated = btype == 207 || btype == 213;
+            const std::vector<std::string> names =
+                animated           ? std::vector<std::string>{stem + "_0"}
+                : btype / 100 == 1 ? std::vector<std::string>{stem + "_0", stem + "_1", stem + "_2"}
+                                   : std::vector<std::string>{stem};
+            for (const auto& name : names)
+                EXPECT_TRUE(pictures.count(name)) << edition << ": " << name;
+        }
+    }
 }
 
 // What the build made: every picture as a PNG of its own or a region inside its atlas.
