@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchOutput.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/SdlOutput.hpp"
@@ -52,24 +53,8 @@ SDL_Surface* picture(int i) {
     return s;
 }
 
-// One output per renderer kind, made on first use and kept for every benchmark.
-render::SdlOutput* output(const std::string& kind) {
-    static std::map<std::string, std::unique_ptr<render::SdlOutput>> outputs;
-    auto& o = outputs[kind];
-    if (!o) {
-        if (kind == "opengl") {
-            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-            SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-            o = render::SdlOutput::openWindow("bench", 640, 1136);
-        } else {
-            o = render::SdlOutput::headless(640, 1136);
-        }
-    }
-    return o.get();
-}
-
 void engineFrame(benchmark::State& state, std::string kind) {
-    render::SdlOutput* out = output(kind);
+    render::SdlOutput* out = bench::output(kind);
     if (!out) return state.SkipWithError("no renderer");
     auto stage = core::makeRef<display::Stage>(640, 1136);
     std::vector<core::Ref<display::Texture>> textures;
@@ -101,7 +86,7 @@ void engineFrame(benchmark::State& state, std::string kind) {
 }
 
 void bareFrame(benchmark::State& state, std::string kind) {
-    render::SdlOutput* out = output(kind);
+    render::SdlOutput* out = bench::output(kind);
     if (!out) return state.SkipWithError("no renderer");
     SDL_Renderer* r = out->renderer();
     std::vector<SDL_Texture*> textures;

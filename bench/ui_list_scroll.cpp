@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchOutput.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
@@ -29,22 +30,6 @@ constexpr double kListHeight = 1080;  // twelve rows in view
 constexpr int kFrames = 600;
 // Units a frame: a row leaves and another comes in every six frames.
 constexpr double kScrollStep = 15;
-
-// One output per renderer kind, made on first use and kept for every benchmark.
-render::SdlOutput* output(const std::string& kind) {
-    static std::map<std::string, std::unique_ptr<render::SdlOutput>> outputs;
-    auto& o = outputs[kind];
-    if (!o) {
-        if (kind == "opengl") {
-            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-            SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-            o = render::SdlOutput::openWindow("bench", 640, 1136);
-        } else {
-            o = render::SdlOutput::headless(640, 1136);
-        }
-    }
-    return o.get();
-}
 
 core::Ref<ui::List> makeList(int rows) {
     auto list = core::makeRef<ui::List>(640, kListHeight);
@@ -70,7 +55,7 @@ core::Ref<ui::List> makeList(int rows) {
 
 // 600 frames a run; the scrolling list moves on each frame and wraps round at its end.
 void listFrames(benchmark::State& state, std::string kind, bool scrolling) {
-    render::SdlOutput* out = output(kind);
+    render::SdlOutput* out = bench::output(kind);
     if (!out) return state.SkipWithError("no renderer");
     auto stage = core::makeRef<display::Stage>(640, 1136);
     int inView = static_cast<int>(kListHeight / kRowHeight);
