@@ -1,4 +1,5 @@
 #include "game/Tallowbrook.hpp"
+#include "game/utils/EmbedAssets.hpp"
 
 #include <array>
 #include <cmath>
@@ -49,6 +50,7 @@ Tallowbrook::Tallowbrook(Launch launch) : stage_(launch.stage) {
     pixelHeight_ = screenHeight;
     stage_.setStageSize(DESIGN_WIDTH, height);
 
+    EmbedAssets::setFolder(launch.builtinPictures);
     drawSplash(launch.builtinPictures);
 
     if (!LocalSaveData::gamerId()) LocalSaveData::clear();
