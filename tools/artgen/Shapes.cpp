@@ -620,15 +620,72 @@ void shapeBuilding(Job& job) {
     }
 }
 
+// A vehicle from the side, facing right, chosen by its number: bicycles, then scooters and
+// motorbikes, then ever longer cars. A "locked" one is a dark silhouette.
+void shapeVehicle(Job& job) {
+    auto& c = job.canvas;
+    const long id = std::max(0L, job.picture.index);
+    Dice dice("vehicle" + std::to_string(id));
+    static const char* paints[] = {"#d83a3a", "#3a7ad8", "#f0c030", "#3aae5a",
+                                   "#8a5ad0", "#f4f4f4", "#2a2f3a", "#f08a2a"};
+    const bool locked = flag(job, "locked");
+    const Rgba body = locked ? hex("#3a3f4a") : hex(paints[dice.below(8)]);
+    const Rgba tyre = hex("#1a1a20"), rim = locked ? hex("#3a3f4a") : hex("#b0b4bc");
+    const int w = job.w, h = job.h, ground = h - 1;
+    auto wheel = [&](float x, float r) {
+        c.disc(x, ground - r, r, tyre);
+        c.disc(x, ground - r, r * 0.45f, rim);
+    };
+    if (id < 2) {  // bicycle
+        wheel(w * 0.25f, h * 0.3f);
+        wheel(w * 0.75f, h * 0.3f);
+        c.line(static_cast<int>(w * 0.25f), ground - h * 3 / 10, w / 2, ground - h / 2, body);
+        c.line(w / 2, ground - h / 2, static_cast<int>(w * 0.75f), ground - h * 3 / 10, body);
+        c.line(w / 2, ground - h / 2, w * 7 / 10, ground - h * 6 / 10, body);
+        return;
+    }
+    if (id < 6) {  // scooter or motorbike
+        wheel(w * 0.22f, h * 0.28f);
+        wheel(w * 0.78f, h * 0.28f);
+        c.roundFill(w / 5, ground - h / 2 - 1, w * 3 / 5, h / 4, 2, body);
+        c.fill(w * 3 / 10, ground - h / 2 - 3, w / 4, 2, kInk);  // seat
+        c.line(w * 7 / 10, ground - h / 2, w * 4 / 5, ground - h * 3 / 4, kInk);
+        return;
+    }
+    const int top = ground - h * (id >= 16 ? 9 : 7) / 10;  // vans and buses stand taller
+    c.roundFill(1, top + h / 5, w - 2, ground - top - h / 5 - 2, 2, body);
+    c.roundFill(w / 5, top, w * 3 / 5, h / 3, 2, body);
+    if (!locked) {
+        c.fill(w / 5 + 2, top + 2, w / 4, h / 5, hex("#8ac8f0"));
+        c.fill(w / 2 + 1, top + 2, w / 4, h / 5, hex("#8ac8f0"));
+        c.fill(w - 3, top + h / 3, 2, 2, hex("#ffe08a"));
+    }
+    wheel(w * 0.22f, h * 0.22f);
+    wheel(w * 0.78f, h * 0.22f);
+}
+
+// The campus ground: lawn with tufts and sandy paths in a grid between the plots.
+void shapeLawn(Job& job) {
+    auto& c = job.canvas;
+    Dice dice(job.picture.name);
+    c.fill(0, 0, job.w, job.h, hex("#6ab85a"));
+    for (int i = 0; i < job.w * job.h / 12; ++i)
+        c.put(dice.below(job.w), dice.below(job.h),
+              dice.below(2) ? hex("#5aa84a") : hex("#7ac86a"));
+    const int cell = std::max(8, job.w / 4);
+    for (int x = cell / 2; x < job.w; x += cell) c.fill(x, 0, 3, job.h, hex("#d8c08a"));
+    for (int y = cell / 2; y < job.h; y += cell) c.fill(0, y, job.w, 3, hex("#d8c08a"));
+}
+
 const std::map<std::string, std::function<void(Job&)>>& painters() {
     static const std::map<std::string, std::function<void(Job&)>> table = {
-        {"button", shapeButton},     {"banner", shapeBanner}, {"panel", shapePanel},
-        {"text", shapeText},         {"clear", shapeClear},   {"sprite", shapeSprite},
-        {"spinner", shapeSpinner},   {"stars", shapeStars},   {"figure", shapeFigure},
-        {"desk", shapeDeskTile},     {"sky", shapeSky},       {"tower", shapeTower},
-        {"poster", shapePoster},     {"floor", shapeFloor},   {"site", shapeBuildingSite},
-        {"digits", shapeDigits},     {"bar", shapeBar},       {"puff", shapePuff},
-        {"building", shapeBuilding},
+        {"button", shapeButton},     {"banner", shapeBanner},   {"panel", shapePanel},
+        {"text", shapeText},         {"clear", shapeClear},     {"sprite", shapeSprite},
+        {"spinner", shapeSpinner},   {"stars", shapeStars},     {"figure", shapeFigure},
+        {"desk", shapeDeskTile},     {"sky", shapeSky},         {"tower", shapeTower},
+        {"poster", shapePoster},     {"floor", shapeFloor},     {"site", shapeBuildingSite},
+        {"digits", shapeDigits},     {"bar", shapeBar},         {"puff", shapePuff},
+        {"building", shapeBuilding}, {"vehicle", shapeVehicle}, {"lawn", shapeLawn},
     };
     return table;
 }
