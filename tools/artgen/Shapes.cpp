@@ -101,6 +101,8 @@ void shapePanel(Job& job) {
 }
 
 void shapeText(Job& job) {
+    if (flag(job, "plate"))  // a dark pill keeps the words readable over any picture
+        job.canvas.roundFill(0, 0, job.w, job.h, job.h / 2, Rgba{20, 20, 32, 150});
     const Rgba outline = job.pal.outline;
     label(job, {0, 0, job.w, job.h}, job.pal.ink, &outline);
 }
@@ -289,11 +291,13 @@ void shapeSky(Job& job) {
     const int w = job.w, h = job.h;
     c.verticalGradient(0, 0, w, h * 3 / 4, hex("#1c2450"), hex("#f0a060"));
     c.verticalGradient(0, h * 3 / 4, w, h - h * 3 / 4, hex("#f0a060"), hex("#f6d08a"));
+    // The moon's shadow takes the sky's own colour, read before the stars go up.
+    const Rgba moonShadow = c.get(0, static_cast<int>(h * 0.28f - w * 0.015f));
     for (int i = 0; i < w * h / 400; ++i)
         c.put(dice.below(w), dice.below(h / 3),
               Rgba{255, 255, 230, uint8_t(120 + dice.below(120))});
-    c.disc(w * 0.78f, h * 0.16f, w * 0.06f, hex("#fff4d0"));
-    c.disc(w * 0.78f + w * 0.025f, h * 0.16f - w * 0.015f, w * 0.055f, hex("#1c2450").shade(1.1f));
+    c.disc(w * 0.8f, h * 0.28f, w * 0.06f, hex("#fff4d0"));  // below the name, clear of it
+    c.disc(w * 0.8f + w * 0.025f, h * 0.28f - w * 0.015f, w * 0.055f, moonShadow);
     for (int layer = 0; layer < 2; ++layer) {
         const Rgba body = layer == 0 ? hex("#6a5a8a") : hex("#44385e");
         const int base = h - h / 10 * (layer == 0 ? 3 : 2);
