@@ -57,6 +57,8 @@ private:
     Answer messageMaker(const Session& session);
     Answer loadMessage(const Session& session);
     Answer loadQuestProcess(const Session& session);
+    // The player's level.
+    Answer levelUpReward(const Session& session);
 
     const platform::runtime::Clock& clock_;
     PasswordHasher hasher_;

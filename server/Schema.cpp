@@ -96,6 +96,14 @@ CREATE TABLE quests (
     PRIMARY KEY (account, category, quest_order)
 );
 )sql",
+    // Levels whose level-up reward has been paid, so that each is paid once.
+    R"sql(
+CREATE TABLE level_rewards (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    level INTEGER NOT NULL,
+    PRIMARY KEY (account, level)
+);
+)sql",
 };
 
 }  // namespace
