@@ -138,15 +138,24 @@ TEST(AssetManifest, HasEveryNameTheGameAsksFor) {
     EXPECT_TRUE(missing.empty()) << "names the manifest lacks:" << list;
 }
 
+// The asset store offers pictures, regions and atlases by name alone, across all the folders
+// of an edition: no two may share one.
 TEST(AssetManifest, NoNameTwiceInTheFoldersOfOneEdition) {
     const auto pictures = expandPictures(manifest());
     for (const auto& edition : kEditions) {
         const auto folders = editionFolders(edition);
-        std::map<std::string, std::string> seen;
+        std::map<std::string, std::string> seen;                // name -> folder
+        std::set<std::pair<std::string, std::string>> atlases;  // (folder, atlas)
         for (const auto& p : pictures) {
             if (std::find(folders.begin(), folders.end(), p.folder) == folders.end()) continue;
             auto [it, fresh] = seen.emplace(p.name, p.folder);
             EXPECT_TRUE(fresh) << p.name << " is in " << it->second << " and " << p.folder;
+            if (!p.atlas.empty()) atlases.insert({p.folder, p.atlas});
+        }
+        for (const auto& [folder, atlas] : atlases) {
+            auto [it, fresh] = seen.emplace(atlas, folder);
+            EXPECT_TRUE(fresh) << "atlas " << atlas << " of " << folder << " clashes with "
+                               << it->second << "/" << atlas;
         }
     }
 }
