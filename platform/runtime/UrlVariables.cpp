@@ -1,6 +1,7 @@
 #include "platform/runtime/UrlVariables.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace platform::runtime {
 
@@ -61,6 +62,9 @@ std::string UrlVariables::unescape(std::string_view text) {
 
 UrlVariables UrlVariables::decode(std::string_view text) {
     UrlVariables vars;
+    // Where each name sits: a load answer has thousands of fields, and looking each one up
+    // along the list would make a decode quadratic in the size of the body.
+    std::unordered_map<std::string, size_t> places;
     while (!text.empty()) {
         size_t amp = text.find('&');
         std::string_view pair = text.substr(0, amp);
@@ -69,7 +73,12 @@ UrlVariables UrlVariables::decode(std::string_view text) {
         size_t eq = pair.find('=');
         std::string name = unescape(pair.substr(0, eq));
         std::string value = eq == std::string_view::npos ? "" : unescape(pair.substr(eq + 1));
-        if (!name.empty()) vars.set(name, std::move(value));
+        if (name.empty()) continue;
+        const auto [place, fresh] = places.try_emplace(name, vars.entries_.size());
+        if (fresh)
+            vars.entries_.emplace_back(std::move(name), std::move(value));
+        else
+            vars.entries_[place->second].second = std::move(value);
     }
     return vars;
 }
