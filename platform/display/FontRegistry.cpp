@@ -75,7 +75,8 @@ TTF_Font* FontRegistry::font(const std::string& family, int pixelSize, bool bold
     const std::string* path = r.pathOf(family);
     std::string used = family;
     if (!path) {
-        if (r.reported.insert(family).second)
+        // An empty family asks for the default (the first registered) and is no mistake.
+        if (!family.empty() && r.reported.insert(family).second)
             std::fprintf(stderr, "text: no font registered under the family \"%s\"%s\n",
                          family.c_str(), r.files.empty() ? "" : "; using the first one");
         if (r.files.empty()) return nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // Fonts by family name ("ko", "ja", ...). The asset side registers font files; text fields ask
 // by family, size and weight. A family that is not registered is reported once on stderr and
-// the first registered family stands in; with no font at all, text shows a placeholder box.
+// the first registered family stands in (an empty name asks for it quietly); with no font at
+// all, text shows a placeholder box.
 #include <string>
 #include <vector>
 

@@ -131,8 +131,9 @@ double TextField::usedFontSize() const {
 void TextField::layout() const {
     if (!dirty_) return;
     dirty_ = false;
-    texture_ = nullptr;
+    rasterScale_ = 0;
     lines_.clear();
+    lineBoxes_.clear();
     textBounds_ = {};
     int boxW = std::max(1, int(std::ceil(w_))), boxH = std::max(1, int(std::ceil(h_)));
 
@@ -164,46 +165,67 @@ void TextField::layout() const {
     int top = vAlign_ == VAlign::Top      ? 0
               : vAlign_ == VAlign::Bottom ? boxH - height
                                           : (boxH - height) / 2;
-    SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, boxW, boxH, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!box) return;
-    SDL_FillRect(box, nullptr, SDL_MapRGBA(box->format, 255, 255, 255, 0));
-    std::optional<Rectangle> inked;
     for (size_t i = 0; i < lines_.size(); ++i) {
         int left = hAlign_ == HAlign::Left    ? 0
                    : hAlign_ == HAlign::Right ? boxW - widths[i]
                                               : (boxW - widths[i]) / 2;
-        int y = top + int(i) * lineSkip;
-        Rectangle lineBox{double(left), double(y), double(widths[i]), double(TTF_FontHeight(font))};
-        inked = inked ? inked->united(lineBox) : lineBox;
+        Rectangle line{double(left), double(top + int(i) * lineSkip), double(widths[i]),
+                       double(TTF_FontHeight(font))};
+        lineBoxes_.push_back(line);
+        textBounds_ = i == 0 ? line : textBounds_.united(line);
+    }
+}
+
+void TextField::rasterize(double scale) const {
+    if (rasterScale_ == scale && !dirty_) return;
+    layout();
+    rasterScale_ = scale;
+    texture_ = nullptr;
+    if (text_.empty() || missingFont_) return;
+    // Drawn at the output's own scale so that text stays sharp on dense screens; the lines
+    // keep the places that the layout in stage units gave them.
+    TTF_Font* font =
+        FontRegistry::font(fontName_, std::max(1, int(std::lround(usedSize_ * scale))), bold_);
+    if (!font) return;
+    int boxW = std::max(1, int(std::ceil(w_ * scale))),
+        boxH = std::max(1, int(std::ceil(h_ * scale)));
+    SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, boxW, boxH, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!box) return;
+    SDL_FillRect(box, nullptr, SDL_MapRGBA(box->format, 255, 255, 255, 0));
+    for (size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].empty()) continue;
         SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), {255, 255, 255, 255});
         if (!line) continue;
         // Copied, not blended: lines do not overlap, and blending into the clear box would
         // darken the edges.
         SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
-        SDL_Rect at{left, y, line->w, line->h};
+        SDL_Rect at{int(std::lround(lineBoxes_[i].x * scale)),
+                    int(std::lround(lineBoxes_[i].y * scale)), line->w, line->h};
         SDL_BlitSurface(line, nullptr, box, &at);
         SDL_FreeSurface(line);
     }
-    textBounds_ = inked.value_or(Rectangle{});
     texture_ = Texture::fromSurface(box, "text");
     SDL_FreeSurface(box);
 }
 
 void TextField::render(render::Painter& painter) const {
-    layout();
+    double scale = std::clamp(painter.outputScale(), 0.25, 4.0);
+    rasterize(scale);
     if (missingFont_) {
         // No font at all: a faint box shows where the text should be.
         painter.drawQuad({localBounds(), nullptr, placeholderColor, 0.35, false});
         return;
     }
     if (!texture_) return;
-    Rectangle rect{0, 0, texture_->width(), texture_->height()};
+    Rectangle rect{0, 0, texture_->width() / scale, texture_->height() / scale};
     painter.drawQuad({rect, texture_.get(), color_, 1.0, true});
 }
 
 std::string TextField::describe() const {
-    return DisplayObject::describe() + " text=\"" + text_ + "\"";
+    // One line per object in a dump, so line breaks are written out.
+    std::string shown;
+    for (char c : text_) shown += c == '\n' ? "\\n" : std::string(1, c);
+    return DisplayObject::describe() + " text=\"" + shown + "\"";
 }
 
 }  // namespace platform::display

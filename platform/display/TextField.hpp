@@ -1,8 +1,8 @@
 #pragma once
 // Text in a box: line breaks, wrapping (at spaces, else between any two characters, as Korean
 // and Japanese need), horizontal and vertical alignment, and an optional shrink-to-fit. The
-// text is drawn once per change in white and tinted with its colour; what overflows the box
-// is cut off.
+// text is laid out in stage units, drawn once per change (at the output's scale) in white and
+// tinted with its colour; what overflows the box is cut off.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,6 +57,7 @@ protected:
 private:
     void invalidate() { dirty_ = true; }
     void layout() const;
+    void rasterize(double scale) const;
 
     double w_, h_;
     std::string text_, fontName_;
@@ -72,6 +73,8 @@ private:
     mutable bool dirty_ = true;
     mutable bool missingFont_ = false;
     mutable std::vector<std::string> lines_;
+    mutable std::vector<Rectangle> lineBoxes_;
+    mutable double rasterScale_ = 0;
     mutable double usedSize_ = 0;
     mutable Rectangle textBounds_;
     mutable core::Ref<Texture> texture_;

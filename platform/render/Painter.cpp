@@ -15,6 +15,7 @@ Painter::Painter(Backend& backend) : backend_(backend), white_(display::Texture:
 
 void Painter::renderStage(const display::Stage& stage, const Viewport& viewport) {
     drawCalls_ = 0;
+    outputScale_ = viewport.scale;
     uint32_t c = stage.color();
     SDL_Rect area{int(std::lround(viewport.offsetX)), int(std::lround(viewport.offsetY)),
                   int(std::lround(stage.stageWidth() * viewport.scale)),

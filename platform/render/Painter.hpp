@@ -46,6 +46,8 @@ public:
     void popClip();
     void drawQuad(const TexturedQuad& quad);
 
+    // Output pixels per stage unit (1 outside renderStage); text is drawn at this scale.
+    double outputScale() const { return outputScale_; }
     // Draw calls sent during the last renderStage.
     int drawCalls() const { return drawCalls_; }
 
@@ -68,6 +70,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
+    double outputScale_ = 1;
 };
 
 }  // namespace platform::render

@@ -81,13 +81,13 @@ TEST(Harness, BackKeyTypingAndDump) {
     h.type("1");
     EXPECT_EQ(typed, "회사1");
 
-    auto label = makeRef<TextField>(100, 20, "Hello", "ko", 12);
+    auto label = makeRef<TextField>(100, 20, "Hello\nthere", "ko", 12);
     label->setName("greeting");
     box->addChild(label);
     std::string dump = h.dump();
     EXPECT_NE(dump.find("Stage"), std::string::npos);
     EXPECT_NE(dump.find("  Sprite \"nameBox\""), std::string::npos);
-    EXPECT_NE(dump.find("    TextField \"greeting\" (0,0 100x20) text=\"Hello\""),
+    EXPECT_NE(dump.find("    TextField \"greeting\" (0,0 100x20) text=\"Hello\\nthere\""),
               std::string::npos);
 }
 

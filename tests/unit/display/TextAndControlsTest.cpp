@@ -102,6 +102,22 @@ TEST_F(Text, ShrinksToFitAndAligns) {
     EXPECT_NEAR(field.textBounds().x + field.textBounds().width / 2, 150, 1);
 }
 
+TEST_F(Text, DrawnAtTheOutputScaleAfterAnyQuery) {
+    auto stage = makeRef<Stage>();
+    auto field = makeRef<TextField>(100, 30, "one", "ko", 20);
+    stage->addChild(field);
+    platform::render::RecordingBackend backend;
+    platform::render::Painter painter(backend);
+    for (double scale : {1.0, 2.0}) {
+        field->setText(scale == 1 ? "two" : "three");
+        EXPECT_GT(field->textBounds().width, 0);  // a query between change and drawing
+        painter.renderStage(*stage, platform::render::Viewport::fit(640, 1136, int(640 * scale),
+                                                                    int(1136 * scale)));
+        ASSERT_EQ(backend.calls().size(), 1u) << scale;
+        EXPECT_EQ(backend.calls()[0].texture->width(), int(100 * scale));
+    }
+}
+
 TEST_F(Text, UnknownFamilyFallsBackAndNoFontShowsAPlaceholder) {
     testing::internal::CaptureStderr();
     TextField field(200, 40, "text", "zz", 20);
