@@ -1,6 +1,7 @@
 #pragma once
 // The main game object. Here it shows the title screen and takes the load answer that the title
 // screen hands over with "loadComplete"; it logs out when the account has signed in elsewhere.
+#include <cstdint>
 #include <optional>
 
 #include "game/net/ServerAnswer.hpp"
@@ -22,6 +23,11 @@ public:
     void loadComplete(platform::display::Event& event);
     // Forgets the login on this device and goes back to a fresh title screen.
     void logOut();
+
+    // The player's level by the company's total experience, and the experience each level
+    // begins at (game/main/PlayerLevel.cpp).
+    static int32_t expToLevelForUser(int32_t exp);
+    static int64_t levelToSumExpForUser(int32_t level);
 
     // The credentials of the game's requests, from the saved login; none after a logout.
     static inline std::optional<UserData> userData;
