@@ -2,7 +2,10 @@
 
 #include "game/Root.hpp"
 #include "game/Tallowbrook.hpp"
+#include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "game/utils/ModalStack.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/IntroScreen.hpp"
 
@@ -11,30 +14,53 @@ namespace game {
 using platform::core::makeRef;
 using platform::display::Event;
 
+namespace {
+
+// The design height the banner's 100 units are measured against.
+constexpr int32_t kDesignHeight = 1136;
+constexpr int32_t kBannerHeight = 100;
+
+}  // namespace
+
 Main::Main() {
     setName("main");
-    addEventListener(Event::ADDED_TO_STAGE, [this](Event&) {
-        removeEventListeners(Event::ADDED_TO_STAGE);
-        onAddedToStage();
-    });
+    xmlData = Root::xmlData;
+
+    const size_t floors = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0));
+    floorBackImgArray.resize(floors);
+    projectGageBackImgArray.resize(floors);
+    projectRedGageArray.resize(floors);
+    projectRemainTimeArray.resize(floors);
+    getRewardBtnArray.resize(floors);
+    floorYelloBtnArray.resize(floors + 1);
+    smokeImageArray.resize(floors * 4);
+    smokeBtnArray.resize(floors * 4);
+    sleepingBubbleArray.resize(floors * 4);
+
+    AD_HEIGHT = static_cast<int32_t>(static_cast<int64_t>(kBannerHeight) * AppSettings::height /
+                                     kDesignHeight);
+    loaderMC = Root::loaderMC;
+    updateURL =
+        AppSettings::isIOS ? AppSettings::STORE_URL_IOS() : AppSettings::STORE_URL_ANDROID();
+    gamerDataArray.push_back(makeRef<GamerData>());
+
+    addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { ready(); });
 }
 
-void Main::onAddedToStage() {
+Main::~Main() = default;
+
+bool Main::isWindowOpen() {
+    return ModalStack::isWindowOpen();
+}
+
+void Main::ready() {
+    removeEventListeners(Event::ADDED_TO_STAGE);
     if (Root::loaderMC) Root::loaderMC->setVisible(false);
     showIntroScreen();
 }
 
-void Main::restoreLocalSave() {
-    auto& save = LocalSaveData::getData();
-    if (save.text("gamerId")) return;
-    save.setFlag("isEffectOn", true);
-    save.setFlag("isBgmOn", true);
-    save.setFlag("isPushOn", true);
-    save.flush();
-}
-
 void Main::showIntroScreen() {
-    restoreLocalSave();
+    initSharedObject();
     // A title screen left by a load that ended in a logout goes; there is only ever one.
     if (intro_) intro_->removeFromParent(true);
     intro_ = makeRef<IntroScreen>();

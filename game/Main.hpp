@@ -1,36 +1,435 @@
 #pragma once
-// The main game object. Here it shows the title screen and takes the load answer that the title
-// screen hands over with "loadComplete"; it logs out when the account has signed in elsewhere.
+// The main game object: the whole game state of the signed-in player from the load to logout,
+// and nearly every feature as a group of its members (defined in game/main/ by feature). It
+// shows the title screen and takes the load answer that the title screen hands over with
+// "loadComplete"; it logs out when the account has signed in elsewhere.
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "game/main/DialogBox.hpp"
+#include "game/main/GamerData.hpp"
+#include "game/main/ServerText.hpp"
+#include "game/main/StaffData.hpp"
 #include "game/net/ServerAnswer.hpp"
 #include "game/net/UserData.hpp"
+#include "game/utils/NumberFormat.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/display/Button.hpp"
 #include "platform/display/Event.hpp"
+#include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/runtime/LocalStore.hpp"
+#include "platform/runtime/Sound.hpp"
+#include "platform/runtime/SoundChannel.hpp"
 
 namespace game {
 
+class AlertQuestion;
 class IntroScreen;
+class IXmlData;
+class ProcessIndicator;
 
 class Main : public platform::display::Sprite {
 public:
+    static constexpr const char* STATUS_UPDATE = "statusUpdate";
+
+    static constexpr int32_t HOME_WINDOW = 10;
+    static constexpr int32_t OFFICE_CONTROL_WINDOW = 11;
+    static constexpr int32_t SELECT_STAFF_WINDOW = 12;
+    static constexpr int32_t LOBBY_APPLICANT_WINDOW = 13;
+    static constexpr int32_t STAFF_WINDOW = 20;
+    static constexpr int32_t BANK_WINDOW = 30;
+    static constexpr int32_t STOCK_WINDOW = 40;
+    static constexpr int32_t GRID_WINDOW = 50;
+    // The ranking list lies over the current window, so this one is never current.
+    static constexpr int32_t RANKING_WINDOW = 60;
+    static constexpr int32_t PARKING_WINDOW = 70;
+    static constexpr int32_t TRADE_SHOP_WINDOW = 80;
+    static constexpr int32_t CAMPUS_WINDOW = 90;
+
+    // Figure states; running and sitting count as working, only a sitting member falls asleep.
+    static constexpr int32_t STAFF_STOP = 10;
+    static constexpr int32_t STAFF_MOVE = 20;
+    static constexpr int32_t STAFF_RUN = 30;
+    static constexpr int32_t STAFF_SIT = 40;
+
+    // Seconds between applicants at lobby level 0, and at levels 1 and 2.
+    static constexpr int32_t APPLICANT_TIME_COUNT1 = 10;
+    static constexpr int32_t APPLICANT_TIME_COUNT2 = 20;
+    static constexpr int32_t SPECIAL_APPLICANT_TIME_COUNT = 3600;
+    static constexpr int32_t NOTIFICATION_REMIND_AFTER_3_DAYS_ID = 3003;
+    static constexpr int32_t NOTIFICATION_REMIND_AFTER_7_DAYS_ID = 3007;
+
+    // Staff slots the Korean edition has beyond four a floor; the Japanese has none.
+    static constexpr int32_t KO_EXTRA_STAFF_SLOTS = 20;
+    static constexpr int32_t QUEST_SLOTS = 100;
+    static constexpr int32_t STAFF_MAX_LEVEL = 50;
+    static constexpr int32_t EXP_PER_STAFF_LEVEL = 600;
+    static constexpr int32_t MAX_CUBES_FOR_TIME = 60;
+
+    // The two timed values of a project, in seconds.
+    struct ProjectTimes {
+        int32_t projectOriginalTime = 0;
+        // Negative once overdue; meaningless for an idle slot.
+        int32_t projectRemainTime = 0;
+    };
+
+    // A row of the staff table; the texts are absent and the numbers 0 for an unknown id.
+    struct StaffTableRow {
+        ServerText name;
+        int32_t rare = 0;
+        ServerText job;
+        int32_t design = 0;
+        int32_t coding = 0;
+        int32_t creative = 0;
+        int32_t media = 0;
+        ServerText personality;
+        ServerText story;
+    };
+
+    // A floor's building state, by floor - 1.
+    struct FloorOpenInfo {
+        int32_t isOfficeOpen = 0;
+        // Server seconds; -1 not being built; -2 only for floor 1, which is always open.
+        int64_t buildStartTime = -1;
+    };
+
+    // What a yes/no question carries until it closes; the parameters mean what its type says.
+    struct Question {
+        int32_t type = 0;
+        int32_t param = 0;
+        std::string param2;
+        int32_t param3 = -1;
+        std::function<void()> callbackOnYes;
+    };
+
     // Reads the root's services; the title screen comes once the root adds it.
     Main();
+    ~Main() override;
+
+    // --- Process-wide state that other classes read.
+    // The game clock in server seconds: replaced by every answer that carries a server time,
+    // advanced by one on every tick; no countdown reads the device clock.
+    static inline int64_t timeStampFromServer = 0;
+    // A modal (alert, question, pop-up) is up.
+    static bool isWindowOpen();
+    // The banner's strip at the bottom while ads are on, in design units.
+    static inline int32_t AD_HEIGHT = 100;
+    // 0 none, 1 the first guided tutorial, 2 the tab or campus tutorials pending or running.
+    static inline int32_t isTutorialOn = 0;
+    static inline bool isCampusTutorialEnd = false;
+    // The credentials of the game's requests, from the saved login; none after a logout.
+    static inline std::optional<UserData> userData;
+
+    // --- Start-up.
+    // The object's own added-to-stage listener, once.
+    void ready();
+    // Restores the save and puts up a fresh title screen; also the road back after logout.
+    void showIntroScreen();
+    // Restores the switches, quest marks, popup stamps, lobby visitors and broken desks, or
+    // writes the switches of a fresh device.
+    void initSharedObject();
+    // Sizes and empties the per-slot and per-floor lists; needs LIMIT_STAFF_NUM.
+    void initArrays();
 
     // The title screen's "loadComplete": [the load answer, whether this was a sign-up].
     void loadComplete(platform::display::Event& event);
     // Forgets the login on this device and goes back to a fresh title screen.
     void logOut();
 
+    // --- Formulas and lookups.
+    // 1 to 50.
+    static int32_t expToLevelForStaff(int32_t _exp);
+    // Experience at which a level starts; past the top a sum no one reaches.
+    static int32_t levelToSumExp(int32_t _staffLevel);
+    static StaffTableRow staffXMLTable(const ServerText& _staffId);
+    // Cubes that finish the remaining time at once, 1 to 60.
+    static int32_t timeToCube(int32_t _remainTime);
+    ProjectTimes getProjectTimes(int32_t projectRequireTime, int32_t countStaff,
+                                 int32_t projectOrder, int32_t tempSum = -1) const;
+    // 0 sincere, 1 friendly, 2 active, 3 sensitive, 4 creative; anything else 0.
+    int32_t getPersonalityIdx(const ServerText& str) const;
+    // Top of a panel of that height centred between the bars.
+    int32_t getPosYtoCenter(int32_t targetWidth) const;
+    int32_t sumStaffSalary() const;
+    int32_t currentNumOfStaff() const;
+    // Each value once, in the order it first appears.
+    std::vector<std::string> duplicateCheck(const std::vector<std::string>& input_array) const;
     // The player's level by the company's total experience, and the experience each level
     // begins at (game/main/PlayerLevel.cpp).
     static int32_t expToLevelForUser(int32_t exp);
     static int64_t levelToSumExpForUser(int32_t level);
 
-    // The credentials of the game's requests, from the saved login; none after a logout.
-    static inline std::optional<UserData> userData;
+    // --- Dialogs.
+    // A message with a close button; without one it stays for the rest of the run.
+    void alert(const std::string& _content, bool hasCloseBtn = true);
+    // Takes every open alert down (the share market's redraw does).
+    void removeAlert();
+    // A No/Yes question whose Yes does what `_type` says, with the parameters given.
+    void alertQuestion(const std::string& _content, int32_t _type, int32_t _param = 0,
+                       const std::string& _param2 = "", int32_t _param3 = -1,
+                       std::function<void()> callbackOnYes = nullptr);
+    // What a question's answer does: the type's action, then the bookkeeping of a decline.
+    void answerQuestionYes(const Question& question);
+    void answerQuestionNo(const Question& question);
+    // The newest open question: the one the back key declines.
+    bool isNewestQuestion(const AlertQuestion* question) const;
+    void forgetQuestion(const AlertQuestion* question);
+
+    // --- Sounds.
+    void buttonSoundPlay();
+    void repairSoundPlay();
+    void coffeeSoundPlay();
+    void upSoundPlay();
+    void buildSoundPlay();
+    void gageSoundPlay();
+    void clapSoundPlay();
+    void coinSoundPlay();
+    void billSoundPlay();
+    void chipSoundPlay();
+    void buildFinishSoundPlay();
+    void buyStockSoundPlay();
+    void spySlapSoundPlay();
+    void cameraSoundPlay();
+    void giftOpenSoundPlay();
+    // The music from its start, at the switch's volume.
+    void bgmSoundPlay();
+    // The keyboard clatter from its start, silent until the home animation raises it.
+    void keyboardSoundPlay();
+    // The street noise from its start; only while effects are on.
+    void citySoundPlay();
+    void stopCitySound();
+    // The music switch, heard at once: the music keeps playing at volume 0 when off.
+    void applyBgmSwitch();
+    // The home screen's rule: clatter while effects are on and someone sits at a desk.
+    void applyKeyboardVolume(int32_t countSittingStaff);
+    // Music and clatter stop, their positions kept (a rewarded video, the background).
+    void stopLoops();
+    // Every loop stops (logout).
+    void stopAllSounds();
+    // Back from the background with a player signed in.
+    void restartLoops();
+
+    // --- Bill rain and number format.
+    // The falling notes that greet a money gain.
+    void createBillArt(int32_t _getMoneyNum);
+    template <typename Number>
+    static std::string numberFormat(Number number, int maxDecimals = 0, bool forceDecimals = false,
+                                    bool siStyle = false) {
+        return NumberFormat::style1(number, maxDecimals, forceDecimals, siStyle);
+    }
+
+    // --- Actions of the questions, built with their features.
+    virtual void useCubeForDeposit(int32_t) {}             // the bank finishes a deposit now
+    virtual void useCubeForInvest(int32_t) {}              // the bank finishes an investment now
+    virtual void usingCubeForProject(int32_t, int32_t) {}  // the project cycle finishes one now
+    virtual void hireApplicant(int32_t, const std::string&, int32_t) {}  // the lobby hires
+    virtual void usingCubeForSpecialApplicant(int32_t) {}  // the lobby draws a special applicant
+    virtual void buildNextOfficeStartOnServer(const ServerAnswer&) {}  // floor building starts
+    virtual void usingCubeForBuild(int32_t) {}             // floor building finishes now
+    virtual void startUpgradeOffice(int32_t) {}            // floor upgrades start
+    virtual void usingCubeForUpgrade(int32_t, int32_t) {}  // floor upgrades finish now
+    virtual void fireStaff(int32_t) {}                     // the staff card fires
+    virtual void promoteStaff(int32_t, int32_t) {}         // the staff card promotes
+    virtual void showStaffPopup(int32_t, int32_t = -1, int32_t = -1, const std::string& = "none") {
+    }                                           // the staff card opens
+    virtual void allStaffStressOut(int32_t) {}  // the staff window sends everyone on vacation
+    virtual void buyStaffBox(int32_t) {}        // the staff window buys four more slots
+    // The beginner's one-hour bonus box is up and counting; it comes with the rewards.
+    virtual bool isBeginnersWingsEnabled() const { return false; }
+
+    // --- The player.
+    // Element 0 is the player's record; no other is used.
+    std::vector<platform::core::Ref<GamerData>> gamerDataArray;
+
+    // --- Staff slots (L = LIMIT_STAFF_NUM).
+    int32_t LIMIT_STAFF_NUM = 0;
+    int32_t addStaffBox = 0;
+    int32_t maxStaffNum = 0;
+    int32_t currentMaxFloorNum = 0;
+    // L records; record i has order i.
+    std::vector<StaffData> allStaffDataArray;
+    // L texts each, as the load filled them.
+    std::vector<ServerText> staffIdArray, staffExpArray, staffFloorArray, staffRoomArray,
+        staffRankArray, staffStressArray, staffClassArray;
+    // Per slot: presses of the staff button that still show the "new" mark.
+    std::vector<int32_t> newStaffArray;
+
+    // --- Floors (MAX = GameSetting::MAX_AVAIL_FLOOR).
+    // MAX records by floor - 1.
+    std::vector<FloorOpenInfo> floorOpenInfoArray;
+    // By floor number, 0 the lobby: "0", "1" or "2".
+    std::vector<ServerText> officeUpgradeInfoArray;
+    // MAX + 1 by floor number: server seconds (-1 none), and 1 once the last one finished.
+    std::vector<int64_t> officeUpgradeStartTime;
+    std::vector<int32_t> officeUpgradeComplete;
+
+    // --- Projects, MAX x 3 by project index (floor - 1) x 3 + slot - 1.
+    // Server seconds; -1 idle.
+    std::vector<int64_t> projectStartTimeArray;
+    // 1 finished and not yet collected.
+    std::vector<int32_t> projectCompleteArray;
+    // Work points fixed at the start; 0 while idle.
+    std::vector<int32_t> sumOfWorkArray;
+    // Divides the slot-1 durations: 5 while the beginner's bonus runs.
+    int32_t projectTimeBonusRatio = 1;
+
+    // --- Desks (MAX x 4 by desk index) and figures (by slot).
+    std::vector<int32_t> brokenPCArray;
+    std::vector<int32_t> sleepingStaffArray;
+    // By floor number 1 to MAX: someone is placed there.
+    std::vector<int32_t> isStaffExistOnFloorArray;
+    int32_t isStaffExistOnFloorNum = 0;
+    std::vector<int32_t> staffStateArray;
+    // Places, states and facings of the figures across a rebuild of the home tower.
+    std::vector<double> beforeStaffArtArray;
+    std::vector<int32_t> beforeStaffStateArray;
+    std::vector<double> beforeStaffArtDirectionArray;
+    bool isRepairOn = false;
+    bool isCoffeeOn = false;
+    int32_t animationRepairCount = 0;
+    int32_t addBonusCoinNum_repair = 0;
+    int32_t addBonusCoinNum_coffee = 0;
+
+    // --- Lobby and visitors.
+    std::vector<std::string> keepApplicantIdArray;
+    int32_t maxKeepNum = 0;
+    std::string kickApplicantId;
+    double kickApplicantArtPositionX = 0;
+    std::string keepSpecialApplicantId;
+    int64_t timeStampForSpecialApplicant = 0;
+    bool isSpecial = false;
+    std::string customerId;
+    int32_t customerFloorNum = 0;
+    int64_t timeStampForCustomer = 0;
+    bool isSpyOn = false;
+    bool isReporterOn = false;
+    int32_t spyFloorNum = 0;
+    int32_t reporterFloorNum = 0;
+    int64_t spyShowTimestamp = 0;
+    int64_t reporterShowTimestamp = 0;
+    int32_t spyTouchedNum = 0;
+    int32_t reporterTouchedNum = 0;
+    bool isGiftBoxOn = false;
+    int64_t giftBoxShowTimestamp = 0;
+    int32_t diceForSpy = 0;
+    int32_t diceForReporter = 0;
+    int32_t diceForGiftBox = 0;
+    int32_t activeChance = 0;
+    int32_t applicantState = 0;
+    int32_t customerState = 0;
+    int32_t spyState = 0;
+    int32_t reporterState = 0;
+
+    // --- Quests: progress (-1 reward taken) and seen-marks, 100 each.
+    std::vector<int32_t> floorQuestArray, projectQuestArray, staffQuestArray, stockQuestArray,
+        otherQuestArray;
+    std::vector<int32_t> readFloorQuestArray, readProjectQuestArray, readStaffQuestArray,
+        readStockQuestArray, readOtherQuestArray;
+
+    // --- Staff book, one list per star grade.
+    std::vector<std::string> collectBookArray1, collectBookArray2, collectBookArray3,
+        collectBookArray4, collectBookArray5;
+
+    // --- Share market and trading event.
+    int64_t recentStockChangeTime = 0;
+    int64_t currentStockChangeTime = 0;
+    int32_t refreshTimeOnServer = 0;
+    // 0 no event.
+    int64_t simulationEventClosingTime3 = 0;
+    bool isUserInSimulation = false;
+    std::optional<std::string> simulationEventPeriod;
+    int64_t simulationTradeTicketChargedTime = 0;
+    bool isSimulationInfoOpen2 = false;
+
+    // --- Settings, popups and flags.
+    bool isBgmOn = true;
+    bool isEffectOn = true;
+    bool isPushOn = true;
+    // Server seconds at which a popup was put away for a day; 0 never.
+    int64_t doNotShowToday = 0;
+    int64_t doNotShowToday3 = 0;
+    int64_t doNotShowToday4 = 0;
+    int64_t doNotShowToday5 = 0;
+    int64_t doNotShowToday6 = 0;
+    int32_t cubeSaleEvent = 0;
+    bool hasUserVehicle = false;
+    // "shop", "gift" or "".
+    std::string placementAD;
+    int32_t cubeRewardNum = 0;
+    int32_t savedLevel = -1;
+    bool isStaffTutorialEnd = false;
+    bool isBankTutorialEnd = false;
+    bool isStockTutorialEnd = false;
+    std::optional<double> beforeMoneyNum;
+
+    // --- Windows and navigation.
+    int32_t currentOpenWindow = 0;
+    int32_t currentFloorNumOnOfficeControl = 0;
+    int32_t floorNumForPlacement = -1;
+    int32_t roomNumForPlacement = -1;
+    int32_t currentSelectFloor = 0;
+    int32_t currentSelectPersonality = 0;
+    int32_t currentSelectClass = 0;
+    int32_t currentSelectRank = 0;
+    int32_t stockTapNum = 0;
+    bool isStockWindowOpen = false;
+    bool isStoreOpen = false;
+    bool isCafeWebViewOpen = false;
+    bool isOpenAlertQuestionForQuitGame = false;
+    int32_t countBackBtnPressed = 1;
+    bool deviceHomeBtnIsClicked = false;
+    int32_t backgroundAppCount = 0;
+    // Milliseconds into the music and the clatter when they were stopped.
+    int32_t pauseBGMPosition = 0;
+    int32_t pauseKeyboardPosition = 0;
+
+    // --- Layout.
+    int32_t topbarHeight = 0;
+    int32_t paddingTop = 0;
+    std::optional<double> gamerScreenHeight;
+    int32_t innerHeight = 0;
+    double mainPositionY = 0;
+    double selectStaffPositionY = 0;
+
+    // --- Services.
+    platform::runtime::LocalStore* saveOnDevice = nullptr;
+    const IXmlData* xmlData = nullptr;
+    ProcessIndicator* loaderMC = nullptr;
+    // The app's page in the store; the update prompt opens it.
+    std::string updateURL;
+
+    // --- Widgets that several features reach. Per floor (MAX), floor buttons with the lobby
+    // (MAX + 1), per desk (MAX x 4), per slot (L).
+    std::vector<platform::core::Ref<platform::display::DisplayObject>> floorBackImgArray,
+        projectGageBackImgArray, projectRedGageArray;
+    std::vector<platform::core::Ref<platform::display::TextField>> projectRemainTimeArray;
+    std::vector<platform::core::Ref<platform::display::Button>> getRewardBtnArray,
+        floorYelloBtnArray, smokeBtnArray;
+    std::vector<platform::core::Ref<platform::display::DisplayObject>> smokeImageArray,
+        sleepingBubbleArray;
+    std::vector<platform::core::Ref<platform::display::DisplayObject>> newImgArray;
+    std::vector<platform::core::Ref<platform::display::TextField>> staffLevelTextArray;
+    std::vector<platform::core::Ref<platform::display::DisplayObject>> stressFaceOnList1Array,
+        stressFaceOnList2Array, stressFaceOnList3Array;
+    // The staff card's blocker under the top bar, up while a fire or promote question is.
+    platform::core::Ref<platform::display::Quad> staffBlockQuad;
+    // The newest open alert's pieces; none while no alert is up.
+    platform::core::Ref<platform::display::Quad> alertBlockQuad, alertOutlineQuad, alertQuad;
+    platform::core::Ref<platform::display::TextField> alertText;
+    platform::core::Ref<platform::display::Button> closeBtnOnAlert;
+
+    // --- Loops: the sound, its playback and its volume.
+    platform::core::Ref<platform::runtime::Sound> bgmSound, keyboardSound, citySound;
+    platform::core::Ref<platform::runtime::SoundChannel> bgmSoundChannel, keyboardSoundChannel,
+        citySoundChannel;
+    double bgmSoundTransform = 0.5;
+    double keyboardSoundTransform = 0;
+    double citySoundTransform = 0.5;
 
     // The last load answer and whether it followed a sign-up; none until one came.
     const std::optional<ServerAnswer>& loadAnswer() const { return loadAnswer_; }
@@ -39,13 +438,23 @@ public:
     const char* kind() const override { return "Main"; }
 
 private:
-    void onAddedToStage();
-    void restoreLocalSave();
-    void showIntroScreen();
+    void playEffect(const char* soundName);
+    void closeAlert(platform::display::DisplayObject* box);
+    void showNewestAlertInFields();
+    void takeStaffBlockerDown();
+
+    struct OpenAlert {
+        platform::core::Ref<platform::display::Sprite> box;
+        DialogBox pieces;
+        platform::core::Ref<platform::display::Button> closeBtn;
+    };
 
     platform::core::Ref<IntroScreen> intro_;
     std::optional<ServerAnswer> loadAnswer_;
     bool isGamerSignUp_ = false;
+    // Open alerts and questions, oldest first.
+    std::vector<OpenAlert> alerts_;
+    std::vector<platform::core::Ref<platform::display::Sprite>> questions_;
 };
 
 }  // namespace game

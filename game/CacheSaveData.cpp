@@ -1,0 +1,14 @@
+#include "game/CacheSaveData.hpp"
+
+namespace game {
+
+void CacheSaveData::init() {
+    userData.reset();
+    gamerData = nullptr;
+    owned_vehicles.clear();
+    vehicle_bonus_coding = 0;
+    vehicle_bonus_business = 0;
+    startTimeFreeAd.reset();
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// What the main object shares with the view classes (campus, parking floor, rankings, cards),
+// so that they can make requests and read the player's names without reaching the main object.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/main/GamerData.hpp"
+#include "game/net/UserData.hpp"
+#include "platform/core/Ref.hpp"
+
+namespace game {
+
+class CacheSaveData {
+public:
+    // The credentials of the signed-in player; none before the load and after logout.
+    static inline std::optional<UserData> userData;
+    // The main object's player record itself, not a copy; none before the load.
+    static inline platform::core::Ref<GamerData> gamerData;
+    // By vehicle index: 0 not owned, 1 owned, 2 owned and in use (at most one; where it stands
+    // is the vehicle in use).
+    static inline std::vector<int32_t> owned_vehicles;
+    // Bonuses of the parked vehicle, from its ability text.
+    static inline int32_t vehicle_bonus_coding = 0;
+    static inline int32_t vehicle_bonus_business = 0;
+    // Server time at which the free video's pause began; none while no pause runs.
+    static inline std::optional<double> startTimeFreeAd;
+
+    // Everything back to its state before the first load (at logout).
+    static void init();
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/Main.hpp"
+#include "game/main/BillRain.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace game {
+
+void Main::createBillArt(int32_t _getMoneyNum) {
+    const int32_t notes = BillRain::noteCount(_getMoneyNum);
+    if (notes == 0) return;
+    billSoundPlay();
+    // On top of the stage, so the notes fall over every window and dialog that is up.
+    auto* onStage = stage();
+    if (!onStage) return;
+    onStage->addChild(platform::core::makeRef<BillRain>(notes));
+}
+
+}  // namespace game

@@ -1,0 +1,167 @@
+// The small rules many windows share: levels, the staff table, cube prices, project times.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/tables/TableValue.hpp"
+
+namespace game {
+
+namespace {
+
+// What a real becomes as a stored 32-bit whole number: cut toward zero and wrapped, with the
+// infinities and not-a-number giving 0 (a work sum of 0 makes a project due at once).
+int32_t storedInt32(double value) {
+    if (!std::isfinite(value)) return 0;
+    const double wrapped = std::fmod(std::trunc(value), 4294967296.0);
+    return static_cast<int32_t>(static_cast<uint32_t>(
+        static_cast<int64_t>(wrapped < 0 ? wrapped + 4294967296.0 : wrapped)));
+}
+
+// Upper bounds (exclusive, in seconds) of the prices from 44 cubes up; below them one cube an
+// hour. The bands of 44 and 53 are wider than an hour.
+constexpr std::array<int32_t, 16> kLongBounds{162000, 165600, 169200, 172800, 176400, 180000,
+                                              183600, 187200, 190800, 201600, 205200, 208800,
+                                              212400, 216000, 219600, 223200};
+constexpr int32_t kHourlyCubes = 43;
+
+// The quotient that the divisor of a floor's head count makes of its work sum.
+std::optional<double> staffDivisor(int32_t countStaff) {
+    switch (countStaff) {
+        case 1:
+            return 3;
+        case 2:
+            return 3.5;
+        case 3:
+            return 3.8;
+        case 4:
+            return 4;
+        default:
+            return std::nullopt;
+    }
+}
+
+constexpr int32_t kLongProjectTime = 80000;
+constexpr double kShortProjectExtra = 120;
+constexpr double kLongProjectFactor = 0.7;
+
+}  // namespace
+
+int32_t Main::expToLevelForStaff(int32_t _exp) {
+    if (_exp < EXP_PER_STAFF_LEVEL) return 1;
+    return std::min(1 + _exp / EXP_PER_STAFF_LEVEL, STAFF_MAX_LEVEL);
+}
+
+int32_t Main::levelToSumExp(int32_t _staffLevel) {
+    // The level after the top starts at 9,999,999,999 as a 32-bit number: out of reach.
+    constexpr int32_t kBeyondTop = static_cast<int32_t>(9999999999LL & 0xFFFFFFFF);
+    if (_staffLevel >= 1 && _staffLevel <= STAFF_MAX_LEVEL)
+        return EXP_PER_STAFF_LEVEL * (_staffLevel - 1);
+    if (_staffLevel == STAFF_MAX_LEVEL + 1) return kBeyondTop;
+    return 0;
+}
+
+Main::StaffTableRow Main::staffXMLTable(const ServerText& _staffId) {
+    StaffTableRow result;
+    if (!_staffId || !Root::xmlData) return result;
+    const TableRow row = Root::xmlData->staffXML().findFirst("id", std::string_view(*_staffId));
+    if (!row.exists()) return result;
+    auto text = [&](std::string_view column) { return std::string(row.value(column)); };
+    result.name = text("name");
+    result.rare = tableInt32(row.value("rare"));
+    result.job = text("job");
+    result.design = tableInt32(row.value("design"));
+    result.coding = tableInt32(row.value("coding"));
+    result.creative = tableInt32(row.value("creative"));
+    result.media = tableInt32(row.value("media"));
+    result.personality = text("personality");
+    result.story = text("story");
+    return result;
+}
+
+int32_t Main::timeToCube(int32_t _remainTime) {
+    constexpr int32_t kHour = 3600;
+    for (int32_t cubes = 1; cubes <= kHourlyCubes; ++cubes)
+        if (_remainTime < kHour * cubes) return cubes;
+    for (size_t band = 0; band < kLongBounds.size(); ++band)
+        if (_remainTime < kLongBounds[band]) return kHourlyCubes + 1 + static_cast<int32_t>(band);
+    return MAX_CUBES_FOR_TIME;
+}
+
+Main::ProjectTimes Main::getProjectTimes(int32_t projectRequireTime, int32_t countStaff,
+                                         int32_t projectOrder, int32_t tempSum) const {
+    const bool known =
+        projectOrder >= 0 && static_cast<size_t>(projectOrder) < projectStartTimeArray.size();
+    const int64_t startTime = known ? projectStartTimeArray[projectOrder] : -1;
+    const auto remainOf = [&](double original) {
+        return storedInt32(original - static_cast<double>(timeStampFromServer - startTime));
+    };
+
+    ProjectTimes times;
+    if (std::optional<double> divisor = staffDivisor(countStaff)) {
+        int32_t sum = tempSum;
+        if (sum <= 0)
+            sum = projectOrder >= 0 && static_cast<size_t>(projectOrder) < sumOfWorkArray.size()
+                      ? sumOfWorkArray[projectOrder]
+                      : 0;
+        // The rate first: the duration is the required work over it.
+        const double rate = static_cast<double>(sum) / *divisor;
+        const double original = projectRequireTime < kLongProjectTime
+                                    ? std::floor(projectRequireTime / rate + kShortProjectExtra)
+                                    : std::floor(projectRequireTime / rate * kLongProjectFactor);
+        times.projectOriginalTime = storedInt32(original);
+        times.projectRemainTime = remainOf(times.projectOriginalTime);
+    }
+    if (isBeginnersWingsEnabled() && projectOrder % 3 == 0) {
+        times.projectOriginalTime = storedInt32(
+            std::floor(static_cast<double>(times.projectOriginalTime) / projectTimeBonusRatio));
+        times.projectRemainTime = remainOf(times.projectOriginalTime);
+    }
+    return times;
+}
+
+int32_t Main::getPersonalityIdx(const ServerText& str) const {
+    if (!str) return 0;
+    constexpr std::array<const char*, 5> kKeys{"CHAR_SINCERE", "CHAR_FREINDLY", "CHAR_ACTIVE",
+                                               "CHAR_SENSITIVE", "CHAR_CREATIVE"};
+    for (size_t i = 0; i < kKeys.size(); ++i)
+        if (Root::SYS_TXT.has(kKeys[i]) && Root::SYS_TXT[kKeys[i]] == *str)
+            return static_cast<int32_t>(i);
+    return 0;
+}
+
+int32_t Main::getPosYtoCenter(int32_t targetWidth) const {
+    return topbarHeight + ((innerHeight - targetWidth) >> 1);
+}
+
+int32_t Main::sumStaffSalary() const {
+    constexpr int32_t kSalaryPerLevel = 5;
+    const size_t slots = std::min<size_t>(std::max(LIMIT_STAFF_NUM, 0), allStaffDataArray.size());
+    int32_t sum = 0;
+    for (size_t i = 0; i < slots; ++i) {
+        const StaffData& staff = allStaffDataArray[i];
+        // An absent id is neither empty nor 0, so it is paid for like anyone.
+        if (staff.staffId && equalsZero(staff.staffId)) continue;
+        sum += kSalaryPerLevel * expToLevelForStaff(textToInt(staff.staffExp));
+    }
+    return sum;
+}
+
+int32_t Main::currentNumOfStaff() const {
+    const size_t slots = std::min<size_t>(std::max(LIMIT_STAFF_NUM, 0), allStaffDataArray.size());
+    return static_cast<int32_t>(std::count_if(allStaffDataArray.begin(),
+                                              allStaffDataArray.begin() + slots,
+                                              [](const StaffData& s) { return s.isFilled(); }));
+}
+
+std::vector<std::string> Main::duplicateCheck(const std::vector<std::string>& input_array) const {
+    std::vector<std::string> distinct;
+    for (const std::string& value : input_array)
+        if (std::find(distinct.begin(), distinct.end(), value) == distinct.end())
+            distinct.push_back(value);
+    return distinct;
+}
+
+}  // namespace game

@@ -1,0 +1,144 @@
+// What the main object keeps on the device: restored at each title screen, or written for a
+// device where nobody has signed in yet.
+#include <nlohmann/json.hpp>
+
+#include "game/Main.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "game/net/LooseNumber.hpp"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+using platform::runtime::LocalStore;
+
+// A saved list entry as a flag or count: numbers and numeric texts by value, anything else 0.
+int32_t entryValue(const json& entry) {
+    if (entry.is_boolean()) return entry.get<bool>() ? 1 : 0;
+    if (entry.is_number()) return LooseNumber::toInt32(entry.dump());
+    if (entry.is_string()) return LooseNumber::toInt32(entry.get<std::string>());
+    return 0;
+}
+
+// A saved list of `length` entries: a longer one is cut, a shorter one or one that is no list
+// reads as 0 where it lacks entries.
+std::vector<int32_t> savedInts(const LocalStore& save, const std::string& key, size_t length) {
+    std::vector<int32_t> values(length, 0);
+    const json& saved = save.value(key);
+    if (!saved.is_array()) return values;
+    for (size_t i = 0; i < length && i < saved.size(); ++i) values[i] = entryValue(saved[i]);
+    return values;
+}
+
+std::vector<std::string> savedTexts(const json& saved) {
+    std::vector<std::string> texts;
+    if (!saved.is_array()) return texts;
+    for (const json& entry : saved)
+        texts.push_back(entry.is_string() ? entry.get<std::string>()
+                                          : (entry.is_number() ? entry.dump() : ""));
+    return texts;
+}
+
+std::string savedText(const LocalStore& save, const std::string& key) {
+    const json& saved = save.value(key);
+    if (saved.is_string()) return saved.get<std::string>();
+    return saved.is_number() ? saved.dump() : "";
+}
+
+}  // namespace
+
+void Main::initSharedObject() {
+    saveOnDevice = &LocalSaveData::getData();
+    LocalStore& save = *saveOnDevice;
+
+    // The switches, quest marks, popup stamps and the info flag go together.
+    struct Flag {
+        const char* key;
+        bool& field;
+    };
+    struct Stamp {
+        const char* key;
+        int64_t& field;
+    };
+    struct Marks {
+        const char* key;
+        std::vector<int32_t>& field;
+    };
+    const Flag flags[] = {{"isBgmOn", isBgmOn},
+                          {"isEffectOn", isEffectOn},
+                          {"isPushOn", isPushOn},
+                          {"isSimulationInfoOpen2", isSimulationInfoOpen2}};
+    const Stamp stamps[] = {{"doNotShowToday", doNotShowToday},
+                            {"doNotShowToday3", doNotShowToday3},
+                            {"doNotShowToday4", doNotShowToday4},
+                            {"doNotShowToday5", doNotShowToday5},
+                            {"doNotShowToday6", doNotShowToday6}};
+    const Marks marks[] = {{"readFloorQuestArray", readFloorQuestArray},
+                           {"readProjectQuestArray", readProjectQuestArray},
+                           {"readStaffQuestArray", readStaffQuestArray},
+                           {"readStockQuestArray", readStockQuestArray},
+                           {"readOtherQuestArray", readOtherQuestArray}};
+    for (const Marks& m : marks) m.field.resize(QUEST_SLOTS, 0);
+
+    if (save.text("gamerId")) {
+        for (const Flag& f : flags) f.field = save.flag(f.key);
+        for (const Stamp& s : stamps) s.field = save.whole(s.key);
+        for (const Marks& m : marks) m.field = savedInts(save, m.key, QUEST_SLOTS);
+    } else {
+        for (const Flag& f : flags) save.setFlag(f.key, f.field);
+        for (const Stamp& s : stamps) save.setWhole(s.key, s.field);
+        for (const Marks& m : marks) save.setList(m.key, json(m.field));
+        save.flush();
+    }
+
+    if (save.has("keepApplicantIdArray"))
+        keepApplicantIdArray = savedTexts(save.value("keepApplicantIdArray"));
+    if (save.has("keepSpecialApplicantId")) {
+        keepSpecialApplicantId = savedText(save, "keepSpecialApplicantId");
+        timeStampForSpecialApplicant = save.whole("timeStampForSpecialApplicant");
+    }
+    if (save.has("customerId")) {
+        customerId = savedText(save, "customerId");
+        customerFloorNum = static_cast<int32_t>(save.whole("customerFloorNum"));
+        timeStampForCustomer = save.whole("timeStampForCustomer");
+    }
+
+    // Broken computers. A list saved before the marker existed is of an older form: every desk
+    // starts repaired once, and the new form is saved with its marker.
+    const size_t desks = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0)) * 4;
+    if (save.has("brokenPCArray") && save.flag("clearBrokenPCArray1")) {
+        brokenPCArray = savedInts(save, "brokenPCArray", desks);
+    } else if (save.has("brokenPCArray")) {
+        brokenPCArray.assign(desks, 0);
+        save.setList("brokenPCArray", json(brokenPCArray));
+        save.setFlag("clearBrokenPCArray1", true);
+        save.flush();
+    } else {
+        brokenPCArray.assign(desks, 0);
+    }
+}
+
+void Main::initArrays() {
+    const size_t slots = static_cast<size_t>(std::max(LIMIT_STAFF_NUM, 0));
+    const size_t floors = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0));
+
+    newImgArray.assign(slots, nullptr);
+    staffLevelTextArray.resize(slots);
+    stressFaceOnList1Array.resize(slots);
+    stressFaceOnList2Array.resize(slots);
+    stressFaceOnList3Array.resize(slots);
+    for (auto* texts : {&staffIdArray, &staffExpArray, &staffFloorArray, &staffRoomArray,
+                        &staffRankArray, &staffStressArray, &staffClassArray})
+        texts->assign(slots, std::string());
+    newStaffArray.assign(slots, 0);
+    sleepingStaffArray.assign(slots, 0);
+
+    floorOpenInfoArray.assign(floors, FloorOpenInfo{0, -1});
+    if (!floorOpenInfoArray.empty()) floorOpenInfoArray.front() = FloorOpenInfo{1, -2};
+    officeUpgradeStartTime.assign(floors + 1, -1);
+    officeUpgradeComplete.assign(floors + 1, 0);
+}
+
+}  // namespace game
