@@ -180,22 +180,23 @@ public:
     bool isNewestQuestion(const AlertQuestion* question) const;
     void forgetQuestion(const AlertQuestion* question);
 
-    // --- Sounds.
-    void buttonSoundPlay();
-    void repairSoundPlay();
-    void coffeeSoundPlay();
-    void upSoundPlay();
-    void buildSoundPlay();
-    void gageSoundPlay();
-    void clapSoundPlay();
-    void coinSoundPlay();
-    void billSoundPlay();
-    void chipSoundPlay();
-    void buildFinishSoundPlay();
-    void buyStockSoundPlay();
-    void spySlapSoundPlay();
-    void cameraSoundPlay();
-    void giftOpenSoundPlay();
+    // --- Sounds. Each effect gives the channel that sounds, or none with effects off.
+    using EffectChannel = platform::core::Ref<platform::runtime::SoundChannel>;
+    EffectChannel buttonSoundPlay();
+    EffectChannel repairSoundPlay();
+    EffectChannel coffeeSoundPlay();
+    EffectChannel upSoundPlay();
+    EffectChannel buildSoundPlay();
+    EffectChannel gageSoundPlay();
+    EffectChannel clapSoundPlay();
+    EffectChannel coinSoundPlay();
+    EffectChannel billSoundPlay();
+    EffectChannel chipSoundPlay();
+    EffectChannel buildFinishSoundPlay();
+    EffectChannel buyStockSoundPlay();
+    EffectChannel spySlapSoundPlay();
+    EffectChannel cameraSoundPlay();
+    EffectChannel giftOpenSoundPlay();
     // The music from its start, at the switch's volume.
     void bgmSoundPlay();
     // The keyboard clatter from its start, silent until the home animation raises it.
@@ -438,7 +439,7 @@ public:
     const char* kind() const override { return "Main"; }
 
 private:
-    void playEffect(const char* soundName);
+    EffectChannel playEffect(const char* soundName);
     void closeAlert(platform::display::DisplayObject* box);
     void showNewestAlertInFields();
     void takeStaffBlockerDown();

@@ -1,7 +1,5 @@
 // The main object's effect sounds and its three loops: music, the office's keyboard clatter
 // and the campus's street noise.
-#include <limits>
-
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/utils/SoundManager.hpp"
@@ -15,8 +13,8 @@ using platform::runtime::SoundChannel;
 namespace {
 
 constexpr double kLoopVolume = 0.5;
-// A loop repeats this often, so it never ends by itself.
-constexpr int kLoopRepeats = std::numeric_limits<int32_t>::max();
+// A loop repeats until it is stopped; it never ends by itself.
+constexpr int kLoopRepeats = -1;
 
 Ref<Sound> fetch(const char* name) {
     return Root::assets ? Root::assets->getSound(name) : nullptr;
@@ -40,54 +38,54 @@ int32_t positionOf(const Ref<SoundChannel>& channel) {
 
 }  // namespace
 
-void Main::playEffect(const char* soundName) {
-    if (isEffectOn) SoundManager::playEffect(soundName);
+Main::EffectChannel Main::playEffect(const char* soundName) {
+    return isEffectOn ? SoundManager::playEffect(soundName) : nullptr;
 }
 
-void Main::buttonSoundPlay() {
-    playEffect("ButtonSoundLink");
+Main::EffectChannel Main::buttonSoundPlay() {
+    return playEffect("ButtonSoundLink");
 }
-void Main::repairSoundPlay() {
-    playEffect("RepairSoundLink");
+Main::EffectChannel Main::repairSoundPlay() {
+    return playEffect("RepairSoundLink");
 }
-void Main::coffeeSoundPlay() {
-    playEffect("CoffeeSoundLink");
+Main::EffectChannel Main::coffeeSoundPlay() {
+    return playEffect("CoffeeSoundLink");
 }
-void Main::upSoundPlay() {
-    playEffect("UpSoundLink");
+Main::EffectChannel Main::upSoundPlay() {
+    return playEffect("UpSoundLink");
 }
-void Main::buildSoundPlay() {
-    playEffect("BuildSoundLink");
+Main::EffectChannel Main::buildSoundPlay() {
+    return playEffect("BuildSoundLink");
 }
-void Main::gageSoundPlay() {
-    playEffect("GageSoundLink");
+Main::EffectChannel Main::gageSoundPlay() {
+    return playEffect("GageSoundLink");
 }
-void Main::clapSoundPlay() {
-    playEffect("ClapSoundLink");
+Main::EffectChannel Main::clapSoundPlay() {
+    return playEffect("ClapSoundLink");
 }
-void Main::coinSoundPlay() {
-    playEffect("CoinSoundLink");
+Main::EffectChannel Main::coinSoundPlay() {
+    return playEffect("CoinSoundLink");
 }
-void Main::billSoundPlay() {
-    playEffect("BillSoundLink");
+Main::EffectChannel Main::billSoundPlay() {
+    return playEffect("BillSoundLink");
 }
-void Main::chipSoundPlay() {
-    playEffect("ChipLink");
+Main::EffectChannel Main::chipSoundPlay() {
+    return playEffect("ChipLink");
 }
-void Main::buildFinishSoundPlay() {
-    playEffect("BuildFinishSoundLink");
+Main::EffectChannel Main::buildFinishSoundPlay() {
+    return playEffect("BuildFinishSoundLink");
 }
-void Main::buyStockSoundPlay() {
-    playEffect("BuyStockSoundLink");
+Main::EffectChannel Main::buyStockSoundPlay() {
+    return playEffect("BuyStockSoundLink");
 }
-void Main::spySlapSoundPlay() {
-    playEffect("SpySlapSoundLink");
+Main::EffectChannel Main::spySlapSoundPlay() {
+    return playEffect("SpySlapSoundLink");
 }
-void Main::cameraSoundPlay() {
-    playEffect("CameraSoundLink");
+Main::EffectChannel Main::cameraSoundPlay() {
+    return playEffect("CameraSoundLink");
 }
-void Main::giftOpenSoundPlay() {
-    playEffect("GiftOpenSoundLink");
+Main::EffectChannel Main::giftOpenSoundPlay() {
+    return playEffect("GiftOpenSoundLink");
 }
 
 void Main::bgmSoundPlay() {
