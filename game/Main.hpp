@@ -164,6 +164,16 @@ public:
     static int32_t expToLevelForUser(int32_t exp);
     static int64_t levelToSumExpForUser(int32_t level);
 
+    // --- Top bar (game/main/TopBar.cpp) and the player's level (game/main/PlayerLevel.cpp).
+    // Both layers of the bar, once per load; the normal one filled from the player's record.
+    void drawTopBar();
+    // The player's own share price, every 180 seconds of the game clock.
+    void refreshGamerStockPriceFromServer();
+    // The level from the experience, into the bar; a rise opens the level-up window.
+    void refreshGamerLevel();
+    void showLevelUpWindow(int32_t level);
+    virtual void storyHandler(int32_t, int32_t = -1) {}  // the story dialog comes with the story
+
     // --- Dialogs.
     // A message with a close button; without one it stays for the rest of the run.
     void alert(const std::string& _content, bool hasCloseBtn = true);
@@ -423,6 +433,20 @@ public:
     platform::core::Ref<platform::display::Quad> alertBlockQuad, alertOutlineQuad, alertQuad;
     platform::core::Ref<platform::display::TextField> alertText;
     platform::core::Ref<platform::display::Button> closeBtnOnAlert;
+
+    // --- Top bar: the normal layer, and the trading event's layer over it (hidden at first).
+    platform::core::Ref<platform::display::TextField> companyNameText, companyStockText,
+        levelNumText, fameNumText, moneyNumText, cubeNumText;
+    platform::core::Ref<platform::display::Quad> levelGage;
+    // "titleIcon1" to "titleIcon12"; only the level's band shows.
+    std::vector<platform::core::Ref<platform::display::DisplayObject>> titleIconArray;
+    platform::core::Ref<platform::display::Button> moreBtn, moreBtn2, rankingBtn, freeBtn;
+    platform::core::Ref<platform::display::Sprite> simulationTopBar;
+    platform::core::Ref<platform::display::Quad> backOnTopBarForSimulation;
+    platform::core::Ref<platform::display::TextField> simulationNoticeTimeText, chipNumText,
+        tradeTicketNumText;
+    platform::core::Ref<platform::display::Button> eventInfoBtn, chipMoreBtn, chipMoreBtn2,
+        simulationTradeBtn;
 
     // --- Loops: the sound, its playback and its volume.
     platform::core::Ref<platform::runtime::Sound> bgmSound, keyboardSound, citySound;

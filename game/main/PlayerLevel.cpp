@@ -1,8 +1,12 @@
 // The player's level, as the top bar, the rewards and the level-up window read it.
 #include "game/Main.hpp"
+#include "game/Root.hpp"
 #include "game/app/tables/PlayerLevels.hpp"
+#include "game/view/tower/LevelUpWindow.hpp"
 
 namespace game {
+
+using platform::core::makeRef;
 
 int32_t Main::expToLevelForUser(int32_t exp) {
     return PlayerLevels::levelOf(exp);
@@ -10,6 +14,48 @@ int32_t Main::expToLevelForUser(int32_t exp) {
 
 int64_t Main::levelToSumExpForUser(int32_t level) {
     return PlayerLevels::startOf(level);
+}
+
+void Main::refreshGamerLevel() {
+    if (gamerDataArray.empty()) return;
+    GamerData& gamer = *gamerDataArray[0];
+    const int32_t exp = textToInt(gamer.gamerExp);
+    const int32_t level = expToLevelForUser(exp);
+    if (levelNumText) levelNumText->setText(std::to_string(level));
+    gamer.gamerLevel = std::to_string(level);
+
+    // Levels gained while the game was closed open nothing: the first refresh only records.
+    if (savedLevel == -1) {
+        savedLevel = level;
+    } else if (savedLevel < level) {
+        savedLevel = level;
+        clapSoundPlay();
+        showLevelUpWindow(level);
+    }
+
+    if (levelGage) levelGage->setWidth(PlayerLevels::gaugePercent(exp));
+    const std::string band = PlayerLevels::titleIconName(level);
+    for (const auto& icon : titleIconArray)
+        if (icon) icon->setVisible(icon->name() == band);
+}
+
+void Main::showLevelUpWindow(int32_t level) {
+    const double height = stage() ? stage()->stageHeight() : 1136;
+    addChild(makeRef<LevelUpWindow>(level, height, [this, level](const ServerAnswer& answer) {
+        if (answer.isSignedInElsewhere()) {
+            logOut();
+            return;
+        }
+        if (!answer.equals("success", 1) || gamerDataArray.empty()) return;
+        coinSoundPlay();
+        GamerData& gamer = *gamerDataArray[0];
+        gamer.money = answer.text("gamerMoney");
+        gamer.cube = answer.text("gamerCube");
+        if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
+        if (cubeNumText) cubeNumText->setText(numberFormat(answer.text("gamerCube")));
+        createBillArt(PlayerLevels::rewardMoney(level));
+        storyHandler(2000 + level);
+    }));
 }
 
 }  // namespace game

@@ -1,0 +1,202 @@
+// The strip across the top that stays under every window: company, share price, level, fame,
+// money and cubes with their stores, the ranking and offer-wall buttons; and the trading
+// event's layer that covers it while the event's market is open.
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "platform/display/Image.hpp"
+
+namespace game {
+
+using platform::core::makeRef;
+using platform::core::Ref;
+using platform::display::Button;
+using platform::display::HAlign;
+using platform::display::Image;
+using platform::display::Quad;
+using platform::display::Sprite;
+using platform::display::TextField;
+
+namespace {
+
+constexpr double kBarWidth = 640;
+constexpr double kBarHeight = 100;
+constexpr double kLineHeight = 6;
+constexpr uint32_t kBarColor = 0x909797;
+constexpr uint32_t kEventBarColor = 0x5FC1FE;
+constexpr uint32_t kDarkBarColor = 0x3A3F3F;
+constexpr const char* kNumberFont = "NanumBarunGothic";
+constexpr double kUpperRowY = 12;
+constexpr double kLowerRowY = 60;
+constexpr double kRowHeight = 24;
+constexpr double kBalanceX = 400;
+
+Ref<Image> picture(Sprite& parent, const std::string& name, double scale, double x, double y) {
+    auto texture = Root::assets ? Root::assets->getTexture(name) : nullptr;
+    if (!texture) return nullptr;
+    auto image = makeRef<Image>(texture);
+    image->setName(name);
+    image->setScale(scale);
+    image->setPosition(x, y);
+    image->setTouchable(false);
+    parent.addChild(image);
+    return image;
+}
+
+Ref<TextField> text(Sprite& parent, const std::string& name, double x, double y, double width,
+                    double height, const std::string& font, double size, HAlign align) {
+    auto field = makeRef<TextField>(width, height, "", font, size, 0xFFFFFF);
+    field->setName(name);
+    field->setHAlign(align);
+    field->setAutoScale(true);
+    field->setTouchable(false);
+    field->setPosition(x, y);
+    parent.addChild(field);
+    return field;
+}
+
+Ref<Quad> darkBar(Sprite& parent, double x, double y, double width) {
+    auto bar = makeRef<Quad>(width, kRowHeight, kDarkBarColor);
+    bar->setPosition(x, y);
+    bar->setTouchable(false);
+    parent.addChild(bar);
+    return bar;
+}
+
+// A row of a balance: its icon, the number over a dark bar and the plus mark at its right end.
+Ref<TextField> balanceRow(Sprite& parent, const std::string& icon, double iconScale,
+                          const std::string& name, double y) {
+    picture(parent, icon, iconScale, kBalanceX, y - 4);
+    darkBar(parent, kBalanceX + 34, y, 118);
+    auto number =
+        text(parent, name, kBalanceX + 38, y, 100, kRowHeight, kNumberFont, 18, HAlign::Right);
+    picture(parent, "moreIconMini", 1, kBalanceX + 140, y - 2);
+    return number;
+}
+
+Ref<Button> invisibleButton(Sprite& parent, const std::string& name, double x, double y,
+                            double width, double height) {
+    auto button = makeRef<Button>(width, height);
+    button->setName(name);
+    button->setPosition(x, y);
+    parent.addChild(button);
+    return button;
+}
+
+}  // namespace
+
+void Main::drawTopBar() {
+    topbarHeight = static_cast<int32_t>(kBarHeight + kLineHeight);
+    auto bar = makeRef<Sprite>();
+    bar->setName("topBar");
+    addChild(bar);
+    bar->addChild(makeRef<Quad>(kBarWidth, kBarHeight, kBarColor));
+    auto line = makeRef<Quad>(kBarWidth, kLineHeight, 0xFFFFFF);
+    line->setY(kBarHeight);
+    bar->addChild(line);
+
+    titleIconArray.clear();
+    for (int band = 1; band <= 12; ++band) {
+        auto icon = picture(*bar, "titleIcon" + std::to_string(band), 6, 10, 23);
+        if (icon) icon->setVisible(false);
+        titleIconArray.push_back(icon);
+    }
+    const GamerData& gamer = *gamerDataArray[0];
+    companyNameText =
+        text(*bar, "companyNameText", 84, 10, 135, 30, AppSettings::fontName, 20, HAlign::Left);
+    companyNameText->setText(gamer.companyName.value_or(""));
+    companyStockText =
+        text(*bar, "companyStockText", 84, 48, 135, 34, AppSettings::fontName, 26, HAlign::Left);
+    companyStockText->setText(numberFormat(gamer.stockPrice.value_or("0")));
+
+    picture(*bar, "levelNumBox", 1, 228, kUpperRowY - 4);
+    levelNumText = text(*bar, "levelNumText", 228, kUpperRowY, 40, kRowHeight, kNumberFont, 18,
+                        HAlign::Center);
+    darkBar(*bar, 280, kUpperRowY, 100);
+    if (auto texture = Root::assets ? Root::assets->getTexture("xpGageMini") : nullptr)
+        levelGage = makeRef<Image>(texture);
+    else
+        levelGage = makeRef<Quad>(100, kRowHeight, 0x7AD36A);
+    levelGage->setName("levelGage");
+    levelGage->setPosition(280, kUpperRowY);
+    levelGage->setHeight(kRowHeight);
+    levelGage->setTouchable(false);
+    bar->addChild(levelGage);
+
+    picture(*bar, "medalIcon", 1, 240, kLowerRowY - 4);
+    darkBar(*bar, 280, kLowerRowY, 100);
+    fameNumText =
+        text(*bar, "fameNumText", 284, kLowerRowY, 92, kRowHeight, kNumberFont, 18, HAlign::Right);
+    fameNumText->setText(numberFormat(gamer.fame.value_or("0")));
+    moneyNumText = balanceRow(*bar, "moneyIcon", 1, "moneyNumText", kUpperRowY);
+    moneyNumText->setText(numberFormat(gamer.money.value_or("0")));
+    cubeNumText = balanceRow(*bar, "cubeIcon", 1, "cubeNumText", kLowerRowY);
+    cubeNumText->setText(numberFormat(gamer.cube.value_or("0")));
+    moreBtn = invisibleButton(*bar, "moreBtn", kBalanceX, kUpperRowY - 11, 154, 46);
+    moreBtn2 = invisibleButton(*bar, "moreBtn2", kBalanceX, kLowerRowY - 11, 154, 46);
+
+    rankingBtn = makeRef<Button>(Root::assets ? Root::assets->getTexture("rankingIcon") : nullptr);
+    rankingBtn->setName("rankingBtn");
+    rankingBtn->setScale(0.7);
+    rankingBtn->setPosition(570, AppSettings::isIOS ? 24 : 8);
+    bar->addChild(rankingBtn);
+    // The offer wall is Android's only.
+    auto freePicture = picture(*bar, "freeBtn", 0.8, 562, 62);
+    freeBtn = invisibleButton(*bar, "freeBtn", 558, 58, 80, 42);
+    if (AppSettings::isIOS) {
+        if (freePicture) freePicture->setVisible(false);
+        freeBtn->setVisible(false);
+        freeBtn->setTouchable(false);
+    }
+
+    // The trading event's layer takes every touch of the bar while it shows.
+    simulationTopBar = makeRef<Sprite>();
+    simulationTopBar->setName("simulationTopBar");
+    simulationTopBar->setVisible(false);
+    bar->addChild(simulationTopBar);
+    backOnTopBarForSimulation = makeRef<Quad>(kBarWidth, kBarHeight, kEventBarColor);
+    simulationTopBar->addChild(backOnTopBarForSimulation);
+    picture(*simulationTopBar, "simulationTitle", 1, 10, 8);
+    simulationNoticeTimeText = text(*simulationTopBar, "simulationNoticeTimeText", 10, 62, 260, 30,
+                                    AppSettings::fontName, 18, HAlign::Left);
+    simulationNoticeTimeText->setText("--");
+    eventInfoBtn =
+        makeRef<Button>(Root::assets ? Root::assets->getTexture("eventInfoBtn") : nullptr);
+    eventInfoBtn->setName("eventInfoBtn");
+    eventInfoBtn->setPosition(290, 20);
+    simulationTopBar->addChild(eventInfoBtn);
+    chipNumText = balanceRow(*simulationTopBar, "chipIcon", 3, "chipNumText", kUpperRowY);
+    chipNumText->setText("--");
+    tradeTicketNumText =
+        balanceRow(*simulationTopBar, "tradeTicket", 1, "tradeTicketNumText", kLowerRowY);
+    tradeTicketNumText->setText("--");
+    chipMoreBtn =
+        invisibleButton(*simulationTopBar, "chipMoreBtn", kBalanceX, kUpperRowY - 11, 154, 46);
+    chipMoreBtn2 =
+        invisibleButton(*simulationTopBar, "chipMoreBtn2", kBalanceX, kLowerRowY - 11, 154, 46);
+    simulationTradeBtn =
+        makeRef<Button>(Root::assets ? Root::assets->getTexture("tradeShop") : nullptr);
+    simulationTradeBtn->setName("simulationTradeBtn");
+    simulationTradeBtn->setScale(6);
+    simulationTradeBtn->setPosition(572, 6);
+    simulationTopBar->addChild(simulationTradeBtn);
+    picture(*simulationTopBar, "tradeShopText", 1, 566, 72);
+
+    refreshGamerLevel();
+}
+
+void Main::refreshGamerStockPriceFromServer() {
+    if (!Root::netManager || !userData) return;
+    Root::netManager->loadGamerStockPrice(*userData, [this](const ServerAnswer& answer) {
+        if (answer.isSignedInElsewhere()) {
+            logOut();
+            return;
+        }
+        if (!answer.equals("success", 1) || gamerDataArray.empty()) return;
+        gamerDataArray[0]->stockPrice = answer.text("gamerStockPrice");
+        if (companyStockText)
+            companyStockText->setText(numberFormat(answer.text("gamerStockPrice")));
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,100 @@
+// The top bar built from the player's record, and the player's level in it: a rise opens the
+// level-up window, whose reward the local server pays into the bar.
+#include <filesystem>
+#include <string>
+
+#include "game/main/GamerData.hpp"
+#include "server/Database.hpp"
+#include "tests/scene/GameScene.hpp"
+
+namespace scene {
+namespace {
+
+class TopBarLevelScene : public GameScene {
+protected:
+    void SetUp() override {
+        launch("ja");
+        ASSERT_TRUE(runUntilTitle());
+        ASSERT_TRUE(touchTitle());
+        ASSERT_TRUE(signUp("climber2", "secret1", "Brookworks", "Dana"));
+        ASSERT_TRUE(runUntil([this] { return main()->loadAnswer().has_value(); }));
+        game::GamerData& g = gamer();
+        g.companyName = "Brookworks";
+        g.money = "120000";
+        g.cube = "7";
+        g.fame = "1500";
+        g.stockPrice = "2300";
+        setExp(28600);  // level 8
+        main()->drawTopBar();
+    }
+    game::GamerData& gamer() { return *main()->gamerDataArray[0]; }
+    // The experience as both the server and the client's record hold it.
+    void setExp(int64_t exp) {
+        server::Database db((dataFolder_ / "server.db").string());
+        db.prepare("UPDATE accounts SET exp = ?1, money = 120000, cube = 7").bind(1, exp).run();
+        gamer().gamerExp = std::to_string(exp);
+    }
+    bool levelUpShown() { return harness().find("levelUpWindow") != nullptr; }
+};
+
+TEST_F(TopBarLevelScene, BarShowsTheRecordAndTheLevelWithoutAWindowAtFirst) {
+    EXPECT_EQ(main()->companyNameText->text(), "Brookworks");
+    EXPECT_EQ(main()->companyStockText->text(), "2,300");
+    EXPECT_EQ(main()->moneyNumText->text(), "120,000");
+    EXPECT_EQ(main()->cubeNumText->text(), "7");
+    EXPECT_EQ(main()->fameNumText->text(), "1,500");
+    EXPECT_EQ(main()->levelNumText->text(), "8");
+    EXPECT_EQ(gamer().gamerLevel, "8");
+    EXPECT_EQ(main()->savedLevel, 8);
+    EXPECT_DOUBLE_EQ(main()->levelGage->width(), 0);
+    int shownIcons = 0;
+    for (const auto& icon : main()->titleIconArray)
+        if (icon && icon->visible()) {
+            ++shownIcons;
+            EXPECT_EQ(icon->name(), "titleIcon2");
+        }
+    EXPECT_EQ(shownIcons, 1);
+    EXPECT_FALSE(main()->simulationTopBar->visible());
+    EXPECT_EQ(main()->topbarHeight, 106);
+    EXPECT_FALSE(levelUpShown());
+
+    const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    EXPECT_TRUE(harness().screenshot((shots / "tower_top_bar_ja.png").string()));
+}
+
+TEST_F(TopBarLevelScene, ARiseOpensOneWindowWhoseRewardTheBarTakes) {
+    setExp(40000);  // level 9, 2,800 into it
+    main()->refreshGamerLevel();
+    EXPECT_EQ(main()->levelNumText->text(), "9");
+    EXPECT_NEAR(main()->levelGage->width(), 2800.0 / 9800 * 100, 1e-9);
+    ASSERT_TRUE(levelUpShown());
+    EXPECT_TRUE(showsText("8 → 9"));
+    EXPECT_TRUE(showsText("4,000"));
+
+    ASSERT_TRUE(harness().tap("confirmBtn"));
+    EXPECT_FALSE(levelUpShown());
+    ASSERT_TRUE(runUntil([this] { return gamer().money == "124000"; }));
+    EXPECT_EQ(gamer().cube, "8");
+    EXPECT_EQ(main()->moneyNumText->text(), "124,000");
+    EXPECT_EQ(main()->cubeNumText->text(), "8");
+}
+
+TEST_F(TopBarLevelScene, FallsAndReturnsToSeenLevelsOpenNothing) {
+    setExp(37200);  // level 9
+    main()->refreshGamerLevel();
+    ASSERT_TRUE(levelUpShown());
+    ASSERT_TRUE(harness().tap("confirmBtn"));
+    ASSERT_TRUE(runUntil([this] { return gamer().money == "124000"; }));
+
+    setExp(20000);  // level 6
+    main()->refreshGamerLevel();
+    EXPECT_EQ(main()->levelNumText->text(), "6");
+    setExp(37200);
+    main()->refreshGamerLevel();
+    EXPECT_EQ(main()->levelNumText->text(), "9");
+    EXPECT_FALSE(levelUpShown());
+}
+
+}  // namespace
+}  // namespace scene
