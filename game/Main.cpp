@@ -1,5 +1,7 @@
 #include "game/Main.hpp"
 
+#include <cstdio>
+
 #include "game/Root.hpp"
 #include "game/Tallowbrook.hpp"
 #include "game/app/AppSettings.hpp"
@@ -8,6 +10,8 @@
 #include "game/utils/ModalStack.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/IntroScreen.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/ext/AdAnalytics.hpp"
 
 namespace game {
 
@@ -43,11 +47,46 @@ Main::Main() {
     updateURL =
         AppSettings::isIOS ? AppSettings::STORE_URL_IOS() : AppSettings::STORE_URL_ANDROID();
     gamerDataArray.push_back(makeRef<GamerData>());
+    startLocalNotifications();
+    listenToOfferWall();
 
     addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { ready(); });
 }
 
 Main::~Main() = default;
+
+void Main::startLocalNotifications() {
+    auto* onStage = platform::display::Stage::current();
+    if (!Root::app || !onStage) return;
+    localNotifications = makeRef<platform::ext::LocalNotifications>(*onStage, Root::app->timers(),
+                                                                    AppSettings::isIOS);
+    if (!AppSettings::isIOS) return;
+    localNotifications->setBadge(0);
+    localNotifications->requestPermission();
+    std::fprintf(stderr, "notifications registered: %s\n",
+                 localNotifications->isRegistered() ? "yes" : "no");
+}
+
+// Android only: the kit's objects do not exist on iOS or when the kit failed, and the game runs
+// on without the offer wall.
+void Main::listenToOfferWall() {
+    using platform::ext::AdAnalytics;
+    using platform::ext::ExtensionStatus;
+    auto status = [](Event& e) { return std::any_cast<ExtensionStatus>(&e.data()); };
+    if (Root::adAnalyticsKit)
+        Root::adAnalyticsKit->addEventListener(AdAnalytics::CLIENT_REWARD,
+                                               [this, status](Event& e) {
+                                                   if (const auto* s = status(e))
+                                                       OnClientRewardEventCallback(*s);
+                                               });
+    if (Root::offerWallKit) {
+        Root::offerWallKit->addEventListener(AdAnalytics::OFFER_WALL, [this, status](Event& e) {
+            if (const auto* s = status(e); s && s->code == AdAnalytics::OFFER_WALL_CLOSED)
+                OnClosedOfferWallPage(*s);
+        });
+        if (!Root::offerWallKit->inSession()) Root::offerWallKit->startSession();
+    }
+}
 
 bool Main::isWindowOpen() {
     return ModalStack::isWindowOpen();

@@ -22,6 +22,8 @@
 #include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/ext/Extension.hpp"
+#include "platform/ext/LocalNotifications.hpp"
 #include "platform/runtime/LocalStore.hpp"
 #include "platform/runtime/Sound.hpp"
 #include "platform/runtime/SoundChannel.hpp"
@@ -250,6 +252,9 @@ public:
     }                                           // the staff card opens
     virtual void allStaffStressOut(int32_t) {}  // the staff window sends everyone on vacation
     virtual void buyStaffBox(int32_t) {}        // the staff window buys four more slots
+    // The offer wall's reward events and its closing; they come with the rewards.
+    virtual void OnClientRewardEventCallback(const platform::ext::ExtensionStatus&) {}
+    virtual void OnClosedOfferWallPage(const platform::ext::ExtensionStatus&) {}
     // The beginner's one-hour bonus box is up and counting; it comes with the rewards.
     virtual bool isBeginnersWingsEnabled() const { return false; }
 
@@ -413,6 +418,8 @@ public:
     ProcessIndicator* loaderMC = nullptr;
     // The app's page in the store; the update prompt opens it.
     std::string updateURL;
+    // The device's local notifications; none where the device has no such service.
+    platform::core::Ref<platform::ext::LocalNotifications> localNotifications;
 
     // --- Widgets that several features reach. Per floor (MAX), floor buttons with the lobby
     // (MAX + 1), per desk (MAX x 4), per slot (L).
@@ -463,6 +470,8 @@ public:
     const char* kind() const override { return "Main"; }
 
 private:
+    void startLocalNotifications();
+    void listenToOfferWall();
     EffectChannel playEffect(const char* soundName);
     void closeAlert(platform::display::DisplayObject* box);
     void showNewestAlertInFields();

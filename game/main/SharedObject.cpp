@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/Main.hpp"
+#include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/net/LooseNumber.hpp"
@@ -90,6 +91,13 @@ void Main::initSharedObject() {
         for (const Flag& f : flags) save.setFlag(f.key, f.field);
         for (const Stamp& s : stamps) save.setWhole(s.key, s.field);
         for (const Marks& m : marks) save.setList(m.key, json(m.field));
+        save.flush();
+    }
+
+    // Without leave to notify, the switch is off and saved so.
+    if (AppSettings::isIOS && localNotifications) {
+        if (!localNotifications->isRegistered()) isPushOn = false;
+        save.setFlag("isPushOn", isPushOn);
         save.flush();
     }
 
