@@ -5,6 +5,7 @@
 // "loadComplete"; it logs out when the account has signed in elsewhere.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/net/ServerAnswer.hpp"
 #include "game/net/UserData.hpp"
 #include "game/utils/NumberFormat.hpp"
+#include "game/view/tower/TowerArt.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/display/Event.hpp"
@@ -27,6 +29,7 @@
 #include "platform/runtime/LocalStore.hpp"
 #include "platform/runtime/Sound.hpp"
 #include "platform/runtime/SoundChannel.hpp"
+#include "platform/ui/ScrollContainer.hpp"
 
 namespace game {
 
@@ -175,6 +178,23 @@ public:
     void refreshGamerLevel();
     void showLevelUpWindow(int32_t level);
     virtual void storyHandler(int32_t, int32_t = -1) {}  // the story dialog comes with the story
+
+    // --- Home tower (game/main/HomeTower.cpp).
+    // The first build of home after the load: the bars and the tower, scrolled to the lobby
+    // unless the account was just created.
+    void createUI();
+    // Sets the count of open floors and usable staff slots from the floor records.
+    virtual void initMaxNum_Floor_Staff(const std::vector<FloorOpenInfo>&) {}  // with the stores
+    // The tower's scroll container under the top bar, with the floors, the next floor and the
+    // lobby; disposed when home is left, built again on return.
+    void drawFloors();
+    void createFloorArt(int32_t maxFloorNum);
+    void drawMessageBadge();
+    // The five window buttons under the tower, once per load.
+    void drawBottomBar();
+    void removeMain();
+    void createMainAgain();
+    virtual void buildOfficeFinish(int32_t) {}  // floor building completes the next floor
 
     // --- Dialogs.
     // A message with a close button; without one it stays for the rest of the run.
@@ -454,6 +474,17 @@ public:
         tradeTicketNumText;
     platform::core::Ref<platform::display::Button> eventInfoBtn, chipMoreBtn, chipMoreBtn2,
         simulationTradeBtn;
+
+    // --- Home tower and bottom bar.
+    platform::core::Ref<platform::ui::ScrollContainer> mainContainer;
+    std::unique_ptr<TowerArt> homeTowerArt;
+    platform::core::Ref<platform::display::Button> questGetBtn, mailBtn;
+    platform::core::Ref<platform::display::DisplayObject> newBadgeForMessage;
+    platform::core::Ref<platform::display::Sprite> bottomBar;
+    platform::core::Ref<platform::display::Button> homeBtn, staffBtn, bankBtn, stockBtn, gridBtn,
+        exitBtn;
+    platform::core::Ref<platform::display::DisplayObject> homeBadge;
+    platform::core::Ref<platform::display::Quad> exitBackQuad;
 
     // --- Loops: the sound, its playback and its volume.
     platform::core::Ref<platform::runtime::Sound> bgmSound, keyboardSound, citySound;

@@ -4,6 +4,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/net/LooseNumber.hpp"
 #include "platform/display/Image.hpp"
 
 namespace game {
@@ -83,6 +84,11 @@ Ref<Button> invisibleButton(Sprite& parent, const std::string& name, double x, d
     return button;
 }
 
+// A balance as the bar writes it: an empty or broken text reads as 0.
+std::string balanceText(const ServerText& value) {
+    return NumberFormat::style1(LooseNumber::parse(value.value_or("")).value_or(0));
+}
+
 }  // namespace
 
 void Main::drawTopBar() {
@@ -107,7 +113,7 @@ void Main::drawTopBar() {
     companyNameText->setText(gamer.companyName.value_or(""));
     companyStockText =
         text(*bar, "companyStockText", 84, 48, 135, 34, AppSettings::fontName, 26, HAlign::Left);
-    companyStockText->setText(numberFormat(gamer.stockPrice.value_or("0")));
+    companyStockText->setText(balanceText(gamer.stockPrice));
 
     picture(*bar, "levelNumBox", 1, 228, kUpperRowY - 4);
     levelNumText = text(*bar, "levelNumText", 228, kUpperRowY, 40, kRowHeight, kNumberFont, 18,
@@ -127,11 +133,11 @@ void Main::drawTopBar() {
     darkBar(*bar, 280, kLowerRowY, 100);
     fameNumText =
         text(*bar, "fameNumText", 284, kLowerRowY, 92, kRowHeight, kNumberFont, 18, HAlign::Right);
-    fameNumText->setText(numberFormat(gamer.fame.value_or("0")));
+    fameNumText->setText(balanceText(gamer.fame));
     moneyNumText = balanceRow(*bar, "moneyIcon", 1, "moneyNumText", kUpperRowY);
-    moneyNumText->setText(numberFormat(gamer.money.value_or("0")));
+    moneyNumText->setText(balanceText(gamer.money));
     cubeNumText = balanceRow(*bar, "cubeIcon", 1, "cubeNumText", kLowerRowY);
-    cubeNumText->setText(numberFormat(gamer.cube.value_or("0")));
+    cubeNumText->setText(balanceText(gamer.cube));
     moreBtn = invisibleButton(*bar, "moreBtn", kBalanceX, kUpperRowY - 11, 154, 46);
     moreBtn2 = invisibleButton(*bar, "moreBtn2", kBalanceX, kLowerRowY - 11, 154, 46);
 
@@ -195,7 +201,7 @@ void Main::refreshGamerStockPriceFromServer() {
         if (!answer.equals("success", 1) || gamerDataArray.empty()) return;
         gamerDataArray[0]->stockPrice = answer.text("gamerStockPrice");
         if (companyStockText)
-            companyStockText->setText(numberFormat(answer.text("gamerStockPrice")));
+            companyStockText->setText(balanceText(answer.text("gamerStockPrice")));
     });
 }
 

@@ -1,0 +1,177 @@
+// The home tower: its floors on the lobby with the next floor on top, the mail badge, the
+// bottom bar, and the teardown and rebuild of home when the player leaves and comes back.
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "game/view/tower/TowerGeometry.hpp"
+#include "platform/display/Image.hpp"
+
+namespace game {
+
+using platform::core::makeRef;
+using platform::core::Ref;
+using platform::display::Button;
+using platform::display::Image;
+using platform::display::Quad;
+using platform::display::Sprite;
+
+namespace {
+
+constexpr double kStageWidth = 640;
+constexpr double kPixelScale = 6;
+
+Ref<platform::display::Texture> texture(const std::string& name) {
+    return Root::assets ? Root::assets->getTexture(name) : nullptr;
+}
+
+Ref<Button> pictureButton(const std::string& name, double scale, double x, double y) {
+    auto button = makeRef<Button>(texture(name));
+    button->setName(name);
+    button->setScale(scale);
+    button->setPosition(x, y);
+    return button;
+}
+
+double stageHeight(const platform::display::DisplayObject& object) {
+    return object.stage() ? object.stage()->stageHeight() : AppSettings::height;
+}
+
+}  // namespace
+
+void Main::createUI() {
+    currentOpenWindow = HOME_WINDOW;
+    drawTopBar();
+    drawFloors();
+    drawMessageBadge();
+    drawBottomBar();
+    if (!isGamerSignUp())
+        mainContainer->setVerticalScrollPosition(
+            TowerGeometry::returningScroll(currentMaxFloorNum, mainContainer->viewHeight()));
+}
+
+void Main::drawFloors() {
+    const double screenHeight = gamerScreenHeight.value_or(stageHeight(*this) - 80);
+    mainContainer =
+        makeRef<platform::ui::ScrollContainer>(kStageWidth, screenHeight - topbarHeight);
+    mainContainer->setName("mainContainer");
+    mainContainer->setHorizontalScrollPolicy(platform::ui::ScrollPolicy::Off);
+    mainContainer->setDecelerationRate(0.996);
+    mainContainer->setMinimumDragDistance(0.15);
+    mainContainer->setY(topbarHeight);
+    // Under the bars, so that they stay on top of the tower.
+    addChildAt(mainContainer, 0);
+    initMaxNum_Floor_Staff(floorOpenInfoArray);
+    createFloorArt(currentMaxFloorNum);
+}
+
+void Main::createFloorArt(int32_t maxFloorNum) {
+    TowerArt::Plan plan;
+    plan.openFloors = maxFloorNum;
+    plan.topFloor = GameSetting::MAX_AVAIL_FLOOR;
+    for (const ServerText& level : officeUpgradeInfoArray)
+        plan.upgradeLevels.push_back(textToInt(level));
+    if (maxFloorNum < GameSetting::MAX_AVAIL_FLOOR && xmlData) {
+        const TableRow row = xmlData->openOfficeXML().row(maxFloorNum);
+        plan.nextFloor.requireMoney = static_cast<double>(row.int64Value("requireMoney"));
+        plan.nextFloor.requireTime = row.int64Value("requireTime");
+        if (maxFloorNum < static_cast<int32_t>(floorOpenInfoArray.size()) &&
+            floorOpenInfoArray[maxFloorNum].buildStartTime >= 0)
+            plan.nextFloor.buildStartTime = floorOpenInfoArray[maxFloorNum].buildStartTime;
+    }
+    Sprite& tower = mainContainer->content();
+    homeTowerArt = std::make_unique<TowerArt>(tower, plan);
+    floorYelloBtnArray = homeTowerArt->floorYelloBtnArray;
+    projectGageBackImgArray.assign(homeTowerArt->projectGageBackImgArray.begin(),
+                                   homeTowerArt->projectGageBackImgArray.end());
+    projectRedGageArray.assign(homeTowerArt->projectRedGageArray.begin(),
+                               homeTowerArt->projectRedGageArray.end());
+    projectRemainTimeArray = homeTowerArt->projectRemainTimeArray;
+    getRewardBtnArray = homeTowerArt->getRewardBtnArray;
+    if (homeTowerArt->refreshConstruction(timeStampFromServer)) buildOfficeFinish(maxFloorNum);
+
+    const double lobbyTop = TowerGeometry::lobbyTop(maxFloorNum);
+    questGetBtn = pictureButton("questBtn", kPixelScale, 40, lobbyTop + 20);
+    tower.addChild(questGetBtn);
+    mailBtn = pictureButton("mailBtn", kPixelScale, 340, lobbyTop + 24);
+    tower.addChild(mailBtn);
+    // The lobby keeps 1, 3 or 5 applicants by its upgrade level.
+    const int32_t lobbyLevel =
+        officeUpgradeInfoArray.empty() ? 0 : textToInt(officeUpgradeInfoArray[0]);
+    maxKeepNum = lobbyLevel >= 2 ? 5 : lobbyLevel == 1 ? 3 : 1;
+
+    if (maxFloorNum > 1)
+        mainContainer->setVerticalScrollPosition(TowerGeometry::FLOOR_HEIGHT * maxFloorNum);
+}
+
+void Main::drawMessageBadge() {
+    if (!mainContainer || !texture("badge")) return;
+    auto badge = makeRef<Image>(texture("badge"));
+    badge->setName("newBadgeForMessage");
+    badge->setPosition(406, TowerGeometry::lobbyTop(currentMaxFloorNum) + 10);
+    badge->setTouchable(false);
+    badge->setVisible(false);
+    mainContainer->addChild(badge);
+    newBadgeForMessage = badge;
+}
+
+void Main::drawBottomBar() {
+    bottomBar = makeRef<Sprite>();
+    bottomBar->setName("bottomBar");
+    auto background = texture("bottomBar");
+    const double barHeight = background ? background->height() : 80;
+    if (background) bottomBar->addChild(makeRef<Image>(background));
+    const double height = stageHeight(*this);
+    bottomBar->setY(height - barHeight - (AppSettings::isAdOn ? AD_HEIGHT : 0));
+    homeBtn = pictureButton("homeBtn", 1, 0, 6);
+    staffBtn = pictureButton("staffBtn", 1, 128, 6);
+    bankBtn = pictureButton("bankBtn", 1, 256, 6);
+    stockBtn = pictureButton("stockBtn", 1, 384, 6);
+    gridBtn = pictureButton("gridBtn", 1, 512, 6);
+    for (const auto& button : {homeBtn, staffBtn, bankBtn, stockBtn, gridBtn})
+        bottomBar->addChild(button);
+    if (auto badge = texture("badge")) {
+        homeBadge = makeRef<Image>(badge);
+        homeBadge->setName("homeBadge");
+        homeBadge->setPosition(88, 9);
+        homeBadge->setTouchable(false);
+        homeBadge->setVisible(false);
+        bottomBar->addChild(homeBadge);
+    }
+    // The trading event's market leaves only the way back home.
+    exitBackQuad = makeRef<Quad>(kStageWidth, 68, 0x000000);
+    exitBackQuad->setY(6);
+    exitBackQuad->setVisible(false);
+    bottomBar->addChild(exitBackQuad);
+    exitBtn = pictureButton("exitBtn", 1, 256, 6);
+    exitBtn->setVisible(false);
+    bottomBar->addChild(exitBtn);
+    addChild(bottomBar);
+}
+
+void Main::removeMain() {
+    if (!mainContainer) return;
+    mainPositionY = mainContainer->verticalScrollPosition();
+    for (auto* list : {&projectGageBackImgArray, &projectRedGageArray})
+        for (auto& item : *list)
+            if (item) item->dispose();
+    projectGageBackImgArray.clear();
+    projectRedGageArray.clear();
+    projectRemainTimeArray.clear();
+    getRewardBtnArray.clear();
+    floorYelloBtnArray.clear();
+    homeTowerArt.reset();
+    questGetBtn = nullptr;
+    mailBtn = nullptr;
+    newBadgeForMessage = nullptr;
+    mainContainer->removeFromParent(true);
+    mainContainer = nullptr;
+}
+
+void Main::createMainAgain() {
+    drawFloors();
+    drawMessageBadge();
+    mainContainer->setVerticalScrollPosition(mainPositionY);
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+// The home screen of a loaded player: the bars and the tower of its open floors, and home torn
+// down and built again with the scroll position kept.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "game/app/tables/GameSetting.hpp"
+#include "game/view/tower/TowerGeometry.hpp"
+#include "tests/scene/GameScene.hpp"
+
+namespace scene {
+namespace {
+
+using game::TowerGeometry;
+
+class HomeTowerScene : public GameScene {
+protected:
+    // A player with `floors` open floors, every third one upgraded, and home built.
+    void homeWith(const std::string& language, int32_t floors) {
+        launch(language);
+        ASSERT_TRUE(runUntilTitle());
+        ASSERT_TRUE(touchTitle());
+        ASSERT_TRUE(signUp("towerer1", "secret1", "Brookworks", "Dana"));
+        ASSERT_TRUE(runUntil([this] { return main()->loadAnswer().has_value(); }));
+        game::Main& m = *main();
+        m.gamerDataArray[0]->companyName = "Brookworks";
+        m.gamerDataArray[0]->money = "4500000";
+        m.currentMaxFloorNum = floors;
+        m.officeUpgradeInfoArray.assign(game::GameSetting::MAX_AVAIL_FLOOR + 1, "0");
+        for (int32_t f = 0; f <= floors; ++f) m.officeUpgradeInfoArray[f] = std::to_string(f % 3);
+        m.createUI();
+        harness().frame();
+    }
+    void screenshot(const std::string& name) {
+        const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(shots);
+        EXPECT_TRUE(harness().screenshot((shots / name).string()));
+    }
+};
+
+TEST_F(HomeTowerScene, FloorsStandOnTheLobbyUnderTheTopBar) {
+    homeWith("ja", 9);
+    game::Main& m = *main();
+    EXPECT_EQ(m.currentOpenWindow, game::Main::HOME_WINDOW);
+    ASSERT_NE(m.mainContainer, nullptr);
+    EXPECT_DOUBLE_EQ(m.mainContainer->y(), 106);
+    ASSERT_EQ(m.floorYelloBtnArray.size(), 10u);
+    for (int32_t f = 1; f <= 9; ++f)
+        EXPECT_DOUBLE_EQ(m.floorYelloBtnArray[f]->y(), TowerGeometry::floorTop(f, 9));
+    EXPECT_EQ(m.maxKeepNum, 1);
+    // A new account's view starts at 216 x N, as far as the tower reaches; the load's first
+    // build leaves it there.
+    EXPECT_DOUBLE_EQ(m.mainContainer->verticalScrollPosition(),
+                     std::min(216.0 * 9, m.mainContainer->maxVerticalScrollPosition()));
+    ASSERT_NE(m.bottomBar, nullptr);
+    EXPECT_NE(harness().find("homeBtn"), nullptr);
+    EXPECT_FALSE(m.exitBtn->visible());
+    screenshot("home_ja_9.png");
+}
+
+TEST_F(HomeTowerScene, LeavingAndComingBackKeepsTheScrollPosition) {
+    homeWith("ko", 40);
+    game::Main& m = *main();
+    m.mainContainer->setVerticalScrollPosition(3000);
+    m.removeMain();
+    EXPECT_EQ(m.mainContainer, nullptr);
+    EXPECT_EQ(harness().find("mainContainer"), nullptr);
+    EXPECT_TRUE(m.floorYelloBtnArray.empty());
+    EXPECT_NE(m.bottomBar->stage(), nullptr);  // the bars stay
+    m.createMainAgain();
+    ASSERT_NE(m.mainContainer, nullptr);
+    EXPECT_DOUBLE_EQ(m.mainContainer->verticalScrollPosition(), 3000);
+    EXPECT_EQ(m.floorYelloBtnArray.size(), 41u);
+    m.mainContainer->setVerticalScrollPosition(
+        TowerGeometry::returningScroll(40, m.mainContainer->viewHeight()));
+    harness().frame();
+    screenshot("home_ko_40.png");
+}
+
+}  // namespace
+}  // namespace scene
