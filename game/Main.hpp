@@ -69,8 +69,6 @@ public:
     static constexpr int32_t NOTIFICATION_REMIND_AFTER_3_DAYS_ID = 3003;
     static constexpr int32_t NOTIFICATION_REMIND_AFTER_7_DAYS_ID = 3007;
 
-    // Staff slots the Korean edition has beyond four a floor; the Japanese has none.
-    static constexpr int32_t KO_EXTRA_STAFF_SLOTS = 20;
     static constexpr int32_t QUEST_SLOTS = 100;
     static constexpr int32_t STAFF_MAX_LEVEL = 50;
     static constexpr int32_t EXP_PER_STAFF_LEVEL = 600;
@@ -362,10 +360,16 @@ public:
     int32_t reporterState = 0;
 
     // --- Quests: progress (-1 reward taken) and seen-marks, 100 each.
-    std::vector<int32_t> floorQuestArray, projectQuestArray, staffQuestArray, stockQuestArray,
-        otherQuestArray;
-    std::vector<int32_t> readFloorQuestArray, readProjectQuestArray, readStaffQuestArray,
-        readStockQuestArray, readOtherQuestArray;
+    std::vector<int32_t> floorQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
+    std::vector<int32_t> projectQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
+    std::vector<int32_t> staffQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
+    std::vector<int32_t> stockQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
+    std::vector<int32_t> otherQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
+    std::vector<int32_t> readFloorQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
+    std::vector<int32_t> readProjectQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
+    std::vector<int32_t> readStaffQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
+    std::vector<int32_t> readStockQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
+    std::vector<int32_t> readOtherQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
 
     // --- Staff book, one list per star grade.
     std::vector<std::string> collectBookArray1, collectBookArray2, collectBookArray3,
@@ -381,6 +385,14 @@ public:
     std::optional<std::string> simulationEventPeriod;
     int64_t simulationTradeTicketChargedTime = 0;
     bool isSimulationInfoOpen2 = false;
+    // The market list's companies: the rows last loaded, and the rows being built.
+    std::vector<std::string> savedGamerUidArray, savedGamerSizeArray, savedGamerNameArray,
+        savedGamerPriceArray, savedGamerChangeArray, savedGamerSavedPriceArray,
+        savedGamerRegisteredFavoriteArray, savedGamerLastLoginArray, savedGamerSoldAmountArray,
+        savedGamerExpArray;
+    std::vector<std::string> gamerUidArray, gamerSizeArray, gamerNameArray, gamerPriceArray,
+        gamerChangeArray, gamerSavedPriceArray, gamerRegisteredFavoriteArray, gamerLastLoginArray,
+        gamerSoldAmountArray, gamerExpArray;
 
     // --- Settings, popups and flags.
     bool isBgmOn = true;

@@ -81,8 +81,6 @@ void Main::initSharedObject() {
                            {"readStaffQuestArray", readStaffQuestArray},
                            {"readStockQuestArray", readStockQuestArray},
                            {"readOtherQuestArray", readOtherQuestArray}};
-    for (const Marks& m : marks) m.field.resize(QUEST_SLOTS, 0);
-
     if (save.text("gamerId")) {
         for (const Flag& f : flags) f.field = save.flag(f.key);
         for (const Stamp& s : stamps) s.field = save.whole(s.key);

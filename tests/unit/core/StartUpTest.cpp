@@ -199,6 +199,8 @@ TEST_F(MainStartUp, ArraysForTheSlotsAndFloors) {
 TEST(GameState, PlayerRecordBeforeTheFirstLoadAndTheCache) {
     auto main = makeRef<Main>();
     ASSERT_EQ(main->gamerDataArray.size(), 1u);
+    EXPECT_EQ(main->otherQuestArray, std::vector<int32_t>(100, 0));
+    EXPECT_EQ(main->readStaffQuestArray, std::vector<int32_t>(100, 0));
     auto& record = *main->gamerDataArray[0];
     EXPECT_EQ(record.bankLoanStartTime, -1);
     EXPECT_EQ(record.bankInvestComplete, -1);
