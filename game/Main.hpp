@@ -188,6 +188,10 @@ public:
     void drawFloors();
     void createFloorArt(int32_t maxFloorNum);
     void drawMessageBadge();
+    // Each open floor's gauge or reward button as its projects stand; a project whose time has
+    // run out is reported finished at once.
+    void createProjectRedGageAndButton();
+    virtual void projectFinish(int32_t) {}  // the project cycle reports the finish
     // The five window buttons under the tower, once per load.
     void drawBottomBar();
     void removeMain();

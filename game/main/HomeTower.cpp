@@ -44,6 +44,7 @@ void Main::createUI() {
     drawTopBar();
     drawFloors();
     drawMessageBadge();
+    createProjectRedGageAndButton();
     drawBottomBar();
     if (!isGamerSignUp())
         mainContainer->setVerticalScrollPosition(
@@ -102,6 +103,35 @@ void Main::createFloorArt(int32_t maxFloorNum) {
 
     if (maxFloorNum > 1)
         mainContainer->setVerticalScrollPosition(TowerGeometry::FLOOR_HEIGHT * maxFloorNum);
+}
+
+void Main::createProjectRedGageAndButton() {
+    if (!homeTowerArt) return;
+    for (int32_t floor = 1; floor <= currentMaxFloorNum; ++floor) {
+        int32_t staffOnFloor = 0;
+        for (const StaffData& staff : allStaffDataArray)
+            if (textToInt(staff.staffFloor) == floor) ++staffOnFloor;
+        std::vector<ProjectClock> started;
+        for (int32_t slot = 1; slot <= 3; ++slot) {
+            const int32_t k = (floor - 1) * 3 + slot - 1;
+            if (k >= static_cast<int32_t>(projectStartTimeArray.size()) ||
+                projectStartTimeArray[k] == -1)
+                continue;
+            const bool complete = k < static_cast<int32_t>(projectCompleteArray.size()) &&
+                                  projectCompleteArray[k] == 1;
+            ProjectClock clock{k, complete, 0, 0};
+            if (!complete && xmlData) {
+                const int32_t requireTime = xmlData->projectXML().row(k).int32Value("requireTime");
+                const ProjectTimes times = getProjectTimes(requireTime, staffOnFloor, k);
+                clock.totalTime = times.projectOriginalTime;
+                clock.remainingTime = times.projectRemainTime;
+            }
+            started.push_back(clock);
+        }
+        const ProjectGauge gauge = ProjectGauge::of(started);
+        homeTowerArt->showGauge(floor, gauge);
+        for (const int32_t k : gauge.finishedNow) projectFinish(k);
+    }
 }
 
 void Main::drawMessageBadge() {
@@ -172,6 +202,7 @@ void Main::createMainAgain() {
     drawFloors();
     drawMessageBadge();
     mainContainer->setVerticalScrollPosition(mainPositionY);
+    createProjectRedGageAndButton();
 }
 
 }  // namespace game

@@ -58,6 +58,31 @@ TEST_F(HomeTowerScene, FloorsStandOnTheLobbyUnderTheTopBar) {
     screenshot("home_ja_9.png");
 }
 
+TEST_F(HomeTowerScene, GaugesShowTheRewardOfAFinishedProjectAndTheTimeOfARunningOne) {
+    homeWith("ja", 3);
+    game::Main& m = *main();
+    const size_t projects = game::GameSetting::MAX_AVAIL_FLOOR * 3;
+    m.projectStartTimeArray.assign(projects, -1);
+    m.projectCompleteArray.assign(projects, 0);
+    m.sumOfWorkArray.assign(projects, 0);
+    m.projectStartTimeArray[0] = 100;  // floor 1, slot 1: finished
+    m.projectCompleteArray[0] = 1;
+    m.projectStartTimeArray[4] = game::Main::timeStampFromServer;  // floor 2, slot 2: running
+    m.sumOfWorkArray[4] = 50;
+    if (m.allStaffDataArray.empty()) m.allStaffDataArray.resize(1);
+    m.allStaffDataArray[0].staffFloor = "2";
+    m.createProjectRedGageAndButton();
+
+    EXPECT_TRUE(m.getRewardBtnArray[0]->visible());
+    EXPECT_FALSE(m.projectGageBackImgArray[0]->visible());
+    EXPECT_FALSE(m.getRewardBtnArray[1]->visible());
+    EXPECT_TRUE(m.projectGageBackImgArray[1]->visible());
+    EXPECT_TRUE(m.projectRemainTimeArray[1]->visible());
+    EXPECT_FALSE(m.projectRemainTimeArray[1]->text().empty());
+    EXPECT_FALSE(m.getRewardBtnArray[2]->visible());
+    EXPECT_FALSE(m.projectGageBackImgArray[2]->visible());
+}
+
 TEST_F(HomeTowerScene, LeavingAndComingBackKeepsTheScrollPosition) {
     homeWith("ko", 40);
     game::Main& m = *main();
