@@ -21,6 +21,7 @@
 #include "platform/core/Ref.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/display/Event.hpp"
+#include "platform/display/MovieClip.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextField.hpp"
@@ -494,7 +495,11 @@ public:
     // --- Home tower and bottom bar.
     platform::core::Ref<platform::ui::ScrollContainer> mainContainer;
     std::unique_ptr<TowerArt> homeTowerArt;
-    platform::core::Ref<platform::display::Button> questGetBtn, mailBtn;
+    platform::core::Ref<platform::display::Button> questGetBtn, mailBtn, applicantsListBtn,
+        eventProjectBtn;
+    platform::core::Ref<platform::display::DisplayObject> applicantsBad;
+    // The lobby's two secretaries; the second works from the lobby's first upgrade on.
+    platform::core::Ref<platform::display::MovieClip> secretaryArt1, secretaryArt2;
     platform::core::Ref<platform::display::DisplayObject> newBadgeForMessage;
     platform::core::Ref<platform::display::Sprite> bottomBar;
     platform::core::Ref<platform::display::Button> homeBtn, staffBtn, bankBtn, stockBtn, gridBtn,

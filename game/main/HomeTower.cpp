@@ -5,7 +5,9 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
+#include "platform/anim/Juggler.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Stage.hpp"
 
 namespace game {
 
@@ -31,6 +33,20 @@ Ref<Button> pictureButton(const std::string& name, double scale, double x, doubl
     button->setScale(scale);
     button->setPosition(x, y);
     return button;
+}
+
+Ref<platform::display::MovieClip> secretary(const std::string& prefix, double fps, double x,
+                                            double y) {
+    if (!Root::assets) return nullptr;
+    auto frames = Root::assets->getTextures(prefix);
+    if (frames.empty()) return nullptr;
+    auto art = makeRef<platform::display::MovieClip>(std::move(frames), fps);
+    art->setName(prefix);
+    art->setScale(kPixelScale);
+    art->setPosition(x, y);
+    art->setTouchable(false);
+    art->play();
+    return art;
 }
 
 double stageHeight(const platform::display::DisplayObject& object) {
@@ -96,10 +112,35 @@ void Main::createFloorArt(int32_t maxFloorNum) {
     tower.addChild(questGetBtn);
     mailBtn = pictureButton("mailBtn", kPixelScale, 340, lobbyTop + 24);
     tower.addChild(mailBtn);
+    applicantsListBtn = pictureButton("applicantsListBtn", kPixelScale, 150, lobbyTop + 40);
+    applicantsListBtn->setVisible(false);
+    tower.addChild(applicantsListBtn);
+    if (auto bad = texture("applicantsBad")) {
+        applicantsBad = makeRef<Image>(bad);
+        applicantsBad->setName("applicantsBad");
+        applicantsBad->setScale(kPixelScale);
+        applicantsBad->setPosition(150, lobbyTop + 40);
+        applicantsBad->setTouchable(false);
+        applicantsBad->setVisible(false);
+        tower.addChild(applicantsBad);
+    }
+    eventProjectBtn = pictureButton("eventProjectBtn", kPixelScale, 0, lobbyTop + 100);
+    eventProjectBtn->setX(kStageWidth - eventProjectBtn->width() - 10);
+    eventProjectBtn->setVisible(false);
+    tower.addChild(eventProjectBtn);
+    secretaryArt1 = secretary("secretaryImg1_", 2, 250, lobbyTop + 100);
+    secretaryArt2 = secretary("secretaryImg2_", 3, 320, lobbyTop + 100);
+    for (const auto& art : {secretaryArt1, secretaryArt2}) {
+        if (!art) continue;
+        tower.addChild(art);
+        if (auto* stage = platform::display::Stage::current()) stage->juggler().add(art);
+    }
+
     // The lobby keeps 1, 3 or 5 applicants by its upgrade level.
     const int32_t lobbyLevel =
         officeUpgradeInfoArray.empty() ? 0 : textToInt(officeUpgradeInfoArray[0]);
     maxKeepNum = lobbyLevel >= 2 ? 5 : lobbyLevel == 1 ? 3 : 1;
+    if (secretaryArt2) secretaryArt2->setVisible(lobbyLevel >= 1);
 
     if (maxFloorNum > 1)
         mainContainer->setVerticalScrollPosition(TowerGeometry::FLOOR_HEIGHT * maxFloorNum);
@@ -193,6 +234,13 @@ void Main::removeMain() {
     homeTowerArt.reset();
     questGetBtn = nullptr;
     mailBtn = nullptr;
+    applicantsListBtn = nullptr;
+    applicantsBad = nullptr;
+    eventProjectBtn = nullptr;
+    for (const auto& art : {secretaryArt1, secretaryArt2})
+        if (art) platform::anim::Juggler::removeEverywhere(art.get());
+    secretaryArt1 = nullptr;
+    secretaryArt2 = nullptr;
     newBadgeForMessage = nullptr;
     mainContainer->removeFromParent(true);
     mainContainer = nullptr;

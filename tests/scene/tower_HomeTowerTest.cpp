@@ -83,6 +83,27 @@ TEST_F(HomeTowerScene, GaugesShowTheRewardOfAFinishedProjectAndTheTimeOfARunning
     EXPECT_FALSE(m.projectGageBackImgArray[2]->visible());
 }
 
+TEST_F(HomeTowerScene, LobbyUpgradesBringTheSecondSecretaryAndRoomForApplicants) {
+    homeWith("ja", 1);
+    game::Main& m = *main();
+    EXPECT_FALSE(m.applicantsListBtn->visible());
+    EXPECT_FALSE(m.eventProjectBtn->visible());
+    struct Case {
+        const char* level;
+        int32_t keeps;
+        bool secondSecretary;
+    };
+    for (const Case c : {Case{"0", 1, false}, Case{"1", 3, true}, Case{"2", 5, true}}) {
+        m.officeUpgradeInfoArray[0] = c.level;
+        m.removeMain();
+        m.createMainAgain();
+        EXPECT_EQ(m.maxKeepNum, c.keeps) << c.level;
+        ASSERT_NE(m.secretaryArt2, nullptr);
+        EXPECT_EQ(m.secretaryArt2->visible(), c.secondSecretary) << c.level;
+        EXPECT_TRUE(m.secretaryArt1->visible());
+    }
+}
+
 TEST_F(HomeTowerScene, LeavingAndComingBackKeepsTheScrollPosition) {
     homeWith("ko", 40);
     game::Main& m = *main();
