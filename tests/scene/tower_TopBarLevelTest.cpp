@@ -63,6 +63,18 @@ TEST_F(TopBarLevelScene, BarShowsTheRecordAndTheLevelWithoutAWindowAtFirst) {
     EXPECT_TRUE(harness().screenshot((shots / "tower_top_bar_ja.png").string()));
 }
 
+TEST_F(TopBarLevelScene, EventLayerTakesTheTouchesOfTheRowsUnderIt) {
+    const platform::display::Point moneyRow{470, 24};
+    const platform::display::Point cubeRow{470, 72};
+    EXPECT_EQ(harness().tap(moneyRow), main()->moreBtn.get());
+    EXPECT_EQ(harness().tap(cubeRow), main()->moreBtn2.get());
+    main()->simulationTopBar->setVisible(true);
+    EXPECT_EQ(harness().tap(moneyRow), main()->chipMoreBtn.get());
+    EXPECT_EQ(harness().tap(cubeRow), main()->chipMoreBtn2.get());
+    EXPECT_EQ(main()->chipNumText->text(), "--");
+    EXPECT_EQ(main()->tradeTicketNumText->text(), "--");
+}
+
 TEST_F(TopBarLevelScene, ARiseOpensOneWindowWhoseRewardTheBarTakes) {
     setExp(40000);  // level 9, 2,800 into it
     main()->refreshGamerLevel();
