@@ -30,6 +30,7 @@
 #include "platform/runtime/LocalStore.hpp"
 #include "platform/runtime/Sound.hpp"
 #include "platform/runtime/SoundChannel.hpp"
+#include "platform/runtime/Timer.hpp"
 #include "platform/ui/ScrollContainer.hpp"
 
 namespace game {
@@ -514,6 +515,122 @@ public:
     double bgmSoundTransform = 0.5;
     double keyboardSoundTransform = 0;
     double citySoundTransform = 0.5;
+
+    using ButtonRef = platform::core::Ref<platform::display::Button>;
+    using ObjectRef = platform::core::Ref<platform::display::DisplayObject>;
+    using TextRef = platform::core::Ref<platform::display::TextField>;
+    using QuadRef = platform::core::Ref<platform::display::Quad>;
+    using ScrollRef = platform::core::Ref<platform::ui::ScrollContainer>;
+
+    // --- The one-second tick (game/main/GameTick.cpp): the clock, every countdown and the
+    // tower's chance events. Started by the load, stopped by logout.
+    void gameTimerHandler();
+    std::unique_ptr<platform::runtime::Timer> gameTimer;
+
+    // --- Windows and routing (game/main/Windows.cpp). Each remover acts only while its window
+    // is current (the garage's: while it exists) and never changes the current id.
+    void onMainButtonsClick(platform::display::Event& event);
+    void returnToHome();
+    void drawVehicleControlView();
+    void removeHomeWindow();
+    void removeOfficeControlWindow();
+    void removeSelectStaffWindow(bool byHomeBtn = false);
+    void removeLobbyApplicantWindow();
+    void removeStaffWindow();
+    void removeBankWindow();
+    void removeStockWindow();
+    void removeGridWindow();
+    void removeRankingWindow();
+    void removeCampusWindow();
+    void removeVehicleControlVew();
+    void closeTradeShopHandler();
+    // The guided tutorial's next row, after the action that the pointed control stood for.
+    void tutorialStep();
+
+    // --- Members the features build; the tick, the load and the router call them.
+    virtual void checkStaffNumOfPlacement() {}  // floors that have staff placed
+    // The project table's time for a floor's slot.
+    virtual int32_t getProjectRequireTime(int32_t floor, int32_t slot) const;
+    virtual void showCustomer(int32_t, int32_t) {}  // a customer walks into the lobby
+    virtual void updateBankData() {}                // the bank's countdowns
+    virtual void bankProductComplete(int32_t) {}    // a bank product's term has ended
+    virtual void upgradeOfficeFinish(int32_t) {}    // a floor finishes its upgrade
+    virtual void closeDetailStockInfo() {}          // the share detail popups
+    virtual void closeDetailFavoriteStockInfo() {}
+    virtual void closeDetailOwnStockInfo() {}
+    virtual void drawStockWindow(int32_t, bool = false) {}  // the share market
+    virtual void addTradeTicketByTime(int32_t) {}           // a trade ticket by the clock
+    virtual void drawLobbyApplicantsList() {}               // the lobby window
+    virtual void drawOfficeControlView(int32_t) {}          // the floor view
+    virtual void drawStaffWindow() {}                       // the staff list
+    virtual void drawBankWindow() {}                        // the bank
+    virtual void drawGridWindow() {}                        // the more-menu, main page
+    virtual void drawTradeShop() {}                         // the trade shop
+    virtual void drawRankingWindow(platform::display::DisplayObject*) {}  // the rankings
+    virtual void showCampusScreen() {}                                    // the campus
+    virtual void campusUpdateStatus(int64_t) {}                           // the campus's own clock
+    virtual void terminateCampusView() {}          // the campus stops its figures
+    virtual void terminateVehicleControlView() {}  // the garage frees its list
+    virtual ObjectRef makeVehicleControlView(double) { return nullptr; }        // the garage view
+    virtual ObjectRef makeApplicantArt(const std::string&) { return nullptr; }  // a figure
+    virtual void showDetailVehiclePopUp(int32_t) {}  // the buy popup of a vehicle
+    virtual void getAllProjectReward() {}            // collect every floor
+    virtual void getProjectReward(int32_t) {}        // collect one floor
+    virtual void deskIncidentTap(int32_t) {}         // repair or coffee at a desk
+    virtual void messageMaker() {}                   // the salary post
+    virtual void loadQuestInfo() {}                  // the quest state
+    virtual void showMailWindow() {}
+    virtual void showQuestWindow() {}
+    virtual void drawProposeEventProjectPopup() {}
+    virtual void showMoneyStoreWindow() {}
+    virtual void showCubeStoreWindow() {}
+    virtual void showChipStoreWindow() {}
+    virtual void showTradeTicketStoreWindow() {}
+    virtual void showSimulationEventInfoPopup() {}
+    virtual void simulationEventPopup() {}
+    virtual void showWebVeiw(const std::string&) {}  // the community page
+    virtual void showEventPopup() {}                 // the start-up popups
+    virtual void showEventPopup3() {}
+    virtual void showEventPopup4() {}
+    virtual void showEventPopup6() {}
+    virtual void introStart() {}                          // a new player's intro
+    virtual void showBeginnersWings() {}                  // the beginner's bonus box
+    virtual void tutorialStart(int32_t, int32_t = -1) {}  // a tutorial from a row
+    virtual void removeTutorialDialogBox() {}
+    virtual void removeTutorialFinger() {}
+    virtual void makeRemindNotification() {}  // the three- and seven-day reminders
+    virtual void cancelRemindNotification() {}
+    virtual void setUpRewardedVideo() {}  // once per run
+    virtual bool isRewardedVideoReady() const { return false; }
+    virtual void activateListeners() {}  // back key, activate and deactivate
+
+    // --- Tutorial state the routes advance.
+    int32_t dialogStartOrder = 0;
+    bool isBlockAll = false;
+
+    // --- Widgets the tick and the router reach; drawn by the tower, the bars and the windows.
+    ButtonRef allMoneyGetBtn, allWorkBtn, driveToCampusBtn, lockBtn, buildCompleteBtn, cafeBtn,
+        eventBtn, giftBoxBtn;
+    ButtonRef upgradeCompleteBtn, freeAdTimeButton;
+    ObjectRef moneyIconOnEmptyFloor, buildOfficeGageBackImg, buildOfficeBlueGage, upgradeBackImg,
+        upgradeOfficeGageBackImg, upgradeOfficeBlueGage;
+    TextRef moneyNumTextOnEmptyFloor, remainOfficeBuildTimeText, remainOfficeUpgradeTimeText,
+        ramainTimeForSpecialText, remainTimeForCustomerText, freeAdTimeTextfield,
+        remainTicketChargedTime, watch60Text;
+    platform::core::Ref<platform::display::MovieClip> giftShiningArt;
+    ObjectRef applicantArt, customerArt, spyArt, reporterArt;
+    // Window pieces: a backdrop and a scroll container each.
+    QuadRef officeControlQuad, staffListQuad, lobbyQuad, bankQuad, stockQuad, gridQuad, rankingQuad;
+    ScrollRef officeControlScrollContainer, staffListScrollContainer, lobbyScrollContainer,
+        bankScrollContainer, stockScrollContainer, gridScrollContainer, rankingScrollContainer;
+    // The share list inside the market window, and where it stood when the window went.
+    ObjectRef stocklist;
+    double prevPosStocklist = 0;
+    // Views of their own, each while it exists.
+    ObjectRef campusView;
+    ObjectRef vehicleControlVew;
+    ObjectRef ranklist;
+    ObjectRef beginnersWings;
 
     // The last load answer and whether it followed a sign-up; none until one came.
     const std::optional<ServerAnswer>& loadAnswer() const { return loadAnswer_; }

@@ -1,0 +1,439 @@
+// The one-second tick: it alone decides when countdowns end and when visitors, broken
+// computers and sleepers turn up. What happens then is the called member's business.
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "game/CacheSaveData.hpp"
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "game/app/tables/IXmlData.hpp"
+#include "game/main/TowerDice.hpp"
+#include "game/utils/NumberFormat.hpp"
+#include "platform/runtime/App.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int32_t kGaugeWidth = 78;
+constexpr int32_t kVisitorStay = 180;
+constexpr int32_t kStockPeriod = 180;
+constexpr int32_t kFreeAdPause = 7200;
+constexpr int32_t kBackgroundTicks = 180;
+// Until this server time a special applicant may turn out to be the summer guest.
+constexpr int64_t kSummerGuestUntil = 1437609599;
+constexpr const char* kSummerGuestId = "4100";
+
+template <typename List>
+bool inRange(const List& list, int64_t index) {
+    return index >= 0 && static_cast<size_t>(index) < list.size();
+}
+
+template <typename Ref>
+void show(const Ref& object, bool shown) {
+    if (object) object->setVisible(shown);
+}
+
+void setText(const Main::TextRef& field, const std::string& text) {
+    if (field) field->setText(text);
+}
+
+// A gauge of 78 units shows what is left of the whole; empty when there is no whole.
+void setGauge(const Main::ObjectRef& gauge, int64_t remain, int64_t total) {
+    if (!gauge) return;
+    gauge->setWidth(total > 0 ? std::max<double>(0, kGaugeWidth * static_cast<double>(remain) /
+                                                        static_cast<double>(total))
+                              : 0);
+}
+
+void saveFlags(const char* key, const std::vector<int32_t>& flags) {
+    auto& save = LocalSaveData::getData();
+    save.setList(key, nlohmann::json(flags));
+    save.flush();
+}
+
+int64_t tableTime(const TableRow& row) {
+    return row.exists() ? row.int64Value("requireTime") : 0;
+}
+
+}  // namespace
+
+int32_t Main::getProjectRequireTime(int32_t floor, int32_t slot) const {
+    if (!xmlData) return 0;
+    return xmlData->projectXML().row((floor - 1) * 3 + (slot - 1)).int32Value("requireTime");
+}
+
+void Main::gameTimerHandler() {
+    const bool onHome = currentOpenWindow == HOME_WINDOW;
+    const int64_t clock = ++timeStampFromServer;
+
+    if (currentOpenWindow == CAMPUS_WINDOW && campusView) campusUpdateStatus(clock);
+
+    // Projects, floor by floor.
+    int32_t busyFloors = 0;
+    bool anyCollectable = false;
+    for (int32_t f = 1; f <= currentMaxFloorNum; ++f) {
+        bool hasProject = false;
+        bool hasDone = false;
+        for (int32_t s = 1; s <= 3; ++s) {
+            const int32_t k = (f - 1) * 3 + (s - 1);
+            if (!inRange(projectStartTimeArray, k) || projectStartTimeArray[k] == -1) continue;
+            hasProject = true;
+            const size_t floorAt = static_cast<size_t>(f - 1);
+            if (inRange(projectCompleteArray, k) && projectCompleteArray[k] == 1) {
+                hasDone = true;
+                if (onHome && inRange(projectRemainTimeArray, f - 1)) {
+                    setText(projectRemainTimeArray[floorAt], NumberFormat::secondToHour(0));
+                    setGauge(projectRedGageArray[floorAt], 0, 0);
+                }
+                continue;
+            }
+            int32_t staffOnFloor = 0;
+            for (const StaffData& staff : allStaffDataArray)
+                if (textToInt(staff.staffFloor) == f) ++staffOnFloor;
+            const ProjectTimes times =
+                getProjectTimes(getProjectRequireTime(f, s), staffOnFloor, k);
+            const int64_t remain = std::max(times.projectRemainTime, 0);
+            if (onHome && inRange(projectRemainTimeArray, f - 1)) {
+                setText(projectRemainTimeArray[floorAt], NumberFormat::secondToHour(remain));
+                setGauge(projectRedGageArray[floorAt], remain, times.projectOriginalTime);
+            }
+            // Asked again every tick until an answer marks the project done.
+            if (remain < 1) projectFinish(k);
+        }
+        const size_t floorAt = static_cast<size_t>(f - 1);
+        if (hasProject) {
+            ++busyFloors;
+            if (hasDone) anyCollectable = true;
+        } else if (inRange(isStaffExistOnFloorArray, f) && isStaffExistOnFloorArray[f] == 1) {
+            for (const StaffData& staff : allStaffDataArray)
+                if (textToInt(staff.staffFloor) == f && textToInt(staff.staffStress) > 99) {
+                    ++busyFloors;
+                    break;
+                }
+        }
+        if (onHome && inRange(projectRemainTimeArray, f - 1)) {
+            const bool counting = hasProject && !hasDone;
+            show(projectGageBackImgArray[floorAt], counting);
+            show(projectRedGageArray[floorAt], counting);
+            show(projectRemainTimeArray[floorAt], counting);
+            show(getRewardBtnArray[floorAt], hasProject && hasDone);
+        }
+    }
+
+    // Start-all and collect-all, for big towers only.
+    if (onHome && currentMaxFloorNum >= 20) {
+        const int32_t idle = isStaffExistOnFloorNum - busyFloors;
+        const double offset = driveToCampusBtn && driveToCampusBtn->visible() ? 90 : 0;
+        if (allWorkBtn) {
+            allWorkBtn->setX(12 + offset);
+            allWorkBtn->setVisible(idle > 0);
+        }
+        if (allMoneyGetBtn) {
+            allMoneyGetBtn->setVisible(anyCollectable);
+            const bool workShown = allWorkBtn && allWorkBtn->visible();
+            allMoneyGetBtn->setX(workShown ? 102 + offset : (allWorkBtn ? allWorkBtn->x() : 12));
+        }
+    }
+
+    // Applicants.
+    const int32_t lobbyLevel =
+        officeUpgradeInfoArray.empty() ? 0 : textToInt(officeUpgradeInfoArray[0]);
+    if (kickApplicantId.empty()) {
+        const int32_t interval = lobbyLevel == 0 ? APPLICANT_TIME_COUNT1 : APPLICANT_TIME_COUNT2;
+        if (currentOpenWindow != LOBBY_APPLICANT_WINDOW && clock % interval == 0 &&
+            static_cast<int32_t>(keepApplicantIdArray.size()) < maxKeepNum) {
+            const int32_t grade = TowerDice::applicantGrade(lobbyLevel, TowerDice::roll(100));
+            keepApplicantIdArray.push_back(TowerDice::pickStaffId(grade));
+            auto& save = LocalSaveData::getData();
+            save.setList("keepApplicantIdArray", nlohmann::json(keepApplicantIdArray));
+            save.flush();
+            if (applicantArt) {
+                applicantArt->removeFromParent(true);
+                applicantArt = nullptr;
+            }
+            if (onHome) {
+                applicantArt = makeApplicantArt(keepApplicantIdArray.back());
+                show(applicantsListBtn, true);
+            }
+        }
+    } else if (!onHome) {
+        kickApplicantArtPositionX += 20;
+    }
+
+    // The special applicant of a top lobby.
+    if (lobbyLevel == 2) {
+        auto& save = LocalSaveData::getData();
+        const bool lobbyShown = currentOpenWindow == LOBBY_APPLICANT_WINDOW;
+        if (keepSpecialApplicantId.empty()) {
+            keepSpecialApplicantId =
+                TowerDice::pickStaffId(TowerDice::specialApplicantGrade(TowerDice::roll(100)));
+            if (clock < kSummerGuestUntil && TowerDice::roll(100) > 96)
+                keepSpecialApplicantId = kSummerGuestId;
+            timeStampForSpecialApplicant = clock;
+            save.setText("keepSpecialApplicantId", keepSpecialApplicantId);
+            save.setWhole("timeStampForSpecialApplicant", clock);
+            save.flush();
+            if (lobbyShown) {
+                removeLobbyApplicantWindow();
+                drawLobbyApplicantsList();
+            }
+        } else {
+            const int64_t left = std::max<int64_t>(
+                SPECIAL_APPLICANT_TIME_COUNT - (clock - timeStampForSpecialApplicant), 0);
+            if (lobbyShown && isSpecial)
+                setText(ramainTimeForSpecialText,
+                        Root::SYS_TXT["REMAIN_TIME_REFRESH"] + NumberFormat::secondToHour(left));
+            if (left < 1) {
+                keepSpecialApplicantId.clear();
+                timeStampForSpecialApplicant = 0;
+                save.setText("keepSpecialApplicantId", "");
+                save.setWhole("timeStampForSpecialApplicant", 0);
+                save.flush();
+                if (lobbyShown) {
+                    removeLobbyApplicantWindow();
+                    drawLobbyApplicantsList();
+                }
+            }
+        }
+    }
+
+    // The customer.
+    if (customerId.empty()) {
+        const int32_t dice =
+            TowerDice::roll(std::max(1, 50000 - 100 * CacheSaveData::vehicle_bonus_business));
+        if (const int32_t floor = TowerDice::customerFloor(dice); floor > 0)
+            showCustomer(floor, dice);
+    } else {
+        const int64_t left = std::max<int64_t>(3600 - (clock - timeStampForCustomer), 0);
+        setText(remainTimeForCustomerText,
+                Root::SYS_TXT["REMAIN_TIME"] + NumberFormat::secondToHour(left));
+        if (left < 1) {
+            if (customerArt) {
+                customerArt->removeFromParent(true);
+                customerArt = nullptr;
+            }
+            customerState = STAFF_STOP;
+            show(eventProjectBtn, false);
+            customerId.clear();
+            customerFloorNum = 0;
+            timeStampForCustomer = 0;
+            auto& save = LocalSaveData::getData();
+            save.setText("customerId", "");
+            save.setWhole("customerFloorNum", 0);
+            save.setWhole("timeStampForCustomer", 0);
+            save.flush();
+        }
+    }
+
+    if (currentOpenWindow == BANK_WINDOW) updateBankData();
+
+    // The floor under construction, on home only.
+    if (onHome && currentMaxFloorNum < GameSetting::MAX_AVAIL_FLOOR &&
+        inRange(floorOpenInfoArray, currentMaxFloorNum)) {
+        const FloorOpenInfo& next = floorOpenInfoArray[static_cast<size_t>(currentMaxFloorNum)];
+        const bool building = next.buildStartTime != -1;
+        if (building && next.isOfficeOpen == 1) {
+            show(buildCompleteBtn, false);
+        } else {
+            for (const ObjectRef& o :
+                 {ObjectRef(lockBtn), moneyIconOnEmptyFloor, ObjectRef(moneyNumTextOnEmptyFloor)})
+                show(o, !building);
+            for (const ObjectRef& o :
+                 {buildOfficeGageBackImg, buildOfficeBlueGage, ObjectRef(remainOfficeBuildTimeText),
+                  ObjectRef(buildCompleteBtn)})
+                show(o, building);
+            if (building) {
+                const int64_t total =
+                    xmlData ? tableTime(xmlData->openOfficeXML().row(currentMaxFloorNum)) : 0;
+                const int64_t remain = std::max<int64_t>(total - (clock - next.buildStartTime), 0);
+                setText(remainOfficeBuildTimeText, NumberFormat::secondToHour(remain));
+                setGauge(buildOfficeBlueGage, remain, total);
+                if (remain < 1) buildOfficeFinish(currentMaxFloorNum);
+            }
+        }
+    }
+
+    // The upgrade of the floor shown, on the floor view and the lobby window only.
+    if (currentOpenWindow == OFFICE_CONTROL_WINDOW || currentOpenWindow == LOBBY_APPLICANT_WINDOW) {
+        const int32_t f = currentFloorNumOnOfficeControl;
+        const int32_t level =
+            inRange(officeUpgradeInfoArray, f) ? textToInt(officeUpgradeInfoArray[f]) : 2;
+        const bool upgrading =
+            level < 2 && inRange(officeUpgradeStartTime, f) && officeUpgradeStartTime[f] != -1 &&
+            !(inRange(officeUpgradeComplete, f) && officeUpgradeComplete[f] == 1);
+        for (const ObjectRef& o :
+             {upgradeBackImg, ObjectRef(remainOfficeUpgradeTimeText), upgradeOfficeGageBackImg,
+              upgradeOfficeBlueGage, ObjectRef(upgradeCompleteBtn)})
+            show(o, upgrading);
+        if (upgrading) {
+            int64_t total = 0;
+            if (xmlData) {
+                const TableRow office = xmlData->upgradeOfficeXML().row(f);
+                if (office.exists()) total = tableTime(office.row(level));
+            }
+            const int64_t remain =
+                std::max<int64_t>(total - (clock - officeUpgradeStartTime[f]), 0);
+            setText(remainOfficeUpgradeTimeText,
+                    Root::SYS_TXT["REMAIN_TIME_UPGRADE"] + NumberFormat::secondToHour(remain));
+            setGauge(upgradeOfficeBlueGage, remain, total);
+            if (remain < 1) upgradeOfficeFinish(f);
+        }
+    }
+
+    if (clock % kStockPeriod == 0) refreshGamerStockPriceFromServer();
+
+    // The share market redraws itself once a period.
+    if (currentOpenWindow == STOCK_WINDOW) {
+        const int64_t passed =
+            ((clock - 3 - refreshTimeOnServer) % kStockPeriod + kStockPeriod) % kStockPeriod;
+        setText(watch60Text, std::to_string(kStockPeriod - passed) + "s");
+        if ((clock % kStockPeriod) - 3 == refreshTimeOnServer && isTutorialOn == 0 &&
+            !isStoreOpen) {
+            removeAlert();
+            closeDetailStockInfo();
+            closeDetailFavoriteStockInfo();
+            closeDetailOwnStockInfo();
+            removeStockWindow();
+            drawStockWindow(stockTapNum, isUserInSimulation);
+        }
+    }
+
+    // Broken computers and sleepers; a small tower breaks more often.
+    const int32_t openDesks = currentMaxFloorNum * 4;
+    const int32_t deskThreshold = currentMaxFloorNum <= 5 ? 940 : 980;
+    if (TowerDice::roll(1000) > deskThreshold && openDesks > 0) {
+        const int32_t desk = TowerDice::roll(openDesks) - 1;
+        if (inRange(brokenPCArray, desk) && brokenPCArray[static_cast<size_t>(desk)] != 1) {
+            brokenPCArray[static_cast<size_t>(desk)] = 1;
+            if (onHome && inRange(smokeImageArray, desk)) {
+                show(smokeImageArray[static_cast<size_t>(desk)], true);
+                show(smokeBtnArray[static_cast<size_t>(desk)], true);
+            }
+            saveFlags("brokenPCArray", brokenPCArray);
+        }
+    }
+    if (TowerDice::roll(1000) > deskThreshold && openDesks > 0) {
+        const int32_t desk = TowerDice::roll(openDesks) - 1;
+        if (inRange(sleepingStaffArray, desk) &&
+            sleepingStaffArray[static_cast<size_t>(desk)] == 0) {
+            const int32_t floor = desk / 4 + 1;
+            const int32_t room = desk % 4 + 1;
+            for (size_t slot = 0; slot < allStaffDataArray.size(); ++slot) {
+                const StaffData& staff = allStaffDataArray[slot];
+                if (textToInt(staff.staffFloor) != floor || textToInt(staff.staffRoom) != room)
+                    continue;
+                if (inRange(staffStateArray, static_cast<int64_t>(slot)) &&
+                    staffStateArray[slot] == STAFF_SIT) {
+                    sleepingStaffArray[static_cast<size_t>(desk)] = 1;
+                    if (onHome && inRange(sleepingBubbleArray, desk)) {
+                        show(sleepingBubbleArray[static_cast<size_t>(desk)], true);
+                        show(smokeBtnArray[static_cast<size_t>(desk)], true);
+                    }
+                    saveFlags("sleepingStaffArray", sleepingStaffArray);
+                }
+                break;
+            }
+        }
+    }
+
+    // Trade tickets by the clock during the trading event.
+    if (isUserInSimulation) {
+        const int64_t elapsed = clock - simulationTradeTicketChargedTime;
+        const int64_t left =
+            kStockPeriod - ((elapsed % kStockPeriod + kStockPeriod) % kStockPeriod) - 1;
+        setText(remainTicketChargedTime, NumberFormat::secondToHour(left));
+        if (left < 1) addTradeTicketByTime(1);
+    }
+
+    // An app left in the background quits, but never under the block layer.
+    if (deviceHomeBtnIsClicked) {
+        ++backgroundAppCount;
+        if (backgroundAppCount > kBackgroundTicks && !Root::toggleBlockLayer() && Root::app)
+            Root::app->exit();
+    }
+
+    // The spy and the reporter.
+    const int32_t visitorThreshold = currentMaxFloorNum <= 5 ? 22 : 10;
+    struct Visitor {
+        bool& on;
+        int32_t& floor;
+        int32_t& state;
+        int64_t& shownAt;
+        int32_t& touched;
+        int32_t& dice;
+        ObjectRef& art;
+        double below;
+    };
+    for (Visitor v : {Visitor{isSpyOn, spyFloorNum, spyState, spyShowTimestamp, spyTouchedNum,
+                              diceForSpy, spyArt, 104},
+                      Visitor{isReporterOn, reporterFloorNum, reporterState, reporterShowTimestamp,
+                              reporterTouchedNum, diceForReporter, reporterArt, 98}}) {
+        if (!v.on) {
+            v.dice = TowerDice::roll(1000);
+            activeChance = visitorThreshold;
+            if (v.dice < visitorThreshold && currentMaxFloorNum > 0) {
+                v.on = true;
+                v.floor = TowerDice::roll(currentMaxFloorNum);
+                v.state = STAFF_MOVE;
+                v.shownAt = clock;
+                if (v.art) {
+                    v.art->setY(216.0 * (currentMaxFloorNum + 1 - v.floor) + 40 + v.below);
+                    v.art->setVisible(true);
+                }
+            }
+        } else if (clock - v.shownAt > kVisitorStay) {
+            if (v.art) {
+                v.art->setVisible(false);
+                v.art->setX(6);
+                v.art->setScaleX(6);
+            }
+            v.on = false;
+            v.touched = 0;
+            v.shownAt = 0;
+        }
+    }
+
+    // The gift box comes and goes only while a video can be shown.
+    if (isRewardedVideoReady()) {
+        if (!isGiftBoxOn) {
+            diceForGiftBox = TowerDice::roll(1000);
+            if (diceForGiftBox < 3) {
+                isGiftBoxOn = true;
+                show(giftBoxBtn, true);
+                show(giftShiningArt, true);
+                if (giftShiningArt) giftShiningArt->play();
+                giftBoxShowTimestamp = clock;
+            }
+        } else if (clock - giftBoxShowTimestamp > kVisitorStay) {
+            show(giftBoxBtn, false);
+            show(giftShiningArt, false);
+            if (giftShiningArt) {
+                giftShiningArt->stop();
+                giftShiningArt->setCurrentFrame(0);
+            }
+            isGiftBoxOn = false;
+            giftBoxShowTimestamp = 0;
+        }
+    }
+
+    show(homeBadge, isSpyOn || isReporterOn || !customerId.empty() || isGiftBoxOn);
+
+    // The cube store's free video counts down its pause.
+    if (isStoreOpen && freeAdTimeTextfield && freeAdTimeButton) {
+        const double since =
+            static_cast<double>(clock) - CacheSaveData::startTimeFreeAd.value_or(0);
+        if (since < kFreeAdPause) {
+            freeAdTimeTextfield->setText(
+                NumberFormat::secondToHour(static_cast<int64_t>(kFreeAdPause - since)));
+        } else {
+            freeAdTimeTextfield->setText(Root::SYS_TXT["STORE_CUBE_EXPLAIN_FREE"]);
+            freeAdTimeButton->setAlpha(1);
+            freeAdTimeButton->setTouchable(true);
+        }
+    }
+}
+
+}  // namespace game

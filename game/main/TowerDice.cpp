@@ -1,0 +1,63 @@
+#include "game/main/TowerDice.hpp"
+
+#include <array>
+#include <cmath>
+
+#include "game/Root.hpp"
+#include "game/app/tables/IXmlData.hpp"
+#include "platform/runtime/Random.hpp"
+
+namespace game {
+
+namespace {
+
+// Highest dice of each customer floor, floor 1 first.
+constexpr std::array<int32_t, 20> kCustomerDice = {20, 35, 45, 55, 65,  70,  75,  80,  85,  90,
+                                                   92, 94, 96, 98, 100, 101, 102, 103, 104, 110};
+
+// Ids of a grade stop below this; the later ids of grades 3 and 4 are never drawn.
+int64_t idLimit(int32_t grade) {
+    if (grade == 3) return 3098;
+    if (grade == 4) return 4094;
+    return (grade + 1) * 1000;
+}
+
+}  // namespace
+
+int32_t TowerDice::roll(int32_t n) {
+    if (n < 1) return 1;
+    const double u = platform::runtime::Random::shared().next();
+    return std::min(static_cast<int32_t>(std::floor(u * n)), n - 1) + 1;
+}
+
+int32_t TowerDice::applicantGrade(int32_t lobbyLevel, int32_t dice) {
+    if (lobbyLevel < 2) return dice > 20 ? 1 : 2;
+    if (dice < 71) return 1;
+    return dice < 99 ? 2 : 3;
+}
+
+int32_t TowerDice::specialApplicantGrade(int32_t dice) {
+    if (dice < 70) return 2;
+    return dice < 98 ? 3 : 4;
+}
+
+std::string TowerDice::pickStaffId(int32_t grade) {
+    const int64_t first = grade * 1000 + 1;
+    const int64_t limit = std::min<int64_t>(idLimit(grade), (grade + 1) * 1000);
+    int32_t count = 0;
+    if (Root::xmlData)
+        for (const TableRow& row : Root::xmlData->staffXML().rows()) {
+            const int64_t id = row.int64Value("id");
+            if (id > first && id < limit) ++count;
+        }
+    return std::to_string(first + 1 + (roll(std::max(count, 1)) - 1));
+}
+
+int32_t TowerDice::customerFloor(int32_t dice) {
+    if (dice < 1) return 0;
+    for (size_t i = 0; i < kCustomerDice.size(); ++i)
+        if (dice <= kCustomerDice[i]) return static_cast<int32_t>(i) + 1;
+    return 0;
+}
+
+}  // namespace game

@@ -1,0 +1,407 @@
+// One window at a time between the bars. Leaving a window means calling the removers of every
+// window one may be leaving: each acts only on its own, so the others change nothing.
+#include <algorithm>
+
+#include "game/CacheSaveData.hpp"
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "game/app/tables/IXmlData.hpp"
+#include "game/net/NetManager.hpp"
+
+namespace game {
+
+namespace {
+
+// The offer wall's theme, alpha first.
+constexpr uint32_t kOfferWallTheme = 0xFF3D7CAF;
+constexpr int32_t kFloorHeight = 216;
+
+// A window's backdrop and scroll container go, with the container's listeners.
+template <typename Backdrop, typename Container>
+void removePieces(Backdrop& backdrop, Container& container) {
+    if (container) {
+        container->removeEventListeners();
+        container->removeFromParent(true);
+        container = nullptr;
+    }
+    if (backdrop) {
+        backdrop->removeFromParent(true);
+        backdrop = nullptr;
+    }
+}
+
+}  // namespace
+
+void Main::removeHomeWindow() {
+    if (currentOpenWindow != HOME_WINDOW) return;
+    if (mainContainer) mainContainer->removeEventListeners(platform::display::Event::ENTER_FRAME);
+    removeMain();
+}
+
+void Main::removeOfficeControlWindow() {
+    if (currentOpenWindow != OFFICE_CONTROL_WINDOW) return;
+    removePieces(officeControlQuad, officeControlScrollContainer);
+}
+
+void Main::removeSelectStaffWindow(bool byHomeBtn) {
+    if (currentOpenWindow != SELECT_STAFF_WINDOW) return;
+    // The floor view lies hidden under the chooser.
+    if (byHomeBtn) removePieces(officeControlQuad, officeControlScrollContainer);
+    removePieces(staffListQuad, staffListScrollContainer);
+}
+
+void Main::removeLobbyApplicantWindow() {
+    if (currentOpenWindow != LOBBY_APPLICANT_WINDOW) return;
+    removePieces(lobbyQuad, lobbyScrollContainer);
+}
+
+void Main::removeStaffWindow() {
+    if (currentOpenWindow != STAFF_WINDOW || !staffListScrollContainer) return;
+    removePieces(staffListQuad, staffListScrollContainer);
+}
+
+void Main::removeBankWindow() {
+    if (currentOpenWindow != BANK_WINDOW) return;
+    removePieces(bankQuad, bankScrollContainer);
+}
+
+void Main::removeStockWindow() {
+    if (currentOpenWindow != STOCK_WINDOW) return;
+    if (stocklist) {
+        if (auto* list = dynamic_cast<platform::ui::ScrollContainer*>(stocklist.get()))
+            prevPosStocklist = list->verticalScrollPosition();
+        stocklist->removeEventListeners();
+        stocklist->removeFromParent(true);
+        stocklist = nullptr;
+    }
+    // The container's last position stays for the next drawing of the market.
+    if (stockScrollContainer) {
+        stockScrollContainer->removeEventListeners();
+        stockScrollContainer->removeFromParent(true);
+    }
+    if (stockQuad) {
+        stockQuad->removeFromParent(true);
+        stockQuad = nullptr;
+    }
+}
+
+void Main::removeGridWindow() {
+    if (currentOpenWindow != GRID_WINDOW) return;
+    removePieces(gridQuad, gridScrollContainer);
+}
+
+// The ranking list lies over the current window and closes only by its own button.
+void Main::removeRankingWindow() {}
+
+void Main::removeCampusWindow() {
+    if (currentOpenWindow != CAMPUS_WINDOW) return;
+    stopCitySound();
+    if (campusView) {
+        terminateCampusView();
+        campusView->removeFromParent(true);
+        campusView = nullptr;
+    }
+}
+
+void Main::removeVehicleControlVew() {
+    if (!vehicleControlVew) return;
+    // The server learns the vehicle in use each time the garage is left.
+    const auto& owned = CacheSaveData::owned_vehicles;
+    if (auto inUse = std::find(owned.begin(), owned.end(), 2);
+        inUse != owned.end() && userData && Root::netManager)
+        Root::netManager->rideVehicle(*userData, static_cast<int32_t>(inUse - owned.begin()));
+    terminateVehicleControlView();
+    vehicleControlVew->removeEventListeners();
+    vehicleControlVew->removeFromParent(true);
+    vehicleControlVew = nullptr;
+}
+
+void Main::closeTradeShopHandler() {
+    if (currentOpenWindow != TRADE_SHOP_WINDOW) return;
+    removePieces(rankingQuad, rankingScrollContainer);
+}
+
+void Main::drawVehicleControlView() {
+    removeMain();
+    vehicleControlVew = makeVehicleControlView(gamerScreenHeight.value_or(0) - topbarHeight);
+    if (vehicleControlVew) {
+        vehicleControlVew->setY(topbarHeight);
+        addChild(vehicleControlVew);
+        vehicleControlVew->addEventListener(
+            "showDetailVehicle", [this](platform::display::Event& e) {
+                if (const auto* index = std::any_cast<int32_t>(&e.data()))
+                    showDetailVehiclePopUp(*index);
+            });
+    }
+    currentOpenWindow = PARKING_WINDOW;
+}
+
+void Main::tutorialStep() {
+    if (isTutorialOn != 1) return;
+    removeTutorialDialogBox();
+    removeTutorialFinger();
+    isBlockAll = true;
+    ++dialogStartOrder;
+    tutorialStart(1001, dialogStartOrder);
+}
+
+void Main::returnToHome() {
+    countBackBtnPressed = 1;
+    buttonSoundPlay();
+    for (const ObjectRef& piece :
+         {ObjectRef(simulationTopBar), ObjectRef(backOnTopBarForSimulation),
+          ObjectRef(exitBackQuad), ObjectRef(exitBtn)})
+        if (piece) piece->setVisible(false);
+    removeVehicleControlVew();
+    removeCampusWindow();
+    removeOfficeControlWindow();
+    removeLobbyApplicantWindow();
+    removeSelectStaffWindow(true);
+    removeStaffWindow();
+    removeBankWindow();
+    removeStockWindow();
+    removeGridWindow();
+    removeRankingWindow();
+    closeTradeShopHandler();
+    if (currentOpenWindow != HOME_WINDOW) {
+        createMainAgain();
+        if (allWorkBtn) allWorkBtn->setVisible(false);
+        if (allMoneyGetBtn) allMoneyGetBtn->setVisible(false);
+        currentOpenWindow = HOME_WINDOW;
+        checkStaffNumOfPlacement();
+    } else if (currentMaxFloorNum > 1 && mainContainer) {
+        // Down to the lobby.
+        mainContainer->stopScrolling();
+        mainContainer->scrollToPosition(
+            0, kFloorHeight * (currentMaxFloorNum + 3) - (mainContainer->height() - 36), 0.3);
+    }
+    if (beginnersWings) beginnersWings->setVisible(true);
+    tutorialStep();
+}
+
+void Main::onMainButtonsClick(platform::display::Event& event) {
+    countBackBtnPressed = 0;
+    auto* target = event.target();
+    if (!target) return;
+    auto is = [target](const ButtonRef& button) { return button && button.get() == target; };
+    // A tab: leave whatever window is current, then enter the tab's own unless it is current.
+    auto leaveForTab = [this]() {
+        removeVehicleControlVew();
+        removeCampusWindow();
+        removeHomeWindow();
+        removeOfficeControlWindow();
+        removeLobbyApplicantWindow();
+        removeSelectStaffWindow();
+    };
+    auto startTabTutorial = [this](bool ended, int32_t id) {
+        if (isTutorialOn != 2 || ended) return;
+        isBlockAll = true;
+        tutorialStart(id);
+    };
+
+    if (is(allMoneyGetBtn)) {
+        allMoneyGetBtn->setAlpha(0.5);
+        getAllProjectReward();
+    } else if (is(lockBtn)) {
+        buttonSoundPlay();
+        if (currentMaxFloorNum < GameSetting::MAX_AVAIL_FLOOR) {
+            const int32_t price =
+                xmlData
+                    ? xmlData->openOfficeXML().row(currentMaxFloorNum).int32Value("requireMoney")
+                    : 0;
+            alertQuestion(Root::SYS_TXT["ALERT_Q_BUILD_OFFICE"], 60, price);
+            tutorialStep();
+        } else {
+            alert(Root::SYS_TXT["ALERT_PREPARE_UPDATE"]);
+        }
+    } else if (is(buildCompleteBtn)) {
+        buttonSoundPlay();
+        const int64_t total =
+            xmlData ? xmlData->openOfficeXML().row(currentMaxFloorNum).int64Value("requireTime")
+                    : 0;
+        const int64_t started =
+            currentMaxFloorNum >= 0 &&
+                    static_cast<size_t>(currentMaxFloorNum) < floorOpenInfoArray.size()
+                ? floorOpenInfoArray[static_cast<size_t>(currentMaxFloorNum)].buildStartTime
+                : timeStampFromServer;
+        const int32_t cubes =
+            timeToCube(static_cast<int32_t>(total - (timeStampFromServer - started)));
+        alertQuestion(Root::SYS_TXT["CUBE"] + " " + std::to_string(cubes) +
+                          Root::SYS_TXT["ALERT_Q_IMM_BUILD_OFFICE"],
+                      70, cubes);
+        tutorialStep();
+    } else if (is(rankingBtn)) {
+        if (ranklist) return;
+        buttonSoundPlay();
+        ScrollRef container;
+        switch (currentOpenWindow) {
+            case HOME_WINDOW:
+                container = mainContainer;
+                break;
+            case OFFICE_CONTROL_WINDOW:
+                container = officeControlScrollContainer;
+                break;
+            case SELECT_STAFF_WINDOW:
+            case STAFF_WINDOW:
+                container = staffListScrollContainer;
+                break;
+            case BANK_WINDOW:
+                container = bankScrollContainer;
+                break;
+            case STOCK_WINDOW:
+                container = stockScrollContainer;
+                break;
+            case GRID_WINDOW:
+                container = gridScrollContainer;
+                break;
+            default:
+                break;
+        }
+        drawRankingWindow(container.get());
+        if (container) container->setVisible(false);
+    } else if (is(freeBtn)) {
+        buttonSoundPlay();
+        if (Root::offerWallKit) {
+            Root::offerWallKit->setOfferWallTheme(kOfferWallTheme);
+            Root::offerWallKit->openOfferWall();
+        }
+    } else if (is(homeBtn) || is(exitBtn)) {
+        returnToHome();
+    } else if (is(staffBtn)) {
+        buttonSoundPlay();
+        leaveForTab();
+        removeBankWindow();
+        removeStockWindow();
+        removeGridWindow();
+        removeRankingWindow();
+        for (int32_t k = 0; k < maxStaffNum && static_cast<size_t>(k) < newStaffArray.size(); ++k)
+            if (newStaffArray[static_cast<size_t>(k)] > 0) --newStaffArray[static_cast<size_t>(k)];
+        if (currentOpenWindow != STAFF_WINDOW) {
+            std::stable_sort(
+                allStaffDataArray.begin(), allStaffDataArray.end(),
+                [](const StaffData& a, const StaffData& b) { return a.order < b.order; });
+            currentSelectFloor = currentSelectPersonality = currentSelectClass = currentSelectRank =
+                0;
+            floorNumForPlacement = roomNumForPlacement = -1;
+            drawStaffWindow();
+            currentOpenWindow = STAFF_WINDOW;
+            startTabTutorial(isStaffTutorialEnd, 1002);
+        }
+    } else if (is(bankBtn)) {
+        buttonSoundPlay();
+        leaveForTab();
+        removeStaffWindow();
+        removeStockWindow();
+        removeGridWindow();
+        removeRankingWindow();
+        if (currentOpenWindow != BANK_WINDOW) {
+            drawBankWindow();
+            currentOpenWindow = BANK_WINDOW;
+            startTabTutorial(isBankTutorialEnd, 1003);
+        }
+    } else if (is(stockBtn)) {
+        buttonSoundPlay();
+        leaveForTab();
+        removeStaffWindow();
+        removeBankWindow();
+        removeGridWindow();
+        removeRankingWindow();
+        if (currentOpenWindow != STOCK_WINDOW) {
+            drawStockWindow(0);
+            currentOpenWindow = STOCK_WINDOW;
+            startTabTutorial(isStockTutorialEnd, 1004);
+        }
+    } else if (is(gridBtn)) {
+        buttonSoundPlay();
+        leaveForTab();
+        removeStaffWindow();
+        removeBankWindow();
+        removeStockWindow();
+        removeRankingWindow();
+        // Tapped again it goes back to its main page.
+        removeGridWindow();
+        drawGridWindow();
+        currentOpenWindow = GRID_WINDOW;
+    } else if (is(mailBtn)) {
+        buttonSoundPlay();
+        messageMaker();
+        showMailWindow();
+    } else if (is(questGetBtn)) {
+        buttonSoundPlay();
+        showQuestWindow();
+    } else if (is(applicantsListBtn) || (!floorYelloBtnArray.empty() && is(floorYelloBtnArray[0]) &&
+                                         !(mainContainer && mainContainer->isScrolling()))) {
+        buttonSoundPlay();
+        removeHomeWindow();
+        removeOfficeControlWindow();
+        removeSelectStaffWindow();
+        removeStaffWindow();
+        removeBankWindow();
+        removeStockWindow();
+        removeGridWindow();
+        drawLobbyApplicantsList();
+        currentOpenWindow = LOBBY_APPLICANT_WINDOW;
+        tutorialStep();
+    } else if (is(eventProjectBtn)) {
+        buttonSoundPlay();
+        drawProposeEventProjectPopup();
+    } else if (is(moreBtn)) {
+        buttonSoundPlay();
+        showMoneyStoreWindow();
+    } else if (is(moreBtn2)) {
+        buttonSoundPlay();
+        showCubeStoreWindow();
+    } else if (is(eventInfoBtn)) {
+        buttonSoundPlay();
+        showSimulationEventInfoPopup();
+    } else if (is(chipMoreBtn) || is(chipMoreBtn2)) {
+        buttonSoundPlay();
+        if (simulationEventClosingTime3 < timeStampFromServer)
+            alert(Root::SYS_TXT["ALERT_END_EVENT"]);
+        else if (is(chipMoreBtn))
+            showChipStoreWindow();
+        else
+            showTradeTicketStoreWindow();
+    } else if (is(simulationTradeBtn)) {
+        buttonSoundPlay();
+        removeHomeWindow();
+        removeOfficeControlWindow();
+        removeLobbyApplicantWindow();
+        removeSelectStaffWindow();
+        removeStaffWindow();
+        removeBankWindow();
+        removeStockWindow();
+        removeGridWindow();
+        removeRankingWindow();
+        if (currentOpenWindow != TRADE_SHOP_WINDOW) {
+            drawTradeShop();
+            currentOpenWindow = TRADE_SHOP_WINDOW;
+        }
+    } else if (is(cafeBtn)) {
+        buttonSoundPlay();
+        showWebVeiw(AppSettings::CAFE_NOTICE_URL);
+    } else if (is(eventBtn)) {
+        buttonSoundPlay();
+        simulationEventPopup();
+    } else {
+        for (size_t i = 1; i < floorYelloBtnArray.size(); ++i)
+            if (is(floorYelloBtnArray[i])) {
+                if (mainContainer && mainContainer->isScrolling()) return;
+                buttonSoundPlay();
+                removeMain();
+                drawOfficeControlView(static_cast<int32_t>(i));
+                currentOpenWindow = OFFICE_CONTROL_WINDOW;
+                tutorialStep();
+                return;
+            }
+        for (size_t j = 0; j < getRewardBtnArray.size(); ++j)
+            if (is(getRewardBtnArray[j])) return getProjectReward(static_cast<int32_t>(j) + 1);
+        for (size_t i = 0; i < smokeBtnArray.size(); ++i)
+            if (is(smokeBtnArray[i])) return deskIncidentTap(static_cast<int32_t>(i));
+    }
+}
+
+}  // namespace game
