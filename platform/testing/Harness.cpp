@@ -53,11 +53,11 @@ void Harness::advance(double seconds) {
     }
 }
 
-DisplayObject* Harness::tap(Point at) {
+core::Ref<DisplayObject> Harness::tap(Point at) {
     core::Ref<DisplayObject> hit(stage_->hitTest(at));
     stage_->touch(TouchPhase::Began, at);
     stage_->touch(TouchPhase::Ended, at);
-    return hit.get();
+    return hit;
 }
 
 bool Harness::tap(std::string_view name) {
@@ -70,8 +70,11 @@ bool Harness::tap(std::string_view name) {
     display::Rectangle b = target->bounds(stage_.get());
     Point centre{b.x + b.width / 2, b.y + b.height / 2};
     core::Ref<DisplayObject> keep(target);
-    DisplayObject* hit = tap(centre);
-    if (hit == target || (hit && target->isAncestorOf(*hit))) return true;
+    // Whether the finger lands on the target is read before the tap, which may take it apart.
+    core::Ref<DisplayObject> under(stage_->hitTest(centre));
+    const bool onTarget = under.get() == target || (under && target->isAncestorOf(*under));
+    core::Ref<DisplayObject> hit = tap(centre);
+    if (onTarget) return true;
     std::fprintf(stderr, "harness: \"%.*s\" at (%g, %g) is covered by %s\n", int(name.size()),
                  name.data(), centre.x, centre.y, hit ? hit->describe().c_str() : "nothing");
     return false;

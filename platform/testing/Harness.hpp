@@ -33,8 +33,9 @@ public:
     void advance(double seconds);
     void frame() { advance(1.0 / fps_); }
 
-    // A finger down and up at a stage point; returns the object that was hit.
-    display::DisplayObject* tap(display::Point at);
+    // A finger down and up at a stage point; returns the object that was hit, held so that a
+    // tap that disposes what it hit (a close button) leaves it readable.
+    core::Ref<display::DisplayObject> tap(display::Point at);
     // Taps the centre of the visible object of that name on the stage. False, with the reason
     // on stderr, when there is none or something else is on top of it there (the finger then
     // lands on that).

@@ -5,6 +5,7 @@
 
 #include "platform/display/Button.hpp"
 #include "platform/display/KeyboardEvent.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/testing/Harness.hpp"
 
 using namespace platform::display;
@@ -89,6 +90,26 @@ TEST(Harness, BackKeyTypingAndDump) {
     EXPECT_NE(dump.find("  Sprite \"nameBox\""), std::string::npos);
     EXPECT_NE(dump.find("    TextField \"greeting\" (0,0 100x20) text=\"Hello\\nthere\""),
               std::string::npos);
+}
+
+TEST(Harness, TapByNameOnAButtonThatClosesItsOwnDialog) {
+    Harness h;
+    long before = RefCounted::liveCount();
+    {
+        auto dialog = makeRef<Sprite>();
+        auto closeArea = makeRef<Sprite>();
+        closeArea->setName("close");
+        auto button = makeRef<Button>(Texture::placeholder(), "x");
+        closeArea->addChild(button);
+        dialog->addChild(closeArea);
+        Sprite* d = dialog.get();
+        button->addEventListener(Event::TRIGGERED, [d](Event&) { d->removeFromParent(true); });
+        h.stage().addChild(dialog);
+    }
+    // The finger lands on the button inside "close", and the tap takes the whole dialog apart.
+    EXPECT_TRUE(h.tap("close"));
+    EXPECT_EQ(h.stage().numChildren(), 0);
+    EXPECT_EQ(RefCounted::liveCount(), before);
 }
 
 TEST(Harness, ScreenshotAndNoLeakAfterTeardown) {
