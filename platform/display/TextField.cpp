@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <string_view>
 
 #include "platform/display/FontRegistry.hpp"
 #include "platform/render/Painter.hpp"
@@ -39,35 +41,64 @@ std::vector<std::string> paragraphs(const std::string& text) {
     return out;
 }
 
-// Greedy lines no wider than `maxWidth`: a break goes after the last space that fits, else
-// before the character that does not.
+// Characters that no line may start with, and those no line may end with.
+constexpr std::string_view noLineStart[] = {
+    "、", "。", "，", "．", "！", "？", "）", "」", "』", "】", "〉", "》", "ー", "…",
+    "・", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ァ", "ィ", "ゥ", "ェ",
+    "ォ", "ッ", "ャ", "ュ", "ョ", "!",  "?",  ",",  ".",  ")",  "]",  ":",  ";"};
+constexpr std::string_view noLineEnd[] = {"（", "「", "『", "【", "〈", "《", "(", "["};
+
+bool isOneOf(std::string_view c, std::span<const std::string_view> set) {
+    return std::find(set.begin(), set.end(), c) != set.end();
+}
+
+// Kana, kanji and full-width forms (all three bytes long in UTF-8): Japanese, which may break
+// between any two characters.
+bool breaksAnywhere(std::string_view c) {
+    if (c.size() != 3) return false;
+    uint32_t u = (c[0] & 0x0F) << 12 | (c[1] & 0x3F) << 6 | (c[2] & 0x3F);
+    return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x4DBF) ||
+           (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) ||
+           (u >= 0xFF00 && u <= 0xFF9F);
+}
+
+// How good a break between characters a and b is: 0 never (closing punctuation would start a
+// line or an opening bracket end one), 1 only inside a word that does not fit, 2 between words.
+int breakRank(std::string_view a, std::string_view b) {
+    if (isOneOf(b, noLineStart) || isOneOf(a, noLineEnd)) return 0;
+    return a == " " || b == " " || breaksAnywhere(a) || breaksAnywhere(b) ? 2 : 1;
+}
+
+// Greedy lines no wider than `maxWidth`, each cut at the last of the best breaks that fit (else
+// before the character that does not fit); the spaces at a cut are dropped.
 std::vector<std::string> wrap(TTF_Font* font, const std::string& paragraph, int maxWidth) {
+    std::vector<size_t> at{0};  // where each character starts, and the end
+    while (at.back() < paragraph.size()) at.push_back(at.back() + charLength(paragraph, at.back()));
+    size_t count = at.size() - 1;
+    auto text = [&](size_t from, size_t to) {
+        return paragraph.substr(at[from], at[to] - at[from]);
+    };
+    auto ch = [&](size_t i) {
+        return std::string_view(paragraph).substr(at[i], at[i + 1] - at[i]);
+    };
+
     std::vector<std::string> lines;
-    std::string line;
-    size_t lastSpace = std::string::npos;
-    for (size_t i = 0; i < paragraph.size();) {
-        size_t n = charLength(paragraph, i);
-        std::string next = line + paragraph.substr(i, n);
-        if (line.empty() || textWidth(font, next) <= maxWidth) {
-            line = std::move(next);
-            if (paragraph[i] == ' ') lastSpace = line.size() - 1;
-            i += n;
-            continue;
+    size_t start = 0;
+    for (;;) {
+        size_t end = std::min(start + 1, count);
+        while (end < count && textWidth(font, text(start, end + 1)) <= maxWidth) ++end;
+        if (end == count) break;
+        size_t cut = end;
+        for (int best = 0, j = int(end); j > int(start); --j) {
+            int rank = breakRank(ch(j - 1), ch(j));
+            if (rank > best) best = rank, cut = j;
         }
-        if (paragraph[i] == ' ') {  // the space itself ends the line
-            lines.push_back(line);
-            line.clear();
-            i += n;
-        } else if (lastSpace != std::string::npos) {
-            lines.push_back(line.substr(0, lastSpace));
-            line = line.substr(lastSpace + 1);
-        } else {
-            lines.push_back(line);
-            line.clear();
-        }
-        lastSpace = std::string::npos;
+        size_t last = cut;
+        while (last > start && ch(last - 1) == " ") --last;
+        lines.push_back(text(start, last));
+        for (start = cut; start < count && ch(start) == " ";) ++start;
     }
-    lines.push_back(line);
+    if (start < count || lines.empty()) lines.push_back(text(start, count));
     return lines;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Text in a box: line breaks, wrapping (at spaces, else between any two characters, as Korean
-// and Japanese need), horizontal and vertical alignment, and an optional shrink-to-fit. The
-// text is laid out in stage units, drawn once per change (at the output's scale) in white and
-// tinted with its colour; what overflows the box is cut off.
+// Text in a box: line breaks, wrapping (Korean and Latin at spaces, Japanese between any two
+// characters, a word too long for the line inside it; no line starts with closing punctuation or
+// small kana, none ends with an opening bracket), horizontal and vertical alignment, and an
+// optional shrink-to-fit. The text is laid out in stage units, drawn once per change (at the
+// output's scale) in white and tinted with its colour; what overflows the box is cut off.
 #include <cstdint>
 #include <string>
 #include <vector>
