@@ -35,6 +35,7 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"load_message", &GameServer::loadMessage},
         {"load_quest_process", &GameServer::loadQuestProcess},
         {"level_up_reward", &GameServer::levelUpReward},
+        {"ride_vehicle", &GameServer::rideVehicle},
     };
     if (const auto it = kOpen.find(operation); it != kOpen.end()) return (this->*it->second)(form);
     if (const auto it = kSignedIn.find(operation); it != kSignedIn.end())

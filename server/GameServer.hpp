@@ -59,6 +59,8 @@ private:
     Answer loadQuestProcess(const Session& session);
     // The player's level.
     Answer levelUpReward(const Session& session);
+    // The parking floor.
+    Answer rideVehicle(const Session& session);
 
     const platform::runtime::Clock& clock_;
     PasswordHasher hasher_;
