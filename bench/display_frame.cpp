@@ -129,41 +129,9 @@ void bareFrame(benchmark::State& state, std::string kind) {
     for (auto* t : textures) SDL_DestroyTexture(t);
 }
 
-// Keeps each run's time per frame so that the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (auto& run : runs)
-            if (!run.error_occurred) times[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> kinds{"software"};
-    if (std::getenv("DISPLAY")) kinds.insert(kinds.begin(), "opengl");
-    for (auto& kind : kinds) {
-        benchmark::RegisterBenchmark(("bare/" + kind).c_str(), bareFrame, kind)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-        benchmark::RegisterBenchmark(("engine/" + kind).c_str(), engineFrame, kind)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-    }
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (auto& kind : kinds) {
-        auto engine = reporter.times.find("engine/" + kind);
-        auto bare = reporter.times.find("bare/" + kind);
-        if (engine != reporter.times.end() && bare != reporter.times.end() && bare->second > 0)
-            std::printf("%s: engine frame / bare SDL frame = %.2f (goal <= 1.3)\n", kind.c_str(),
-                        engine->second / bare->second);
-    }
-    if (kinds.size() == 1) std::printf("(no display: run under xvfb-run for the opengl figure)\n");
-    benchmark::Shutdown();
-    return 0;
+    return bench::compareOnRenderers(argc, argv, "bare", bareFrame, "engine", engineFrame,
+                                     "engine frame / bare SDL frame (goal <= 1.3)");
 }

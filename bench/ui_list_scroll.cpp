@@ -79,43 +79,15 @@ void listFrames(benchmark::State& state, std::string kind, bool scrolling) {
     stage->dispose();
 }
 
-// Keeps each run's time so that the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (auto& run : runs)
-            if (!run.error_occurred) times[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     display::FontRegistry::registerFont("ko",
                                         "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf");
-    std::vector<std::string> kinds{"software"};
-    if (std::getenv("DISPLAY")) kinds.insert(kinds.begin(), "opengl");
-    for (auto& kind : kinds) {
-        benchmark::RegisterBenchmark(("static/" + kind).c_str(), listFrames, kind, false)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-        benchmark::RegisterBenchmark(("scrolling/" + kind).c_str(), listFrames, kind, true)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-    }
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (auto& kind : kinds) {
-        auto scrolling = reporter.times.find("scrolling/" + kind);
-        auto still = reporter.times.find("static/" + kind);
-        if (scrolling != reporter.times.end() && still != reporter.times.end() && still->second > 0)
-            std::printf("%s: 1,000-row list scrolling / static visible rows = %.2f (goal <= 1.3)\n",
-                        kind.c_str(), scrolling->second / still->second);
-    }
-    if (kinds.size() == 1) std::printf("(no display: run under xvfb-run for the opengl figure)\n");
-    benchmark::Shutdown();
-    return 0;
+    return bench::compareOnRenderers(
+        argc, argv, "static",
+        [](benchmark::State& s, const std::string& kind) { listFrames(s, kind, false); },
+        "scrolling",
+        [](benchmark::State& s, const std::string& kind) { listFrames(s, kind, true); },
+        "1,000-row list scrolling / static visible rows (goal <= 1.3)");
 }
