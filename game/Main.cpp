@@ -107,24 +107,6 @@ void Main::showIntroScreen() {
     addChild(intro_);
 }
 
-void Main::loadComplete(Event& event) {
-    const auto* loaded = std::any_cast<IntroScreen::LoadCompleteData>(&event.data());
-    if (!loaded) return;
-    auto& save = LocalSaveData::getData();
-    userData =
-        UserData(save.text("gamerId").value_or(""), LocalSaveData::gamerPasswd().value_or(""),
-                 LocalSaveData::randomKey(), static_cast<int32_t>(save.whole("gamer_idx")));
-    if (loaded->answer.isSignedInElsewhere()) {
-        logOut();
-        return;
-    }
-    loadAnswer_ = loaded->answer;
-    isGamerSignUp_ = loaded->isGamerSignUp;
-    // The title screen takes itself off once this returns; nothing keeps it after that.
-    intro_ = nullptr;
-    if (Root::loaderMC) Root::loaderMC->setVisible(false);
-}
-
 void Main::logOut() {
     LocalSaveData::clear();
     userData.reset();

@@ -639,6 +639,8 @@ public:
     const char* kind() const override { return "Main"; }
 
 private:
+    // The load answer into the state, home and the tick; false when an update is due.
+    bool startPlay(const ServerAnswer& answer, bool signedUp);
     void startLocalNotifications();
     void listenToOfferWall();
     EffectChannel playEffect(const char* soundName);

@@ -1,0 +1,262 @@
+// The load answer becomes the game state; then home is built, the tick starts and the chores
+// of a start of play run, once per sign-in.
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "game/CacheSaveData.hpp"
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "game/app/tables/IXmlData.hpp"
+#include "game/net/AppVersion.hpp"
+#include "game/net/GameStateAnswer.hpp"
+#include "game/net/LooseNumber.hpp"
+#include "game/utils/ProcessIndicator.hpp"
+#include "game/view/IntroScreen.hpp"
+#include "platform/runtime/App.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int64_t kDay = 86400;
+// Event popups 3 and 4 ran until this server time.
+constexpr int64_t kSummerEventsUntil = 1436662800;
+constexpr std::array<double, 5> kRatingThresholds = {500000, 1000000, 3000000, 5000000, 10000000};
+
+// A popup put away for a day shows again once more than a day has passed.
+bool due(int64_t stamp, int64_t clock) {
+    return stamp == 0 || clock - stamp > kDay;
+}
+
+int64_t whole(const std::string& text) {
+    return LooseNumber::toInt64(text);
+}
+
+// Seconds left of a loan's term; a level the table lacks has no term.
+int64_t loanTermLeft(int32_t level, int64_t startTime) {
+    if (!Root::xmlData) return 1;
+    const TableRow row = Root::xmlData->loanXML().findFirst("order", level);
+    if (!row.exists()) return 1;
+    return row.int64Value("requiredTime") - (Main::timeStampFromServer - startTime);
+}
+
+}  // namespace
+
+void Main::loadComplete(platform::display::Event& event) {
+    const auto* loaded = std::any_cast<IntroScreen::LoadCompleteData>(&event.data());
+    if (!loaded) return;
+    if (Root::app) Root::app->setKeepAwake(true);
+    auto& save = LocalSaveData::getData();
+    userData =
+        UserData(save.text("gamerId").value_or(""), LocalSaveData::gamerPasswd().value_or(""),
+                 LocalSaveData::randomKey(), static_cast<int32_t>(save.whole("gamer_idx")));
+    CacheSaveData::userData = userData;
+    // The title screen takes itself off once this returns; nothing keeps it after that.
+    intro_ = nullptr;
+    if (loaded->answer.isSignedInElsewhere()) {
+        logOut();
+        if (loaderMC) loaderMC->setVisible(false);
+    } else if (!startPlay(loaded->answer, loaded->isGamerSignUp)) {
+        return;
+    }
+
+    // The rating prompt's next threshold, above the money held now.
+    if (save.whole("requestRatingLimit") != -1) {
+        const double money =
+            gamerDataArray.empty()
+                ? 0
+                : LooseNumber::parse(gamerDataArray[0]->money.value_or("")).value_or(0);
+        for (double threshold : kRatingThresholds)
+            if (threshold > money) {
+                if (threshold > static_cast<double>(save.whole("requestRatingLimit"))) {
+                    save.setWhole("requestRatingLimit", static_cast<int64_t>(threshold));
+                    save.flush();
+                }
+                break;
+            }
+    }
+    setUpRewardedVideo();
+}
+
+bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
+    loadAnswer_ = answer;
+    isGamerSignUp_ = signedUp;
+    auto& save = LocalSaveData::getData();
+    const GameStateAnswer state(answer);
+    timeStampFromServer = state.serverTimeStamp;
+
+    // Versions compare part by part, so "1.10" is newer than "1.5.02".
+    if (state.latestVersion.empty()) {
+        LocalSaveData::clear();
+    } else if (AppVersion::compare(AppSettings::LATEST_APP_VERSION, state.latestVersion) < 0) {
+        if (loaderMC) loaderMC->setVisible(false);
+        alert(Root::SYS_TXT["INFO_UPDATE_MSG"], false);
+        if (Root::app) Root::app->openUrl(updateURL);
+        return false;
+    }
+
+    if (state.ownedVehicles) {
+        CacheSaveData::owned_vehicles = *state.ownedVehicles;
+        for (int32_t owned : *state.ownedVehicles)
+            if (owned != 0) hasUserVehicle = true;
+    }
+    GamerData& gamer = *gamerDataArray[0];
+    CacheSaveData::gamerData = gamerDataArray[0];
+    gamer.gamerExp = state.gamerExp;
+    gamer.companyName = state.companyName;
+    gamer.ceoName = state.ceoName;
+    gamer.money = state.money;
+    gamer.cube = state.cube;
+    gamer.fame = state.fame;
+    gamer.ticket = state.gamerTicket;
+    gamer.stockPrice = state.stockPrice;
+    if (save.has("startTimeFreeAd")) CacheSaveData::startTimeFreeAd = save.real("startTimeFreeAd");
+    if (Root::adAnalyticsKit && userData)
+        Root::adAnalyticsKit->setUserId(std::to_string(userData->gamer_idx));
+
+    gamer.bankLoanLevel = whole(state.loan.level);
+    gamer.bankLoanStartTime = whole(state.loan.startTime);
+    gamer.bankLoanComplete = whole(state.loan.complete);
+    gamer.bankDepositLevel = whole(state.deposit.level);
+    gamer.bankDepositStartTime = whole(state.deposit.startTime);
+    gamer.bankDepositComplete = whole(state.deposit.complete);
+    gamer.bankInvestLevel = whole(state.invest.level);
+    gamer.bankInvestStartTime = whole(state.invest.startTime);
+    gamer.bankInvestComplete = whole(state.invest.complete);
+    if (gamer.bankLoanStartTime != -1 && gamer.bankLoanComplete == 0 &&
+        loanTermLeft(gamer.bankLoanLevel, gamer.bankLoanStartTime) < 1)
+        bankProductComplete(1);
+
+    addStaffBox = state.addStaffBox;
+    LIMIT_STAFF_NUM = GameStateAnswer::staffSlotCount(GameSetting::MAX_AVAIL_FLOOR,
+                                                      AppSettings::sysLanguage, addStaffBox);
+    initArrays();
+    initMaxNum_Floor_Staff(floorOpenInfoArray);
+
+    allStaffDataArray.clear();
+    for (size_t i = 0; i < state.staff.size(); ++i) {
+        const auto& slot = state.staff[i];
+        auto text = [](const std::string& value) -> ServerText { return value; };
+        StaffData staff;
+        staff.order = static_cast<int32_t>(i);
+        staff.staffId = text(slot.staffId);
+        staff.staffExp = text(slot.staffExp);
+        staff.staffFloor = text(slot.staffFloor);
+        staff.staffRoom = text(slot.staffRoom);
+        staff.staffRank = text(slot.staffRank);
+        staff.staffStress = text(slot.staffStress);
+        if (staff.isFilled()) {
+            const StaffTableRow row = staffXMLTable(staff.staffId);
+            staff.staffClass = row.job;
+            staff.staffPersonal = row.personality;
+        }
+        if (i < staffIdArray.size()) {
+            staffIdArray[i] = staff.staffId;
+            staffExpArray[i] = staff.staffExp;
+            staffFloorArray[i] = staff.staffFloor;
+            staffRoomArray[i] = staff.staffRoom;
+            staffRankArray[i] = staff.staffRank;
+            staffStressArray[i] = staff.staffStress;
+            staffClassArray[i] = staff.staffClass;
+        }
+        allStaffDataArray.push_back(staff);
+    }
+
+    projectStartTimeArray.clear();
+    projectCompleteArray.clear();
+    sumOfWorkArray.clear();
+    for (const auto& project : state.projects) {
+        sumOfWorkArray.push_back(whole(project.projSumOfWork));
+        projectStartTimeArray.push_back(
+            project.projStartTime.empty() ? -1 : whole(project.projStartTime));
+        projectCompleteArray.push_back(whole(project.proj_complete));
+    }
+    for (size_t floor = 2; floor < state.openOffice.size() && floor - 1 < floorOpenInfoArray.size();
+         ++floor) {
+        floorOpenInfoArray[floor - 1].isOfficeOpen = whole(state.openOffice[floor]);
+        floorOpenInfoArray[floor - 1].buildStartTime =
+            state.buildStartTime[floor].empty() ? -1 : whole(state.buildStartTime[floor]);
+    }
+    officeUpgradeInfoArray.assign(state.officeUpgradeInfo.begin(), state.officeUpgradeInfo.end());
+    for (size_t l = 0; l < officeUpgradeStartTime.size() && l < state.upgradeStartTime.size();
+         ++l) {
+        officeUpgradeStartTime[l] =
+            state.upgradeStartTime[l].empty() ? -1 : whole(state.upgradeStartTime[l]);
+        officeUpgradeComplete[l] = whole(state.upgradeComplete[l]);
+    }
+    collectBookArray1 = state.collectBook[0];
+    collectBookArray2 = state.collectBook[1];
+    collectBookArray3 = state.collectBook[2];
+    collectBookArray4 = state.collectBook[3];
+    collectBookArray5 = state.collectBook[4];
+    recentStockChangeTime = state.recentStockChangeTime;
+    refreshTimeOnServer = static_cast<int32_t>(recentStockChangeTime % 60);
+
+    if (signedUp) {
+        keepApplicantIdArray.push_back("1002");
+        save.setList("keepApplicantIdArray", nlohmann::json(keepApplicantIdArray));
+        save.flush();
+    }
+    currentStockChangeTime = recentStockChangeTime;
+    simulationEventClosingTime3 = state.simulationEventClosingTime;
+
+    const int32_t adStrip = AppSettings::isAdOn ? AD_HEIGHT : 0;
+    gamerScreenHeight = AppSettings::height - 80 - adStrip;
+    createUI();
+    innerHeight =
+        AppSettings::height -
+        (topbarHeight + adStrip + (bottomBar ? static_cast<int32_t>(bottomBar->height()) : 0));
+
+    if (Root::app && !gameTimer) {
+        gameTimer = std::make_unique<platform::runtime::Timer>(Root::app->timers(), 1.0);
+        gameTimer->onTimer([this]() { gameTimerHandler(); });
+    }
+    if (gameTimer) gameTimer->start();
+    removeEventListeners(platform::display::Event::TRIGGERED);
+    addEventListener(platform::display::Event::TRIGGERED,
+                     [this](platform::display::Event& e) { onMainButtonsClick(e); });
+
+    messageMaker();
+    loadQuestInfo();
+    if (loaderMC) loaderMC->setVisible(false);
+
+    if (signedUp) {
+        introStart();
+        isStaffTutorialEnd = isBankTutorialEnd = isStockTutorialEnd = false;
+        save.setWhole("endTimeBeginnersWings", -2);
+        save.flush();
+        showBeginnersWings();
+    } else {
+        const int64_t wings = save.whole("endTimeBeginnersWings");
+        if (wings == -2) {
+            save.setWhole("endTimeBeginnersWings", 0);
+            save.flush();
+            showBeginnersWings();
+        } else if (wings > 0) {
+            showBeginnersWings();
+        }
+        isStaffTutorialEnd = isBankTutorialEnd = isStockTutorialEnd = true;
+        bgmSoundPlay();
+        activateListeners();
+    }
+    keyboardSoundPlay();
+    cancelRemindNotification();
+    makeRemindNotification();
+
+    const int64_t clock = timeStampFromServer;
+    cubeSaleEvent = state.cubeSaleEvent;
+    if (cubeSaleEvent == 1 && due(doNotShowToday, clock)) showEventPopup();
+    if (clock < kSummerEventsUntil) {
+        if (due(doNotShowToday3, clock)) showEventPopup3();
+        if (due(doNotShowToday4, clock)) showEventPopup4();
+    }
+    if (simulationEventClosingTime3 != 0 && simulationEventClosingTime3 > clock &&
+        due(doNotShowToday6, clock))
+        showEventPopup6();
+    return true;
+}
+
+}  // namespace game
