@@ -184,7 +184,7 @@ public:
     // unless the account was just created.
     void createUI();
     // Sets the count of open floors and usable staff slots from the floor records.
-    virtual void initMaxNum_Floor_Staff(const std::vector<FloorOpenInfo>&) {}  // with the stores
+    void initMaxNum_Floor_Staff(const std::vector<FloorOpenInfo>& floorRecords);
     // The tower's scroll container under the top bar, with the floors, the next floor and the
     // lobby; disposed when home is left, built again on return.
     void drawFloors();

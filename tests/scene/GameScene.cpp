@@ -114,6 +114,28 @@ bool GameScene::signUp(const std::string& id, const std::string& password,
     return runUntil([this] { return !busy(); });
 }
 
+bool GameScene::runUntilHome() {
+    return runUntil([this] {
+        return main() && main()->loadAnswer().has_value() && main()->mainContainer && !busy();
+    });
+}
+
+bool GameScene::returningPlayer(
+    const std::string& language,
+    const std::function<void(server::Database&, int64_t account)>& seed) {
+    launch(language);
+    if (!runUntilTitle() || !touchTitle()) return false;
+    if (!signUp("returner1", "secret1", "Brookworks", "Dana") || !runUntilHome()) return false;
+    {
+        server::Database db((dataFolder_ / "server.db").string());
+        auto account = db.prepare("SELECT idx FROM accounts WHERE gamer_id = 'returner1'");
+        if (!account.step()) return false;
+        seed(db, account.integer(0));
+    }
+    relaunch(language);
+    return runUntilTitle() && touchTitle() && runUntilHome();
+}
+
 std::string GameScene::alertText() {
     auto* line = dynamic_cast<platform::display::TextField*>(harness_->find("tfalertBox"));
     return line ? line->text() : "";

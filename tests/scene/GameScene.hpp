@@ -12,6 +12,7 @@
 #include "game/Main.hpp"
 #include "game/view/IntroScreen.hpp"
 #include "platform/testing/Harness.hpp"
+#include "server/Database.hpp"
 #include "server/LocalServer.hpp"
 
 namespace scene {
@@ -37,6 +38,12 @@ protected:
     void typeInto(const std::string& inputName, const std::string& text);
     bool signUp(const std::string& id, const std::string& password, const std::string& company,
                 const std::string& ceo);
+    // Until the load has built the home screen.
+    bool runUntilHome();
+    // A player who signed up once (on `language`) and comes back: `seed` shapes the server's
+    // records of the account in between, the canned state the returning load brings.
+    bool returningPlayer(const std::string& language,
+                         const std::function<void(server::Database&, int64_t account)>& seed);
     std::string alertText();
     // A visible text field on the stage shows exactly `text`.
     bool showsText(const std::string& text);

@@ -15,20 +15,24 @@ using game::TowerGeometry;
 
 class HomeTowerScene : public GameScene {
 protected:
-    // A player with `floors` open floors, every third one upgraded, and home built.
+    // A returning player with `floors` open floors, every third one upgraded, home built by
+    // the load.
     void homeWith(const std::string& language, int32_t floors) {
-        launch(language);
-        ASSERT_TRUE(runUntilTitle());
-        ASSERT_TRUE(touchTitle());
-        ASSERT_TRUE(signUp("towerer1", "secret1", "Brookworks", "Dana"));
-        ASSERT_TRUE(runUntil([this] { return main()->loadAnswer().has_value(); }));
-        game::Main& m = *main();
-        m.gamerDataArray[0]->companyName = "Brookworks";
-        m.gamerDataArray[0]->money = "4500000";
-        m.currentMaxFloorNum = floors;
-        m.officeUpgradeInfoArray.assign(game::GameSetting::MAX_AVAIL_FLOOR + 1, "0");
-        for (int32_t f = 0; f <= floors; ++f) m.officeUpgradeInfoArray[f] = std::to_string(f % 3);
-        m.createUI();
+        ASSERT_TRUE(returningPlayer(language, [floors](server::Database& db, int64_t account) {
+            db.prepare("UPDATE accounts SET money = 4500000 WHERE idx = ?1").bind(1, account).run();
+            for (int32_t f = 0; f <= floors; ++f) {
+                if (f >= 2)
+                    db.prepare("INSERT INTO floors VALUES (?1, ?2, 1, -1)")
+                        .bind(1, account)
+                        .bind(2, f)
+                        .run();
+                db.prepare("INSERT INTO floor_upgrades VALUES (?1, ?2, ?3, -1, 0)")
+                    .bind(1, account)
+                    .bind(2, f)
+                    .bind(3, f % 3)
+                    .run();
+            }
+        }));
         harness().frame();
     }
     void screenshot(const std::string& name) {
@@ -48,10 +52,10 @@ TEST_F(HomeTowerScene, FloorsStandOnTheLobbyUnderTheTopBar) {
     for (int32_t f = 1; f <= 9; ++f)
         EXPECT_DOUBLE_EQ(m.floorYelloBtnArray[f]->y(), TowerGeometry::floorTop(f, 9));
     EXPECT_EQ(m.maxKeepNum, 1);
-    // A new account's view starts at 216 x N, as far as the tower reaches; the load's first
-    // build leaves it there.
+    // A returning player looks at the top floors, as far as the tower reaches.
     EXPECT_DOUBLE_EQ(m.mainContainer->verticalScrollPosition(),
-                     std::min(216.0 * 9, m.mainContainer->maxVerticalScrollPosition()));
+                     std::clamp(TowerGeometry::returningScroll(9, m.mainContainer->viewHeight()),
+                                0.0, m.mainContainer->maxVerticalScrollPosition()));
     ASSERT_NE(m.bottomBar, nullptr);
     EXPECT_NE(harness().find("homeBtn"), nullptr);
     EXPECT_FALSE(m.exitBtn->visible());
@@ -122,6 +126,21 @@ TEST_F(HomeTowerScene, LeavingAndComingBackKeepsTheScrollPosition) {
     harness().frame();
     screenshot("home_ko_40.png");
 }
+
+class TowerHeightScene : public HomeTowerScene, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(TowerHeightScene, EveryOpenFloorStandsWithTheNextOneAboveIt) {
+    const int32_t floors = GetParam();
+    homeWith("ja", floors);
+    game::Main& m = *main();
+    EXPECT_EQ(m.currentMaxFloorNum, floors);
+    EXPECT_EQ(m.maxStaffNum, floors * 4);
+    ASSERT_EQ(m.floorYelloBtnArray.size(), static_cast<size_t>(floors) + 1);
+    EXPECT_DOUBLE_EQ(m.floorYelloBtnArray[floors]->y(), TowerGeometry::floorTop(floors, floors));
+    screenshot("home_ja_" + std::to_string(floors) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, TowerHeightScene, ::testing::Values(1, 25));
 
 }  // namespace
 }  // namespace scene

@@ -13,19 +13,13 @@ namespace {
 class TopBarLevelScene : public GameScene {
 protected:
     void SetUp() override {
-        launch("ja");
-        ASSERT_TRUE(runUntilTitle());
-        ASSERT_TRUE(touchTitle());
-        ASSERT_TRUE(signUp("climber2", "secret1", "Brookworks", "Dana"));
-        ASSERT_TRUE(runUntil([this] { return main()->loadAnswer().has_value(); }));
-        game::GamerData& g = gamer();
-        g.companyName = "Brookworks";
-        g.money = "120000";
-        g.cube = "7";
-        g.fame = "1500";
-        g.stockPrice = "2300";
-        setExp(28600);  // level 8
-        main()->drawTopBar();
+        ASSERT_TRUE(returningPlayer("ja", [](server::Database& db, int64_t account) {
+            db.prepare(
+                  "UPDATE accounts SET exp = 28600, money = 120000, cube = 7, fame = 1500, "
+                  "stock_price = 2300 WHERE idx = ?1")  // level 8
+                .bind(1, account)
+                .run();
+        }));
     }
     game::GamerData& gamer() { return *main()->gamerDataArray[0]; }
     // The experience as both the server and the client's record hold it.
@@ -68,6 +62,8 @@ TEST_F(TopBarLevelScene, EventLayerTakesTheTouchesOfTheRowsUnderIt) {
     const platform::display::Point cubeRow{470, 72};
     EXPECT_EQ(harness().tap(moneyRow), main()->moreBtn.get());
     EXPECT_EQ(harness().tap(cubeRow), main()->moreBtn2.get());
+    // A trading event runs, so the chip rows open their stores rather than the "ended" alert.
+    main()->simulationEventClosingTime3 = game::Main::timeStampFromServer + 3600;
     main()->simulationTopBar->setVisible(true);
     EXPECT_EQ(harness().tap(moneyRow), main()->chipMoreBtn.get());
     EXPECT_EQ(harness().tap(cubeRow), main()->chipMoreBtn2.get());

@@ -1,0 +1,26 @@
+// How many floors stand open and how many staff the player may employ, from the floor records.
+#include "game/Main.hpp"
+#include "game/app/AppSettings.hpp"
+
+namespace game {
+
+namespace {
+
+// Korean players start with twenty extra desks' worth of staff.
+constexpr int32_t kKoreanEditionSlots = 20;
+
+}  // namespace
+
+// Floors open one after another from the bottom, so the highest open record is the count. With
+// no floor open (records not loaded yet) both counts stay as they were.
+void Main::initMaxNum_Floor_Staff(const std::vector<FloorOpenInfo>& floorRecords) {
+    const int32_t bonus = AppSettings::sysLanguage == "ko" ? kKoreanEditionSlots : 0;
+    for (size_t i = floorRecords.size(); i-- > 0;) {
+        if (floorRecords[i].isOfficeOpen != 1) continue;
+        currentMaxFloorNum = static_cast<int32_t>(i) + 1;
+        maxStaffNum = currentMaxFloorNum * 4 + bonus + addStaffBox;
+        return;
+    }
+}
+
+}  // namespace game
