@@ -116,6 +116,17 @@ public:
     Main();
     ~Main() override;
 
+    // --- Staff window, seat picker and desk placement (game/main/StaffWindow.cpp,
+    // game/main/DeskPlacement.cpp).
+    // Seats the slot's member at the desk on the server's answer, then shows that floor again.
+    void staffPlacementHandler(int32_t inventoryStaffOrder, int32_t selectFloorNum,
+                               int32_t selectRoomNum);
+    // Takes the slot's member off his desk on the server's answer; the floor view of `floorNum`
+    // is drawn again.
+    void staffClearHandler(int32_t inventoryStaffOrder, int32_t floorNum);
+    // Every countdown's text (game/utils/CountdownText.hpp).
+    static std::string secondToHour(int32_t _second);
+
     // --- Process-wide state that other classes read.
     // The game clock in server seconds: replaced by every answer that carries a server time,
     // advanced by one on every tick; no countdown reads the device clock.
@@ -548,7 +559,8 @@ public:
     void tutorialStep();
 
     // --- Members the features build; the tick, the load and the router call them.
-    virtual void checkStaffNumOfPlacement() {}  // floors that have staff placed
+    // Which floors have anyone seated (game/main/DeskPlacement.cpp).
+    virtual void checkStaffNumOfPlacement();
     // The project table's time for a floor's slot.
     virtual int32_t getProjectRequireTime(int32_t floor, int32_t slot) const;
     virtual void showCustomer(int32_t, int32_t) {}  // a customer walks into the lobby

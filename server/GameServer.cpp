@@ -36,6 +36,8 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"load_quest_process", &GameServer::loadQuestProcess},
         {"level_up_reward", &GameServer::levelUpReward},
         {"ride_vehicle", &GameServer::rideVehicle},
+        {"staffplacement", &GameServer::staffPlacement},
+        {"staffclear", &GameServer::staffClear},
     };
     if (const auto it = kOpen.find(operation); it != kOpen.end()) return (this->*it->second)(form);
     if (const auto it = kSignedIn.find(operation); it != kSignedIn.end())

@@ -61,6 +61,9 @@ private:
     Answer levelUpReward(const Session& session);
     // The parking floor.
     Answer rideVehicle(const Session& session);
+    // Desk placement.
+    Answer staffPlacement(const Session& session);
+    Answer staffClear(const Session& session);
 
     const platform::runtime::Clock& clock_;
     PasswordHasher hasher_;

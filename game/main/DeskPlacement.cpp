@@ -1,0 +1,95 @@
+// Seating staff at the desks of a floor and taking them off again. A seat changes only on the
+// server's answer, and the answer, not the request, names the slot, the floor and the desk.
+#include <algorithm>
+
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "game/net/NetManager.hpp"
+#include "game/utils/CountdownText.hpp"
+#include "game/utils/ProcessIndicator.hpp"
+
+namespace game {
+
+namespace {
+
+void hideBusyIndicator() {
+    if (Root::loaderMC) Root::loaderMC->setVisible(false);
+}
+
+}  // namespace
+
+std::string Main::secondToHour(int32_t _second) {
+    return CountdownText::secondToHour(_second);
+}
+
+void Main::staffPlacementHandler(int32_t inventoryStaffOrder, int32_t selectFloorNum,
+                                 int32_t selectRoomNum) {
+    if (!Root::netManager || !userData) return;
+    platform::core::Weak<Main> self(this);
+    Root::netManager->staffPlacementHandler(
+        *userData, inventoryStaffOrder, selectFloorNum, selectRoomNum,
+        [self, selectFloorNum](const ServerAnswer& answer) {
+            hideBusyIndicator();
+            Main* main = self.get();
+            if (!main) return;
+            const int32_t slot = answer.toInt("staffOrder");
+            const bool known =
+                slot >= 0 && static_cast<size_t>(slot) < main->allStaffDataArray.size();
+            int32_t floorShown = selectFloorNum;
+            if (answer.equals("success", 1) && known) {
+                const auto at = static_cast<size_t>(slot);
+                const ServerText floor = answer.text("staffFloor");
+                const ServerText room = answer.text("staffRoom");
+                main->allStaffDataArray[at].staffFloor = floor;
+                main->allStaffDataArray[at].staffRoom = room;
+                if (at < main->staffFloorArray.size()) main->staffFloorArray[at] = floor;
+                if (at < main->staffRoomArray.size()) main->staffRoomArray[at] = room;
+                if (at < main->staffStateArray.size()) main->staffStateArray[at] = STAFF_STOP;
+                floorShown = textToInt(floor);
+            }
+            // A refused seat leaves the seats as they were; the floor view that the seat
+            // picker hid comes back so that the player is not left without a window.
+            main->removeOfficeControlWindow();
+            main->drawOfficeControlView(floorShown);
+            if (answer.equals("success", 1) && known) main->tutorialStep();
+        });
+    if (Root::loaderMC) Root::loaderMC->setVisible(true);
+}
+
+void Main::staffClearHandler(int32_t inventoryStaffOrder, int32_t floorNum) {
+    if (!Root::netManager || !userData) return;
+    platform::core::Weak<Main> self(this);
+    Root::netManager->staffClear(
+        *userData, inventoryStaffOrder, [self, floorNum](const ServerAnswer& answer) {
+            hideBusyIndicator();
+            Main* main = self.get();
+            if (!main || !answer.equals("success", 1)) return;
+            const int32_t slot = answer.toInt("staffOrder");
+            if (slot < 0 || static_cast<size_t>(slot) >= main->allStaffDataArray.size()) return;
+            const auto at = static_cast<size_t>(slot);
+            main->allStaffDataArray[at].staffFloor = "";
+            main->allStaffDataArray[at].staffRoom = "";
+            if (at < main->staffFloorArray.size()) main->staffFloorArray[at] = "";
+            if (at < main->staffRoomArray.size()) main->staffRoomArray[at] = "";
+            main->removeOfficeControlWindow();
+            main->drawOfficeControlView(floorNum);
+        });
+    if (Root::loaderMC) Root::loaderMC->setVisible(true);
+}
+
+void Main::checkStaffNumOfPlacement() {
+    isStaffExistOnFloorArray.assign(static_cast<size_t>(GameSetting::MAX_AVAIL_FLOOR) + 1, 0);
+    isStaffExistOnFloorNum = 0;
+    const size_t slots = std::min<size_t>(std::max(LIMIT_STAFF_NUM, 0), allStaffDataArray.size());
+    for (int32_t f = 1; f <= GameSetting::MAX_AVAIL_FLOOR; ++f) {
+        for (size_t slot = 0; slot < slots; ++slot) {
+            if (textToInt(allStaffDataArray[slot].staffFloor) != f) continue;
+            isStaffExistOnFloorArray[static_cast<size_t>(f)] = 1;
+            ++isStaffExistOnFloorNum;
+            break;
+        }
+    }
+}
+
+}  // namespace game
