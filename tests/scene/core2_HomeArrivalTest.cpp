@@ -1,0 +1,97 @@
+// From the title screen to home: a new player and a returning one land on the home screen with
+// the bars, the one-second tick and the bar buttons' router, built from the server's state.
+#include "game/Root.hpp"
+#include "game/main/GamerData.hpp"
+#include "tests/scene/GameScene.hpp"
+
+namespace scene {
+namespace {
+
+using game::Main;
+
+class HomeArrivalScene : public GameScene {
+protected:
+    void signUpToHome() {
+        launch("ja");
+        ASSERT_TRUE(runUntilTitle());
+        ASSERT_TRUE(touchTitle());
+        ASSERT_TRUE(signUp("arrival1", "secret1", "Brookworks", "Dana"));
+        ASSERT_TRUE(runUntilHome());
+    }
+    // Seconds of game time, frame by frame, so timers fire as they would.
+    void play(double seconds) {
+        for (double t = 0; t < seconds; t += 0.25) harness().advance(0.25);
+    }
+};
+
+TEST_F(HomeArrivalScene, NewPlayerLandsOnHomeWithTheBarsTheTickAndTheRouter) {
+    signUpToHome();
+    Main& m = *main();
+    EXPECT_TRUE(m.isGamerSignUp());
+    EXPECT_EQ(harness().find("touchthescreen"), nullptr);
+    EXPECT_EQ(m.currentOpenWindow, Main::HOME_WINDOW);
+    EXPECT_EQ(m.companyNameText->text(), "Brookworks");
+    EXPECT_NE(m.bottomBar->stage(), nullptr);
+    EXPECT_EQ(m.currentMaxFloorNum, 1);
+    EXPECT_EQ(m.floorYelloBtnArray.size(), 2u);
+    // The new player's first applicant waits in the lobby's keep.
+    EXPECT_EQ(m.keepApplicantIdArray, std::vector<std::string>{"1002"});
+
+    const int64_t clock = Main::timeStampFromServer;
+    play(5);
+    EXPECT_EQ(Main::timeStampFromServer, clock + 5);
+
+    struct Route {
+        const char* button;
+        int32_t window;
+    };
+    for (const Route r :
+         {Route{"bankBtn", Main::BANK_WINDOW}, Route{"stockBtn", Main::STOCK_WINDOW},
+          Route{"homeBtn", Main::HOME_WINDOW}}) {
+        ASSERT_TRUE(harness().tap(r.button)) << r.button;
+        EXPECT_EQ(m.currentOpenWindow, r.window) << r.button;
+    }
+    EXPECT_NE(harness().find("mainContainer"), nullptr);
+}
+
+TEST_F(HomeArrivalScene, ReturningPlayerSignsInToTheSameState) {
+    ASSERT_TRUE(returningPlayer("ja", [](server::Database& db, int64_t account) {
+        db.prepare("UPDATE accounts SET money = 777000, cube = 12, exp = 5000 WHERE idx = ?1")
+            .bind(1, account)
+            .run();
+        db.prepare("INSERT INTO floors VALUES (?1, 2, 1, -1)").bind(1, account).run();
+        db.prepare("INSERT INTO staff VALUES (?1, 1, 1002, 40, 2, 1, 0, 10)")
+            .bind(1, account)
+            .run();
+    }));
+    Main& m = *main();
+    EXPECT_FALSE(m.isGamerSignUp());
+    EXPECT_EQ(m.currentOpenWindow, Main::HOME_WINDOW);
+    EXPECT_EQ(m.companyNameText->text(), "Brookworks");
+    EXPECT_EQ(m.moneyNumText->text(), "777,000");
+    EXPECT_EQ(m.cubeNumText->text(), "12");
+    EXPECT_EQ(m.gamerDataArray[0]->money, "777000");
+    EXPECT_EQ(m.currentMaxFloorNum, 2);
+    ASSERT_GE(m.allStaffDataArray.size(), 2u);
+    EXPECT_EQ(m.allStaffDataArray[1].staffId, "1002");
+    EXPECT_EQ(m.allStaffDataArray[1].staffFloor, "2");
+    // The applicant kept at sign-up still waits, and no second one joins him.
+    EXPECT_EQ(m.keepApplicantIdArray, std::vector<std::string>{"1002"});
+    EXPECT_FALSE(busy());
+}
+
+TEST_F(HomeArrivalScene, BackgroundExitWaitsWhileTheBlockLayerIsUp) {
+    signUpToHome();
+    Main& m = *main();
+    m.deviceHomeBtnIsClicked = true;
+    game::Root::toggleBlockLayer(true);
+    play(200);
+    EXPECT_GT(m.backgroundAppCount, 180);
+    EXPECT_FALSE(game::Root::app->exitRequested());
+    game::Root::toggleBlockLayer(false);
+    play(1);
+    EXPECT_TRUE(game::Root::app->exitRequested());
+}
+
+}  // namespace
+}  // namespace scene
