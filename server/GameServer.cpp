@@ -38,6 +38,10 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"ride_vehicle", &GameServer::rideVehicle},
         {"staffplacement", &GameServer::staffPlacement},
         {"staffclear", &GameServer::staffClear},
+        {"hire_applicant", &GameServer::hireApplicant},
+        {"use_cube_for_special_applicant", &GameServer::useCubeForSpecialApplicant},
+        {"promote_staff", &GameServer::promoteStaff},
+        {"firestaff", &GameServer::fireStaff},
     };
     if (const auto it = kOpen.find(operation); it != kOpen.end()) return (this->*it->second)(form);
     if (const auto it = kSignedIn.find(operation); it != kSignedIn.end())

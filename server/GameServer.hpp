@@ -64,6 +64,12 @@ private:
     // Desk placement.
     Answer staffPlacement(const Session& session);
     Answer staffClear(const Session& session);
+    // The lobby's applicants.
+    Answer hireApplicant(const Session& session);
+    Answer useCubeForSpecialApplicant(const Session& session);
+    // The staff card.
+    Answer promoteStaff(const Session& session);
+    Answer fireStaff(const Session& session);
 
     const platform::runtime::Clock& clock_;
     PasswordHasher hasher_;

@@ -5,6 +5,7 @@
 
 #include "server/ListField.hpp"
 #include "server/NewAccount.hpp"
+#include "server/StaffBook.hpp"
 
 namespace server {
 
@@ -141,23 +142,6 @@ void addUpgrades(Answer& a, Database& db, int64_t account, int maxFloor) {
             .set("upgradeComplete", f, upgrades[f].complete);
 }
 
-void addStaffBook(Answer& a, Database& db, int64_t account) {
-    std::array<std::vector<int64_t>, 5> grades;
-    for (auto& g : grades) g.assign(LoadAnswer::kBookWidth, 0);
-    auto st = db.prepare("SELECT staff_id FROM staff_book WHERE account = ?1");
-    st.bind(1, account);
-    while (st.step()) {
-        const auto id = st.integer(0);
-        const auto grade = id / 1000;
-        const auto item = id % 1000 - 1;
-        if (grade < 1 || grade > 5 || item < 0) continue;
-        auto& list = grades[grade - 1];
-        if (item >= static_cast<int64_t>(list.size())) list.resize(item + 1, 0);
-        list[item] = 1;
-    }
-    for (int g = 1; g <= 5; ++g) a.set("collectBook", g, ListField::join(grades[g - 1], ','));
-}
-
 }  // namespace
 
 Answer LoadAnswer::build(Database& db, int64_t account, const Edition& edition, int64_t now) {
@@ -172,7 +156,7 @@ Answer LoadAnswer::build(Database& db, int64_t account, const Edition& edition, 
     addProjects(a, db, account, edition.maxFloor() * 3);
     addFloors(a, db, account, edition.maxFloor());
     addUpgrades(a, db, account, edition.maxFloor());
-    addStaffBook(a, db, account);
+    StaffBook::addTo(a, db, account);
     a.set("recentStockChangeTime", now - now % kStockPeriod)
         .set("simulation_event_closing_time3", 0)
         .set("cube_sale_event", 0);

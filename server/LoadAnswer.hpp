@@ -16,8 +16,6 @@ public:
     static constexpr const char* kLatestVersion = "1.5.02";
     // Rows of the vehicle table.
     static constexpr int kVehicles = 20;
-    // Items per star grade of the staff book: staff ids G001 to G100.
-    static constexpr int kBookWidth = 100;
     // Share prices move on this beat.
     static constexpr int64_t kStockPeriod = 180;
 

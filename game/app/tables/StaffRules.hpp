@@ -1,0 +1,27 @@
+#pragma once
+// What hiring and promoting staff cost and allow. The game and the local server both read it:
+// the client sends the price it asks for, and the server takes only the price these rules fix.
+#include <cstdint>
+
+namespace game {
+
+class StaffRules {
+public:
+    static constexpr int32_t TOP_LEVEL = 50;
+    static constexpr int32_t EXP_PER_LEVEL = 600;
+    // Every step up costs the same, whichever rank it reaches.
+    static constexpr int32_t PROMOTION_PRICE = 100;
+    // The rank of the CEO, who is never promoted nor fired.
+    static constexpr int32_t CEO_RANK = 6;
+
+    // 1 to 50 by the experience; 1 for any negative value.
+    static int32_t levelOf(int64_t exp);
+    // The money a hire from the lobby costs by the applicant's star grade 1 to 4; 0 for any
+    // other grade, which the lobby never holds.
+    static int32_t hirePrice(int32_t starGrade);
+    // The highest rank a staff member of that star grade may hold at that level: one rank per
+    // ten levels up to his grade, none once he is past it; 0 for a grade outside 1 to 5.
+    static int32_t availableRank(int32_t starGrade, int32_t level);
+};
+
+}  // namespace game

@@ -1,0 +1,76 @@
+// Hiring from the lobby and renewing the special applicant. The applicants themselves wait on
+// the device; the server learns of one only when it is hired, so it checks the id and the price
+// against its own staff table.
+#include "game/app/tables/StaffRules.hpp"
+#include "server/EditionTables.hpp"
+#include "server/GameServer.hpp"
+#include "server/StaffBook.hpp"
+#include "server/StaffSlots.hpp"
+
+namespace server {
+
+namespace {
+
+constexpr int kHired = 1;
+constexpr int kStaffListFull = 0;
+constexpr int kNotEnough = 2;
+// An id the staff table has no applicant for, or a price that is not the grade's.
+constexpr int kRefusedClaim = 3;
+constexpr int64_t kSpecialApplicantCubes = 3;
+
+// The star grade of an applicant the lobby can hold, or 0: a row of the table, not a CEO's.
+int32_t applicantGrade(const Edition& edition, int64_t staffId) {
+    if (staffId % 1000 == 1) return 0;
+    const game::TableRow row = EditionTables::of(edition).staffXML().findFirst("id", staffId);
+    if (!row.exists()) return 0;
+    const int32_t grade = row.int32Value("rare");
+    return game::StaffRules::hirePrice(grade) > 0 ? grade : 0;
+}
+
+}  // namespace
+
+// The applicant takes the lowest free usable slot for the grade's price.
+Answer GameServer::hireApplicant(const Session& session) {
+    const auto staffId = session.form.integer("applicantId");
+    const auto cost = session.form.integer("cost_money");
+    const int32_t grade = staffId ? applicantGrade(session.edition, *staffId) : 0;
+    if (grade == 0 || cost != game::StaffRules::hirePrice(grade))
+        return Answer().set("success", kRefusedClaim);
+
+    StaffSlots slots(db_, session.account);
+    const auto slot = slots.firstFree(session.edition);
+    if (!slot) return Answer().set("success", kStaffListFull);
+    const int64_t money = accounts_.money(session.account);
+    if (money < *cost) return Answer().set("success", kNotEnough);
+
+    slots.hire(*slot, *staffId);
+    db_.prepare("UPDATE accounts SET money = ?1 WHERE idx = ?2")
+        .bind(1, money - *cost)
+        .bind(2, session.account)
+        .run();
+    StaffBook::collect(db_, session.account, *staffId);
+    Answer answer;
+    answer.set("success", kHired)
+        .set("gamerMoney", money - *cost)
+        .set("hireApplicantOrder", *slot)
+        .set("hireStaffId", *staffId);
+    StaffBook::addTo(answer, db_, session.account);
+    return answer;
+}
+
+// Three cubes send the special applicant away; the device draws the next one.
+Answer GameServer::useCubeForSpecialApplicant(const Session& session) {
+    if (session.form.integer("cube_num") != kSpecialApplicantCubes)
+        return Answer().set("success", kRefusedClaim);
+    auto balance = db_.prepare("SELECT cube FROM accounts WHERE idx = ?1");
+    balance.bind(1, session.account);
+    const int64_t cube = balance.step() ? balance.integer(0) : 0;
+    if (cube < kSpecialApplicantCubes) return Answer().set("success", kNotEnough);
+    db_.prepare("UPDATE accounts SET cube = ?1 WHERE idx = ?2")
+        .bind(1, cube - kSpecialApplicantCubes)
+        .bind(2, session.account)
+        .run();
+    return Answer().set("success", kHired).set("gamerCube", cube - kSpecialApplicantCubes);
+}
+
+}  // namespace server
