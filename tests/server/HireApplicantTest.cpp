@@ -49,7 +49,8 @@ TEST_F(HireApplicant, TakesTheLowestFreeSlotForTheGradesPrice) {
     EXPECT_EQ(std::stoll(state.at("money")), money - 1000);
     EXPECT_EQ(state.at("staffId2"), "1002");
     EXPECT_EQ(state.at("staffId3"), "2005");
-    for (const char* field : {"staffExp2", "staffFloor2", "staffRoom2", "staffRank2", "staffStress2"})
+    for (const char* field :
+         {"staffExp2", "staffFloor2", "staffRoom2", "staffRank2", "staffStress2"})
         EXPECT_EQ(state.at(field), "0") << field;
 }
 
@@ -110,9 +111,9 @@ TEST_F(HireApplicant, ASupersededSessionHiresNobody) {
     const Login login = newAccount("twice");
     signIn(login.gamerId, login.password);  // a new session key elsewhere
     EXPECT_EQ(hire(login, "1002", "200").at("randomKey"), "4444");
-    EXPECT_EQ(signedCall("use_cube_for_special_applicant", login, {{"cube_num", "3"}})
-                  .at("randomKey"),
-              "4444");
+    EXPECT_EQ(
+        signedCall("use_cube_for_special_applicant", login, {{"cube_num", "3"}}).at("randomKey"),
+        "4444");
     Login current = login;
     current.randomKey = signIn(login.gamerId, login.password).at("randomKey");
     EXPECT_EQ(signedCall("load", current).at("staffId2"), "");

@@ -59,10 +59,10 @@ TEST_F(HiredStaffCard, PromotionsTheRulesDoNotAllowChangeNothing) {
         const char* slot;
         const char* price;
     };
-    for (const Claim c : {Claim{"1", "99"}, Claim{"1", "200"}, Claim{"1", ""},
-                          Claim{"0", "100"},  // the CEO
-                          Claim{"2", "100"},  // an empty slot
-                          Claim{"", "100"}, Claim{"one", "100"}})
+    for (const Claim c :
+         {Claim{"1", "99"}, Claim{"1", "200"}, Claim{"1", ""}, Claim{"0", "100"},  // the CEO
+          Claim{"2", "100"},                                                       // an empty slot
+          Claim{"", "100"}, Claim{"one", "100"}})
         EXPECT_EQ(promote(login, c.slot, c.price).at("success"), "0") << c.slot << " " << c.price;
 
     setBalances(login, 99, 5);
