@@ -17,6 +17,7 @@
 #include "game/net/ServerAnswer.hpp"
 #include "game/net/UserData.hpp"
 #include "game/utils/NumberFormat.hpp"
+#include "game/view/staff/StaffSpinnerBar.hpp"
 #include "game/view/tower/TowerArt.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Button.hpp"
@@ -126,6 +127,23 @@ public:
     void staffClearHandler(int32_t inventoryStaffOrder, int32_t floorNum);
     // Every countdown's text (game/utils/CountdownText.hpp).
     static std::string secondToHour(int32_t _second);
+    // The staff list (window 20) while `floorNumForPlacement` is -1, else the seat picker
+    // (window 12) for that floor's desk `roomNumForPlacement`; the caller sets the window id.
+    virtual void drawStaffWindow();
+    // The grid of staff boxes under the stored filters; floorNum -1 is the staff list.
+    void createBlueBox(int32_t floorNum, int32_t roomNum);
+    // The filter bar over the grid; a choice stores the filters and draws the window again.
+    void createSelectMenuOnStaff(int32_t floorNum);
+    // Draws the window again with the stored filters; -1 the staff list, else the seat picker
+    // for that floor.
+    void refreshStaffListOnSort(int32_t floorNum);
+    virtual void showRecruitWindow() {}  // recruiting opens over the staff list
+    // The grid's tap areas and the slot each stands for, in display order; the buy box and the
+    // filter bar. The window holds them; they go with it.
+    std::vector<platform::core::Weak<platform::display::Button>> staffBoxTapAreas;
+    std::vector<int32_t> staffBoxTapSlots;
+    platform::core::Weak<platform::display::Button> staffBoxBuyBtn;
+    platform::core::Weak<StaffSpinnerBar> staffSpinnerBar;
 
     // --- Process-wide state that other classes read.
     // The game clock in server seconds: replaced by every answer that carries a server time,
@@ -574,7 +592,6 @@ public:
     virtual void addTradeTicketByTime(int32_t) {}           // a trade ticket by the clock
     virtual void drawLobbyApplicantsList() {}               // the lobby window
     virtual void drawOfficeControlView(int32_t) {}          // the floor view
-    virtual void drawStaffWindow() {}                       // the staff list
     virtual void drawBankWindow() {}                        // the bank
     virtual void drawGridWindow() {}                        // the more-menu, main page
     virtual void drawTradeShop() {}                         // the trade shop
