@@ -131,6 +131,22 @@ TEST_F(StaffWindow, TheListShowsEveryMemberInSlotOrderThenFreeSlotsAndTheBuyBox)
     EXPECT_EQ(main_->staffListScrollContainer, nullptr) << "the card comes instead of the list";
 }
 
+TEST_F(StaffWindow, ATapWhileTheGridStillScrollsOpensNothing) {
+    openList();
+    scene_.harness.drag({320, 1000}, {320, 600}, 2);
+    ASSERT_TRUE(main_->staffListScrollContainer->isScrolling());
+    press(main_->staffBoxTapAreas[1].get());
+    EXPECT_TRUE(main_->cards.empty());
+    scene_.harness.advance(5);
+    ASSERT_FALSE(main_->staffListScrollContainer->isScrolling());
+    const double scrolled = main_->staffListScrollContainer->verticalScrollPosition();
+    EXPECT_GT(scrolled, 0);
+    press(main_->staffBoxTapAreas[1].get());
+    EXPECT_EQ(main_->cards.size(), 1u);
+    // The card's close brings the grid back where it was.
+    EXPECT_DOUBLE_EQ(main_->selectStaffPositionY, scrolled);
+}
+
 TEST_F(StaffWindow, AnyFilterShowsOnlyItsMatchesPackedWithoutFreeSlots) {
     struct Case {
         const char* what;

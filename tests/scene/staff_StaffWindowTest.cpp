@@ -1,0 +1,106 @@
+// The staff window of a loaded player against the local server: the bottom bar's staff button
+// lists every member in slot order, and the seat picker's choice is seated and unseated on the
+// server's answer.
+#include <filesystem>
+#include <string>
+
+#include "server/Database.hpp"
+#include "tests/scene/GameScene.hpp"
+
+namespace scene {
+namespace {
+
+class StaffWindowScene : public GameScene {
+protected:
+    // A returning player with two more staff: one seated nowhere (slot 1) and one at desk 2 of
+    // floor 1 (slot 3).
+    void homeWithStaff() {
+        ASSERT_TRUE(returningPlayer("ko", [](server::Database& db, int64_t account) {
+            for (const auto& [slot, id, room] : {std::tuple{1, 1002, 0}, std::tuple{3, 2002, 2}}) {
+                db.prepare("INSERT INTO staff VALUES (?1, ?2, ?3, 1200, ?4, ?5, 0, 40)")
+                    .bind(1, account)
+                    .bind(2, slot)
+                    .bind(3, id)
+                    .bind(4, room == 0 ? 0 : 1)
+                    .bind(5, room)
+                    .run();
+            }
+        }));
+        harness().frame();
+    }
+    std::string serverSeat(int slot) {
+        server::Database db((dataFolder_ / "server.db").string());
+        auto st = db.prepare("SELECT floor, room FROM staff WHERE slot = ?1");
+        st.bind(1, slot);
+        if (!st.step()) return "none";
+        return std::to_string(st.integer(0)) + "/" + std::to_string(st.integer(1));
+    }
+    void screenshot(const std::string& name) {
+        const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(shots);
+        harness().frame();
+        EXPECT_TRUE(harness().screenshot((shots / name).string()));
+    }
+};
+
+TEST_F(StaffWindowScene, TheStaffButtonListsEveryMemberInSlotOrder) {
+    homeWithStaff();
+    game::Main& m = *main();
+    ASSERT_TRUE(harness().tap("staffBtn"));
+    harness().frame();
+    EXPECT_EQ(m.currentOpenWindow, game::Main::STAFF_WINDOW);
+    EXPECT_EQ(m.staffBoxTapSlots, (std::vector<int32_t>{0, 1, 3}));
+    EXPECT_TRUE(showsText(game::Root::SYS_TXT["TOTAL_STAFF_EQ"] + "3/24"));
+    // Levels 1, 3 and 3.
+    EXPECT_TRUE(showsText(game::Root::SYS_TXT["TOTAL_STAFF_SALARY_EQ"] + "35"));
+    screenshot("staff_window_home.png");
+
+    // The home button leaves it, the staff button draws it again.
+    ASSERT_TRUE(harness().tap("homeBtn"));
+    harness().frame();
+    EXPECT_EQ(m.staffListScrollContainer, nullptr);
+    ASSERT_TRUE(harness().tap("staffBtn"));
+    EXPECT_EQ(m.staffBoxTapSlots, (std::vector<int32_t>{0, 1, 3}));
+}
+
+TEST_F(StaffWindowScene, APickFromTheSeatPickerIsSeatedAndTakenOffOnTheServersAnswer) {
+    homeWithStaff();
+    game::Main& m = *main();
+    // An empty desk of floor 1 opens the picker, as the floor view does.
+    m.removeHomeWindow();
+    m.floorNumForPlacement = 1;
+    m.roomNumForPlacement = 3;
+    m.drawStaffWindow();
+    m.currentOpenWindow = game::Main::SELECT_STAFF_WINDOW;
+    harness().frame();
+    EXPECT_EQ(m.staffBoxTapSlots, std::vector<int32_t>{1})
+        << "the seated CEO and slot 3 are covered";
+    ASSERT_TRUE(harness().tap("staffBox1"));
+    EXPECT_EQ(m.staffListScrollContainer, nullptr) << "the card takes the picker's place";
+
+    m.currentOpenWindow = game::Main::OFFICE_CONTROL_WINDOW;
+    m.staffPlacementHandler(1, 1, 3);
+    EXPECT_TRUE(busy());
+    ASSERT_TRUE(runUntil([&] { return !busy(); }));
+    EXPECT_EQ(m.allStaffDataArray[1].staffFloor, "1");
+    EXPECT_EQ(m.allStaffDataArray[1].staffRoom, "3");
+    EXPECT_EQ(m.staffFloorArray[1], "1");
+    EXPECT_EQ(serverSeat(1), "1/3");
+
+    // The same desk cannot be taken twice; nothing changes on the refusal.
+    m.staffPlacementHandler(3, 1, 3);
+    ASSERT_TRUE(runUntil([&] { return !busy(); }));
+    EXPECT_EQ(m.allStaffDataArray[3].staffRoom, "2");
+    EXPECT_EQ(serverSeat(3), "1/2");
+
+    m.staffClearHandler(1, 1);
+    ASSERT_TRUE(runUntil([&] { return !busy(); }));
+    EXPECT_EQ(m.allStaffDataArray[1].staffFloor, "");
+    EXPECT_EQ(m.allStaffDataArray[1].staffRoom, "");
+    EXPECT_EQ(serverSeat(1), "0/0");
+    m.checkStaffNumOfPlacement();
+    EXPECT_EQ(m.isStaffExistOnFloorNum, 1);
+}
+
+}  // namespace
+}  // namespace scene
