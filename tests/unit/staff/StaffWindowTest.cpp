@@ -203,7 +203,15 @@ TEST_F(StaffWindow, ThePickerOffersOnlyMembersWhoSitNowhere) {
     EXPECT_EQ(main_->cards, std::vector<std::string>{"1,2,3,placement"});
     EXPECT_EQ(main_->staffListScrollContainer, nullptr);
 
+    // A filter chosen in the staff list holds in the picker, its bar showing the choice.
+    main_->currentSelectPersonality = 2;
     openPicker(2, 3);
+    EXPECT_EQ(tappable(), std::vector<int32_t>{1});
+    EXPECT_EQ(main_->staffSpinnerBar.get()->selectedIndexes(), (std::vector<int32_t>{0, 2, 0, 0}));
+    main_->currentSelectPersonality = 1;
+    main_->refreshStaffListOnSort(2);
+    EXPECT_TRUE(tappable().empty()) << "the sincere CEO sits at a desk";
+    EXPECT_EQ(main_->roomNumForPlacement, 3);
     press(child("closeBtn"));
     EXPECT_EQ(main_->currentOpenWindow, Main::OFFICE_CONTROL_WINDOW);
     EXPECT_TRUE(main_->officeControlQuad->visible());
