@@ -8,6 +8,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/view/staff/StaffFilter.hpp"
+#include "game/view/staff/StaffPictures.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/QuadBatch.hpp"
 
@@ -57,19 +58,6 @@ Ref<Button> pictureButton(const std::string& name, double x, double y, double sc
     button->setScale(scale);
     button->setPosition(x, y);
     return button;
-}
-
-const char* jobIconMini(const std::string& job) {
-    if (job == "design") return "designIconMini";
-    if (job == "coding") return "codingIconMini";
-    if (job == "creative") return "creativeIconMini";
-    return "soundIconMini";
-}
-
-const char* stressFace(int32_t stress) {
-    if (stress < 31) return "faceGood";
-    if (stress < 71) return "faceNormal";
-    return "faceBad";
 }
 
 // The top-left corner of display position k.
@@ -184,8 +172,8 @@ void Main::createBlueBox(int32_t floorNum, int32_t roomNum) {
         add("staff" + staff.staffId.value_or("") + "_01", kPixelScale, 24, 12);
         add("level" + std::to_string(expToLevelForStaff(textToInt(staff.staffExp))), 1, 8, 9);
         if (row.rare >= 1 && row.rare <= 5) add("charStar" + std::to_string(row.rare), 1, 37, 4);
-        add(stressFace(textToInt(staff.staffStress)), 1, 6, 96);
-        add(jobIconMini(row.job.value_or("")), 1, 102, 102);
+        add(StaffPictures::stressFace(textToInt(staff.staffStress)), 1, 6, 96);
+        add(StaffPictures::jobIconMini(row.job.value_or("")), 1, 102, 102);
         const auto index = static_cast<size_t>(slot);
         if (index < newStaffArray.size() && newStaffArray[index] > 0 && index < newImgArray.size())
             newImgArray[index] = add("new", 1, 6, 30);

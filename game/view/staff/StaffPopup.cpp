@@ -7,6 +7,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/view/staff/StaffPictures.hpp"
 #include "platform/display/QuadBatch.hpp"
 #include "platform/ui/ScrollContainer.hpp"
 
@@ -60,13 +61,6 @@ Ref<TextField> text(double width, double height, double size, HAlign align = HAl
     return field;
 }
 
-const char* jobIconMini(const std::string& job) {
-    if (job == "design") return "designIconMini";
-    if (job == "coding") return "codingIconMini";
-    if (job == "creative") return "creativeIconMini";
-    return "soundIconMini";
-}
-
 }  // namespace
 
 StaffPopup::StaffPopup(int32_t mode_, StaffData& record, int32_t availableRank_,
@@ -81,12 +75,6 @@ StaffPopup::StaffPopup(int32_t mode_, StaffData& record, int32_t availableRank_,
 
 double StaffPopup::panelHeight() const {
     return PANEL_HEIGHT + (mode == MODE_FLOOR ? FLOOR_MODE_EXTRA : 0);
-}
-
-int32_t StaffPopup::stressBand(int32_t stress) {
-    if (stress < 31) return 0;
-    if (stress < 71) return 1;
-    return 2;
 }
 
 StaffPopup::Abilities StaffPopup::abilitiesOf(const StaffData& staff, bool isVovor) {
@@ -139,7 +127,8 @@ void StaffPopup::drawUI() {
         return piece;
     };
     statics->addQuad(*still("placeArea", kPixelScale, kArtX, kArtY));
-    statics->addQuad(*still(jobIconMini(row.job.value_or("")), 1, kArtX + 102, kArtY + 102));
+    statics->addQuad(
+        *still(StaffPictures::jobIconMini(row.job.value_or("")), 1, kArtX + 102, kArtY + 102));
     auto gaugeBack = still("expYellowGageBackImg", 1, kColumn1 + 80, kRowY + 8);
     gaugeBack->setWidth(GAUGE_WIDTH + 8);
     gaugeBack->setHeight(16);
@@ -282,7 +271,7 @@ void StaffPopup::drawUI() {
 void StaffPopup::showStressAndLevel() {
     const StaffData& staff = *staffDataByStaffOrder;
     const auto& words = Root::SYS_TXT;
-    const int32_t band = stressBand(textToInt(staff.staffStress));
+    const int32_t band = StaffPictures::stressBand(textToInt(staff.staffStress));
     stressFaceOnPopup1->setVisible(band == 0);
     stressFaceOnPopup2->setVisible(band == 1);
     stressFaceOnPopup3->setVisible(band == 2);

@@ -47,8 +47,6 @@ public:
         int32_t coding = 0, creative = 0, media = 0, design = 0;
     };
     static Abilities abilitiesOf(const StaffData& staff, bool isVovor);
-    // The stress band 0, 1, 2: fine, discontent, annoyed.
-    static int32_t stressBand(int32_t stress);
 
     const int32_t mode;
     StaffData* staffDataByStaffOrder;

@@ -7,6 +7,7 @@
 
 #include "game/CacheSaveData.hpp"
 #include "game/Root.hpp"
+#include "game/view/staff/StaffPictures.hpp"
 #include "game/view/staff/StaffPopup.hpp"
 #include "tests/unit/staff/StaffTables.hpp"
 
@@ -94,7 +95,7 @@ TEST_F(StaffCard, FloorRankAndStressWords) {
         EXPECT_EQ(card->floorText->text(), c.floorText) << c.floor;
         EXPECT_EQ(card->rankText->text(), word("STAFF_RANK") + ": " + c.rankWord) << c.rank;
         EXPECT_EQ(card->stressText->text(), c.stressWord) << c.stress;
-        const int band = StaffPopup::stressBand(std::stoi(c.stress));
+        const int band = game::StaffPictures::stressBand(std::stoi(c.stress));
         EXPECT_EQ(card->stressFaceOnPopup1->visible(), band == 0) << c.stress;
         EXPECT_EQ(card->stressFaceOnPopup2->visible(), band == 1) << c.stress;
         EXPECT_EQ(card->stressFaceOnPopup3->visible(), band == 2) << c.stress;
