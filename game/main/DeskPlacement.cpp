@@ -26,6 +26,8 @@ std::string Main::secondToHour(int32_t _second) {
 void Main::staffPlacementHandler(int32_t inventoryStaffOrder, int32_t selectFloorNum,
                                  int32_t selectRoomNum) {
     if (!Root::netManager || !userData) return;
+    // Up before the request leaves, so that a request that cannot leave takes it down again.
+    if (Root::loaderMC) Root::loaderMC->setVisible(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->staffPlacementHandler(
         *userData, inventoryStaffOrder, selectFloorNum, selectRoomNum,
@@ -54,11 +56,11 @@ void Main::staffPlacementHandler(int32_t inventoryStaffOrder, int32_t selectFloo
             main->drawOfficeControlView(floorShown);
             if (answer.equals("success", 1) && known) main->tutorialStep();
         });
-    if (Root::loaderMC) Root::loaderMC->setVisible(true);
 }
 
 void Main::staffClearHandler(int32_t inventoryStaffOrder, int32_t floorNum) {
     if (!Root::netManager || !userData) return;
+    if (Root::loaderMC) Root::loaderMC->setVisible(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->staffClear(
         *userData, inventoryStaffOrder, [self, floorNum](const ServerAnswer& answer) {
@@ -75,7 +77,6 @@ void Main::staffClearHandler(int32_t inventoryStaffOrder, int32_t floorNum) {
             main->removeOfficeControlWindow();
             main->drawOfficeControlView(floorNum);
         });
-    if (Root::loaderMC) Root::loaderMC->setVisible(true);
 }
 
 void Main::checkStaffNumOfPlacement() {

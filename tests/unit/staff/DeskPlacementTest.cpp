@@ -8,7 +8,10 @@
 #include "game/Root.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/utils/ProcessIndicator.hpp"
+#include "platform/runtime/AssetManager.hpp"
 #include "platform/runtime/Clock.hpp"
+#include "platform/runtime/SoundMixer.hpp"
 #include "tests/unit/net/RecordingTransport.hpp"
 
 namespace {
@@ -119,6 +122,51 @@ TEST_F(DeskPlacement, ClearEmptiesTheSeatAndDrawsTheFloorAgain) {
     transport_.answer(1, "success=0&randomKey=77&staffOrder=5");
     EXPECT_EQ(seat(5), "5/4 5/4");
     EXPECT_TRUE(main_->floorsDrawn.empty());
+}
+
+TEST_F(DeskPlacement, TheBusySignGoesWithEveryEndOfARequest) {
+    platform::runtime::SoundMixer mixer{clock_, platform::runtime::SoundMixer::Output::Null};
+    platform::runtime::AssetManager noPictures{mixer};
+    game::Root::assets = &noPictures;
+    const auto indicator = makeRef<game::ProcessIndicator>();
+    game::Root::loaderMC = indicator.get();
+    // The game's own client, which takes the sign down when nobody else can.
+    game::NetManager net{transport_,
+                         clock_,
+                         {"http://127.0.0.1:8080/ko/", "http://127.0.0.1:8080/ja/",
+                          "http://127.0.0.1:8080", "ko", "1.5.02"},
+                         {[] { game::Root::loaderMC->setVisible(false); }, nullptr}};
+    game::Root::netManager = &net;
+    struct Case {
+        const char* what;
+        bool clear;
+        std::function<void()> end;  // none: the request could not leave
+    };
+    for (const Case& c : {
+             Case{"seated", false,
+                  [&] { transport_.answer(0, "success=1&staffOrder=2&staffFloor=1&staffRoom=1"); }},
+             Case{"refused", false, [&] { transport_.answer(0, "success=0"); }},
+             Case{"cleared", true, [&] { transport_.answer(0, "success=1&staffOrder=5"); }},
+             Case{"clear refused", true, [&] { transport_.answer(0, "success=2"); }},
+             Case{"broken answer", true, [&] { transport_.answer(0, ""); }},
+             Case{"no connection", false, [&] { transport_.fail(0, "reset"); }},
+             Case{"never sent", true, nullptr},
+         }) {
+        transport_.sent.clear();
+        transport_.unreachable = !c.end;
+        if (c.clear)
+            main_->staffClearHandler(5, 5);
+        else
+            main_->staffPlacementHandler(2, 1, 1);
+        if (c.end) {
+            EXPECT_TRUE(indicator->visible()) << c.what;
+            c.end();
+        }
+        EXPECT_FALSE(indicator->visible()) << c.what;
+    }
+    transport_.unreachable = false;
+    game::Root::loaderMC = nullptr;
+    game::Root::assets = nullptr;
 }
 
 TEST_F(DeskPlacement, FloorsWithSomebodySeated) {
