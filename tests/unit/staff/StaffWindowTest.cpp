@@ -178,6 +178,9 @@ TEST_F(StaffWindow, AnyFilterShowsOnlyItsMatchesPackedWithoutFreeSlots) {
 
 TEST_F(StaffWindow, AChoiceInTheBarDrawsTheWindowAgainUnderIt) {
     openList();
+    // The job list opened over the grid.
+    ASSERT_TRUE(scene_.harness.tap("staffSpinnerBtn2"));
+    screenshot("staff_filter_open.png");
     platform::core::Weak<platform::ui::ScrollContainer> before(main_->staffListScrollContainer);
     main_->staffSpinnerBar.get()->lists[game::StaffSpinnerBar::TYPE_CLASS]->setSelectedIndex(1);
     EXPECT_EQ(before.get(), nullptr) << "the old window is gone";
