@@ -145,6 +145,23 @@ public:
     platform::core::Weak<platform::display::Button> staffBoxBuyBtn;
     platform::core::Weak<StaffSpinnerBar> staffSpinnerBar;
 
+    // --- Lobby applicants and hiring (game/main/Lobby.cpp).
+    // The lobby window: a card per waiting applicant, the special one last, the upgrade block.
+    virtual void drawLobbyApplicantsList();
+    // Asks whether to hire at the grade's price; the order is the place in the waiting list, -1
+    // for the special applicant.
+    void questionForHireApplicant(const std::string& staffId, int32_t applicantOrder = -1);
+    // The Yes of the hire question; the server picks the slot.
+    virtual void hireApplicant(int32_t cost, const std::string& staffId, int32_t applicantOrder);
+    // The Yes of the renewal question: the special applicant goes for cubes.
+    virtual void usingCubeForSpecialApplicant(int32_t cubeNum);
+    // 0 to 2.
+    int32_t lobbyLevel() const;
+    virtual void askOfficeUpgrade(int32_t) {}  // floor upgrades ask for the price
+    // Counts a staff event toward the staff quest; the quests build it.
+    virtual void checkStaffQuest(int32_t, int32_t = -1, const std::string& = "0000",
+                                 const std::string& = "") {}
+
     // --- Process-wide state that other classes read.
     // The game clock in server seconds: replaced by every answer that carries a server time,
     // advanced by one on every tick; no countdown reads the device clock.
@@ -293,8 +310,6 @@ public:
     virtual void useCubeForDeposit(int32_t) {}             // the bank finishes a deposit now
     virtual void useCubeForInvest(int32_t) {}              // the bank finishes an investment now
     virtual void usingCubeForProject(int32_t, int32_t) {}  // the project cycle finishes one now
-    virtual void hireApplicant(int32_t, const std::string&, int32_t) {}  // the lobby hires
-    virtual void usingCubeForSpecialApplicant(int32_t) {}  // the lobby draws a special applicant
     virtual void buildNextOfficeStartOnServer(const ServerAnswer&) {}  // floor building starts
     virtual void usingCubeForBuild(int32_t) {}             // floor building finishes now
     virtual void startUpgradeOffice(int32_t) {}            // floor upgrades start
@@ -590,7 +605,6 @@ public:
     virtual void closeDetailOwnStockInfo() {}
     virtual void drawStockWindow(int32_t, bool = false) {}  // the share market
     virtual void addTradeTicketByTime(int32_t) {}           // a trade ticket by the clock
-    virtual void drawLobbyApplicantsList() {}               // the lobby window
     virtual void drawOfficeControlView(int32_t) {}          // the floor view
     virtual void drawBankWindow() {}                        // the bank
     virtual void drawGridWindow() {}                        // the more-menu, main page
@@ -668,6 +682,14 @@ public:
     const char* kind() const override { return "Main"; }
 
 private:
+    // Lobby window helpers (game/main/Lobby.cpp).
+    void drawLobbyUpgradeBlock(platform::display::Sprite& list, double top);
+    int64_t lobbyUpgradeTime() const;
+    int64_t lobbyUpgradeRemainTime() const;
+    void redrawLobbyApplicantsList();
+    void dismissApplicant(int32_t applicantOrder);
+    void onApplicantHired(const ServerAnswer& answer, int32_t applicantOrder);
+
     // The load answer into the state, home and the tick; false when an update is due.
     bool startPlay(const ServerAnswer& answer, bool signedUp);
     void startLocalNotifications();
