@@ -5,6 +5,7 @@
 
 #include "game/Main.hpp"
 #include "game/Root.hpp"
+#include "game/app/tables/ProjectRules.hpp"
 #include "game/app/tables/TableValue.hpp"
 
 namespace game {
@@ -19,33 +20,6 @@ int32_t storedInt32(double value) {
     return static_cast<int32_t>(static_cast<uint32_t>(
         static_cast<int64_t>(wrapped < 0 ? wrapped + 4294967296.0 : wrapped)));
 }
-
-// Upper bounds (exclusive, in seconds) of the prices from 44 cubes up; below them one cube an
-// hour. The bands of 44 and 53 are wider than an hour.
-constexpr std::array<int32_t, 16> kLongBounds{162000, 165600, 169200, 172800, 176400, 180000,
-                                              183600, 187200, 190800, 201600, 205200, 208800,
-                                              212400, 216000, 219600, 223200};
-constexpr int32_t kHourlyCubes = 43;
-
-// The quotient that the divisor of a floor's head count makes of its work sum.
-std::optional<double> staffDivisor(int32_t countStaff) {
-    switch (countStaff) {
-        case 1:
-            return 3;
-        case 2:
-            return 3.5;
-        case 3:
-            return 3.8;
-        case 4:
-            return 4;
-        default:
-            return std::nullopt;
-    }
-}
-
-constexpr int32_t kLongProjectTime = 80000;
-constexpr double kShortProjectExtra = 120;
-constexpr double kLongProjectFactor = 0.7;
 
 }  // namespace
 
@@ -82,12 +56,7 @@ Main::StaffTableRow Main::staffXMLTable(const ServerText& _staffId) {
 }
 
 int32_t Main::timeToCube(int32_t _remainTime) {
-    constexpr int32_t kHour = 3600;
-    for (int32_t cubes = 1; cubes <= kHourlyCubes; ++cubes)
-        if (_remainTime < kHour * cubes) return cubes;
-    for (size_t band = 0; band < kLongBounds.size(); ++band)
-        if (_remainTime < kLongBounds[band]) return kHourlyCubes + 1 + static_cast<int32_t>(band);
-    return MAX_CUBES_FOR_TIME;
+    return ProjectRules::cubesForTime(_remainTime);
 }
 
 Main::ProjectTimes Main::getProjectTimes(int32_t projectRequireTime, int32_t countStaff,
@@ -100,18 +69,14 @@ Main::ProjectTimes Main::getProjectTimes(int32_t projectRequireTime, int32_t cou
     };
 
     ProjectTimes times;
-    if (std::optional<double> divisor = staffDivisor(countStaff)) {
+    // Without one to four staff the project has no times at all.
+    if (countStaff >= 1 && countStaff <= ProjectRules::DESKS_PER_FLOOR) {
         int32_t sum = tempSum;
         if (sum <= 0)
             sum = projectOrder >= 0 && static_cast<size_t>(projectOrder) < sumOfWorkArray.size()
                       ? sumOfWorkArray[projectOrder]
                       : 0;
-        // The rate first: the duration is the required work over it.
-        const double rate = static_cast<double>(sum) / *divisor;
-        const double original = projectRequireTime < kLongProjectTime
-                                    ? std::floor(projectRequireTime / rate + kShortProjectExtra)
-                                    : std::floor(projectRequireTime / rate * kLongProjectFactor);
-        times.projectOriginalTime = storedInt32(original);
+        times.projectOriginalTime = ProjectRules::duration(projectRequireTime, countStaff, sum);
         times.projectRemainTime = remainOf(times.projectOriginalTime);
     }
     if (isBeginnersWingsEnabled() && projectOrder % 3 == 0) {
