@@ -42,6 +42,12 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"use_cube_for_special_applicant", &GameServer::useCubeForSpecialApplicant},
         {"promote_staff", &GameServer::promoteStaff},
         {"firestaff", &GameServer::fireStaff},
+        {"projectstarttime", &GameServer::projectStartTime},
+        {"work_together", &GameServer::workTogether},
+        {"projectImmediateComplete", &GameServer::projectImmediateComplete},
+        {"use_cube", &GameServer::useCubeForProject},
+        {"get_reward", &GameServer::getReward},
+        {"change_vovor", &GameServer::changeVovor},
     };
     if (const auto it = kOpen.find(operation); it != kOpen.end()) return (this->*it->second)(form);
     if (const auto it = kSignedIn.find(operation); it != kSignedIn.end())
@@ -86,6 +92,11 @@ bool GameServer::passwordMatches(const Accounts::SignInRecord& record, std::stri
     if (!hasher_.verify(record.passwordHash, password)) return false;
     verified_.remember(record.idx, password);
     return true;
+}
+
+void GameServer::setRandom(std::unique_ptr<platform::runtime::Random> random) {
+    std::lock_guard lock(dbMutex_);
+    random_ = std::move(random);
 }
 
 std::string GameServer::settingsFile(const Edition& edition) const {

@@ -4,12 +4,14 @@
 // work inside one transaction, so a refused request changes nothing.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/runtime/Clock.hpp"
+#include "platform/runtime/Random.hpp"
 #include "server/Accounts.hpp"
 #include "server/Answer.hpp"
 #include "server/Database.hpp"
@@ -34,6 +36,8 @@ public:
     // keeps players out with its message.
     std::string settingsFile(const Edition& edition) const;
     void setSettingsNotice(const Edition& edition, int code, std::string message);
+    // The chance behind the recruit tickets a project wins; seeded afresh unless a test sets it.
+    void setRandom(std::unique_ptr<platform::runtime::Random> random);
 
 private:
     struct Session {
@@ -70,6 +74,14 @@ private:
     // The staff card.
     Answer promoteStaff(const Session& session);
     Answer fireStaff(const Session& session);
+    // The project cycle: start, start on every idle floor, finish, cube finish, collection.
+    Answer projectStartTime(const Session& session);
+    Answer workTogether(const Session& session);
+    Answer projectImmediateComplete(const Session& session);
+    Answer useCubeForProject(const Session& session);
+    Answer getReward(const Session& session);
+    // The CEO's next form.
+    Answer changeVovor(const Session& session);
 
     const platform::runtime::Clock& clock_;
     PasswordHasher hasher_;
@@ -77,6 +89,9 @@ private:
     std::mutex dbMutex_;
     Database db_;
     Accounts accounts_{db_};
+    // Read under dbMutex_, as every operation runs.
+    std::unique_ptr<platform::runtime::Random> random_ =
+        std::make_unique<platform::runtime::SeededRandom>();
 
     struct Notice {
         int code = 0;

@@ -104,6 +104,17 @@ CREATE TABLE level_rewards (
     PRIMARY KEY (account, level)
 );
 )sql",
+    // What a running project's start was granted beside its work sum: the synergy bonus of
+    // its money, and whether cubes paid for its finish before its time was up.
+    R"sql(
+CREATE TABLE project_terms (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    project INTEGER NOT NULL,
+    synergy INTEGER NOT NULL,
+    paid_finish INTEGER NOT NULL,
+    PRIMARY KEY (account, project)
+);
+)sql",
 };
 
 }  // namespace

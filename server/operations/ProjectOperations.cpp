@@ -1,0 +1,426 @@
+// The project cycle: a floor's staff start a project, its time runs on the server's clock, cubes
+// may pay for the rest, and the finished project pays its reward once. Prices, durations and
+// rewards come from the edition's project table and the staff the server has seated; what the
+// client sends of them is checked, never taken on trust.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/app/tables/GameSetting.hpp"
+#include "game/app/tables/IXmlData.hpp"
+#include "game/app/tables/ProjectRules.hpp"
+#include "game/app/tables/StaffRules.hpp"
+#include "game/app/tables/TableValue.hpp"
+#include "server/EditionTables.hpp"
+#include "server/GameServer.hpp"
+
+namespace server {
+
+namespace {
+
+using game::ProjectRules;
+
+constexpr int kRefused = 0;
+constexpr int kNotEnough = 2;
+constexpr int64_t kIdle = -1;
+constexpr int kSlotsPerFloor = 3;
+// Highest stress at which a member still works.
+constexpr int64_t kWorkableStress = 99;
+constexpr int64_t kFullStress = 100;
+// The share of a project's stress that a floor's upgrade level 0, 1 or 2 takes off.
+constexpr std::array<int64_t, 3> kStressCut{0, 30, 75};
+
+Answer refused(int code = kRefused) {
+    return Answer().set("success", code);
+}
+
+struct Seated {
+    int64_t slot = 0, staffId = 0, exp = 0, room = 0, rank = 0, stress = 0;
+};
+
+// Every member seated on the floor, in slot order.
+std::vector<Seated> floorStaff(Database& db, int64_t account, int64_t floor) {
+    auto st = db.prepare(
+        "SELECT slot, staff_id, exp, room, rank, stress FROM staff "
+        "WHERE account = ?1 AND floor = ?2 AND staff_id <> 0 ORDER BY slot");
+    st.bind(1, account).bind(2, floor);
+    std::vector<Seated> staff;
+    while (st.step())
+        staff.push_back({st.integer(0), st.integer(1), st.integer(2), st.integer(3), st.integer(4),
+                         st.integer(5)});
+    return staff;
+}
+
+bool isFloorOpen(Database& db, int64_t account, const Edition& edition, int64_t floor) {
+    if (floor < 1 || floor > edition.maxFloor()) return false;
+    if (floor == 1) return true;
+    auto st = db.prepare("SELECT is_open FROM floors WHERE account = ?1 AND floor = ?2");
+    st.bind(1, account).bind(2, floor);
+    return st.step() && st.integer(0) == 1;
+}
+
+// A floor runs one project at a time, finished ones included until they are collected.
+bool isFloorBusy(Database& db, int64_t account, int64_t floor) {
+    auto st = db.prepare(
+        "SELECT COUNT(*) FROM projects WHERE account = ?1 AND project >= ?2 AND project < ?3 "
+        "AND start_time <> -1");
+    st.bind(1, account).bind(2, (floor - 1) * kSlotsPerFloor).bind(3, floor * kSlotsPerFloor);
+    return st.step() && st.integer(0) > 0;
+}
+
+// The coding bonus of the vehicle in use, the fourth-column text's second item.
+int32_t vehicleCodingBonus(Database& db, int64_t account, const game::IXmlData& tables) {
+    auto st = db.prepare("SELECT vehicle FROM vehicles WHERE account = ?1 AND state = 2");
+    st.bind(1, account);
+    if (!st.step()) return 0;
+    const std::string_view ability =
+        tables.vehicleXML().row(static_cast<int>(st.integer(0))).value("ability");
+    const size_t first = ability.find(',');
+    if (first == std::string_view::npos) return 0;
+    const size_t second = ability.find(',', first + 1);
+    return game::tableInt32(ability.substr(first + 1, second - first - 1));
+}
+
+// The most work the floor's first four members can put in.
+int32_t floorWork(Database& db, int64_t account, const game::IXmlData& tables, int64_t floor,
+                  const std::vector<Seated>& staff) {
+    const int32_t vehicle = vehicleCodingBonus(db, account, tables);
+    int32_t sum = 0;
+    const size_t working = std::min<size_t>(staff.size(), ProjectRules::DESKS_PER_FLOOR);
+    for (size_t i = 0; i < working; ++i) {
+        const Seated& m = staff[i];
+        if (m.room < 1 || m.room > ProjectRules::DESKS_PER_FLOOR || floor < 1 ||
+            floor > static_cast<int64_t>(game::GameSetting::floorConditionArray.size()))
+            continue;
+        const game::TableRow row = tables.staffXML().findFirst("id", m.staffId);
+        ProjectRules::Member member;
+        member.job = row.value("job");
+        member.design = row.int32Value("design");
+        member.coding = row.int32Value("coding");
+        member.creative = row.int32Value("creative");
+        member.media = row.int32Value("media");
+        member.level = game::StaffRules::levelOf(m.exp);
+        member.isCeo = m.slot == 0;
+        sum += ProjectRules::workPoints(
+            member, game::GameSetting::floorConditionArray[floor - 1][m.room - 1], vehicle);
+    }
+    return sum;
+}
+
+struct Balances {
+    int64_t money = 0, cube = 0, fame = 0, exp = 0, ticket = 0;
+};
+
+Balances balancesOf(Database& db, int64_t account) {
+    auto st = db.prepare("SELECT money, cube, fame, exp, ticket FROM accounts WHERE idx = ?1");
+    st.bind(1, account);
+    if (!st.step()) return {};
+    return {st.integer(0), st.integer(1), st.integer(2), st.integer(3), st.integer(4)};
+}
+
+void storeBalances(Database& db, int64_t account, const Balances& b) {
+    db.prepare(
+          "UPDATE accounts SET money = ?1, cube = ?2, fame = ?3, exp = ?4, ticket = ?5 "
+          "WHERE idx = ?6")
+        .bind(1, b.money)
+        .bind(2, b.cube)
+        .bind(3, b.fame)
+        .bind(4, b.exp)
+        .bind(5, b.ticket)
+        .bind(6, account)
+        .run();
+}
+
+struct Running {
+    int64_t sumOfWork = 0, startTime = kIdle, complete = 0, synergy = 0, paidFinish = 0;
+};
+
+std::optional<Running> projectOf(Database& db, int64_t account, int64_t project) {
+    auto st = db.prepare(
+        "SELECT p.sum_of_work, p.start_time, p.complete, COALESCE(t.synergy, 0), "
+        "COALESCE(t.paid_finish, 0) FROM projects p LEFT JOIN project_terms t "
+        "ON t.account = p.account AND t.project = p.project "
+        "WHERE p.account = ?1 AND p.project = ?2 AND p.start_time <> -1");
+    st.bind(1, account).bind(2, project);
+    if (!st.step()) return std::nullopt;
+    return Running{st.integer(0), st.integer(1), st.integer(2), st.integer(3), st.integer(4)};
+}
+
+// What the clock still owes a running project, in seconds; 0 or less once it is due.
+int64_t remainingTime(Database& db, int64_t account, const game::IXmlData& tables, int64_t project,
+                      const Running& running, int64_t now) {
+    const int64_t floor = project / kSlotsPerFloor + 1;
+    const int32_t total = ProjectRules::duration(
+        tables.projectXML().row(static_cast<int>(project)).int32Value("requireTime"),
+        static_cast<int32_t>(floorStaff(db, account, floor).size()),
+        static_cast<int32_t>(running.sumOfWork));
+    return total - (now - running.startTime);
+}
+
+// A floor ready to start: open, idle, staffed, nobody worn out, and the work and synergy it
+// claims within what its staff can give. The work it is granted, or none.
+std::optional<int32_t> grantedWork(Database& db, int64_t account, const Edition& edition,
+                                   int64_t floor, std::optional<int64_t> claimedWork,
+                                   std::optional<int64_t> claimedSynergy) {
+    if (!isFloorOpen(db, account, edition, floor) || isFloorBusy(db, account, floor))
+        return std::nullopt;
+    const std::vector<Seated> staff = floorStaff(db, account, floor);
+    if (staff.empty()) return std::nullopt;
+    for (const Seated& m : staff)
+        if (m.stress > kWorkableStress) return std::nullopt;
+    if (!claimedWork || *claimedWork <= 0 || !claimedSynergy ||
+        !ProjectRules::isSynergyWithin(static_cast<int32_t>(*claimedSynergy),
+                                       static_cast<int32_t>(staff.size())))
+        return std::nullopt;
+    const int32_t own = floorWork(db, account, EditionTables::of(edition), floor, staff);
+    const int64_t work = std::min<int64_t>(*claimedWork, own);
+    if (work <= 0) return std::nullopt;
+    return static_cast<int32_t>(work);
+}
+
+void startProject(Database& db, int64_t account, int64_t project, int32_t work, int64_t synergy,
+                  int64_t now) {
+    db.prepare(
+          "INSERT OR REPLACE INTO projects (account, project, sum_of_work, start_time, complete) "
+          "VALUES (?1, ?2, ?3, ?4, 0)")
+        .bind(1, account)
+        .bind(2, project)
+        .bind(3, work)
+        .bind(4, now)
+        .run();
+    db.prepare(
+          "INSERT OR REPLACE INTO project_terms (account, project, synergy, paid_finish) "
+          "VALUES (?1, ?2, ?3, 0)")
+        .bind(1, account)
+        .bind(2, project)
+        .bind(3, synergy)
+        .run();
+}
+
+// The items of a ","-joined list, each a whole number or nothing.
+std::vector<std::optional<int64_t>> numbers(std::string_view text) {
+    std::vector<std::optional<int64_t>> items;
+    while (true) {
+        const std::string_view item = text.substr(0, text.find(','));
+        int64_t value = 0;
+        const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
+        items.push_back(error == std::errc() && end == item.data() + item.size() && !item.empty()
+                            ? std::optional<int64_t>(value)
+                            : std::nullopt);
+        if (item.size() == text.size()) break;
+        text.remove_prefix(item.size() + 1);
+    }
+    return items;
+}
+
+}  // namespace
+
+// Starts one project at its table price; the work granted is the lesser of the claim and what
+// the floor's staff can do, and the answer says which.
+Answer GameServer::projectStartTime(const Session& session) {
+    const auto& form = session.form;
+    const auto order = form.integer("project_order");
+    const int64_t projects = static_cast<int64_t>(session.edition.maxFloor()) * kSlotsPerFloor;
+    if (!order || *order < 1 || *order > projects) return refused();
+    const int64_t k = *order - 1;
+    const game::TableRow row =
+        EditionTables::of(session.edition).projectXML().row(static_cast<int>(k));
+    const int64_t price = row.int64Value("requireMoney");
+    if (form.integer("require_money") != price) return refused();
+    const auto work = grantedWork(db_, session.account, session.edition, k / kSlotsPerFloor + 1,
+                                  form.integer("sum_of_work"), form.integer("sum_of_synergy"));
+    if (!work) return refused();
+    Balances balances = balancesOf(db_, session.account);
+    if (balances.money < price) return refused(kNotEnough);
+    balances.money -= price;
+    storeBalances(db_, session.account, balances);
+    startProject(db_, session.account, k, *work, *form.integer("sum_of_synergy"), session.now);
+    return Answer()
+        .set("success", 1)
+        .set("serverTimeStamp", session.now)
+        .set("gamerMoney", balances.money)
+        .set("projectOrder", *order)
+        .set("sumOfWork", *work);
+}
+
+// Starts the same slot on every floor listed, all or none; the total must be what the table
+// asks of those floors.
+Answer GameServer::workTogether(const Session& session) {
+    const auto& form = session.form;
+    const auto slot = form.integer("work_type");
+    if (slot != 1 && slot != 2) return refused();
+    const auto floors = numbers(form.text("bundle_office_floor"));
+    const auto works = numbers(form.text("bundle_sum_of_work"));
+    const auto synergies = numbers(form.text("bundle_sum_of_synergy"));
+    if (floors.size() != works.size() || floors.size() != synergies.size()) return refused();
+
+    const game::IXmlData& tables = EditionTables::of(session.edition);
+    struct Start {
+        int64_t project;
+        int32_t work;
+        int64_t synergy;
+    };
+    std::vector<Start> starts;
+    int64_t total = 0;
+    for (size_t i = 0; i < floors.size(); ++i) {
+        if (!floors[i]) return refused();
+        const int64_t floor = *floors[i];
+        for (const Start& taken : starts)
+            if (taken.project / kSlotsPerFloor + 1 == floor) return refused();
+        const auto work =
+            grantedWork(db_, session.account, session.edition, floor, works[i], synergies[i]);
+        if (!work) return refused();
+        const int64_t k = (floor - 1) * kSlotsPerFloor + (*slot - 1);
+        total += tables.projectXML().row(static_cast<int>(k)).int64Value("requireMoney");
+        starts.push_back({k, *work, *synergies[i]});
+    }
+    if (starts.empty() || form.integer("requireMoney") != total) return refused();
+    Balances balances = balancesOf(db_, session.account);
+    if (balances.money < total) return refused(kNotEnough);
+    balances.money -= total;
+    storeBalances(db_, session.account, balances);
+    for (const Start& s : starts)
+        startProject(db_, session.account, s.project, s.work, s.synergy, session.now);
+    return Answer()
+        .set("success", 1)
+        .set("gamerMoney", balances.money)
+        .set("serverTimeStamp", session.now);
+}
+
+// Marks a project finished once its time is up on the server's clock, or once cubes paid for
+// the rest; asked again, a finished one stays finished.
+Answer GameServer::projectImmediateComplete(const Session& session) {
+    Answer answer;
+    answer.set("currentTime", session.now);
+    const auto k = session.form.integer("project_num");
+    const int64_t projects = static_cast<int64_t>(session.edition.maxFloor()) * kSlotsPerFloor;
+    const auto running =
+        k && *k >= 0 && *k < projects ? projectOf(db_, session.account, *k) : std::nullopt;
+    if (!running) return answer.set("success", kRefused);
+    if (running->complete != 1 && running->paidFinish != 1 &&
+        remainingTime(db_, session.account, EditionTables::of(session.edition), *k, *running,
+                      session.now) > 0)
+        return answer.set("success", kRefused);
+    db_.prepare("UPDATE projects SET complete = 1 WHERE account = ?1 AND project = ?2")
+        .bind(1, session.account)
+        .bind(2, *k)
+        .run();
+    return answer.set("success", 1).set("projectOrder", *k);
+}
+
+// Cubes pay for the rest of a running project at the price of the time it still has to run;
+// a player who agreed to pay at least that pays exactly that.
+Answer GameServer::useCubeForProject(const Session& session) {
+    const auto k = session.form.integer("project_order");
+    const auto offered = session.form.integer("cube_num");
+    const int64_t projects = static_cast<int64_t>(session.edition.maxFloor()) * kSlotsPerFloor;
+    if (!k || *k < 0 || *k >= projects || !offered) return refused();
+    const auto running = projectOf(db_, session.account, *k);
+    if (!running || running->complete == 1 || running->paidFinish == 1) return refused();
+    const int64_t remain = remainingTime(db_, session.account, EditionTables::of(session.edition),
+                                         *k, *running, session.now);
+    const int64_t price = ProjectRules::cubesForTime(
+        static_cast<int32_t>(std::clamp<int64_t>(remain, 0, std::numeric_limits<int32_t>::max())));
+    if (*offered < price) return refused();
+    Balances balances = balancesOf(db_, session.account);
+    if (balances.cube < price) return refused(kNotEnough);
+    balances.cube -= price;
+    storeBalances(db_, session.account, balances);
+    db_.prepare(
+           "INSERT INTO project_terms (account, project, synergy, paid_finish) "
+           "VALUES (?1, ?2, 0, 1) ON CONFLICT (account, project) DO UPDATE SET paid_finish = 1")
+        .bind(1, session.account)
+        .bind(2, *k)
+        .run();
+    return Answer().set("success", 1).set("gamerCube", balances.cube).set("projectOrder", *k);
+}
+
+// Pays a finished project once: its table money with the floor's synergy, fame, experience,
+// maybe recruit tickets, and experience and stress to the floor's first four members.
+Answer GameServer::getReward(const Session& session) {
+    const auto& form = session.form;
+    const auto floor = form.integer("floor_num");
+    const auto k = form.integer("project_num");
+    const int64_t projects = static_cast<int64_t>(session.edition.maxFloor()) * kSlotsPerFloor;
+    if (!floor || !k || *k < 0 || *k >= projects || *k / kSlotsPerFloor + 1 != *floor)
+        return refused();
+    const auto running = projectOf(db_, session.account, *k);
+    if (!running || running->complete != 1) return refused();
+
+    const game::TableRow row =
+        EditionTables::of(session.edition).projectXML().row(static_cast<int>(*k));
+    struct Claim {
+        const char* field;
+        const char* column;
+    };
+    static constexpr std::array<Claim, 7> kClaims{{{"reward_money", "rewardMoney"},
+                                                   {"reward_fame", "rewardFame"},
+                                                   {"reward_cube", "rewardCube"},
+                                                   {"cube_random", "cubeRandom"},
+                                                   {"exp_for_gamer", "userExp"},
+                                                   {"exp_for_staff", "staffExp"},
+                                                   {"staff_stress", "staffStress"}}};
+    for (const Claim& claim : kClaims)
+        if (form.integer(claim.field) != row.int64Value(claim.column)) return refused();
+
+    const int64_t rewardMoney = row.int64Value("rewardMoney");
+    const int64_t rewardCube = row.int64Value("rewardCube");
+    const int64_t chance = row.int64Value("cubeRandom");
+    int64_t tickets = 0;
+    if (rewardCube > 0 && chance > 0) {
+        const int64_t roll = static_cast<int64_t>(random_->next() * 100) + 1;
+        if (roll <= chance) tickets = rewardCube;
+    }
+    Balances balances = balancesOf(db_, session.account);
+    balances.money += rewardMoney + rewardMoney * running->synergy / 100;
+    balances.fame += row.int64Value("rewardFame");
+    balances.exp += row.int64Value("userExp");
+    balances.ticket += tickets;
+    storeBalances(db_, session.account, balances);
+
+    auto level = db_.prepare("SELECT level FROM floor_upgrades WHERE account = ?1 AND floor = ?2");
+    level.bind(1, session.account).bind(2, *floor);
+    const int64_t upgrade = level.step() ? std::clamp<int64_t>(level.integer(0), 0, 2) : 0;
+    const int64_t stress = row.int64Value("staffStress") * (100 - kStressCut[upgrade]) / 100;
+
+    Answer answer;
+    answer.set("success", 1)
+        .set("gamerMoney", balances.money)
+        .set("gamerFame", balances.fame)
+        .set("gamerExp", balances.exp)
+        .set("gamerTicket", balances.ticket)
+        .set("projectOrder", *k)
+        .set("getCubeNum", tickets);
+    const std::vector<Seated> staff = floorStaff(db_, session.account, *floor);
+    for (int n = 1; n <= ProjectRules::DESKS_PER_FLOOR; ++n) {
+        if (n > static_cast<int>(staff.size())) {
+            answer.set("selectedStaffOrder", n, "")
+                .set("selectedStaffExp", n, "")
+                .set("selectedStaffStress", n, "");
+            continue;
+        }
+        const Seated& m = staff[n - 1];
+        const int64_t exp = m.exp + row.int64Value("staffExp");
+        const int64_t newStress = std::min(m.stress + stress, kFullStress);
+        db_.prepare("UPDATE staff SET exp = ?1, stress = ?2 WHERE account = ?3 AND slot = ?4")
+            .bind(1, exp)
+            .bind(2, newStress)
+            .bind(3, session.account)
+            .bind(4, m.slot)
+            .run();
+        answer.set("selectedStaffOrder", n, m.slot)
+            .set("selectedStaffExp", n, exp)
+            .set("selectedStaffStress", n, newStress);
+    }
+
+    for (const char* sql : {"DELETE FROM projects WHERE account = ?1 AND project = ?2",
+                            "DELETE FROM project_terms WHERE account = ?1 AND project = ?2"})
+        db_.prepare(sql).bind(1, session.account).bind(2, *k).run();
+    return answer;
+}
+
+}  // namespace server
