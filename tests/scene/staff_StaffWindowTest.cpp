@@ -63,6 +63,19 @@ TEST_F(StaffWindowScene, TheStaffButtonListsEveryMemberInSlotOrder) {
     EXPECT_EQ(m.staffBoxTapSlots, (std::vector<int32_t>{0, 1, 3}));
 }
 
+TEST_F(StaffWindowScene, AHiresNewMarkShowsInTheFirstFourOpeningsOfTheList) {
+    homeWithStaff();
+    game::Main& m = *main();
+    m.newStaffArray[3] = 5;
+    for (int opening = 1; opening <= 5; ++opening) {
+        ASSERT_TRUE(harness().tap("staffBtn"));
+        EXPECT_EQ(m.newImgArray[3] != nullptr, opening <= 4) << opening;
+        EXPECT_EQ(m.newImgArray[1], nullptr) << opening;
+        ASSERT_TRUE(harness().tap("homeBtn"));
+        harness().frame();
+    }
+}
+
 TEST_F(StaffWindowScene, APickFromTheSeatPickerIsSeatedAndTakenOffOnTheServersAnswer) {
     homeWithStaff();
     game::Main& m = *main();
