@@ -157,7 +157,6 @@ public:
     virtual void usingCubeForSpecialApplicant(int32_t cubeNum);
     // 0 to 2.
     int32_t lobbyLevel() const;
-    virtual void askOfficeUpgrade(int32_t) {}  // floor upgrades ask for the price
     // Counts a staff event toward the staff quest; the quests build it.
     virtual void checkStaffQuest(int32_t, int32_t = -1, const std::string& = "0000",
                                  const std::string& = "") {}
@@ -244,7 +243,6 @@ public:
     void drawBottomBar();
     void removeMain();
     void createMainAgain();
-    virtual void buildOfficeFinish(int32_t) {}  // floor building completes the next floor
 
     // --- Dialogs.
     // A message with a close button; without one it stays for the rest of the run.
@@ -310,10 +308,6 @@ public:
     virtual void useCubeForDeposit(int32_t) {}             // the bank finishes a deposit now
     virtual void useCubeForInvest(int32_t) {}              // the bank finishes an investment now
     virtual void usingCubeForProject(int32_t, int32_t) {}  // the project cycle finishes one now
-    virtual void buildNextOfficeStartOnServer(const ServerAnswer&) {}  // floor building starts
-    virtual void usingCubeForBuild(int32_t) {}             // floor building finishes now
-    virtual void startUpgradeOffice(int32_t) {}            // floor upgrades start
-    virtual void usingCubeForUpgrade(int32_t, int32_t) {}  // floor upgrades finish now
     virtual void fireStaff(int32_t) {}                     // the staff card fires
     virtual void promoteStaff(int32_t, int32_t) {}         // the staff card promotes
     virtual void showStaffPopup(int32_t, int32_t = -1, int32_t = -1, const std::string& = "none") {
@@ -599,7 +593,6 @@ public:
     virtual void showCustomer(int32_t, int32_t) {}  // a customer walks into the lobby
     virtual void updateBankData() {}                // the bank's countdowns
     virtual void bankProductComplete(int32_t) {}    // a bank product's term has ended
-    virtual void upgradeOfficeFinish(int32_t) {}    // a floor finishes its upgrade
     virtual void closeDetailStockInfo() {}          // the share detail popups
     virtual void closeDetailFavoriteStockInfo() {}
     virtual void closeDetailOwnStockInfo() {}
@@ -647,6 +640,34 @@ public:
     virtual bool isRewardedVideoReady() const { return false; }
     virtual void activateListeners() {}  // back key, activate and deactivate
 
+    // --- Floor building (game/main/FloorBuilding.cpp): the floor above the top one, from its
+    // lock through the construction to the open floor, with the cube finish and a notification.
+    // Asks the server to open the floor of record index `x`, always currentMaxFloorNum.
+    virtual void buildOfficeFinish(int32_t x);
+    // The answer to "nextoffice".
+    virtual void buildNextOfficeStartOnServer(const ServerAnswer& answer);
+    virtual void usingCubeForBuild(int32_t cubeNum);
+    // Seconds the construction of the next floor has left; meaningless while none runs.
+    int64_t nextFloorRemainingTime() const;
+    // The next floor's panel as its construction stands: lock and price, or the countdown; a
+    // construction whose time has run out is completed.
+    void refreshNextFloorPanel();
+    void makeNotificationForBuildingOffice(int32_t floor, int64_t seconds);
+    void cancelNotificationForBuildingOffice(int32_t floor);
+
+    // --- Floor upgrades (game/main/OfficeUpgrade.cpp); floor 0 is the lobby.
+    virtual void askOfficeUpgrade(int32_t floor);
+    virtual void startUpgradeOffice(int32_t floor);
+    virtual void usingCubeForUpgrade(int32_t floor, int32_t cubeNum);
+    virtual void upgradeOfficeFinish(int32_t floor);
+    // The floor view of `floor`, or the lobby window for 0, is the current window.
+    bool isUpgradeViewCurrent(int32_t floor) const;
+    // Seconds the running upgrade of `floor` has left; meaningless while none runs.
+    int64_t upgradeRemainingTime(int32_t floor) const;
+    // The upgrade area of the floor view or lobby window shown: the button, or the progress of
+    // a running upgrade; one whose time has run out is completed.
+    void refreshOfficeUpgradeArea();
+
     // --- Tutorial state the routes advance.
     int32_t dialogStartOrder = 0;
     bool isBlockAll = false;
@@ -654,7 +675,7 @@ public:
     // --- Widgets the tick and the router reach; drawn by the tower, the bars and the windows.
     ButtonRef allMoneyGetBtn, allWorkBtn, driveToCampusBtn, lockBtn, buildCompleteBtn, cafeBtn,
         eventBtn, giftBoxBtn;
-    ButtonRef upgradeCompleteBtn, freeAdTimeButton;
+    ButtonRef upgradeBtn, upgradeCompleteBtn, freeAdTimeButton;
     ObjectRef moneyIconOnEmptyFloor, buildOfficeGageBackImg, buildOfficeBlueGage, upgradeBackImg,
         upgradeOfficeGageBackImg, upgradeOfficeBlueGage;
     TextRef moneyNumTextOnEmptyFloor, remainOfficeBuildTimeText, remainOfficeUpgradeTimeText,

@@ -48,6 +48,12 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"use_cube", &GameServer::useCubeForProject},
         {"get_reward", &GameServer::getReward},
         {"change_vovor", &GameServer::changeVovor},
+        {"nextoffice", &GameServer::nextOffice},
+        {"use_cube_for_build", &GameServer::useCubeForBuild},
+        {"buildOfficeComplete", &GameServer::buildOfficeComplete},
+        {"upgrade_office_start", &GameServer::upgradeOfficeStart},
+        {"use_cube_for_upgrade", &GameServer::useCubeForUpgrade},
+        {"upgradeOfficeComplete", &GameServer::upgradeOfficeComplete},
     };
     if (const auto it = kOpen.find(operation); it != kOpen.end()) return (this->*it->second)(form);
     if (const auto it = kSignedIn.find(operation); it != kSignedIn.end())

@@ -82,6 +82,13 @@ private:
     Answer getReward(const Session& session);
     // The CEO's next form.
     Answer changeVovor(const Session& session);
+    // Building the next floor and upgrading floors and the lobby.
+    Answer nextOffice(const Session& session);
+    Answer useCubeForBuild(const Session& session);
+    Answer buildOfficeComplete(const Session& session);
+    Answer upgradeOfficeStart(const Session& session);
+    Answer useCubeForUpgrade(const Session& session);
+    Answer upgradeOfficeComplete(const Session& session);
 
     const platform::runtime::Clock& clock_;
     PasswordHasher hasher_;

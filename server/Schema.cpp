@@ -115,6 +115,14 @@ CREATE TABLE project_terms (
     PRIMARY KEY (account, project)
 );
 )sql",
+    // Cubes paid to finish an upgrade at once, kept until the completion that names the floor.
+    R"sql(
+CREATE TABLE upgrade_speedups (
+    id INTEGER PRIMARY KEY,
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    cubes INTEGER NOT NULL
+);
+)sql",
 };
 
 }  // namespace

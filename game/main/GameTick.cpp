@@ -7,7 +7,6 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
-#include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/main/TowerDice.hpp"
 #include "game/utils/NumberFormat.hpp"
@@ -52,10 +51,6 @@ void saveFlags(const char* key, const std::vector<int32_t>& flags) {
     auto& save = LocalSaveData::getData();
     save.setList(key, nlohmann::json(flags));
     save.flush();
-}
-
-int64_t tableTime(const TableRow& row) {
-    return row.exists() ? row.int64Value("requireTime") : 0;
 }
 
 }  // namespace
@@ -231,57 +226,10 @@ void Main::gameTimerHandler() {
     if (currentOpenWindow == BANK_WINDOW) updateBankData();
 
     // The floor under construction, on home only.
-    if (onHome && currentMaxFloorNum < GameSetting::MAX_AVAIL_FLOOR &&
-        inRange(floorOpenInfoArray, currentMaxFloorNum)) {
-        const FloorOpenInfo& next = floorOpenInfoArray[static_cast<size_t>(currentMaxFloorNum)];
-        const bool building = next.buildStartTime != -1;
-        if (building && next.isOfficeOpen == 1) {
-            show(buildCompleteBtn, false);
-        } else {
-            for (const ObjectRef& o :
-                 {ObjectRef(lockBtn), moneyIconOnEmptyFloor, ObjectRef(moneyNumTextOnEmptyFloor)})
-                show(o, !building);
-            for (const ObjectRef& o :
-                 {buildOfficeGageBackImg, buildOfficeBlueGage, ObjectRef(remainOfficeBuildTimeText),
-                  ObjectRef(buildCompleteBtn)})
-                show(o, building);
-            if (building) {
-                const int64_t total =
-                    xmlData ? tableTime(xmlData->openOfficeXML().row(currentMaxFloorNum)) : 0;
-                const int64_t remain = std::max<int64_t>(total - (clock - next.buildStartTime), 0);
-                setText(remainOfficeBuildTimeText, NumberFormat::secondToHour(remain));
-                setGauge(buildOfficeBlueGage, remain, total);
-                if (remain < 1) buildOfficeFinish(currentMaxFloorNum);
-            }
-        }
-    }
+    if (onHome) refreshNextFloorPanel();
 
     // The upgrade of the floor shown, on the floor view and the lobby window only.
-    if (currentOpenWindow == OFFICE_CONTROL_WINDOW || currentOpenWindow == LOBBY_APPLICANT_WINDOW) {
-        const int32_t f = currentFloorNumOnOfficeControl;
-        const int32_t level =
-            inRange(officeUpgradeInfoArray, f) ? textToInt(officeUpgradeInfoArray[f]) : 2;
-        const bool upgrading =
-            level < 2 && inRange(officeUpgradeStartTime, f) && officeUpgradeStartTime[f] != -1 &&
-            !(inRange(officeUpgradeComplete, f) && officeUpgradeComplete[f] == 1);
-        for (const ObjectRef& o :
-             {upgradeBackImg, ObjectRef(remainOfficeUpgradeTimeText), upgradeOfficeGageBackImg,
-              upgradeOfficeBlueGage, ObjectRef(upgradeCompleteBtn)})
-            show(o, upgrading);
-        if (upgrading) {
-            int64_t total = 0;
-            if (xmlData) {
-                const TableRow office = xmlData->upgradeOfficeXML().row(f);
-                if (office.exists()) total = tableTime(office.row(level));
-            }
-            const int64_t remain =
-                std::max<int64_t>(total - (clock - officeUpgradeStartTime[f]), 0);
-            setText(remainOfficeUpgradeTimeText,
-                    Root::SYS_TXT["REMAIN_TIME_UPGRADE"] + NumberFormat::secondToHour(remain));
-            setGauge(upgradeOfficeBlueGage, remain, total);
-            if (remain < 1) upgradeOfficeFinish(f);
-        }
-    }
+    refreshOfficeUpgradeArea();
 
     if (clock % kStockPeriod == 0) refreshGamerStockPriceFromServer();
 

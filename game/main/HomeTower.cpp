@@ -105,6 +105,13 @@ void Main::createFloorArt(int32_t maxFloorNum) {
                                homeTowerArt->projectRedGageArray.end());
     projectRemainTimeArray = homeTowerArt->projectRemainTimeArray;
     getRewardBtnArray = homeTowerArt->getRewardBtnArray;
+    lockBtn = homeTowerArt->lockBtn;
+    moneyIconOnEmptyFloor = homeTowerArt->moneyIconOnEmptyFloor;
+    moneyNumTextOnEmptyFloor = homeTowerArt->moneyNumTextOnEmptyFloor;
+    buildOfficeGageBackImg = homeTowerArt->buildOfficeGageBackImg;
+    buildOfficeBlueGage = homeTowerArt->buildOfficeBlueGage;
+    remainOfficeBuildTimeText = homeTowerArt->remainOfficeBuildTimeText;
+    buildCompleteBtn = homeTowerArt->buildCompleteBtn;
     if (homeTowerArt->refreshConstruction(timeStampFromServer)) buildOfficeFinish(maxFloorNum);
 
     const double lobbyTop = TowerGeometry::lobbyTop(maxFloorNum);
@@ -231,6 +238,9 @@ void Main::removeMain() {
     projectRemainTimeArray.clear();
     getRewardBtnArray.clear();
     floorYelloBtnArray.clear();
+    lockBtn = buildCompleteBtn = nullptr;
+    moneyIconOnEmptyFloor = buildOfficeGageBackImg = buildOfficeBlueGage = nullptr;
+    moneyNumTextOnEmptyFloor = remainOfficeBuildTimeText = nullptr;
     homeTowerArt.reset();
     questGetBtn = nullptr;
     mailBtn = nullptr;

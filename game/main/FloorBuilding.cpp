@@ -1,0 +1,144 @@
+// The floor above the top one: its construction from the lock to the open floor, the cube
+// finish, and the notification that announces the end.
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "game/app/tables/IXmlData.hpp"
+#include "game/utils/ProcessIndicator.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int32_t kGaugeWidth = 78;
+constexpr int32_t kBuildNotificationId = 2000;
+// From this many floors the tower stands on a parking floor.
+constexpr int32_t kParkingFloors = 10;
+
+void showBusy(bool shown) {
+    if (Root::loaderMC) Root::loaderMC->setVisible(shown);
+}
+
+template <typename Ref>
+void show(const Ref& object, bool shown) {
+    if (object) object->setVisible(shown);
+}
+
+}  // namespace
+
+int64_t Main::nextFloorRemainingTime() const {
+    const int64_t total =
+        xmlData ? xmlData->openOfficeXML().row(currentMaxFloorNum).int64Value("requireTime") : 0;
+    const bool known = currentMaxFloorNum >= 0 &&
+                       static_cast<size_t>(currentMaxFloorNum) < floorOpenInfoArray.size();
+    const int64_t start = known ? floorOpenInfoArray[currentMaxFloorNum].buildStartTime : -1;
+    return total - (timeStampFromServer - start);
+}
+
+void Main::refreshNextFloorPanel() {
+    if (currentMaxFloorNum < 0 || currentMaxFloorNum >= GameSetting::MAX_AVAIL_FLOOR ||
+        static_cast<size_t>(currentMaxFloorNum) >= floorOpenInfoArray.size())
+        return;
+    const FloorOpenInfo& next = floorOpenInfoArray[currentMaxFloorNum];
+    const bool building = next.buildStartTime >= 0;
+    if (building && next.isOfficeOpen == 1) {
+        show(buildCompleteBtn, false);
+        return;
+    }
+    for (const ObjectRef& piece :
+         {ObjectRef(lockBtn), moneyIconOnEmptyFloor, ObjectRef(moneyNumTextOnEmptyFloor)})
+        show(piece, !building);
+    for (const ObjectRef& piece :
+         {buildOfficeGageBackImg, buildOfficeBlueGage, ObjectRef(remainOfficeBuildTimeText),
+          ObjectRef(buildCompleteBtn)})
+        show(piece, building);
+    if (!building) return;
+    const int64_t total =
+        xmlData ? xmlData->openOfficeXML().row(currentMaxFloorNum).int64Value("requireTime") : 0;
+    const int64_t remain = std::max<int64_t>(nextFloorRemainingTime(), 0);
+    if (remainOfficeBuildTimeText)
+        remainOfficeBuildTimeText->setText(NumberFormat::secondToHour(remain));
+    if (buildOfficeBlueGage)
+        buildOfficeBlueGage->setWidth(
+            total > 0 ? kGaugeWidth * static_cast<double>(remain) / static_cast<double>(total) : 0);
+    if (remain < 1) buildOfficeFinish(currentMaxFloorNum);
+}
+
+void Main::buildNextOfficeStartOnServer(const ServerAnswer& answer) {
+    showBusy(false);
+    if (!answer.equals("success", 1)) {
+        alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
+        return;
+    }
+    const int64_t started = answer.toInt64("serverTimeStamp");
+    timeStampFromServer = started;
+    if (!gamerDataArray.empty()) gamerDataArray[0]->money = answer.text("gamerMoney");
+    if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
+    if (currentMaxFloorNum >= 0 &&
+        static_cast<size_t>(currentMaxFloorNum) < floorOpenInfoArray.size())
+        floorOpenInfoArray[currentMaxFloorNum].buildStartTime = started;
+    buildSoundPlay();
+    tutorialStep();
+    const int32_t floor = currentMaxFloorNum + 1;
+    const int64_t remain = nextFloorRemainingTime();
+    refreshNextFloorPanel();
+    makeNotificationForBuildingOffice(floor, remain);
+}
+
+void Main::usingCubeForBuild(int32_t cubeNum) {
+    if (!Root::netManager || !userData) return;
+    showBusy(true);
+    Root::netManager->useCubeForBuild(*userData, cubeNum, [this](const ServerAnswer& answer) {
+        if (answer.equals("success", 1)) {
+            if (!gamerDataArray.empty()) gamerDataArray[0]->cube = answer.text("gamerCube");
+            if (cubeNumText) cubeNumText->setText(numberFormat(answer.text("gamerCube")));
+            buildOfficeFinish(currentMaxFloorNum);
+        } else if (answer.equals("success", 2)) {
+            alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
+        }
+        // After the finish has shown its own wait, so the screen never comes free in between.
+        showBusy(false);
+    });
+}
+
+void Main::buildOfficeFinish(int32_t x) {
+    if (!Root::netManager || !userData) return;
+    showBusy(true);
+    Root::netManager->buildOfficeComplete(*userData, x + 1, [this, x](const ServerAnswer& answer) {
+        showBusy(false);
+        const int32_t opened = answer.toInt("openFloorNum");
+        if (!answer.equals("success", 1) || opened < 1 ||
+            static_cast<size_t>(opened) > floorOpenInfoArray.size())
+            return;
+        floorOpenInfoArray[opened - 1].isOfficeOpen = 1;
+        floorOpenInfoArray[opened - 1].buildStartTime = -1;
+        cancelNotificationForBuildingOffice(x + 1);
+        if (currentOpenWindow == HOME_WINDOW) {
+            buildFinishSoundPlay();
+            removeMain();
+            createMainAgain();
+            show(allWorkBtn, false);
+            show(allMoneyGetBtn, false);
+            tutorialStep();
+        }
+        if (opened == kParkingFloors) alert(Root::SYS_TXT["ALERT_GET_PARKINGLOT"]);
+    });
+}
+
+void Main::makeNotificationForBuildingOffice(int32_t floor, int64_t seconds) {
+    if (!localNotifications || !localNotifications->isSupported() || !isPushOn) return;
+    const std::string ceoName =
+        gamerDataArray.empty() ? "" : gamerDataArray[0]->ceoName.value_or("");
+    localNotifications->schedule(kBuildNotificationId + floor, seconds,
+                                 Root::SYS_TXT["TALLOW_BROOK"],
+                                 ceoName + Root::SYS_TXT["CALL_CEO"] + std::to_string(floor) +
+                                     Root::SYS_TXT["NOTIFICATION_COMP_OFFICE_0"],
+                                 Root::SYS_TXT["NOTIFICATION_COMP_OFFICE_1"]);
+}
+
+void Main::cancelNotificationForBuildingOffice(int32_t floor) {
+    if (localNotifications && localNotifications->isSupported())
+        localNotifications->cancel(kBuildNotificationId + floor);
+}
+
+}  // namespace game

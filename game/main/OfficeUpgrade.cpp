@@ -1,0 +1,143 @@
+// Upgrades of a floor or the lobby (floor 0): from level 0 to 1 and from 1 to 2, each for money
+// and time, with the same cube finish as a construction. Its area lives in the floor view and
+// in the lobby window, and it finishes only while that view is on screen.
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/tables/IXmlData.hpp"
+#include "game/net/ServerAnswer.hpp"
+#include "game/utils/ProcessIndicator.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int32_t kGaugeWidth = 78;
+constexpr int32_t kTopLevel = 2;
+
+void showBusy(bool shown) {
+    if (Root::loaderMC) Root::loaderMC->setVisible(shown);
+}
+
+template <typename Ref>
+void show(const Ref& object, bool shown) {
+    if (object) object->setVisible(shown);
+}
+
+template <typename List>
+bool inRange(const List& list, int32_t index) {
+    return index >= 0 && static_cast<size_t>(index) < list.size();
+}
+
+// The table row of a floor's next upgrade: office [floor], upgrade [level].
+TableRow upgradeRow(const IXmlData* tables, int32_t floor, int32_t level) {
+    if (!tables) return TableRow();
+    return tables->upgradeOfficeXML().row(floor).row(level);
+}
+
+}  // namespace
+
+bool Main::isUpgradeViewCurrent(int32_t floor) const {
+    if (floor == 0) return currentOpenWindow == LOBBY_APPLICANT_WINDOW;
+    return currentOpenWindow == OFFICE_CONTROL_WINDOW && currentFloorNumOnOfficeControl == floor;
+}
+
+int64_t Main::upgradeRemainingTime(int32_t floor) const {
+    const int32_t level =
+        inRange(officeUpgradeInfoArray, floor) ? textToInt(officeUpgradeInfoArray[floor]) : 0;
+    const int64_t start =
+        inRange(officeUpgradeStartTime, floor) ? officeUpgradeStartTime[floor] : -1;
+    return upgradeRow(xmlData, floor, level).int64Value("requireTime") -
+           (timeStampFromServer - start);
+}
+
+void Main::refreshOfficeUpgradeArea() {
+    const int32_t f = currentFloorNumOnOfficeControl;
+    if (!isUpgradeViewCurrent(f)) return;
+    const int32_t level =
+        inRange(officeUpgradeInfoArray, f) ? textToInt(officeUpgradeInfoArray[f]) : kTopLevel;
+    const bool upgrading = level < kTopLevel && inRange(officeUpgradeStartTime, f) &&
+                           officeUpgradeStartTime[f] != -1 &&
+                           !(inRange(officeUpgradeComplete, f) && officeUpgradeComplete[f] == 1);
+    if (level >= kTopLevel) show(upgradeBtn, false);
+    for (const ObjectRef& piece :
+         {upgradeBackImg, ObjectRef(remainOfficeUpgradeTimeText), upgradeOfficeGageBackImg,
+          upgradeOfficeBlueGage, ObjectRef(upgradeCompleteBtn)})
+        show(piece, upgrading);
+    if (!upgrading) return;
+    const int64_t total = upgradeRow(xmlData, f, level).int64Value("requireTime");
+    const int64_t remain = std::max<int64_t>(upgradeRemainingTime(f), 0);
+    if (remainOfficeUpgradeTimeText)
+        remainOfficeUpgradeTimeText->setText(Root::SYS_TXT["REMAIN_TIME_UPGRADE"] +
+                                             NumberFormat::secondToHour(remain));
+    if (upgradeOfficeBlueGage)
+        upgradeOfficeBlueGage->setWidth(
+            total > 0 ? kGaugeWidth * static_cast<double>(remain) / static_cast<double>(total) : 0);
+    if (remain < 1) upgradeOfficeFinish(f);
+}
+
+void Main::askOfficeUpgrade(int32_t floor) {
+    if (!inRange(officeUpgradeInfoArray, floor)) return;
+    const int32_t level = textToInt(officeUpgradeInfoArray[floor]);
+    if (level < 0 || level >= kTopLevel) return;
+    const int64_t price = upgradeRow(xmlData, floor, level).int64Value("requireMoney");
+    alertQuestion(Root::SYS_TXT["MONEY"] + " " + numberFormat(price) +
+                      Root::SYS_TXT["ALERT_Q_UPGRADE_OFFICE"],
+                  80, floor);
+}
+
+void Main::startUpgradeOffice(int32_t floor) {
+    if (!Root::netManager || !userData || !inRange(officeUpgradeInfoArray, floor)) return;
+    const int32_t level = textToInt(officeUpgradeInfoArray[floor]);
+    const int32_t price = upgradeRow(xmlData, floor, level).int32Value("requireMoney");
+    showBusy(true);
+    Root::netManager->upgradeOfficeStart(
+        *userData, floor, price, [this, floor](const ServerAnswer& answer) {
+            showBusy(false);
+            if (!answer.equals("success", 1)) {
+                alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
+                return;
+            }
+            timeStampFromServer = answer.toInt64("serverTimeStamp");
+            if (!gamerDataArray.empty()) gamerDataArray[0]->money = answer.text("gamerMoney");
+            if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
+            if (inRange(officeUpgradeStartTime, floor))
+                officeUpgradeStartTime[floor] = timeStampFromServer;
+            if (inRange(officeUpgradeComplete, floor)) officeUpgradeComplete[floor] = 0;
+            // Elsewhere only the state changes; the view shows it when it is next built.
+            if (isUpgradeViewCurrent(floor)) refreshOfficeUpgradeArea();
+        });
+}
+
+void Main::usingCubeForUpgrade(int32_t floor, int32_t cubeNum) {
+    if (!Root::netManager || !userData) return;
+    // This request shows no busy sign, so it has none to hide.
+    Root::netManager->useCubeForUpgrade(
+        *userData, cubeNum, [this, floor](const ServerAnswer& answer) {
+            if (answer.equals("success", 1)) {
+                if (!gamerDataArray.empty()) gamerDataArray[0]->cube = answer.text("gamerCube");
+                if (cubeNumText) cubeNumText->setText(numberFormat(answer.text("gamerCube")));
+                upgradeOfficeFinish(floor);
+            } else if (answer.equals("success", 2)) {
+                alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
+            }
+        });
+}
+
+void Main::upgradeOfficeFinish(int32_t floor) {
+    if (!Root::netManager || !userData) return;
+    showBusy(true);
+    Root::netManager->upgradeOfficeComplete(
+        *userData, floor, [this, floor](const ServerAnswer& answer) {
+            showBusy(false);
+            if (!answer.equals("success", 1)) return;
+            buildFinishSoundPlay();
+            if (inRange(officeUpgradeStartTime, floor)) officeUpgradeStartTime[floor] = -1;
+            if (inRange(officeUpgradeComplete, floor)) officeUpgradeComplete[floor] = 1;
+            const std::vector<std::string> levels = answer.items("officeUpgradeInfo", '/');
+            for (size_t f = 0; f < levels.size() && f < officeUpgradeInfoArray.size(); ++f)
+                officeUpgradeInfoArray[f] = levels[f];
+            if (isUpgradeViewCurrent(floor)) refreshOfficeUpgradeArea();
+        });
+}
+
+}  // namespace game

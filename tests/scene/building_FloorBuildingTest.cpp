@@ -1,0 +1,221 @@
+// The next floor from its lock to the open floor, floor upgrades, against a local server whose
+// clock the test moves together with the game's.
+#include <algorithm>
+#include <filesystem>
+
+#include "game/Root.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "game/view/tower/TowerGeometry.hpp"
+#include "platform/ext/LocalNotifications.hpp"
+#include "tests/scene/GameScene.hpp"
+
+namespace scene {
+namespace {
+
+using game::Main;
+
+constexpr int64_t kServerStart = 1'800'000'000;
+
+class BuildingScene : public GameScene {
+protected:
+    BuildingScene() {
+        // The same database, on a clock of the test's.
+        server_.reset();
+        server::LocalServer::Options options;
+        options.databasePath = (dataFolder_ / "server.db").string();
+        options.passwordCost = server::PasswordHasher::Cost::Minimum;
+        options.clock = &serverClock_;
+        server_ = std::make_unique<server::LocalServer>(options);
+    }
+
+    // A returning player with `floors` open floors and money to spare; `building` starts the
+    // construction of the next floor at the server's present.
+    void homeWith(int32_t floors, bool building = false, const std::string& language = "ja") {
+        const int64_t now = serverClock_.epochSeconds();
+        ASSERT_TRUE(returningPlayer(language, [=](server::Database& db, int64_t account) {
+            db.prepare("UPDATE accounts SET money = 5000000, cube = 50 WHERE idx = ?1")
+                .bind(1, account)
+                .run();
+            for (int32_t f = 2; f <= floors + (building ? 1 : 0); ++f)
+                db.prepare("INSERT INTO floors VALUES (?1, ?2, ?3, ?4)")
+                    .bind(1, account)
+                    .bind(2, f)
+                    .bind(3, f <= floors ? 1 : 0)
+                    .bind(4, f <= floors ? -1 : now)
+                    .run();
+        }));
+        // From now on the server's clock runs with the game's.
+        harness().onFrame([this](double seconds) { serverClock_.advance(seconds); });
+        main()->mainContainer->setVerticalScrollPosition(0);
+        harness().frame();
+    }
+    // Time passes on both clocks: a jump, then the last seconds tick one by one. The game's
+    // clock may run up to a second ahead of the server's, so a finish asked for on the dot can
+    // be refused and is asked again at the next tick: callers that wait for one add a second.
+    void pass(int64_t seconds) {
+        constexpr int64_t kTicked = 3;
+        const int64_t jump = std::max<int64_t>(seconds - kTicked, 0);
+        serverClock_.advance(static_cast<double>(jump));
+        Main::timeStampFromServer += jump;
+        harness().advance(static_cast<double>(seconds - jump));
+        ASSERT_TRUE(runUntil([this] { return !busy(); }));
+    }
+    // The newest alert of the main object; empty while none is up.
+    std::string mainAlert() { return main()->alertText ? main()->alertText->text() : ""; }
+    bool answerYes() {
+        return harness().tap("yesBtn") && runUntil([this] { return !busy(); });
+    }
+    std::vector<int> scheduledIds() {
+        std::vector<int> ids;
+        for (const auto& n : main()->localNotifications->scheduled()) ids.push_back(n.id);
+        return ids;
+    }
+    int64_t serverValue(const char* sql) {
+        server::Database db((dataFolder_ / "server.db").string());
+        auto st = db.prepare(sql);
+        return st.step() ? st.integer(0) : -99;
+    }
+    void screenshot(const std::string& name) {
+        const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(shots);
+        EXPECT_TRUE(harness().screenshot((shots / name).string()));
+    }
+
+    platform::runtime::ManualClock serverClock_{kServerStart};
+};
+
+TEST_F(BuildingScene, NextFloorIsBuiltFromItsLockToAnOpenFloorWithFourMoreStaffPlaces) {
+    homeWith(3);
+    Main& m = *main();
+    ASSERT_EQ(m.currentMaxFloorNum, 3);
+    EXPECT_EQ(m.maxStaffNum, 12);
+    ASSERT_TRUE(m.lockBtn && m.lockBtn->visible());
+    EXPECT_TRUE(m.moneyNumTextOnEmptyFloor->visible());
+    EXPECT_EQ(m.moneyNumTextOnEmptyFloor->text(), "2,400");
+
+    ASSERT_TRUE(harness().tap("lockBtn"));
+    ASSERT_TRUE(answerYes());
+    EXPECT_EQ(m.floorOpenInfoArray[3].buildStartTime, serverClock_.epochSeconds());
+    EXPECT_EQ(m.gamerDataArray[0]->money, "4997600");
+    EXPECT_TRUE(showsText("4,997,600"));
+    EXPECT_FALSE(m.lockBtn->visible());
+    EXPECT_FALSE(m.moneyNumTextOnEmptyFloor->visible());
+    EXPECT_TRUE(m.buildCompleteBtn->visible());
+    EXPECT_EQ(m.remainOfficeBuildTimeText->text(), "2h 0m 0s");
+    EXPECT_EQ(scheduledIds(), std::vector<int>{2004});
+    EXPECT_EQ(m.localNotifications->scheduled()[0].message,
+              "Dana" + game::Root::SYS_TXT["CALL_CEO"] + "4" +
+                  game::Root::SYS_TXT["NOTIFICATION_COMP_OFFICE_0"]);
+
+    pass(3600);
+    ASSERT_EQ(Main::timeStampFromServer - m.floorOpenInfoArray[3].buildStartTime, 3600);
+    EXPECT_EQ(m.remainOfficeBuildTimeText->text(), "1h 0m 0s");
+    EXPECT_DOUBLE_EQ(m.buildOfficeBlueGage->width(), 39);
+    m.mainContainer->setVerticalScrollPosition(0);
+    harness().frame();
+    screenshot("building_under_construction_ja.png");
+
+    pass(3601);
+    EXPECT_EQ(m.currentMaxFloorNum, 4);
+    EXPECT_EQ(m.maxStaffNum, 16);
+    EXPECT_EQ(m.floorOpenInfoArray[3].isOfficeOpen, 1);
+    EXPECT_EQ(m.floorOpenInfoArray[3].buildStartTime, -1);
+    EXPECT_EQ(m.floorYelloBtnArray.size(), 5u);
+    ASSERT_TRUE(m.lockBtn && m.lockBtn->visible());
+    EXPECT_EQ(m.moneyNumTextOnEmptyFloor->text(), "4,100");
+    EXPECT_TRUE(scheduledIds().empty());
+    EXPECT_EQ(serverValue("SELECT is_open FROM floors WHERE floor = 4"), 1);
+}
+
+TEST_F(BuildingScene, CubesFinishTheTenthFloorAndTheParkingFloorIsAnnounced) {
+    homeWith(9, true);
+    Main& m = *main();
+    ASSERT_EQ(m.currentMaxFloorNum, 9);
+    EXPECT_FALSE(game::TowerGeometry::hasParking(m.currentMaxFloorNum));
+    ASSERT_TRUE(m.buildCompleteBtn && m.buildCompleteBtn->visible());
+    pass(60);
+    // 18000 s minus a minute: five hours' cubes.
+    ASSERT_TRUE(harness().tap("buildCompleteBtn"));
+    EXPECT_TRUE(showsText(game::Root::SYS_TXT["CUBE"] + " 5" +
+                          game::Root::SYS_TXT["ALERT_Q_IMM_BUILD_OFFICE"]));
+    ASSERT_TRUE(answerYes());
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(m.gamerDataArray[0]->cube, "45");
+    EXPECT_EQ(m.currentMaxFloorNum, 10);
+    EXPECT_TRUE(game::TowerGeometry::hasParking(m.currentMaxFloorNum));
+    EXPECT_EQ(mainAlert(), game::Root::SYS_TXT["ALERT_GET_PARKINGLOT"]);
+}
+
+TEST_F(BuildingScene, RefusedConstructionsLeaveTheLockAndTheTopFloorAsksNothing) {
+    homeWith(25);
+    Main& m = *main();
+    ASSERT_EQ(m.currentMaxFloorNum, game::GameSetting::MAX_AVAIL_FLOOR);
+    EXPECT_TRUE(m.lockBtn->visible());
+    EXPECT_EQ(m.moneyNumTextOnEmptyFloor, nullptr);
+    ASSERT_TRUE(harness().tap("lockBtn"));
+    EXPECT_EQ(mainAlert(), game::Root::SYS_TXT["ALERT_PREPARE_UPDATE"]);
+    EXPECT_EQ(harness().find("yesBtn"), nullptr);
+    EXPECT_EQ(m.localNotifications->scheduled().size(), 0u);
+}
+
+TEST_F(BuildingScene, ConstructionWithoutTheMoneyIsRefusedAndTheLockStays) {
+    homeWith(2);
+    Main& m = *main();
+    {
+        server::Database db((dataFolder_ / "server.db").string());
+        db.execute("UPDATE accounts SET money = 10");
+    }
+    ASSERT_TRUE(harness().tap("lockBtn"));
+    ASSERT_TRUE(answerYes());
+    EXPECT_EQ(mainAlert(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
+    EXPECT_TRUE(m.lockBtn->visible());
+    EXPECT_TRUE(m.moneyNumTextOnEmptyFloor->visible());
+    EXPECT_EQ(m.floorOpenInfoArray[2].buildStartTime, -1);
+    EXPECT_TRUE(scheduledIds().empty());
+}
+
+TEST_F(BuildingScene, UpgradesFinishOnlyOnTheirOwnViewAndTheirCubesFollowTheTimeLeft) {
+    homeWith(6);
+    Main& m = *main();
+    for (const int32_t floor : {0, 5}) {
+        m.askOfficeUpgrade(floor);
+        ASSERT_TRUE(answerYes()) << floor;
+        EXPECT_EQ(m.officeUpgradeStartTime[floor], serverClock_.epochSeconds()) << floor;
+        EXPECT_EQ(m.officeUpgradeComplete[floor], 0);
+    }
+    // Floor 5's 3,600 s and the lobby's 3,000 s run out while floor 6's view is up.
+    m.currentOpenWindow = Main::OFFICE_CONTROL_WINDOW;
+    m.currentFloorNumOnOfficeControl = 6;
+    pass(4200);
+    EXPECT_EQ(m.officeUpgradeInfoArray[0], "0");
+    EXPECT_EQ(m.officeUpgradeInfoArray[5], "0");
+    EXPECT_NE(m.officeUpgradeStartTime[5], -1);
+
+    m.currentFloorNumOnOfficeControl = 5;
+    pass(1);
+    EXPECT_EQ(m.officeUpgradeInfoArray[5], "1");
+    EXPECT_EQ(m.officeUpgradeStartTime[5], -1);
+    EXPECT_EQ(m.officeUpgradeComplete[5], 1);
+    EXPECT_EQ(m.officeUpgradeInfoArray[0], "0");
+    EXPECT_EQ(serverValue("SELECT level FROM floor_upgrades WHERE floor = 5"), 1);
+
+    // The lobby's completion posts floor 0 on its own window.
+    m.currentOpenWindow = Main::LOBBY_APPLICANT_WINDOW;
+    m.currentFloorNumOnOfficeControl = 0;
+    pass(1);
+    EXPECT_EQ(m.officeUpgradeInfoArray[0], "1");
+
+    // From level 1: 7,200 s, paid off after a minute at the price of what is left.
+    m.askOfficeUpgrade(5);
+    ASSERT_TRUE(answerYes());
+    pass(60);
+    const int32_t cubes = Main::timeToCube(static_cast<int32_t>(m.upgradeRemainingTime(5)));
+    EXPECT_EQ(cubes, 2);
+    m.usingCubeForUpgrade(5, cubes);
+    ASSERT_TRUE(runUntil([&] { return m.officeUpgradeInfoArray[5] == "2"; }));
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(m.gamerDataArray[0]->cube, "48");
+}
+
+}  // namespace
+}  // namespace scene
