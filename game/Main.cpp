@@ -107,25 +107,4 @@ void Main::showIntroScreen() {
     addChild(intro_);
 }
 
-void Main::logOut() {
-    LocalSaveData::clear();
-    userData.reset();
-    loadAnswer_.reset();
-    isGamerSignUp_ = false;
-    if (Root::netManager) Root::netManager->dropPendingAnswers();
-    if (Root::bannerAd) Root::bannerAd->remove();
-    if (intro_) {
-        intro_->removeFromParent(true);
-        intro_ = nullptr;
-    }
-    if (Root::assets) {
-        Root::assets->enqueue(Tallowbrook::assetFolder(Tallowbrook::INTRO_FOLDER));
-        platform::core::Weak<Main> self(this);
-        Root::assets->loadQueue([self](double ratio) {
-            if (auto* main = self.get(); main && ratio >= 1) main->showIntroScreen();
-        });
-    }
-    if (Root::loaderMC) Root::loaderMC->hideAll();
-}
-
 }  // namespace game

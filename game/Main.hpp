@@ -17,6 +17,7 @@
 #include "game/net/ServerAnswer.hpp"
 #include "game/net/UserData.hpp"
 #include "game/utils/NumberFormat.hpp"
+#include "game/view/grid/GridPage.hpp"
 #include "game/view/staff/StaffSpinnerBar.hpp"
 #include "game/view/tower/TowerArt.hpp"
 #include "platform/core/Ref.hpp"
@@ -28,10 +29,12 @@
 #include "platform/display/TextField.hpp"
 #include "platform/ext/Extension.hpp"
 #include "platform/ext/LocalNotifications.hpp"
+#include "platform/ext/RewardedVideo.hpp"
 #include "platform/runtime/LocalStore.hpp"
 #include "platform/runtime/Sound.hpp"
 #include "platform/runtime/SoundChannel.hpp"
 #include "platform/runtime/Timer.hpp"
+#include "platform/runtime/WebView.hpp"
 #include "platform/ui/ScrollContainer.hpp"
 
 namespace game {
@@ -600,7 +603,6 @@ public:
     virtual void addTradeTicketByTime(int32_t) {}           // a trade ticket by the clock
     virtual void drawOfficeControlView(int32_t) {}          // the floor view
     virtual void drawBankWindow() {}                        // the bank
-    virtual void drawGridWindow() {}                        // the more-menu, main page
     virtual void drawTradeShop() {}                         // the trade shop
     virtual void drawRankingWindow(platform::display::DisplayObject*) {}  // the rankings
     virtual void showCampusScreen() {}                                    // the campus
@@ -624,7 +626,6 @@ public:
     virtual void showTradeTicketStoreWindow() {}
     virtual void showSimulationEventInfoPopup() {}
     virtual void simulationEventPopup() {}
-    virtual void showWebVeiw(const std::string&) {}  // the community page
     virtual void showEventPopup() {}                 // the start-up popups
     virtual void showEventPopup3() {}
     virtual void showEventPopup4() {}
@@ -636,9 +637,63 @@ public:
     virtual void removeTutorialFinger() {}
     virtual void makeRemindNotification() {}  // the three- and seven-day reminders
     virtual void cancelRemindNotification() {}
-    virtual void setUpRewardedVideo() {}  // once per run
-    virtual bool isRewardedVideoReady() const { return false; }
-    virtual void activateListeners() {}  // back key, activate and deactivate
+
+    // --- Logout (game/main/LogOut.cpp), pause and resume (game/main/PauseResume.cpp), the
+    // back key (game/main/BackKey.cpp) and the web view (game/main/WebView.cpp).
+    // To the background: the loops stop and the busy sign shows while the tick counts.
+    void deactivate();
+    // Back: the loops start again and, with a player signed in, the clock and the share price
+    // are reloaded.
+    void activate();
+    void loadByBackground();
+    void loadByBackgroundComplete(const ServerAnswer& answer);
+    // The device's back key: closes the current window, or asks whether to quit.
+    void onKey(platform::display::Event& event);
+    // The back key and the app's activation and deactivation, once an account is in play.
+    void activateListeners();
+    virtual void resumeBeginnersWings() {}  // the bonus box counts the time away; with the rewards
+    virtual void showWebVeiw(const std::string& url);
+    void closeWebView();
+    // The rating prompt, once the money has passed its threshold.
+    void checkShowRatingBox();
+    virtual void showRateBoxDialog(int32_t) {}  // the rating prompt comes with the stores
+    // The money, cube and fame figures from the player's record, then the level.
+    void refreshTopbarText();
+    std::unique_ptr<platform::runtime::WebView> webView;
+    platform::core::Ref<platform::display::Sprite> webViewBar;
+    // The share market's refresh was touched; the market sets it, logout clears it.
+    bool isRefreshTouched = false;
+
+    // --- More-menu and settings (game/main/GridWindow.cpp): -1 main page, 0 staff book,
+    // 1 help, 2 settings.
+    virtual void drawGridWindow(int32_t selectedBtn = -1);
+    void buttonHandlerOnGrid(platform::display::Event& event);
+    // Asks the server whether the rename popup's name is free and shows one of its three lines.
+    void companyNameDuplicateCheck(const std::string& _companyName);
+    virtual void checkOtherQuest(const std::string&) {}  // the quests count menu visits
+    virtual void drawItemStorePopup() {}                 // the item store
+    virtual void onChangePictureBooklist(int32_t) {}     // the staff-book card opens
+    // The help page shown, from the top each time the help is drawn.
+    int32_t currentHelpPage = 0;
+    void showHelpPage();
+    // Staff seated at their desks at the last count; the effects switch hears it.
+    int32_t countSittingStaff = 0;
+    // The widgets of the page drawn now; empty while the menu is closed.
+    GridPage gridPage;
+    // The rename popup's three red lines: taken, enter a name, free.
+    TextRef duplicateShowText, duplicateShowText2, duplicateShowText3;
+
+    // --- Rewarded videos (game/main/RewardedVideo.cpp).
+    // Once per run, at the end of a load.
+    void setUpRewardedVideo();
+    virtual bool isRewardedVideoReady() const;
+    // A video watched to its end: the reward is rolled, granted by the server and announced.
+    void onAdCompleted();
+    // The reward of a finished video, a moment after it: rolled, posted, announced.
+    void rewardAfterVideo();
+    virtual void listenForGiftBox() {}  // the gift box takes taps again; it comes with the stores
+    platform::core::Ref<platform::ext::RewardedVideo> rewardedVideo;
+    std::unique_ptr<platform::runtime::Timer> afterVideoTimer;
 
     // --- Floor building (game/main/FloorBuilding.cpp): the floor above the top one, from its
     // lock through the construction to the open floor, with the cube finish and a notification.
@@ -727,6 +782,10 @@ private:
     };
 
     platform::core::Ref<IntroScreen> intro_;
+    // Logout and the back key: the stage's listener of the key, and a title screen on its way.
+    std::optional<platform::display::ListenerId> onKeyListener_;
+    bool isIntroReloading_ = false;
+    bool appListenersOn_ = false;
     std::optional<ServerAnswer> loadAnswer_;
     bool isGamerSignUp_ = false;
     // Open alerts and questions, oldest first.

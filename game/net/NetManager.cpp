@@ -796,12 +796,12 @@ void NetManager::checkRtidAndGiveCube(const UserData& userData, std::string rtid
 }
 
 void NetManager::getRewardByGiftBox(const UserData& userData, std::string rewardType,
-                                    int32_t rewardAmount, OnComplete onComplete) {
+                                    int32_t rewardAmount, OnComplete onComplete, OnFail onFail) {
     loadRequest(GET_REWARD_BY_GIFT_BOX,
                 credentialForm(userData)
                     .setText("reward_type", std::move(rewardType))
                     .setInt("reward_amount", rewardAmount),
-                std::move(onComplete));
+                std::move(onComplete), std::move(onFail));
 }
 
 void NetManager::veryfyEarlyBirdCode(const UserData& userData, std::string code,

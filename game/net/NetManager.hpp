@@ -305,7 +305,7 @@ public:
     void checkRtidAndGiveCube(const UserData& userData, std::string rtid, int32_t cubeNum,
                               OnComplete onComplete);
     void getRewardByGiftBox(const UserData& userData, std::string rewardType, int32_t rewardAmount,
-                            OnComplete onComplete);
+                            OnComplete onComplete, OnFail onFail = {});
     void veryfyEarlyBirdCode(const UserData& userData, std::string code, OnComplete onComplete);
 
 private:

@@ -56,6 +56,12 @@ int ModalStack::count() {
     return static_cast<int>(modals().size());
 }
 
+void ModalStack::closeAll() {
+    auto all = std::move(modals());
+    modals().clear();
+    for (const auto& modal : all) PopUpManager::removePopUp(modal.get(), true);
+}
+
 void ModalStack::reset() {
     modals().clear();
 }

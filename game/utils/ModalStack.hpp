@@ -23,6 +23,9 @@ public:
     static bool isWindowOpen() { return count() > 0; }
     static int count();
 
+    // Takes every modal off and disposes it (at logout nothing of the session stays up).
+    static void closeAll();
+
     // Forgets every modal without touching the stage (for tests).
     static void reset();
 };

@@ -22,7 +22,7 @@ public:
     void drawStaffWindow() override { drawn.push_back("staff"); }
     void drawBankWindow() override { drawn.push_back("bank"); }
     void drawStockWindow(int32_t, bool) override { drawn.push_back("stock"); }
-    void drawGridWindow() override { drawn.push_back("grid"); }
+    void drawGridWindow(int32_t) override { drawn.push_back("grid"); }
 };
 
 struct Pieces {

@@ -1,0 +1,63 @@
+// The device's back key. After a return home it asks whether to quit at once; after any other
+// button it first closes the window that is open and goes home. It waits while anything else
+// has the player's attention.
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/main/AlertQuestion.hpp"
+#include "game/utils/ProcessIndicator.hpp"
+#include "platform/display/KeyboardEvent.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int32_t kQuitQuestion = 120;
+
+}  // namespace
+
+void Main::onKey(platform::display::Event& event) {
+    auto* key = dynamic_cast<platform::display::KeyboardEvent*>(&event);
+    if (!key || (key->keyCode() != platform::display::KeyboardEvent::BACK &&
+                 key->keyCode() != AlertQuestion::LEGACY_BACK_KEY))
+        return;
+    // An open question takes the key itself and declines; it lies above and hears it later.
+    if (!questions_.empty()) return;
+    key->preventDefault();
+    if (loaderMC && loaderMC->visible()) return;
+    if (isWindowOpen() || isStockWindowOpen || isCafeWebViewOpen || isTutorialOn != 0) return;
+
+    ++countBackBtnPressed;
+    if (countBackBtnPressed < 2) {
+        removeOfficeControlWindow();
+        removeLobbyApplicantWindow();
+        removeSelectStaffWindow();
+        removeStaffWindow();
+        removeBankWindow();
+        removeStockWindow();
+        removeGridWindow();
+        removeVehicleControlVew();
+        removeCampusWindow();
+        if (currentOpenWindow != TRADE_SHOP_WINDOW) {
+            for (const ObjectRef& piece :
+                 {ObjectRef(simulationTopBar), ObjectRef(exitBackQuad), ObjectRef(exitBtn)})
+                if (piece) piece->setVisible(false);
+            if (currentOpenWindow != HOME_WINDOW) {
+                createMainAgain();
+                if (allWorkBtn) allWorkBtn->setVisible(false);
+                if (allMoneyGetBtn) allMoneyGetBtn->setVisible(false);
+                currentOpenWindow = HOME_WINDOW;
+            }
+        } else {
+            // From the trade shop the market in its event mode comes first; home after it.
+            closeTradeShopHandler();
+            drawStockWindow(0, true);
+            currentOpenWindow = STOCK_WINDOW;
+            countBackBtnPressed = 0;
+        }
+    } else if (!isOpenAlertQuestionForQuitGame) {
+        isOpenAlertQuestionForQuitGame = true;
+        alertQuestion(Root::SYS_TXT["INFO_EXIT_APP"], kQuitQuestion);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,220 @@
+// Logout: the account leaves this device. Everything of the session goes (its save, its
+// notifications, its screens, its dialogs, its tick and its listeners) and one fresh title
+// screen follows once the intro pictures are loaded again.
+#include <cstdio>
+
+#include "game/CacheSaveData.hpp"
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/Tallowbrook.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/utils/ModalStack.hpp"
+#include "game/utils/ProcessIndicator.hpp"
+#include "game/view/IntroScreen.hpp"
+#include "platform/anim/Juggler.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace game {
+
+namespace {
+
+template <typename List>
+void forgetAll(List& list) {
+    for (auto& item : list) item = nullptr;
+}
+
+template <typename... Refs>
+void forget(Refs&... refs) {
+    ((refs = nullptr), ...);
+}
+
+// Takes `object` off the screen for good, with its children, listeners and tweens.
+template <typename Ref>
+void takeOff(Ref& object) {
+    if (!object) return;
+    platform::anim::Juggler::removeEverywhere(object.get());
+    object->removeFromParent(true);
+    object = nullptr;
+}
+
+// The widgets of the game screen that the main object kept: none may outlive the session.
+void forgetScreen(Main& m) {
+    for (auto* list : {&m.floorBackImgArray, &m.projectGageBackImgArray, &m.projectRedGageArray,
+                       &m.smokeImageArray, &m.sleepingBubbleArray, &m.newImgArray,
+                       &m.stressFaceOnList1Array, &m.stressFaceOnList2Array,
+                       &m.stressFaceOnList3Array, &m.titleIconArray})
+        forgetAll(*list);
+    forgetAll(m.projectRemainTimeArray);
+    forgetAll(m.staffLevelTextArray);
+    forgetAll(m.getRewardBtnArray);
+    forgetAll(m.floorYelloBtnArray);
+    forgetAll(m.smokeBtnArray);
+    forget(m.staffBlockQuad, m.levelGage, m.backOnTopBarForSimulation, m.exitBackQuad,
+           m.officeControlQuad, m.staffListQuad, m.lobbyQuad, m.bankQuad, m.stockQuad, m.gridQuad,
+           m.rankingQuad);
+    forget(m.companyNameText, m.companyStockText, m.levelNumText, m.fameNumText, m.moneyNumText,
+           m.cubeNumText, m.simulationNoticeTimeText, m.chipNumText, m.tradeTicketNumText,
+           m.moneyNumTextOnEmptyFloor, m.remainOfficeBuildTimeText, m.remainOfficeUpgradeTimeText,
+           m.ramainTimeForSpecialText, m.remainTimeForCustomerText, m.freeAdTimeTextfield,
+           m.remainTicketChargedTime, m.watch60Text, m.duplicateShowText, m.duplicateShowText2,
+           m.duplicateShowText3);
+    forget(m.moreBtn, m.moreBtn2, m.rankingBtn, m.freeBtn, m.eventInfoBtn, m.chipMoreBtn,
+           m.chipMoreBtn2, m.simulationTradeBtn, m.questGetBtn, m.mailBtn, m.applicantsListBtn,
+           m.eventProjectBtn, m.homeBtn, m.staffBtn, m.bankBtn, m.stockBtn, m.gridBtn, m.exitBtn,
+           m.allMoneyGetBtn, m.allWorkBtn, m.driveToCampusBtn, m.lockBtn, m.buildCompleteBtn,
+           m.cafeBtn, m.eventBtn, m.giftBoxBtn, m.upgradeCompleteBtn, m.freeAdTimeButton);
+    forget(m.applicantsBad, m.newBadgeForMessage, m.homeBadge, m.moneyIconOnEmptyFloor,
+           m.buildOfficeGageBackImg, m.buildOfficeBlueGage, m.upgradeBackImg,
+           m.upgradeOfficeGageBackImg, m.upgradeOfficeBlueGage, m.applicantArt, m.customerArt,
+           m.spyArt, m.reporterArt, m.stocklist);
+    forget(m.officeControlScrollContainer, m.staffListScrollContainer, m.lobbyScrollContainer,
+           m.bankScrollContainer, m.stockScrollContainer, m.gridScrollContainer,
+           m.rankingScrollContainer, m.mainContainer);
+    forget(m.simulationTopBar, m.bottomBar, m.secretaryArt1, m.secretaryArt2, m.giftShiningArt);
+    m.homeTowerArt.reset();
+    m.gridPage = {};
+}
+
+}  // namespace
+
+void Main::logOut() {
+    brokenPCArray.clear();
+    sleepingStaffArray.clear();
+    takeOff(beginnersWings);
+    CacheSaveData::init();
+    LocalSaveData::clear();
+
+    isRefreshTouched = false;
+    hasUserVehicle = false;
+    if (driveToCampusBtn) driveToCampusBtn->setVisible(false);
+    isSpyOn = false;
+    isReporterOn = false;
+
+    for (auto* list : {&savedGamerUidArray, &savedGamerSizeArray, &savedGamerNameArray,
+                       &savedGamerPriceArray, &savedGamerChangeArray, &savedGamerSavedPriceArray,
+                       &savedGamerRegisteredFavoriteArray})
+        list->clear();
+
+    userData.reset();
+    CacheSaveData::userData.reset();
+    LocalSaveData::clear();
+    // Nothing that the session still waits for may reach the game any more.
+    if (Root::netManager) Root::netManager->dropPendingAnswers();
+    loadAnswer_.reset();
+    isGamerSignUp_ = false;
+
+    for (auto* quests :
+         {&floorQuestArray, &projectQuestArray, &staffQuestArray, &stockQuestArray,
+          &otherQuestArray, &readFloorQuestArray, &readProjectQuestArray, &readStaffQuestArray,
+          &readStockQuestArray, &readOtherQuestArray})
+        quests->assign(QUEST_SLOTS, 0);
+
+    closeWebView();
+    if (localNotifications && localNotifications->isSupported()) localNotifications->cancelAll();
+    if (AppSettings::isAdOn) {
+        if (Root::bannerAd)
+            Root::bannerAd->remove();
+        else
+            std::fprintf(stderr, "banner ads are not supported on this device\n");
+    }
+
+    removeHomeWindow();
+    removeOfficeControlWindow();
+    removeLobbyApplicantWindow();
+    removeSelectStaffWindow();
+    removeStaffWindow();
+    removeBankWindow();
+    removeStockWindow();
+    removeGridWindow();
+    removeCampusWindow();
+    stopAllSounds();
+
+    // Every dialog and pop-up goes too, and with them the modal state; so does the tutorial.
+    removeAlert();
+    questions_.clear();
+    ModalStack::closeAll();
+    isOpenAlertQuestionForQuitGame = false;
+    isStoreOpen = false;
+    isStockWindowOpen = false;
+    removeTutorialDialogBox();
+    removeTutorialFinger();
+    isTutorialOn = 0;
+    isBlockAll = false;
+    dialogStartOrder = 0;
+
+    if (auto* topBar = getChildByName("topBar")) topBar->removeFromParent(true);
+    takeOff(bottomBar);
+
+    if (gameTimer) gameTimer->stop();
+    gameTimer.reset();
+    removeEventListeners(platform::display::Event::TRIGGERED);
+    if (onKeyListener_) {
+        if (auto* onStage = stage() ? stage() : platform::display::Stage::current())
+            onStage->removeEventListener(*onKeyListener_);
+        onKeyListener_.reset();
+    }
+
+    gamerDataArray.assign(1, platform::core::makeRef<GamerData>());
+    for (auto* book : {&collectBookArray1, &collectBookArray2, &collectBookArray3,
+                       &collectBookArray4, &collectBookArray5})
+        book->clear();
+    initArrays();
+    officeUpgradeInfoArray.clear();
+    keepApplicantIdArray.clear();
+    beforeStaffArtArray.clear();
+    beforeStaffStateArray.clear();
+    beforeStaffArtDirectionArray.clear();
+    staffStateArray.clear();
+    allStaffDataArray.clear();
+    maxKeepNum = 0;
+    keepSpecialApplicantId.clear();
+    customerId.clear();
+    kickApplicantId.clear();
+    currentMaxFloorNum = 0;
+    savedLevel = -1;
+    countBackBtnPressed = 1;
+    floorNumForPlacement = -1;
+    roomNumForPlacement = -1;
+    animationRepairCount = 0;
+    isRepairOn = false;
+    isCoffeeOn = false;
+    addBonusCoinNum_repair = 0;
+    addBonusCoinNum_coffee = 0;
+    maxStaffNum = 0;
+    // A video reward still on its way is not paid to the next account.
+    placementAD.clear();
+    afterVideoTimer.reset();
+    Root::toggleBlockLayer(false);
+
+    if (campusView) {
+        terminateCampusView();
+        takeOff(campusView);
+    }
+    takeOff(ranklist);
+    if (vehicleControlVew) {
+        terminateVehicleControlView();
+        takeOff(vehicleControlVew);
+    }
+    // Whatever else the session put on the main object goes with it; the title screen comes
+    // back on its own.
+    intro_ = nullptr;
+    removeChildren(0, -1, true);
+    forgetScreen(*this);
+
+    // Two logouts close together still bring one title screen.
+    if (Root::assets && !isIntroReloading_) {
+        isIntroReloading_ = true;
+        Root::assets->enqueue(Tallowbrook::assetFolder(Tallowbrook::INTRO_FOLDER));
+        platform::core::Weak<Main> self(this);
+        Root::assets->loadQueue([self](double ratio) {
+            auto* main = self.get();
+            if (!main || ratio < 1) return;
+            main->isIntroReloading_ = false;
+            main->showIntroScreen();
+        });
+    }
+    if (Root::loaderMC) Root::loaderMC->hideAll();
+}
+
+}  // namespace game

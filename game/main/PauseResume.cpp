@@ -1,0 +1,93 @@
+// The app in the background and back. Away, the loops are silent and the busy sign covers the
+// game while the tick keeps counting; back, the loops start over and the clock and the share
+// price are taken from a fresh load, nothing else of it.
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/utils/ProcessIndicator.hpp"
+#include "platform/display/KeyboardEvent.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/ext/AdAnalytics.hpp"
+#include "platform/runtime/App.hpp"
+
+namespace game {
+
+using platform::display::Event;
+
+namespace {
+
+// The kit's failures never reach the game.
+template <typename Call>
+void withAnalytics(Call call) {
+    if (AppSettings::isIOS || !Root::adAnalyticsKit) return;
+    try {
+        call(*Root::adAnalyticsKit);
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+void Main::activateListeners() {
+    if (Root::app && !appListenersOn_) {
+        appListenersOn_ = true;
+        Root::app->addEventListener(platform::runtime::App::DEACTIVATE,
+                                    [this](Event&) { deactivate(); });
+        Root::app->addEventListener(platform::runtime::App::ACTIVATE,
+                                    [this](Event&) { activate(); });
+    }
+    auto* onStage = stage() ? stage() : platform::display::Stage::current();
+    if (onStage && !onKeyListener_)
+        onKeyListener_ = onStage->addEventListener(platform::display::KeyboardEvent::KEY_DOWN,
+                                                   [this](Event& e) { onKey(e); });
+}
+
+void Main::deactivate() {
+    if (Root::app) Root::app->setKeepAwake(false);
+    deviceHomeBtnIsClicked = true;
+    if (loaderMC) loaderMC->setVisible(true);
+    backgroundAppCount = 0;
+    stopLoops();
+    stopCitySound();
+    withAnalytics([](platform::ext::AdAnalytics& kit) { kit.endSession(); });
+}
+
+void Main::activate() {
+    if (Root::app) Root::app->setKeepAwake(true);
+    if (localNotifications) localNotifications->setBadge(0);
+    withAnalytics([](platform::ext::AdAnalytics& kit) {
+        if (!kit.inSession()) kit.startSession();
+    });
+    if (loaderMC) loaderMC->setVisible(false);
+    if (deviceHomeBtnIsClicked && userData) {
+        bgmSoundPlay();
+        keyboardSoundPlay();
+        loadByBackground();
+        if (isEffectOn && currentOpenWindow == CAMPUS_WINDOW) citySoundPlay();
+    }
+    deviceHomeBtnIsClicked = false;
+    backgroundAppCount = 0;
+    resumeBeginnersWings();
+}
+
+void Main::loadByBackground() {
+    if (!LocalSaveData::gamerId() || !userData || !Root::netManager) return;
+    if (loaderMC) loaderMC->setVisible(true);
+    Root::netManager->loadGamerInfo(
+        *userData, [this](const ServerAnswer& answer) { loadByBackgroundComplete(answer); });
+}
+
+void Main::loadByBackgroundComplete(const ServerAnswer& answer) {
+    if (answer.isSignedInElsewhere()) {
+        logOut();
+        if (loaderMC) loaderMC->setVisible(false);
+        return;
+    }
+    if (answer.has("serverTimeStamp")) timeStampFromServer = answer.toInt64("serverTimeStamp");
+    if (!gamerDataArray.empty() && answer.has("stockPrice"))
+        gamerDataArray[0]->stockPrice = answer.text("stockPrice");
+    if (loaderMC) loaderMC->setVisible(false);
+}
+
+}  // namespace game
