@@ -626,7 +626,7 @@ public:
     virtual void showTradeTicketStoreWindow() {}
     virtual void showSimulationEventInfoPopup() {}
     virtual void simulationEventPopup() {}
-    virtual void showEventPopup() {}                 // the start-up popups
+    virtual void showEventPopup() {}  // the start-up popups
     virtual void showEventPopup3() {}
     virtual void showEventPopup4() {}
     virtual void showEventPopup6() {}

@@ -73,8 +73,8 @@ Ref<Image> image(const std::string& name) {
     return shown;
 }
 
-Ref<TextField> label(const std::string& name, double width, double height,
-                     const std::string& text, double size, uint32_t color) {
+Ref<TextField> label(const std::string& name, double width, double height, const std::string& text,
+                     double size, uint32_t color) {
     auto field = makeRef<TextField>(width, height, text, AppSettings::fontName, size, color);
     field->setName(name);
     field->setHAlign(HAlign::Left);
@@ -164,13 +164,12 @@ void Main::drawGridWindow(int32_t selectedBtn) {
             Main::ButtonRef& tap;
             Main::ObjectRef& mark;
         };
-        const Switch switches[] = {
-            {"musicIcon", "BGM", "checkBtnForBgm", isBgmOn, gridPage.checkBtnForBgm,
-             gridPage.checkIconForBgm},
-            {"effectIcon", "EFFECT_SOUND", "checkBtnForEffect", isEffectOn,
-             gridPage.checkBtnForEffect, gridPage.checkIconForEffect},
-            {"pushIcon", "NOTI_OPTION", "checkBtnForPush", isPushOn, gridPage.checkBtnForPush,
-             gridPage.checkIconForPush}};
+        const Switch switches[] = {{"musicIcon", "BGM", "checkBtnForBgm", isBgmOn,
+                                    gridPage.checkBtnForBgm, gridPage.checkIconForBgm},
+                                   {"effectIcon", "EFFECT_SOUND", "checkBtnForEffect", isEffectOn,
+                                    gridPage.checkBtnForEffect, gridPage.checkIconForEffect},
+                                   {"pushIcon", "NOTI_OPTION", "checkBtnForPush", isPushOn,
+                                    gridPage.checkBtnForPush, gridPage.checkIconForPush}};
         double y = 80;
         for (const Switch& s : switches) {
             auto row = makeRef<platform::display::Sprite>();
@@ -338,8 +337,8 @@ void Main::companyNameDuplicateCheck(const std::string& _companyName) {
             else if (answer.equals("success", 5))
                 shown = &duplicateShowText;
             if (!shown) return;
-            for (const TextRef* line : {&duplicateShowText, &duplicateShowText2,
-                                        &duplicateShowText3})
+            for (const TextRef* line :
+                 {&duplicateShowText, &duplicateShowText2, &duplicateShowText3})
                 if (*line) (*line)->setVisible(line == shown);
         });
 }

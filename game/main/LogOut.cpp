@@ -40,10 +40,10 @@ void takeOff(Ref& object) {
 
 // The widgets of the game screen that the main object kept: none may outlive the session.
 void forgetScreen(Main& m) {
-    for (auto* list : {&m.floorBackImgArray, &m.projectGageBackImgArray, &m.projectRedGageArray,
-                       &m.smokeImageArray, &m.sleepingBubbleArray, &m.newImgArray,
-                       &m.stressFaceOnList1Array, &m.stressFaceOnList2Array,
-                       &m.stressFaceOnList3Array, &m.titleIconArray})
+    for (auto* list :
+         {&m.floorBackImgArray, &m.projectGageBackImgArray, &m.projectRedGageArray,
+          &m.smokeImageArray, &m.sleepingBubbleArray, &m.newImgArray, &m.stressFaceOnList1Array,
+          &m.stressFaceOnList2Array, &m.stressFaceOnList3Array, &m.titleIconArray})
         forgetAll(*list);
     forgetAll(m.projectRemainTimeArray);
     forgetAll(m.staffLevelTextArray);
@@ -91,9 +91,9 @@ void Main::logOut() {
     isSpyOn = false;
     isReporterOn = false;
 
-    for (auto* list : {&savedGamerUidArray, &savedGamerSizeArray, &savedGamerNameArray,
-                       &savedGamerPriceArray, &savedGamerChangeArray, &savedGamerSavedPriceArray,
-                       &savedGamerRegisteredFavoriteArray})
+    for (auto* list :
+         {&savedGamerUidArray, &savedGamerSizeArray, &savedGamerNameArray, &savedGamerPriceArray,
+          &savedGamerChangeArray, &savedGamerSavedPriceArray, &savedGamerRegisteredFavoriteArray})
         list->clear();
 
     userData.reset();
@@ -104,10 +104,9 @@ void Main::logOut() {
     loadAnswer_.reset();
     isGamerSignUp_ = false;
 
-    for (auto* quests :
-         {&floorQuestArray, &projectQuestArray, &staffQuestArray, &stockQuestArray,
-          &otherQuestArray, &readFloorQuestArray, &readProjectQuestArray, &readStaffQuestArray,
-          &readStockQuestArray, &readOtherQuestArray})
+    for (auto* quests : {&floorQuestArray, &projectQuestArray, &staffQuestArray, &stockQuestArray,
+                         &otherQuestArray, &readFloorQuestArray, &readProjectQuestArray,
+                         &readStaffQuestArray, &readStockQuestArray, &readOtherQuestArray})
         quests->assign(QUEST_SLOTS, 0);
 
     closeWebView();

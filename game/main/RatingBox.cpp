@@ -14,8 +14,8 @@ void Main::checkShowRatingBox() {
     if (limit == -1) return;
     const double money = LooseNumber::parse(gamerDataArray[0]->money.value_or("")).value_or(0);
     if (money > limit)
-        showRateBoxDialog(static_cast<int32_t>(
-            std::min<double>(money, std::numeric_limits<int32_t>::max())));
+        showRateBoxDialog(
+            static_cast<int32_t>(std::min<double>(money, std::numeric_limits<int32_t>::max())));
 }
 
 }  // namespace game

@@ -45,15 +45,14 @@ void Main::setUpRewardedVideo() {
     auto* onStage = stage() ? stage() : platform::display::Stage::current();
     if (!Root::app || !onStage) return;
     if (!rewardedVideo)
-        rewardedVideo = platform::core::makeRef<platform::ext::RewardedVideo>(*onStage,
-                                                                              Root::app->timers());
+        rewardedVideo =
+            platform::core::makeRef<platform::ext::RewardedVideo>(*onStage, Root::app->timers());
     if (!rewardedVideo->isSupported()) return;
     const std::string& gameId =
-        AppSettings::isIOS
-            ? (AppSettings::isAdOn ? AppSettings::VIDEO_GAME_ID_IOS_AD_ON()
-                                   : AppSettings::VIDEO_GAME_ID_IOS_AD_OFF())
-            : (AppSettings::isAdOn ? AppSettings::VIDEO_GAME_ID_AND_AD_ON()
-                                   : AppSettings::VIDEO_GAME_ID_AND_AD_OFF());
+        AppSettings::isIOS ? (AppSettings::isAdOn ? AppSettings::VIDEO_GAME_ID_IOS_AD_ON()
+                                                  : AppSettings::VIDEO_GAME_ID_IOS_AD_OFF())
+                           : (AppSettings::isAdOn ? AppSettings::VIDEO_GAME_ID_AND_AD_ON()
+                                                  : AppSettings::VIDEO_GAME_ID_AND_AD_OFF());
     rewardedVideo->init(gameId);
     rewardedVideo->addEventListener(platform::ext::RewardedVideo::VIDEO_COMPLETED,
                                     [this](platform::display::Event&) { onAdCompleted(); });
@@ -77,8 +76,8 @@ void Main::onAdCompleted() {
         isGiftBoxOn = false;
         giftBoxShowTimestamp = 0;
     }
-    afterVideoTimer = std::make_unique<platform::runtime::Timer>(Root::app->timers(),
-                                                                 kAfterVideoSeconds, 1);
+    afterVideoTimer =
+        std::make_unique<platform::runtime::Timer>(Root::app->timers(), kAfterVideoSeconds, 1);
     afterVideoTimer->onTimer([this] {
         afterVideoTimer->stop();
         rewardAfterVideo();
@@ -129,8 +128,7 @@ void Main::rewardAfterVideo() {
                 GamerData& gamer = *gamerDataArray[0];
                 const std::string type = reward.type;
                 auto show = [](const TextRef& field, const std::string& value) {
-                    if (field)
-                        field->setText(numberFormat(LooseNumber::parse(value).value_or(0)));
+                    if (field) field->setText(numberFormat(LooseNumber::parse(value).value_or(0)));
                 };
                 if (type == "money") {
                     gamer.money = answer.text("gamerMoney");

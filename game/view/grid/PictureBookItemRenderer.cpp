@@ -41,8 +41,8 @@ void PictureBookItemRenderer::commitData() {
     figure_->readjustSize();
     // The figure fills the cell inside its inset, whole and centred.
     const double room = CELL_SIZE - 2 * kInset;
-    const double scale = std::min(room / std::max(figure_->width(), 1.0),
-                                  room / std::max(figure_->height(), 1.0));
+    const double scale =
+        std::min(room / std::max(figure_->width(), 1.0), room / std::max(figure_->height(), 1.0));
     figure_->setScale(std::max(1.0, std::floor(scale)));
     figure_->setPosition((CELL_SIZE - figure_->width()) / 2, (CELL_SIZE - figure_->height()) / 2);
     figure_->setColor(item->isEnabled ? kCollectedColor : kHiddenColor);
