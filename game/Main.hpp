@@ -566,6 +566,9 @@ public:
     // --- The one-second tick (game/main/GameTick.cpp): the clock, every countdown and the
     // tower's chance events. Started by the load, stopped by logout.
     void gameTimerHandler();
+    // --- Bank products (game/main/BankProductComplete.cpp): reports that a product's term has
+    // ended (1 loan, 2 deposit, 3 investment); the server's answer marks it over.
+    void bankProductComplete(int32_t productType);
     std::unique_ptr<platform::runtime::Timer> gameTimer;
 
     // --- Windows and routing (game/main/Windows.cpp). Each remover acts only while its window
@@ -595,7 +598,6 @@ public:
     virtual int32_t getProjectRequireTime(int32_t floor, int32_t slot) const;
     virtual void showCustomer(int32_t, int32_t) {}  // a customer walks into the lobby
     virtual void updateBankData() {}                // the bank's countdowns
-    virtual void bankProductComplete(int32_t) {}    // a bank product's term has ended
     virtual void closeDetailStockInfo() {}          // the share detail popups
     virtual void closeDetailFavoriteStockInfo() {}
     virtual void closeDetailOwnStockInfo() {}

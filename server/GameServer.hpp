@@ -65,6 +65,10 @@ private:
     Answer levelUpReward(const Session& session);
     // The parking floor.
     Answer rideVehicle(const Session& session);
+    // The bank's products.
+    Answer bankProductComplete(const Session& session);
+    // The top bar's share price.
+    Answer loadGamerStockPrice(const Session& session);
     // Desk placement.
     Answer staffPlacement(const Session& session);
     Answer staffClear(const Session& session);

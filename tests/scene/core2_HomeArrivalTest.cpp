@@ -80,6 +80,40 @@ TEST_F(HomeArrivalScene, ReturningPlayerSignsInToTheSameState) {
     EXPECT_FALSE(busy());
 }
 
+TEST_F(HomeArrivalScene, TheTopBarTakesTheServersSharePriceEveryThreeMinutes) {
+    ASSERT_TRUE(returningPlayer("ja", [](server::Database& db, int64_t account) {
+        db.prepare("UPDATE accounts SET stock_price = 2300 WHERE idx = ?1").bind(1, account).run();
+    }));
+    EXPECT_EQ(main()->companyStockText->text(), "2,300");
+    server::Database((dataFolder_ / "server.db").string())
+        .prepare("UPDATE accounts SET stock_price = 4100")
+        .run();
+    play(181);
+    ASSERT_TRUE(runUntil([this] { return main()->companyStockText->text() == "4,100"; }));
+    EXPECT_EQ(main()->gamerDataArray[0]->stockPrice, "4100");
+}
+
+TEST_F(HomeArrivalScene, ALoanOverdueAtTheLoadIsReportedAndMarkedOver) {
+    ASSERT_TRUE(returningPlayer("ja", [](server::Database& db, int64_t account) {
+        db.prepare("INSERT INTO bank_products VALUES (?1, 1, 1, 1000, 0)").bind(1, account).run();
+    }));
+    ASSERT_TRUE(runUntil([this] { return main()->gamerDataArray[0]->bankLoanComplete == 1; }));
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(main()->gamerDataArray[0]->bankLoanStartTime, 1000);
+}
+
+TEST_F(HomeArrivalScene, ARefusedReportLeavesTheProductRunning) {
+    // Started at the clock's far end, so no term has passed.
+    ASSERT_TRUE(returningPlayer("ja", [](server::Database& db, int64_t account) {
+        db.prepare("INSERT INTO bank_products VALUES (?1, 2, 1, 4102444800, 0)")
+            .bind(1, account)
+            .run();
+    }));
+    main()->bankProductComplete(2);
+    ASSERT_TRUE(runUntil([this] { return !busy(); }));
+    EXPECT_EQ(main()->gamerDataArray[0]->bankDepositComplete, 0);
+}
+
 TEST_F(HomeArrivalScene, BackgroundExitWaitsWhileTheBlockLayerIsUp) {
     signUpToHome();
     Main& m = *main();
