@@ -17,6 +17,7 @@
 #include "game/net/ServerAnswer.hpp"
 #include "game/net/UserData.hpp"
 #include "game/utils/NumberFormat.hpp"
+#include "game/view/figures/AllworkButton.hpp"
 #include "game/view/grid/GridPage.hpp"
 #include "game/view/staff/StaffSpinnerBar.hpp"
 #include "game/view/tower/TowerArt.hpp"
@@ -596,6 +597,9 @@ public:
     virtual void checkStaffNumOfPlacement();
     // The project table's time for a floor's slot.
     virtual int32_t getProjectRequireTime(int32_t floor, int32_t slot) const;
+    virtual void updateBankData() {}              // the bank's countdowns
+    virtual void bankProductComplete(int32_t) {}  // a bank product's term has ended
+    virtual void closeDetailStockInfo() {}        // the share detail popups
     virtual void showCustomer(int32_t, int32_t) {}  // a customer walks into the lobby
     virtual void updateBankData() {}                // the bank's countdowns
     virtual void closeDetailStockInfo() {}          // the share detail popups
@@ -611,12 +615,10 @@ public:
     virtual void campusUpdateStatus(int64_t) {}                           // the campus's own clock
     virtual void terminateCampusView() {}          // the campus stops its figures
     virtual void terminateVehicleControlView() {}  // the garage frees its list
-    virtual ObjectRef makeVehicleControlView(double) { return nullptr; }        // the garage view
-    virtual ObjectRef makeApplicantArt(const std::string&) { return nullptr; }  // a figure
+    virtual ObjectRef makeVehicleControlView(double) { return nullptr; }  // the garage view
     virtual void showDetailVehiclePopUp(int32_t) {}  // the buy popup of a vehicle
     virtual void getAllProjectReward() {}            // collect every floor
     virtual void getProjectReward(int32_t) {}        // collect one floor
-    virtual void deskIncidentTap(int32_t) {}         // repair or coffee at a desk
     virtual void messageMaker() {}                   // the salary post
     virtual void loadQuestInfo() {}                  // the quest state
     virtual void showMailWindow() {}
@@ -725,13 +727,81 @@ public:
     // a running upgrade; one whose time has run out is completed.
     void refreshOfficeUpgradeArea();
 
+    // --- Staff figures and the home animation (game/main/StaffFigures.cpp). The loop runs on
+    // the tower's frames while home is shown.
+    static constexpr double STAFF_ART_WIDTH = 90;
+    using ClipRef = platform::core::Ref<platform::display::MovieClip>;
+    void createStaffs();
+    void staffAnimation();
+    // Each frame: a floor's countdown shows only while it is in view.
+    void checkVisibleFloor();
+    // At a teardown of home: the figures' places, facings and states for the rebuild.
+    void keepHomeFigures();
+    // The newest waiting applicant's figure in the lobby; the tick makes one when one comes.
+    virtual ObjectRef makeApplicantArt(const std::string& staffId);
+    // The applicant standing or walking in the lobby, or the refused one walking out.
+    void createApplicantArt();
+    // Per slot: the walking and the seated figure; none for a slot without a placed member.
+    std::vector<ClipRef> staffArtArray, staffSitArtArray;
+    int32_t countForWalkAndStop = 0;
+    int32_t countSittingStaff = 0;
+    int32_t countForBeginnersWings = 0;
+    // A visitor's place across a rebuild of home: its x and its facing (6 or -6).
+    struct KeptFigure {
+        double x = 0;
+        double facing = 6;
+    };
+    std::optional<KeptFigure> beforeApplicantArt, beforeCustomerArt, beforeSpyArt,
+        beforeReporterArt;
+    int32_t beforeApplicantState = 0;
+    int32_t beforeCustomerState = 0;
+    // The beginner's bonus box counts one more second; it comes with the rewards.
+    virtual void calcBeginnersWingsTimer() {}
+    // The parking floor under the lobby and its vehicle; they come with the parking floor.
+    virtual bool isParkingFloorShown() const { return false; }
+    virtual bool isVehicleOnParkingLot() const { return false; }
+    virtual void toggleVovorInVehicle(const std::string&) {}
+
+    // --- Home buttons and desk markers (game/main/HomeButtons.cpp).
+    void createCafeBtn();
+    void createEventBtn();
+    void createDriveToCampusBtn();
+    void createAllWorkMoneyBtn();
+    void onTriggeredAllWork(int32_t type);
+    // The parking floor's tap on its vehicle: the CEO gets in unless he works at his desk.
+    void setVovorInVehicle();
+    // Smoke, sleep bubbles and tap areas of the open floors' desks, and the two animations.
+    void createSmoke();
+    // At a teardown of home: the markers go with the tower, the home buttons from the screen.
+    void forgetDeskMarkers();
+    void removeHomeButtons();
+    // Repair or coffee at a desk: the money is shown at once, the server hears it in a batch.
+    virtual void deskIncidentTap(int32_t desk);
+    // The batched report of the desk bonuses, a step of every frame of the home animation.
+    void reportDeskBonus();
+    virtual void projectStartAll(int32_t, int32_t) {}    // the project cycle starts every floor
+    virtual void checkOtherQuest(const std::string&) {}  // the quest rules count an event
+    virtual void checkAllQuestForBadge() {}              // the quest badges
+    platform::core::Ref<AllworkButton> allWorkBtn;
+    ObjectRef cafeNotice;
+    ClipRef repairArt, coffeeArt;
+
+    // --- Visitors (game/main/Visitors.cpp).
+    // A customer for floor `floorNum` arrives; `dice` picks its look.
+    virtual void showCustomer(int32_t floorNum, int32_t dice);
+    // The customer in the lobby at a build of home.
+    void createCustomerArt();
+    void createSpyAndReporter();
+    // The money of one tap on the spy or the reporter ("spy" or "reporter").
+    void getRewardByAttackNPC(const std::string& type);
+
     // --- Tutorial state the routes advance.
     int32_t dialogStartOrder = 0;
     bool isBlockAll = false;
 
     // --- Widgets the tick and the router reach; drawn by the tower, the bars and the windows.
-    ButtonRef allMoneyGetBtn, allWorkBtn, driveToCampusBtn, lockBtn, buildCompleteBtn, cafeBtn,
-        eventBtn, giftBoxBtn;
+    ButtonRef allMoneyGetBtn, driveToCampusBtn, lockBtn, buildCompleteBtn, cafeBtn, eventBtn,
+        giftBoxBtn;
     ButtonRef upgradeBtn, upgradeCompleteBtn, freeAdTimeButton;
     ObjectRef moneyIconOnEmptyFloor, buildOfficeGageBackImg, buildOfficeBlueGage, upgradeBackImg,
         upgradeOfficeGageBackImg, upgradeOfficeBlueGage;

@@ -56,6 +56,8 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"upgrade_office_start", &GameServer::upgradeOfficeStart},
         {"use_cube_for_upgrade", &GameServer::useCubeForUpgrade},
         {"upgradeOfficeComplete", &GameServer::upgradeOfficeComplete},
+        {"bonus_coin", &GameServer::bonusCoin},
+        {"get_reward_by_attack_spy", &GameServer::rewardByAttackSpy},
     };
     if (const auto it = kOpen.find(operation); it != kOpen.end()) return (this->*it->second)(form);
     if (const auto it = kSignedIn.find(operation); it != kSignedIn.end())

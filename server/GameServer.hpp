@@ -93,6 +93,9 @@ private:
     Answer upgradeOfficeStart(const Session& session);
     Answer useCubeForUpgrade(const Session& session);
     Answer upgradeOfficeComplete(const Session& session);
+    // Taps on the tower: mended desks and visitors.
+    Answer bonusCoin(const Session& session);
+    Answer rewardByAttackSpy(const Session& session);
 
     const platform::runtime::Clock& clock_;
     PasswordHasher hasher_;

@@ -123,6 +123,17 @@ CREATE TABLE upgrade_speedups (
     cubes INTEGER NOT NULL
 );
 )sql",
+    // What taps on the tower (mended desks, visitors) have paid in their current period.
+    R"sql(
+CREATE TABLE tap_rewards (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    kind TEXT NOT NULL,
+    period_start INTEGER NOT NULL,
+    paid INTEGER NOT NULL,
+    claims INTEGER NOT NULL,
+    PRIMARY KEY (account, kind)
+);
+)sql",
 };
 
 }  // namespace

@@ -60,8 +60,16 @@ void Main::createUI() {
     drawTopBar();
     drawFloors();
     drawMessageBadge();
+    createStaffs();
+    createSmoke();
+    createSpyAndReporter();
     createProjectRedGageAndButton();
     drawBottomBar();
+    createCafeBtn();
+    createEventBtn();
+    createDriveToCampusBtn();
+    createAllWorkMoneyBtn();
+    checkStaffNumOfPlacement();
     if (!isGamerSignUp())
         mainContainer->setVerticalScrollPosition(
             TowerGeometry::returningScroll(currentMaxFloorNum, mainContainer->viewHeight()));
@@ -148,6 +156,8 @@ void Main::createFloorArt(int32_t maxFloorNum) {
         officeUpgradeInfoArray.empty() ? 0 : textToInt(officeUpgradeInfoArray[0]);
     maxKeepNum = lobbyLevel >= 2 ? 5 : lobbyLevel == 1 ? 3 : 1;
     if (secretaryArt2) secretaryArt2->setVisible(lobbyLevel >= 1);
+    createApplicantArt();
+    createCustomerArt();
 
     if (maxFloorNum > 1)
         mainContainer->setVerticalScrollPosition(TowerGeometry::FLOOR_HEIGHT * maxFloorNum);
@@ -230,6 +240,8 @@ void Main::drawBottomBar() {
 void Main::removeMain() {
     if (!mainContainer) return;
     mainPositionY = mainContainer->verticalScrollPosition();
+    keepHomeFigures();
+    forgetDeskMarkers();
     for (auto* list : {&projectGageBackImgArray, &projectRedGageArray})
         for (auto& item : *list)
             if (item) item->dispose();
@@ -254,13 +266,25 @@ void Main::removeMain() {
     newBadgeForMessage = nullptr;
     mainContainer->removeFromParent(true);
     mainContainer = nullptr;
+    removeHomeButtons();
 }
 
 void Main::createMainAgain() {
     drawFloors();
     drawMessageBadge();
     mainContainer->setVerticalScrollPosition(mainPositionY);
+    createStaffs();
+    createSmoke();
+    beforeStaffArtArray.clear();
+    beforeStaffStateArray.clear();
+    createSpyAndReporter();
+    beforeSpyArt.reset();
+    beforeReporterArt.reset();
     createProjectRedGageAndButton();
+    createCafeBtn();
+    createEventBtn();
+    createDriveToCampusBtn();
+    createAllWorkMoneyBtn();
 }
 
 }  // namespace game

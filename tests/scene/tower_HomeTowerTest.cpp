@@ -90,7 +90,8 @@ TEST_F(HomeTowerScene, GaugesShowTheRewardOfAFinishedProjectAndTheTimeOfARunning
 TEST_F(HomeTowerScene, LobbyUpgradesBringTheSecondSecretaryAndRoomForApplicants) {
     homeWith("ja", 1);
     game::Main& m = *main();
-    EXPECT_FALSE(m.applicantsListBtn->visible());
+    // The list button shows while an applicant waits.
+    EXPECT_EQ(m.applicantsListBtn->visible(), !m.keepApplicantIdArray.empty());
     EXPECT_FALSE(m.eventProjectBtn->visible());
     struct Case {
         const char* level;

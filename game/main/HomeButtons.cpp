@@ -1,0 +1,285 @@
+// The buttons that float over the bottom bar of home (campus, work-all, collect-all, trading
+// event, cafe), the CEO's seat in the parked vehicle, and the desk markers: smoke over a broken
+// computer, a bubble over a sleeper, and the tap that mends either for a small bonus that the
+// server hears of in one report once the taps stop.
+#include <cmath>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "game/net/NetManager.hpp"
+#include "game/view/figures/DeskGeometry.hpp"
+#include "game/view/figures/FigureArt.hpp"
+#include "game/view/figures/RisingAmount.hpp"
+#include "game/view/tower/TowerGeometry.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/runtime/Random.hpp"
+
+namespace game {
+
+using platform::core::makeRef;
+using platform::display::Button;
+using platform::display::Event;
+
+namespace {
+
+constexpr double kPixelScale = 6;
+// Home buttons stand this far above the bottom bar's top; the trading event's a little higher.
+constexpr double kAboveBar = -98;
+constexpr double kEventAboveBar = -118;
+constexpr double kLeftX = 12;
+constexpr double kNextToCampus = 90;
+constexpr double kEventX = 448;
+constexpr double kCafeX = 550;
+constexpr double kCafeNoticeAbove = 24;
+// Frames without a further tap before the desk bonuses are reported.
+constexpr int32_t kReportAfterFrames = 90;
+
+Main::ButtonRef pictureButton(const char* name, double scale) {
+    auto button = makeRef<Button>(Root::assets ? Root::assets->getTexture(name) : nullptr);
+    button->setName(name);
+    button->setScale(scale);
+    return button;
+}
+
+double money(const ServerText& text) {
+    return text ? std::strtod(text->c_str(), nullptr) : 0;
+}
+
+void saveFlags(const char* key, const std::vector<int32_t>& flags) {
+    auto& save = LocalSaveData::getData();
+    save.setList(key, nlohmann::json(flags));
+    save.flush();
+}
+
+template <typename List>
+bool inRange(const List& list, int64_t index) {
+    return index >= 0 && static_cast<size_t>(index) < list.size();
+}
+
+}  // namespace
+
+void Main::createCafeBtn() {
+    const double barTop = bottomBar ? bottomBar->y() : 0;
+    cafeBtn = pictureButton("cafeBtn", kPixelScale);
+    cafeBtn->setPosition(kCafeX, barTop + kAboveBar);
+    if (Root::assets)
+        if (auto notice = Root::assets->getTexture("cafeNotice")) {
+            cafeNotice = makeRef<platform::display::Image>(notice);
+            cafeNotice->setName("cafeNotice");
+            cafeNotice->setTouchable(false);
+            cafeNotice->setPosition(kCafeX, barTop + kAboveBar - kCafeNoticeAbove);
+            addChild(cafeNotice);
+        }
+    addChild(cafeBtn);
+}
+
+void Main::createEventBtn() {
+    const bool stockTutorialPending = isTutorialOn == 2 && !isStockTutorialEnd;
+    if (stockTutorialPending || simulationEventClosingTime3 == 0 ||
+        simulationEventClosingTime3 + 86400 <= timeStampFromServer)
+        return;
+    eventBtn = pictureButton("simulationBtn", 1);
+    eventBtn->setPosition(kEventX, (bottomBar ? bottomBar->y() : 0) + kEventAboveBar);
+    addChild(eventBtn);
+}
+
+void Main::createDriveToCampusBtn() {
+    driveToCampusBtn = pictureButton("btn_campus", kPixelScale);
+    driveToCampusBtn->setPosition(kLeftX, (bottomBar ? bottomBar->y() : 0) + kAboveBar);
+    driveToCampusBtn->setVisible(isParkingFloorShown() && isVehicleOnParkingLot());
+    driveToCampusBtn->addEventListener(Event::TRIGGERED, [this](Event& e) {
+        e.stopPropagation();
+        showCampusScreen();
+    });
+    addChild(driveToCampusBtn);
+}
+
+void Main::createAllWorkMoneyBtn() {
+    const double y = (bottomBar ? bottomBar->y() : 0) + kAboveBar;
+    const double x =
+        driveToCampusBtn && driveToCampusBtn->visible() ? kLeftX + kNextToCampus : kLeftX;
+    allWorkBtn = makeRef<AllworkButton>();
+    allWorkBtn->setPosition(x, y);
+    allWorkBtn->setVisible(false);
+    allWorkBtn->addEventListener(Event::CHANGE, [this](Event& e) {
+        if (const auto* type = std::any_cast<int32_t>(&e.data())) onTriggeredAllWork(*type);
+    });
+    addChild(allWorkBtn);
+    allMoneyGetBtn = pictureButton("bigMoneyBtn", kPixelScale);
+    allMoneyGetBtn->setPosition(x, y);
+    allMoneyGetBtn->setVisible(false);
+    addChild(allMoneyGetBtn);
+}
+
+void Main::onTriggeredAllWork(int32_t type) {
+    if (allWorkBtn) allWorkBtn->setAlpha(0.5);
+    // The first argument names no floor: every idle floor starts.
+    projectStartAll(10000, type);
+}
+
+void Main::removeHomeButtons() {
+    const auto remove = [](auto& button) {
+        if (!button) return;
+        button->removeFromParent(true);
+        button = nullptr;
+    };
+    remove(cafeBtn);
+    remove(cafeNotice);
+    remove(eventBtn);
+    remove(allWorkBtn);
+    remove(allMoneyGetBtn);
+    remove(driveToCampusBtn);
+}
+
+void Main::setVovorInVehicle() {
+    const bool atWork = !staffStateArray.empty() && staffStateArray[0] == STAFF_SIT;
+    if (atWork) {
+        alert(Root::SYS_TXT["ALERT_VOVOR_ON_WORK"]);
+        return;
+    }
+    if (!staffArtArray.empty() && staffArtArray[0]) staffArtArray[0]->setVisible(false);
+    if (!allStaffDataArray.empty() && allStaffDataArray[0].staffId)
+        toggleVovorInVehicle(*allStaffDataArray[0].staffId);
+}
+
+void Main::createSmoke() {
+    if (!mainContainer) return;
+    platform::display::Sprite& tower = mainContainer->content();
+    const int32_t desks = std::min<int32_t>(currentMaxFloorNum, GameSetting::MAX_AVAIL_FLOOR) * 4;
+    const size_t allDesks = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0)) * 4;
+    smokeImageArray.assign(allDesks, nullptr);
+    sleepingBubbleArray.assign(allDesks, nullptr);
+    smokeBtnArray.assign(allDesks, nullptr);
+    const auto flagged = [](const std::vector<int32_t>& flags, int32_t d) {
+        return inRange(flags, d) && flags[static_cast<size_t>(d)] == 1;
+    };
+    for (int32_t d = 0; d < desks; ++d) {
+        const DeskGeometry::Markers& at = DeskGeometry::markers(DeskGeometry::roomOfDesk(d));
+        const double top =
+            TowerGeometry::floorTop(DeskGeometry::floorOfDesk(d), currentMaxFloorNum);
+        const bool broken = flagged(brokenPCArray, d);
+        const bool sleeping = flagged(sleepingStaffArray, d);
+        if (auto smoke = FigureArt::make("smoke_", 7)) {
+            smoke->setScale(3);
+            smoke->setPosition(at.smokeX, top + DeskGeometry::SMOKE_Y);
+            smoke->setVisible(broken);
+            tower.addChild(smoke);
+            smokeImageArray[static_cast<size_t>(d)] = smoke;
+        }
+        if (auto bubble = FigureArt::make("sleep_", 7)) {
+            bubble->setScale(4);
+            bubble->setPosition(at.bubbleX, top + DeskGeometry::BUBBLE_Y);
+            bubble->setVisible(sleeping);
+            tower.addChild(bubble);
+            sleepingBubbleArray[static_cast<size_t>(d)] = bubble;
+        }
+        // An invisible area over the desk.
+        auto tap = makeRef<Button>(DeskGeometry::TAP_WIDTH, DeskGeometry::TAP_HEIGHT);
+        tap->setName("deskTap" + std::to_string(d));
+        tap->setPosition(at.tapX, top + DeskGeometry::TAP_Y);
+        tap->setVisible(broken || sleeping);
+        tower.addChild(tap);
+        smokeBtnArray[static_cast<size_t>(d)] = tap;
+    }
+    for (ClipRef* art : {&repairArt, &coffeeArt}) {
+        *art = FigureArt::make(art == &repairArt ? "repair_" : "coffee_", 5);
+        if (!*art) continue;
+        (*art)->setPosition(0, 0);
+        (*art)->pause();
+        (*art)->setVisible(false);
+        tower.addChild(*art);
+    }
+    if (repairArt) repairArt->setAlpha(0.7);
+}
+
+void Main::forgetDeskMarkers() {
+    for (auto* markers : {&smokeImageArray, &sleepingBubbleArray})
+        for (auto& marker : *markers) marker = nullptr;
+    for (auto& tap : smokeBtnArray) tap = nullptr;
+    repairArt = coffeeArt = nullptr;
+}
+
+void Main::deskIncidentTap(int32_t d) {
+    if (!mainContainer || !inRange(smokeBtnArray, d)) return;
+    const size_t desk = static_cast<size_t>(d);
+    const bool repair = inRange(brokenPCArray, d) && brokenPCArray[desk] == 1;
+    const bool coffee = !repair && inRange(sleepingStaffArray, d) && sleepingStaffArray[desk] == 1;
+    if (!repair && !coffee) return;
+
+    checkOtherQuest(repair ? "repair" : "coffee");
+    checkAllQuestForBadge();
+    if (repair)
+        repairSoundPlay();
+    else
+        coffeeSoundPlay();
+    const DeskGeometry::Markers& at = DeskGeometry::markers(DeskGeometry::roomOfDesk(d));
+    const double y = TowerGeometry::floorTop(DeskGeometry::floorOfDesk(d), currentMaxFloorNum) +
+                     DeskGeometry::ANIMATION_Y;
+    if (const ClipRef& art = repair ? repairArt : coffeeArt) {
+        art->setPosition(repair ? at.repairX : at.coffeeX, y);
+        art->setCurrentFrame(0);
+        art->play();
+        art->setVisible(true);
+        // Over the markers and figures of the floors below it.
+        mainContainer->content().addChild(art);
+    }
+    animationRepairCount = 0;
+    if (repair) {
+        isRepairOn = true;
+        if (smokeImageArray[desk]) smokeImageArray[desk]->setVisible(false);
+        brokenPCArray[desk] = 0;
+        saveFlags("brokenPCArray", brokenPCArray);
+    } else {
+        isCoffeeOn = true;
+        if (sleepingBubbleArray[desk]) sleepingBubbleArray[desk]->setVisible(false);
+        sleepingStaffArray[desk] = 0;
+        saveFlags("sleepingStaffArray", sleepingStaffArray);
+    }
+
+    // Two, three or four halves of the level.
+    const int32_t r =
+        2 + static_cast<int32_t>(std::floor(platform::runtime::Random::shared().next() * 3));
+    const int32_t level =
+        gamerDataArray.empty() ? 1 : expToLevelForUser(textToInt(gamerDataArray[0]->gamerExp));
+    const int32_t bonus = r * level / 2;
+    (repair ? addBonusCoinNum_repair : addBonusCoinNum_coffee) += bonus;
+    if (!gamerDataArray.empty()) {
+        GamerData& gamer = *gamerDataArray[0];
+        const double total = money(gamer.money) + bonus;
+        gamer.money = std::to_string(static_cast<int64_t>(total));
+        if (moneyNumText) moneyNumText->setText(numberFormat(total));
+    }
+    coinSoundPlay();
+    RisingAmount::show(mainContainer->content(), at.bonusTextX, y, bonus);
+
+    const bool stillMarked = (inRange(brokenPCArray, d) && brokenPCArray[desk] == 1) ||
+                             (inRange(sleepingStaffArray, d) && sleepingStaffArray[desk] == 1);
+    if (!stillMarked && smokeBtnArray[desk]) smokeBtnArray[desk]->setVisible(false);
+}
+
+void Main::reportDeskBonus() {
+    const auto report = [this](bool& on, int32_t& pending, ClipRef& art) {
+        if (!on || ++animationRepairCount <= kReportAfterFrames) return;
+        if (art) {
+            art->setVisible(false);
+            art->pause();
+        }
+        animationRepairCount = 0;
+        on = false;
+        const int32_t coins = pending;
+        pending = 0;
+        if (!userData || !Root::netManager) return;
+        Root::netManager->bonusCoin(*userData, coins, [this](const ServerAnswer& answer) {
+            if (answer.isSignedInElsewhere()) logOut();
+        });
+    };
+    report(isRepairOn, addBonusCoinNum_repair, repairArt);
+    report(isCoffeeOn, addBonusCoinNum_coffee, coffeeArt);
+}
+
+}  // namespace game

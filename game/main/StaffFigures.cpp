@@ -1,0 +1,346 @@
+// The staff figures of the home tower and the frame loop of home: staff walk about, run to their
+// desks when a project starts and work there; the applicant waits in the lobby or walks out, the
+// customer paces at the lobby's end, the spy and the reporter roam their floors. The loop also
+// counts the beginner's bonus box, hides the countdowns out of view, sets the keyboard clatter
+// and reports the desk bonuses.
+#include <cmath>
+
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "game/view/figures/DeskGeometry.hpp"
+#include "game/view/figures/FigureArt.hpp"
+#include "game/view/figures/FigureMotion.hpp"
+#include "game/view/tower/TowerGeometry.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/runtime/Random.hpp"
+
+namespace game {
+
+using platform::display::Event;
+using platform::display::MovieClip;
+
+namespace {
+
+constexpr double kLobbyFigureY = 93;
+constexpr double kApplicantStartX = 18;
+constexpr double kStageWidth = 640;
+// Where the pacing figures turn: staff and the reporter across their floor, the applicant at
+// the lobby's left, the customer at its right end, the spy a little wider.
+constexpr double kFloorLeft = 78, kFloorRight = 562;
+constexpr double kApplicantRight = 112;
+constexpr double kCustomerLeft = 528;
+constexpr double kSpyLeft = 72, kSpyRight = 568;
+constexpr double kSpyWidth = 72, kReporterWidth = 78;
+constexpr double kSpyStep = 0.5, kReporterStep = 0.7;
+// The list button and the refusal mark follow the applicant, and the proposal the customer.
+constexpr double kMarkRight = 12, kMarkLeft = -84;
+
+template <typename List>
+bool inRange(const List& list, int64_t index) {
+    return index >= 0 && static_cast<size_t>(index) < list.size();
+}
+
+bool isFilled(const StaffData& staff) {
+    return staff.staffId && !equalsZero(staff.staffId);
+}
+
+const char* stressFace(int32_t stress) {
+    return stress < 31 ? "faceGoodMini" : stress < 71 ? "faceNormalMini" : "faceBadMini";
+}
+
+// The list button and the refusal mark over a lobby figure, by the way it faces.
+void follow(const platform::display::DisplayObject& figure,
+            platform::display::DisplayObject* mark) {
+    if (mark) mark->setX(figure.x() + (FigureMotion::facesRight(figure) ? kMarkRight : kMarkLeft));
+}
+
+}  // namespace
+
+void Main::createStaffs() {
+    const size_t slots = static_cast<size_t>(std::max(LIMIT_STAFF_NUM, 0));
+    staffArtArray.assign(slots, nullptr);
+    staffSitArtArray.assign(slots, nullptr);
+    staffStateArray.resize(slots, STAFF_STOP);
+    if (!mainContainer) return;
+    platform::display::Sprite& tower = mainContainer->content();
+    auto& random = platform::runtime::Random::shared();
+
+    for (size_t slot = 0; slot < slots && slot < allStaffDataArray.size(); ++slot) {
+        const StaffData& staff = allStaffDataArray[slot];
+        const int32_t floor = textToInt(staff.staffFloor);
+        const int32_t room = textToInt(staff.staffRoom);
+        if (!isFilled(staff) || floor < 1 || floor > currentMaxFloorNum ||
+            !DeskGeometry::isRoom(room))
+            continue;
+        const std::string& id = *staff.staffId;
+        auto walker = FigureArt::make("staff" + id + "_", FigureMotion::WALK_FPS);
+        auto sitter = FigureArt::make("staff" + id + "Sit_", std::floor(random.next() * 10) + 6);
+        if (!walker || !sitter) continue;
+        const DeskGeometry::Room& desk = DeskGeometry::room(room);
+        const double top = TowerGeometry::floorTop(floor, currentMaxFloorNum);
+
+        const double keptX = inRange(beforeStaffArtArray, static_cast<int64_t>(slot))
+                                 ? beforeStaffArtArray[slot]
+                                 : 0;
+        const int32_t keptState = inRange(beforeStaffStateArray, static_cast<int64_t>(slot))
+                                      ? beforeStaffStateArray[slot]
+                                      : 0;
+        walker->setPosition(keptX != 0 ? keptX : desk.walkX, top + DeskGeometry::WALK_Y);
+        FigureMotion::stand(*walker);
+        staffStateArray[slot] = keptState != 0 ? keptState : STAFF_STOP;
+        if (keptX != 0) {
+            if (inRange(beforeStaffArtDirectionArray, static_cast<int64_t>(slot)) &&
+                beforeStaffArtDirectionArray[slot] == -FigureMotion::PIXEL_SCALE)
+                walker->setScaleX(-FigureMotion::PIXEL_SCALE);
+            if (keptState == STAFF_MOVE) FigureMotion::walk(*walker);
+        }
+
+        sitter->setPosition(desk.sitX, top + DeskGeometry::SIT_Y);
+        if (!desk.sitFacesRight) {
+            sitter->setScaleX(-FigureMotion::PIXEL_SCALE);
+            sitter->setX(desk.sitX + STAFF_ART_WIDTH);
+        }
+        sitter->play();
+
+        if (homeTowerArt && Root::assets)
+            if (auto face = Root::assets->getTexture(stressFace(textToInt(staff.staffStress)))) {
+                platform::display::Image image(face);
+                image.setPosition(desk.stressFaceX, top + DeskGeometry::STRESS_FACE_Y);
+                homeTowerArt->batch().addQuad(image);
+            }
+
+        tower.addChild(sitter);
+        tower.addChild(walker);
+        staffArtArray[slot] = walker;
+        staffSitArtArray[slot] = sitter;
+    }
+
+    // A floor whose project runs is at work, whatever was kept.
+    const int32_t projects = GameSetting::MAX_AVAIL_FLOOR * 3;
+    for (int32_t k = 0; k < projects; ++k) {
+        if (!inRange(projectStartTimeArray, k) || projectStartTimeArray[k] == -1) continue;
+        if (!inRange(projectCompleteArray, k) || projectCompleteArray[k] != 0) continue;
+        for (size_t slot = 0; slot < slots && slot < allStaffDataArray.size(); ++slot)
+            if (textToInt(allStaffDataArray[slot].staffFloor) == k / 3 + 1)
+                staffStateArray[slot] = STAFF_SIT;
+    }
+
+    mainContainer->addEventListener(Event::ENTER_FRAME, [this](Event&) { staffAnimation(); });
+}
+
+void Main::staffAnimation() {
+    // The beginner's bonus box counts a second every 60 frames until its hour is over.
+    if (beginnersWings && LocalSaveData::endTimeBeginnersWings() != -1) {
+        if (isBeginnersWingsEnabled()) {
+            beginnersWings->setVisible(true);
+            if (++countForBeginnersWings > 59) {
+                calcBeginnersWingsTimer();
+                countForBeginnersWings = 0;
+            }
+        } else {
+            beginnersWings->removeFromParent(true);
+            beginnersWings = nullptr;
+            projectTimeBonusRatio = 1;
+            LocalSaveData::endTimeBeginnersWings(-1);
+        }
+    }
+
+    checkVisibleFloor();
+
+    ++countForWalkAndStop;
+    countSittingStaff = 0;
+
+    for (size_t slot = 0; slot < staffArtArray.size(); ++slot) {
+        MovieClip* walker = staffArtArray[slot].get();
+        MovieClip* sitter = staffSitArtArray[slot].get();
+        if (!walker || !sitter || !inRange(staffStateArray, static_cast<int64_t>(slot))) continue;
+        int32_t& state = staffStateArray[slot];
+        if (state == STAFF_STOP || state == STAFF_MOVE) {
+            walker->setVisible(true);
+            sitter->setVisible(false);
+            sitter->pause();
+            FigureMotion::stopOrWalk(*walker, state, countForWalkAndStop, STAFF_ART_WIDTH);
+            if (state == STAFF_MOVE)
+                FigureMotion::pace(*walker, 1, kFloorLeft, kFloorRight, STAFF_ART_WIDTH);
+        }
+        if (state == STAFF_RUN) {
+            walker->setVisible(true);
+            walker->play();
+            sitter->setVisible(false);
+            const int32_t room = textToInt(allStaffDataArray[slot].staffRoom);
+            if (FigureMotion::runToward(*walker, DeskGeometry::room(room).runTarget,
+                                        STAFF_ART_WIDTH))
+                state = STAFF_SIT;
+        }
+        if (state == STAFF_SIT) {
+            ++countSittingStaff;
+            walker->setVisible(false);
+            sitter->setVisible(true);
+            const StaffData& staff = allStaffDataArray[slot];
+            const int32_t desk =
+                DeskGeometry::deskIndex(textToInt(staff.staffFloor), textToInt(staff.staffRoom));
+            const bool incident =
+                (inRange(brokenPCArray, desk) && brokenPCArray[desk] == 1) ||
+                (inRange(sleepingStaffArray, desk) && sleepingStaffArray[desk] == 1);
+            if (incident)
+                sitter->pause();
+            else
+                sitter->play();
+        }
+    }
+
+    // The CEO leaves his vehicle to run to his desk, and stays hidden while he drives.
+    if (!staffArtArray.empty() && staffArtArray[0] && !staffStateArray.empty()) {
+        MovieClip& ceo = *staffArtArray[0];
+        if (staffStateArray[0] == STAFF_RUN) {
+            if (isParkingFloorShown()) toggleVovorInVehicle("");
+            ceo.setVisible(true);
+        } else if (staffStateArray[0] == STAFF_SIT) {
+            ceo.setVisible(false);
+        } else {
+            ceo.setVisible(!LocalSaveData::isVovorInVehicle());
+        }
+    }
+
+    // The lobby's applicant, or the refused one on his way out.
+    if (MovieClip* applicant = FigureArt::clip(applicantArt.get())) {
+        if (kickApplicantId.empty()) {
+            if (!keepApplicantIdArray.empty()) {
+                if (applicantState == STAFF_STOP || applicantState == STAFF_MOVE) {
+                    FigureMotion::stopOrWalk(*applicant, applicantState, countForWalkAndStop,
+                                             STAFF_ART_WIDTH);
+                    if (applicantState == STAFF_MOVE)
+                        FigureMotion::pace(*applicant, 1, kFloorLeft, kApplicantRight,
+                                           STAFF_ART_WIDTH);
+                }
+                follow(*applicant, applicantsListBtn.get());
+                follow(*applicant, applicantsBad.get());
+            }
+        } else {
+            kickApplicantArtPositionX += 1;
+            applicant->setX(kickApplicantArtPositionX);
+            if (applicantsBad) applicantsBad->setX(applicant->x() + kMarkRight);
+            if (applicant->x() > kStageWidth) {
+                kickApplicantId.clear();
+                applicant->setVisible(false);
+                applicant->setX(kApplicantStartX);
+                if (applicantsBad) applicantsBad->setVisible(false);
+            }
+        }
+    }
+
+    if (!customerId.empty()) {
+        if (MovieClip* customer = FigureArt::clip(customerArt.get())) {
+            if (customerState == STAFF_STOP || customerState == STAFF_MOVE) {
+                FigureMotion::stopOrWalk(*customer, customerState, countForWalkAndStop,
+                                         STAFF_ART_WIDTH);
+                if (customerState == STAFF_MOVE)
+                    FigureMotion::pace(*customer, 1, kCustomerLeft, kFloorRight, STAFF_ART_WIDTH);
+            }
+            follow(*customer, eventProjectBtn.get());
+        }
+    }
+
+    applyKeyboardVolume(countSittingStaff);
+    reportDeskBonus();
+
+    // The tick lets a visitor in by its state alone; the walk plays while it roams.
+    if (MovieClip* spy = FigureArt::clip(spyArt.get()); spy && spyState == STAFF_MOVE) {
+        spy->play();
+        FigureMotion::pace(*spy, kSpyStep, kSpyLeft, kSpyRight, kSpyWidth);
+    }
+    if (MovieClip* reporter = FigureArt::clip(reporterArt.get());
+        reporter && reporterState == STAFF_MOVE) {
+        reporter->play();
+        FigureMotion::pace(*reporter, kReporterStep, kFloorLeft, kFloorRight, kReporterWidth);
+    }
+}
+
+void Main::checkVisibleFloor() {
+    if (!mainContainer) return;
+    const double top = std::abs(mainContainer->verticalScrollPosition());
+    const double screenHeight = gamerScreenHeight.value_or(mainContainer->viewHeight());
+    for (const auto& text : projectRemainTimeArray) {
+        if (!text) continue;
+        if (top > text->y() || top + screenHeight < text->y())
+            text->setVisible(false);
+        else if (text->text() != "0s")
+            text->setVisible(true);
+    }
+}
+
+Main::ObjectRef Main::makeApplicantArt(const std::string& staffId) {
+    if (!mainContainer) return nullptr;
+    auto art = FigureArt::make("staff" + staffId + "_", FigureMotion::WALK_FPS);
+    if (!art) return nullptr;
+    art->setPosition(kApplicantStartX, TowerGeometry::lobbyTop(currentMaxFloorNum) + kLobbyFigureY);
+    FigureMotion::stand(*art);
+    applicantState = STAFF_STOP;
+    mainContainer->content().addChild(art);
+    return art;
+}
+
+void Main::createApplicantArt() {
+    applicantArt = nullptr;
+    if (kickApplicantId.empty()) {
+        if (keepApplicantIdArray.empty()) {
+            if (applicantsListBtn) applicantsListBtn->setVisible(false);
+            return;
+        }
+        applicantArt = makeApplicantArt(keepApplicantIdArray.back());
+        if (applicantsListBtn) applicantsListBtn->setVisible(true);
+        auto* art = FigureArt::clip(applicantArt.get());
+        if (!art) return;
+        if (beforeApplicantArt) {
+            art->setX(beforeApplicantArt->x);
+            if (beforeApplicantArt->facing < 0) art->setScaleX(-FigureMotion::PIXEL_SCALE);
+        }
+        if (beforeApplicantState != 0) applicantState = beforeApplicantState;
+        if (applicantState == STAFF_MOVE) FigureMotion::walk(*art);
+        follow(*art, applicantsListBtn.get());
+    } else if (kickApplicantArtPositionX < kStageWidth) {
+        applicantArt = makeApplicantArt(kickApplicantId);
+        if (applicantsListBtn) applicantsListBtn->setVisible(false);
+        auto* art = FigureArt::clip(applicantArt.get());
+        if (!art) return;
+        art->setX(kickApplicantArtPositionX);
+        applicantState = STAFF_MOVE;
+        FigureMotion::walk(*art);
+        if (applicantsBad) {
+            applicantsBad->setVisible(true);
+            applicantsBad->setX(art->x() + kMarkRight);
+        }
+    }
+}
+
+void Main::keepHomeFigures() {
+    const auto kept = [](const ObjectRef& art) -> std::optional<KeptFigure> {
+        if (!art) return std::nullopt;
+        return KeptFigure{art->x(), art->scaleX()};
+    };
+    beforeApplicantArt = kept(applicantArt);
+    beforeApplicantState = applicantState;
+    beforeCustomerArt = kept(customerArt);
+    beforeCustomerState = customerState;
+    beforeSpyArt = kept(spyArt);
+    beforeReporterArt = kept(reporterArt);
+    applicantArt = customerArt = spyArt = reporterArt = nullptr;
+
+    const size_t slots = staffArtArray.size();
+    beforeStaffArtArray.assign(slots, 0);
+    beforeStaffArtDirectionArray.assign(slots, FigureMotion::PIXEL_SCALE);
+    beforeStaffStateArray.assign(slots, 0);
+    for (size_t slot = 0; slot < slots; ++slot) {
+        if (!staffArtArray[slot]) continue;
+        beforeStaffArtArray[slot] = staffArtArray[slot]->x();
+        beforeStaffArtDirectionArray[slot] = staffArtArray[slot]->scaleX();
+        if (inRange(staffStateArray, static_cast<int64_t>(slot)))
+            beforeStaffStateArray[slot] = staffStateArray[slot];
+    }
+    staffArtArray.assign(slots, nullptr);
+    staffSitArtArray.assign(slots, nullptr);
+}
+
+}  // namespace game
