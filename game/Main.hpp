@@ -19,6 +19,7 @@
 #include "game/utils/NumberFormat.hpp"
 #include "game/view/figures/AllworkButton.hpp"
 #include "game/view/grid/GridPage.hpp"
+#include "game/view/staff/StaffPopup.hpp"
 #include "game/view/staff/StaffSpinnerBar.hpp"
 #include "game/view/tower/TowerArt.hpp"
 #include "platform/core/Ref.hpp"
@@ -164,6 +165,22 @@ public:
     // Counts a staff event toward the staff quest; the quests build it.
     virtual void checkStaffQuest(int32_t, int32_t = -1, const std::string& = "0000",
                                  const std::string& = "") {}
+
+    // --- Staff card actions, promotion and firing (game/main/StaffCardActions.cpp).
+    // Opens the slot's card in the mode of the window it came from: the staff list, the seat
+    // picker (`_param` "placement") or a floor view.
+    virtual void showStaffPopup(int32_t _staffOrder, int32_t floorNum = -1, int32_t roomNum = -1,
+                                const std::string& _param = "none");
+    // The highest rank a member of that star grade may hold at that level.
+    static int32_t staffAvailableRank(int32_t _starNum, int32_t _staffLevel);
+    // The Yes of the promotion and fire questions.
+    virtual void promoteStaff(int32_t _staffOrder, int32_t _requireMoney);
+    virtual void fireStaff(int32_t _staffOrder);
+    virtual void educateStaff(int32_t) {}   // education comes with the vacation screens
+    virtual void vacationStaff(int32_t) {}  // the vacation screen
+    // The one open card, and the backdrop that makes it modal; none while no card is open.
+    platform::core::Ref<StaffPopup> staffPopupContainer;
+    platform::core::Ref<platform::display::Sprite> staffPopupModal;
 
     // --- Process-wide state that other classes read.
     // The game clock in server seconds: replaced by every answer that carries a server time,
@@ -312,10 +329,6 @@ public:
     virtual void useCubeForDeposit(int32_t) {}             // the bank finishes a deposit now
     virtual void useCubeForInvest(int32_t) {}              // the bank finishes an investment now
     virtual void usingCubeForProject(int32_t, int32_t) {}  // the project cycle finishes one now
-    virtual void fireStaff(int32_t) {}                     // the staff card fires
-    virtual void promoteStaff(int32_t, int32_t) {}         // the staff card promotes
-    virtual void showStaffPopup(int32_t, int32_t = -1, int32_t = -1, const std::string& = "none") {
-    }                                           // the staff card opens
     virtual void allStaffStressOut(int32_t) {}  // the staff window sends everyone on vacation
     virtual void buyStaffBox(int32_t) {}        // the staff window buys four more slots
     // The offer wall's reward events and its closing; they come with the rewards.
@@ -830,6 +843,27 @@ public:
     const char* kind() const override { return "Main"; }
 
 private:
+    // Staff card helpers (game/main/StaffCardActions.cpp).
+    struct OpenCard {
+        int32_t slot;
+        int32_t floorNum;
+        int32_t roomNum;
+        std::string param;
+        std::string name;
+    };
+    void onStaffPopupChange(const std::string& pressed, const OpenCard& card);
+    void closeStaffPopup();
+    void takeVovorOutOfVehicle(int32_t slot);
+    void layStaffBlocker();
+    // The staff list drawn as the current window, in slot order, for the stored filters.
+    void showStaffList(bool scrolledBack);
+    void onStaffPromoted(const ServerAnswer& answer, int32_t slot);
+    void onPromotionPopupClosed(int32_t slot, int32_t floor);
+    void onStaffFired(const ServerAnswer& answer, int32_t slot);
+    void applyBalance(const ServerAnswer& answer, const char* field, const TextRef& shown,
+                      ServerText GamerData::*balance);
+    double stageHeightNow() const;
+
     // Lobby window helpers (game/main/Lobby.cpp).
     void drawLobbyUpgradeBlock(platform::display::Sprite& list, double top);
     int64_t lobbyUpgradeTime() const;

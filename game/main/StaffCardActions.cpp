@@ -1,0 +1,302 @@
+// The staff card's owner: opens the card in the mode of the window it came from, acts on the
+// button it reports, and sends the promotion and the firing that its questions confirm. Every
+// action ends in the window the card came from.
+#include <algorithm>
+
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/StaffRules.hpp"
+#include "game/net/NetManager.hpp"
+#include "game/utils/ModalStack.hpp"
+#include "game/utils/ProcessIndicator.hpp"
+#include "game/view/promotion/PromotionPopup.hpp"
+#include "game/view/staff/StaffPopup.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace game {
+
+using platform::core::makeRef;
+using platform::core::Ref;
+using platform::display::Event;
+using platform::display::Quad;
+using platform::display::Sprite;
+
+namespace {
+
+constexpr double kStageWidth = 640;
+constexpr int32_t kParkingFromFloors = 10;
+
+enum CardAnswer : int32_t { DONE = 1, NOT_ENOUGH_MONEY = 2 };
+
+void showBusyIndicator(bool shown) {
+    if (Root::loaderMC) Root::loaderMC->setVisible(shown);
+}
+
+template <typename List>
+bool inRange(const List& list, int32_t index) {
+    return index >= 0 && static_cast<size_t>(index) < list.size();
+}
+
+}  // namespace
+
+int32_t Main::staffAvailableRank(int32_t _starNum, int32_t _staffLevel) {
+    return StaffRules::availableRank(_starNum, _staffLevel);
+}
+
+double Main::stageHeightNow() const {
+    return stage() ? stage()->stageHeight() : AppSettings::height;
+}
+
+void Main::showStaffPopup(int32_t _staffOrder, int32_t floorNum, int32_t roomNum,
+                          const std::string& _param) {
+    if (!inRange(allStaffDataArray, _staffOrder) || staffPopupContainer) return;
+    int32_t mode = StaffPopup::MODE_FLOOR;
+    if (currentOpenWindow == STAFF_WINDOW) {
+        removeStaffWindow();
+        mode = StaffPopup::MODE_STAFF_LIST;
+    } else if (_param == "placement") {
+        floorNumForPlacement = floorNum;
+        mode = StaffPopup::MODE_PLACEMENT;
+    } else {
+        floorNumForPlacement = floorNum;
+    }
+
+    // The backdrop makes the card modal: a light veil over everything, black between the bars.
+    auto modal = makeRef<Sprite>();
+    modal->setName("staffPopupModal");
+    const double screenBottom = gamerScreenHeight.value_or(stageHeightNow());
+    auto veil = makeRef<Quad>(kStageWidth, stageHeightNow(), 0x000000);
+    veil->setAlpha(0.3);
+    modal->addChild(veil);
+    auto block = makeRef<Quad>(kStageWidth, screenBottom - topbarHeight, 0x000000);
+    block->setY(topbarHeight);
+    modal->addChild(block);
+
+    StaffData& record = allStaffDataArray[static_cast<size_t>(_staffOrder)];
+    const int32_t level = expToLevelForStaff(textToInt(record.staffExp));
+    const StaffTableRow row = staffXMLTable(record.staffId);
+    const bool working = inRange(beforeStaffStateArray, _staffOrder) &&
+                         (beforeStaffStateArray[static_cast<size_t>(_staffOrder)] == STAFF_RUN ||
+                          beforeStaffStateArray[static_cast<size_t>(_staffOrder)] == STAFF_SIT);
+    auto card = makeRef<StaffPopup>(mode, record, staffAvailableRank(row.rare, level), working);
+    card->setY(getPosYtoCenter(static_cast<int32_t>(StaffPopup::PANEL_HEIGHT)));
+    modal->addChild(card);
+    staffPopupContainer = card;
+    staffPopupModal = modal;
+
+    const std::string name = row.name.value_or("");
+    platform::core::Weak<Main> self(this);
+    card->addEventListener(
+        Event::CHANGE, [self, _staffOrder, floorNum, roomNum, _param, name](Event& e) {
+            Main* main = self.get();
+            const auto* pressed = std::any_cast<std::string>(&e.data());
+            if (main && pressed)
+                main->onStaffPopupChange(*pressed, {_staffOrder, floorNum, roomNum, _param, name});
+        });
+    ModalStack::open(modal, stage());
+}
+
+void Main::closeStaffPopup() {
+    if (!staffPopupModal) return;
+    Ref<Sprite> modal = staffPopupModal;
+    staffPopupModal = nullptr;
+    staffPopupContainer = nullptr;
+    ModalStack::close(modal.get());
+    modal->removeFromParent(true);
+}
+
+void Main::takeVovorOutOfVehicle(int32_t slot) {
+    if (slot != 0 || currentMaxFloorNum < kParkingFromFloors) return;
+    if (!staffStateArray.empty() && staffStateArray[0] != 0) staffStateArray[0] = STAFF_MOVE;
+    LocalSaveData::isVovorInVehicle(false);
+}
+
+void Main::layStaffBlocker() {
+    if (!staffBlockQuad) {
+        staffBlockQuad = makeRef<Quad>(kStageWidth, stageHeightNow() - topbarHeight, 0x000000);
+        staffBlockQuad->setName("staffBlockQuad");
+    }
+    staffBlockQuad->setY(topbarHeight);
+    addChild(staffBlockQuad);
+}
+
+void Main::onStaffPopupChange(const std::string& pressed, const OpenCard& card) {
+    const int32_t slot = card.slot;
+    if (pressed == "clearBtn") {
+        buttonSoundPlay();
+        takeVovorOutOfVehicle(slot);
+        staffClearHandler(slot, card.floorNum);
+        closeStaffPopup();
+    } else if (pressed == "placementBtn") {
+        takeVovorOutOfVehicle(slot);
+        buttonSoundPlay();
+        closeStaffPopup();
+        staffPlacementHandler(slot, card.floorNum, card.roomNum);
+        // The placement's answer replaces the floor view that waits under the seat picker.
+        currentOpenWindow = OFFICE_CONTROL_WINDOW;
+    } else if (pressed == "closeBtnOnAlert") {
+        buttonSoundPlay();
+        closeStaffPopup();
+        if (card.param == "placement") {
+            roomNumForPlacement = card.roomNum;
+            drawStaffWindow();
+            currentOpenWindow = SELECT_STAFF_WINDOW;
+            if (staffListScrollContainer)
+                staffListScrollContainer->setVerticalScrollPosition(selectStaffPositionY);
+        } else if (currentOpenWindow == STAFF_WINDOW) {
+            showStaffList(true);
+        } else {
+            removeOfficeControlWindow();
+            drawOfficeControlView(card.floorNum);
+        }
+    } else if (pressed == "educationBtn" || pressed == "vacationBtn") {
+        if (staffPopupContainer) staffPopupContainer->setVisible(false);
+        buttonSoundPlay();
+        if (pressed == "educationBtn")
+            educateStaff(slot);
+        else
+            vacationStaff(slot);
+    } else if (pressed == "promotionBtn") {
+        buttonSoundPlay();
+        layStaffBlocker();
+        const int32_t price = StaffRules::PROMOTION_PRICE;
+        alertQuestion(Root::SYS_TXT["MONEY"] + " " + std::to_string(price) +
+                          Root::SYS_TXT["ALERT_Q_PROMOTE_0"] + card.name +
+                          Root::SYS_TXT["ALERT_Q_PROMOTE_1"],
+                      110, slot, "", price);
+        closeStaffPopup();
+    } else if (pressed == "fireBtn") {
+        buttonSoundPlay();
+        layStaffBlocker();
+        alertQuestion(card.name + Root::SYS_TXT["ALERT_Q_FIRE"], 100, slot);
+        closeStaffPopup();
+    }
+}
+
+void Main::showStaffList(bool scrolledBack) {
+    std::stable_sort(allStaffDataArray.begin(), allStaffDataArray.end(),
+                     [](const StaffData& a, const StaffData& b) { return a.order < b.order; });
+    floorNumForPlacement = roomNumForPlacement = -1;
+    removeOfficeControlWindow();
+    removeStaffWindow();
+    drawStaffWindow();
+    currentOpenWindow = STAFF_WINDOW;
+    if (scrolledBack && staffListScrollContainer)
+        staffListScrollContainer->setVerticalScrollPosition(selectStaffPositionY);
+}
+
+void Main::promoteStaff(int32_t _staffOrder, int32_t _requireMoney) {
+    if (!Root::netManager || !userData) return;
+    platform::core::Weak<Main> self(this);
+    Root::netManager->promoteStaff(*userData, _staffOrder, _requireMoney,
+                                   [self, _staffOrder](const ServerAnswer& answer) {
+                                       if (Main* main = self.get())
+                                           main->onStaffPromoted(answer, _staffOrder);
+                                   });
+    showBusyIndicator(true);
+}
+
+void Main::onStaffPromoted(const ServerAnswer& answer, int32_t slot) {
+    showBusyIndicator(false);
+    takeStaffBlockerDown();
+    if (answer.equals("success", NOT_ENOUGH_MONEY)) {
+        currentSelectFloor = currentSelectPersonality = currentSelectClass = currentSelectRank = 0;
+        showStaffList(false);
+        showStaffPopup(slot);
+        alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
+        return;
+    }
+    // Any other refusal, or a slot outside the list, leaves the card as it was.
+    if (!answer.equals("success", DONE) || !inRange(allStaffDataArray, slot)) {
+        showStaffPopup(slot, floorNumForPlacement);
+        return;
+    }
+    checkStaffQuest(3);
+    applyBalance(answer, "gamerMoney", moneyNumText, &GamerData::money);
+    applyBalance(answer, "gamerFame", fameNumText, &GamerData::fame);
+    StaffData& record = allStaffDataArray[static_cast<size_t>(slot)];
+    record.staffRank = answer.text("promoteStaffRank");
+    const int32_t floor = inRange(staffFloorArray, slot)
+                              ? textToInt(staffFloorArray[static_cast<size_t>(slot)])
+                              : textToInt(record.staffFloor);
+
+    const StaffTableRow row = staffXMLTable(record.staffId);
+    const std::string name = row.name == Root::SYS_TXT["VOVOR"] && !gamerDataArray.empty()
+                                 ? gamerDataArray[0]->ceoName.value_or("")
+                                 : row.name.value_or("");
+    const int32_t rank = std::clamp(textToInt(record.staffRank), 0, StaffRules::CEO_RANK);
+    const std::string title = name + ".." + Root::SYS_TXT["STAFF_RANK_" + std::to_string(rank)] +
+                              Root::SYS_TXT["PROMOTION"] + "!";
+    PromotionPopup::Layout layout{stageHeightNow(), static_cast<double>(topbarHeight),
+                                  gamerScreenHeight.value_or(stageHeightNow())};
+    platform::core::Weak<Main> self(this);
+    auto popup =
+        makeRef<PromotionPopup>(record.staffId.value_or(""), title, layout, [self, slot, floor]() {
+            if (Main* main = self.get()) main->onPromotionPopupClosed(slot, floor);
+        });
+    ModalStack::open(popup, stage());
+    clapSoundPlay();
+}
+
+void Main::onPromotionPopupClosed(int32_t slot, int32_t floor) {
+    if (currentOpenWindow == OFFICE_CONTROL_WINDOW) {
+        removeOfficeControlWindow();
+        drawOfficeControlView(floor);
+        return;
+    }
+    showStaffList(false);
+    showStaffPopup(slot);
+}
+
+void Main::fireStaff(int32_t _staffOrder) {
+    if (!Root::netManager || !userData) return;
+    platform::core::Weak<Main> self(this);
+    Root::netManager->fireStaff(*userData, _staffOrder,
+                                [self, _staffOrder](const ServerAnswer& answer) {
+                                    showBusyIndicator(false);
+                                    if (Main* main = self.get())
+                                        main->onStaffFired(answer, _staffOrder);
+                                });
+    showBusyIndicator(true);
+}
+
+void Main::onStaffFired(const ServerAnswer& answer, int32_t slot) {
+    // A refusal brings the card back, so that the player is not left without a window.
+    if (!answer.equals("success", DONE) || !inRange(allStaffDataArray, slot)) {
+        showStaffPopup(slot, floorNumForPlacement);
+        return;
+    }
+    checkStaffQuest(4);
+    applyBalance(answer, "gamerFame", fameNumText, &GamerData::fame);
+    const auto at = static_cast<size_t>(slot);
+    StaffData& record = allStaffDataArray[at];
+    const int32_t floor =
+        at < staffFloorArray.size() ? textToInt(staffFloorArray[at]) : textToInt(record.staffFloor);
+    for (auto* list : {&staffIdArray, &staffExpArray, &staffFloorArray, &staffRoomArray,
+                       &staffRankArray, &staffStressArray, &staffClassArray})
+        if (at < list->size()) (*list)[at] = "";
+    for (ServerText* field :
+         {&record.staffId, &record.staffExp, &record.staffFloor, &record.staffRoom,
+          &record.staffRank, &record.staffClass, &record.staffStress})
+        *field = "";
+    if (at < newStaffArray.size()) newStaffArray[at] = 0;
+
+    removeStaffWindow();
+    if (currentOpenWindow == OFFICE_CONTROL_WINDOW) {
+        removeOfficeControlWindow();
+        drawOfficeControlView(floor);
+    } else {
+        showStaffList(false);
+    }
+}
+
+void Main::applyBalance(const ServerAnswer& answer, const char* field, const TextRef& shown,
+                        ServerText GamerData::*balance) {
+    if (!answer.has(field)) return;
+    if (!gamerDataArray.empty()) (*gamerDataArray[0]).*balance = answer.text(field);
+    if (shown) shown->setText(numberFormat(answer.number(field).value_or(0)));
+}
+
+}  // namespace game

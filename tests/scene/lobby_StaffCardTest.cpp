@@ -1,0 +1,162 @@
+// The staff card's actions against the local server: a promotion with its congratulation and a
+// firing change the server's records and the window, a refused promotion ends in the staff list
+// with the money message, and No on a question brings the card back.
+#include <filesystem>
+#include <string>
+
+#include "game/Root.hpp"
+#include "game/utils/ModalStack.hpp"
+#include "server/Database.hpp"
+#include "tests/scene/GameScene.hpp"
+
+namespace scene {
+namespace {
+
+class StaffCardScene : public GameScene {
+protected:
+    // A card left open by an earlier scene is no modal of this one.
+    void SetUp() override { game::ModalStack::reset(); }
+    // A returning player with a grade-1 member at level 10 in slot 1 and `money`.
+    void playerWithMember(int64_t money) {
+        ASSERT_TRUE(returningPlayer("ko", [money](server::Database& db, int64_t account) {
+            db.prepare("INSERT INTO staff VALUES (?1, 1, 1003, 5400, 0, 0, 0, 10)")
+                .bind(1, account)
+                .run();
+            db.prepare("UPDATE accounts SET money = ?2, fame = 7 WHERE idx = ?1")
+                .bind(1, account)
+                .bind(2, money)
+                .run();
+        }));
+    }
+    // The member's card from the staff list, as a tap on his box opens it.
+    void openCardFromList() {
+        ASSERT_TRUE(harness().tap("staffBtn"));
+        ASSERT_EQ(main()->currentOpenWindow, game::Main::STAFF_WINDOW);
+        main()->removeStaffWindow();
+        main()->showStaffPopup(1);
+        ASSERT_NE(main()->staffPopupContainer, nullptr);
+        EXPECT_EQ(main()->staffPopupContainer->mode, game::StaffPopup::MODE_STAFF_LIST);
+    }
+    int64_t serverValue(const std::string& sql) {
+        server::Database db((dataFolder_ / "server.db").string());
+        auto st = db.prepare(sql);
+        return st.step() ? st.integer(0) : -1;
+    }
+    void screenshot(const std::string& name) {
+        const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(shots);
+        EXPECT_TRUE(harness().screenshot((shots / name).string()));
+    }
+};
+
+TEST_F(StaffCardScene, APromotionIsCongratulatedAndReturnsToTheCardInTheList) {
+    playerWithMember(1000);
+    openCardFromList();
+    game::Main& m = *main();
+    ASSERT_TRUE(harness().tap("promotionBtn"));
+    EXPECT_EQ(m.staffPopupContainer, nullptr);
+    ASSERT_NE(harness().find("staffBlockQuad"), nullptr);
+    const auto& words = game::Root::SYS_TXT;
+    const std::string name = *m.staffXMLTable("1003").name;
+    EXPECT_TRUE(showsText(words["MONEY"] + " 100" + words["ALERT_Q_PROMOTE_0"] + name +
+                          words["ALERT_Q_PROMOTE_1"]));
+    ASSERT_TRUE(harness().tap("yesBtn"));
+    ASSERT_TRUE(runUntil([this] { return harness().find("promotionPopup") != nullptr; }));
+
+    EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
+    EXPECT_TRUE(showsText(name + ".." + words["STAFF_RANK_1"] + words["PROMOTION"] + "!"));
+    EXPECT_TRUE(showsText("20"));
+    EXPECT_EQ(m.allStaffDataArray[1].staffRank, "1");
+    EXPECT_EQ(m.moneyNumText->text(), "900");
+    EXPECT_EQ(m.fameNumText->text(), "27");
+    EXPECT_EQ(serverValue("SELECT rank FROM staff WHERE slot = 1"), 1);
+    EXPECT_EQ(serverValue("SELECT money FROM accounts"), 900);
+    EXPECT_TRUE(m.isWindowOpen());
+    screenshot("staff_card_promotion.png");
+
+    // The portrait jumps while the popup is up.
+    auto* portrait = harness().find("promotedPortrait");
+    ASSERT_NE(portrait, nullptr);
+    const double rest = portrait->y();
+    harness().advance(25.0 / 60);
+    EXPECT_DOUBLE_EQ(portrait->y(), rest - 24);
+    harness().advance(24.0 / 60);
+    EXPECT_DOUBLE_EQ(portrait->y(), rest);
+
+    ASSERT_TRUE(harness().tap("closeBtn"));
+    EXPECT_EQ(harness().find("promotionPopup"), nullptr);
+    EXPECT_EQ(m.currentOpenWindow, game::Main::STAFF_WINDOW);
+    ASSERT_NE(m.staffPopupContainer, nullptr);
+    EXPECT_EQ(m.staffPopupContainer->mode, game::StaffPopup::MODE_STAFF_LIST);
+    // A grade-1 member at level 10 has reached his top rank.
+    EXPECT_NE(harness().find("promotionDefaultBtn"), nullptr);
+}
+
+TEST_F(StaffCardScene, APromotionRefusedForMoneyEndsInTheListWithTheCardAndTheMessage) {
+    playerWithMember(50);
+    openCardFromList();
+    main()->currentSelectClass = 2;
+    ASSERT_TRUE(harness().tap("promotionBtn"));
+    ASSERT_TRUE(harness().tap("yesBtn"));
+    ASSERT_TRUE(runUntil([this] { return !busy(); }));
+    game::Main& m = *main();
+    ASSERT_NE(m.alertText, nullptr);
+    EXPECT_EQ(m.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
+    EXPECT_EQ(m.currentOpenWindow, game::Main::STAFF_WINDOW);
+    EXPECT_EQ(m.currentSelectClass, 0);
+    ASSERT_NE(m.staffPopupContainer, nullptr);
+    EXPECT_EQ(m.staffPopupContainer->mode, game::StaffPopup::MODE_STAFF_LIST);
+    EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
+    EXPECT_EQ(m.allStaffDataArray[1].staffRank, "0");
+    EXPECT_EQ(serverValue("SELECT rank FROM staff WHERE slot = 1"), 0);
+    EXPECT_EQ(serverValue("SELECT money FROM accounts"), 50);
+}
+
+TEST_F(StaffCardScene, AFiredMemberLeavesHisSlotOnTheServerAndInTheList) {
+    playerWithMember(1000);
+    game::Main& m = *main();
+    m.newStaffArray[1] = 3;
+    openCardFromList();
+    ASSERT_TRUE(harness().tap("fireBtn"));
+    EXPECT_TRUE(showsText(*m.staffXMLTable("1003").name + game::Root::SYS_TXT["ALERT_Q_FIRE"]));
+    ASSERT_TRUE(harness().tap("yesBtn"));
+    ASSERT_TRUE(runUntil([this] { return !busy(); }));
+
+    EXPECT_EQ(m.currentOpenWindow, game::Main::STAFF_WINDOW);
+    EXPECT_EQ(m.staffPopupContainer, nullptr);
+    EXPECT_FALSE(m.isWindowOpen());
+    EXPECT_EQ(m.allStaffDataArray[1].staffId, "");
+    EXPECT_EQ(m.staffIdArray[1], "");
+    EXPECT_EQ(m.newStaffArray[1], 0);
+    EXPECT_EQ(m.currentNumOfStaff(), 1);
+    EXPECT_EQ(m.fameNumText->text(), "5");
+    EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff"), 1);
+    EXPECT_EQ(serverValue("SELECT fame FROM accounts"), 5);
+    EXPECT_EQ(serverValue("SELECT money FROM accounts"), 1000);
+}
+
+TEST_F(StaffCardScene, NoOnAQuestionBringsTheCardBackAndCloseReturnsToTheList) {
+    playerWithMember(1000);
+    game::Main& m = *main();
+    for (const char* action : {"fireBtn", "promotionBtn"}) {
+        SCOPED_TRACE(action);
+        openCardFromList();
+        ASSERT_TRUE(harness().tap(action));
+        ASSERT_TRUE(harness().tap("noBtn"));
+        EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
+        ASSERT_NE(m.staffPopupContainer, nullptr);
+        EXPECT_EQ(m.staffPopupContainer->mode, game::StaffPopup::MODE_STAFF_LIST);
+        EXPECT_TRUE(m.isWindowOpen());
+
+        ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
+        EXPECT_EQ(m.staffPopupContainer, nullptr);
+        EXPECT_FALSE(m.isWindowOpen());
+        EXPECT_EQ(m.currentOpenWindow, game::Main::STAFF_WINDOW);
+        EXPECT_NE(m.staffListScrollContainer, nullptr);
+        ASSERT_TRUE(harness().tap("homeBtn"));
+    }
+    EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff"), 2);
+}
+
+}  // namespace
+}  // namespace scene
