@@ -867,7 +867,6 @@ private:
     // Lobby window helpers (game/main/Lobby.cpp).
     void drawLobbyUpgradeBlock(platform::display::Sprite& list, double top);
     int64_t lobbyUpgradeTime() const;
-    int64_t lobbyUpgradeRemainTime() const;
     void redrawLobbyApplicantsList();
     void dismissApplicant(int32_t applicantOrder);
     void onApplicantHired(const ServerAnswer& answer, int32_t applicantOrder);

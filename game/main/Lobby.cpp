@@ -169,13 +169,12 @@ void Main::drawLobbyApplicantsList() {
                 return;
             }
         }
-        const auto* pressed = dynamic_cast<const platform::display::DisplayObject*>(target);
-        if (pressed && pressed->name() == "upgradeBtn") {
+        if (target == upgradeBtn.get()) {
             buttonSoundPlay();
             askOfficeUpgrade(0);
         } else if (target == upgradeCompleteBtn.get()) {
             buttonSoundPlay();
-            const int32_t cubes = timeToCube(static_cast<int32_t>(lobbyUpgradeRemainTime()));
+            const int32_t cubes = timeToCube(static_cast<int32_t>(upgradeRemainingTime(0)));
             alertQuestion(Root::SYS_TXT["CUBE"] + " " + std::to_string(cubes) +
                               Root::SYS_TXT["ALERT_Q_IMM_UPGRADE"],
                           90, 0, "", cubes);
@@ -189,11 +188,6 @@ int64_t Main::lobbyUpgradeTime() const {
     return lobby.exists() ? lobby.row(lobbyLevel()).int64Value("requireTime") : 0;
 }
 
-int64_t Main::lobbyUpgradeRemainTime() const {
-    const int64_t started = officeUpgradeStartTime.empty() ? -1 : officeUpgradeStartTime[0];
-    return lobbyUpgradeTime() - (timeStampFromServer - started);
-}
-
 void Main::drawLobbyUpgradeBlock(platform::display::Sprite& list, double top) {
     const int32_t level = lobbyLevel();
     const int64_t started = officeUpgradeStartTime.empty() ? -1 : officeUpgradeStartTime[0];
@@ -201,7 +195,7 @@ void Main::drawLobbyUpgradeBlock(platform::display::Sprite& list, double top) {
     const bool atTop = level >= kTopLobbyLevel;
     const bool running = !atTop && started != -1 && !finished;
 
-    auto upgradeBtn = makeRef<Button>(picture("upgradeBtn"));
+    upgradeBtn = makeRef<Button>(picture("upgradeBtn"));
     upgradeBtn->setName("upgradeBtn");
     upgradeBtn->setPosition(kUpgradeX, top);
     upgradeBtn->setVisible(!atTop);
@@ -235,7 +229,7 @@ void Main::drawLobbyUpgradeBlock(platform::display::Sprite& list, double top) {
 
     if (!running) return;
     const int64_t total = lobbyUpgradeTime();
-    const int64_t remain = lobbyUpgradeRemainTime();
+    const int64_t remain = upgradeRemainingTime(0);
     remainOfficeUpgradeTimeText->setText(Root::SYS_TXT["REMAIN_TIME_UPGRADE"] +
                                          secondToHour(static_cast<int32_t>(remain)));
     upgradeOfficeBlueGage->setWidth(
