@@ -610,12 +610,8 @@ public:
     virtual void checkStaffNumOfPlacement();
     // The project table's time for a floor's slot.
     virtual int32_t getProjectRequireTime(int32_t floor, int32_t slot) const;
-    virtual void updateBankData() {}              // the bank's countdowns
-    virtual void bankProductComplete(int32_t) {}  // a bank product's term has ended
-    virtual void closeDetailStockInfo() {}        // the share detail popups
-    virtual void showCustomer(int32_t, int32_t) {}  // a customer walks into the lobby
-    virtual void updateBankData() {}                // the bank's countdowns
-    virtual void closeDetailStockInfo() {}          // the share detail popups
+    virtual void updateBankData() {}        // the bank's countdowns
+    virtual void closeDetailStockInfo() {}  // the share detail popups
     virtual void closeDetailFavoriteStockInfo() {}
     virtual void closeDetailOwnStockInfo() {}
     virtual void drawStockWindow(int32_t, bool = false) {}  // the share market
@@ -757,7 +753,6 @@ public:
     // Per slot: the walking and the seated figure; none for a slot without a placed member.
     std::vector<ClipRef> staffArtArray, staffSitArtArray;
     int32_t countForWalkAndStop = 0;
-    int32_t countSittingStaff = 0;
     int32_t countForBeginnersWings = 0;
     // A visitor's place across a rebuild of home: its x and its facing (6 or -6).
     struct KeptFigure {
@@ -792,9 +787,8 @@ public:
     virtual void deskIncidentTap(int32_t desk);
     // The batched report of the desk bonuses, a step of every frame of the home animation.
     void reportDeskBonus();
-    virtual void projectStartAll(int32_t, int32_t) {}    // the project cycle starts every floor
-    virtual void checkOtherQuest(const std::string&) {}  // the quest rules count an event
-    virtual void checkAllQuestForBadge() {}              // the quest badges
+    virtual void projectStartAll(int32_t, int32_t) {}  // the project cycle starts every floor
+    virtual void checkAllQuestForBadge() {}            // the quest badges
     platform::core::Ref<AllworkButton> allWorkBtn;
     ObjectRef cafeNotice;
     ClipRef repairArt, coffeeArt;
