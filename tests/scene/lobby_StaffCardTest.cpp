@@ -158,5 +158,40 @@ TEST_F(StaffCardScene, NoOnAQuestionBringsTheCardBackAndCloseReturnsToTheList) {
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff"), 2);
 }
 
+TEST_F(StaffCardScene, ThePlacingCardSeatsTheMemberOrGoesBackToTheSameDesksPicker) {
+    playerWithMember(1000);
+    game::Main& m = *main();
+    // The seat picker for desk 2 of floor 1, as a tap on that empty desk opens it.
+    auto openPlacingCard = [&m, this] {
+        m.floorNumForPlacement = 1;
+        m.roomNumForPlacement = 2;
+        m.drawStaffWindow();
+        m.currentOpenWindow = game::Main::SELECT_STAFF_WINDOW;
+        m.removeSelectStaffWindow();
+        m.roomNumForPlacement = -1;
+        m.showStaffPopup(1, 1, 2, "placement");
+        ASSERT_NE(m.staffPopupContainer, nullptr);
+        EXPECT_EQ(m.staffPopupContainer->mode, game::StaffPopup::MODE_PLACEMENT);
+        EXPECT_EQ(harness().find("promotionBtn"), nullptr);
+    };
+    ASSERT_TRUE(harness().tap("staffBtn"));
+    openPlacingCard();
+    ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
+    EXPECT_EQ(m.currentOpenWindow, game::Main::SELECT_STAFF_WINDOW);
+    EXPECT_EQ(m.floorNumForPlacement, 1);
+    EXPECT_EQ(m.roomNumForPlacement, 2);
+    EXPECT_NE(m.staffListScrollContainer, nullptr);
+
+    m.removeSelectStaffWindow();
+    openPlacingCard();
+    ASSERT_TRUE(harness().tap("placementBtn"));
+    EXPECT_EQ(m.currentOpenWindow, game::Main::OFFICE_CONTROL_WINDOW);
+    ASSERT_TRUE(runUntil([this] { return !busy(); }));
+    EXPECT_EQ(m.allStaffDataArray[1].staffFloor, "1");
+    EXPECT_EQ(m.allStaffDataArray[1].staffRoom, "2");
+    EXPECT_EQ(serverValue("SELECT room FROM staff WHERE slot = 1"), 2);
+    EXPECT_FALSE(m.isWindowOpen());
+}
+
 }  // namespace
 }  // namespace scene
