@@ -89,7 +89,7 @@ void Main::listenToOfferWall() {
 }
 
 bool Main::isWindowOpen() {
-    return ModalStack::isWindowOpen();
+    return ModalStack::isWindowOpen() || rankingWindowOpen;
 }
 
 void Main::ready() {

@@ -186,8 +186,9 @@ public:
     // The game clock in server seconds: replaced by every answer that carries a server time,
     // advanced by one on every tick; no countdown reads the device clock.
     static inline int64_t timeStampFromServer = 0;
-    // A modal (alert, question, pop-up) is up.
+    // A modal (alert, question, pop-up) or the ranking window is up.
     static bool isWindowOpen();
+    static inline bool rankingWindowOpen = false;
     // The banner's strip at the bottom while ads are on, in design units.
     static inline int32_t AD_HEIGHT = 100;
     // 0 none, 1 the first guided tutorial, 2 the tab or campus tutorials pending or running.
@@ -240,6 +241,9 @@ public:
     void drawTopBar();
     // The player's own share price, every 180 seconds of the game clock.
     void refreshGamerStockPriceFromServer();
+    // The ranking window over `currentScreen` (the current window's scroll container, or none),
+    // which it shows again when it closes (game/main/RankingWindow.cpp).
+    void drawRankingWindow(platform::display::DisplayObject* currentScreen);
     // The level from the experience, into the bar; a rise opens the level-up window.
     void refreshGamerLevel();
     void showLevelUpWindow(int32_t level);
@@ -619,11 +623,10 @@ public:
     virtual void drawOfficeControlView(int32_t) {}          // the floor view
     virtual void drawBankWindow() {}                        // the bank
     virtual void drawTradeShop() {}                         // the trade shop
-    virtual void drawRankingWindow(platform::display::DisplayObject*) {}  // the rankings
-    virtual void showCampusScreen() {}                                    // the campus
-    virtual void campusUpdateStatus(int64_t) {}                           // the campus's own clock
-    virtual void terminateCampusView() {}          // the campus stops its figures
-    virtual void terminateVehicleControlView() {}  // the garage frees its list
+    virtual void showCampusScreen() {}                      // the campus
+    virtual void campusUpdateStatus(int64_t) {}             // the campus's own clock
+    virtual void terminateCampusView() {}                   // the campus stops its figures
+    virtual void terminateVehicleControlView() {}           // the garage frees its list
     virtual ObjectRef makeVehicleControlView(double) { return nullptr; }  // the garage view
     virtual void showDetailVehiclePopUp(int32_t) {}  // the buy popup of a vehicle
     virtual void getAllProjectReward() {}            // collect every floor

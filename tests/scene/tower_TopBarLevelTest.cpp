@@ -104,5 +104,26 @@ TEST_F(TopBarLevelScene, FallsAndReturnsToSeenLevelsOpenNothing) {
     EXPECT_FALSE(levelUpShown());
 }
 
+TEST_F(TopBarLevelScene, RankingWindowCoversHomeUntilItsOwnCloseButton) {
+    game::Main& m = *main();
+    ASSERT_TRUE(harness().tap("rankingBtn"));
+    ASSERT_NE(m.ranklist, nullptr);
+    EXPECT_DOUBLE_EQ(m.ranklist->y(), m.topbarHeight);
+    EXPECT_FALSE(m.mainContainer->visible());
+    EXPECT_TRUE(game::Main::isWindowOpen());
+    EXPECT_EQ(m.currentOpenWindow, game::Main::HOME_WINDOW);
+
+    // A second tap on the bar's button opens nothing more.
+    auto* first = m.ranklist.get();
+    ASSERT_TRUE(harness().tap("rankingBtn"));
+    EXPECT_EQ(m.ranklist.get(), first);
+
+    ASSERT_TRUE(harness().tap("rankingCloseBtn"));
+    EXPECT_EQ(m.ranklist, nullptr);
+    EXPECT_EQ(harness().find("ranklist"), nullptr);
+    EXPECT_TRUE(m.mainContainer->visible());
+    EXPECT_FALSE(game::Main::isWindowOpen());
+}
+
 }  // namespace
 }  // namespace scene
