@@ -91,13 +91,17 @@ TEST_F(StaffWindowScene, APickFromTheSeatPickerIsSeatedAndTakenOffOnTheServersAn
     ASSERT_TRUE(harness().tap("staffBox1"));
     EXPECT_EQ(m.staffListScrollContainer, nullptr) << "the card takes the picker's place";
 
-    m.currentOpenWindow = game::Main::OFFICE_CONTROL_WINDOW;
-    m.staffPlacementHandler(1, 1, 3);
+    screenshot("staff_card_placement.png");
+    // The card's place button asks the server for the desk.
+    ASSERT_TRUE(harness().tap("placementBtn"));
     EXPECT_TRUE(busy());
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
+    EXPECT_EQ(m.currentOpenWindow, game::Main::OFFICE_CONTROL_WINDOW);
     EXPECT_EQ(m.allStaffDataArray[1].staffFloor, "1");
     EXPECT_EQ(m.allStaffDataArray[1].staffRoom, "3");
     EXPECT_EQ(m.staffFloorArray[1], "1");
+    ASSERT_GT(m.staffStateArray.size(), 1u);
+    EXPECT_EQ(m.staffStateArray[1], game::Main::STAFF_STOP);
     EXPECT_EQ(serverSeat(1), "1/3");
 
     // The same desk cannot be taken twice; nothing changes on the refusal.
