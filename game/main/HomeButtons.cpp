@@ -65,7 +65,8 @@ bool inRange(const List& list, int64_t index) {
 
 void Main::createCafeBtn() {
     const double barTop = bottomBar ? bottomBar->y() : 0;
-    cafeBtn = pictureButton("cafeBtn", kPixelScale);
+    // Its picture is drawn at its full size already.
+    cafeBtn = pictureButton("cafeBtn", 1);
     cafeBtn->setPosition(kCafeX, barTop + kAboveBar);
     if (Root::assets)
         if (auto notice = Root::assets->getTexture("cafeNotice")) {

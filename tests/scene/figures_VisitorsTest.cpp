@@ -1,0 +1,129 @@
+// Taps on the home tower against the local server: ten taps on a spy or a reporter, each paid by
+// the server, send it away; the desk bonuses of a burst of repairs reach the server in one
+// report; a customer in the lobby is still there after a restart of the app.
+#include <filesystem>
+#include <string>
+
+#include "game/view/figures/FigureMotion.hpp"
+#include "platform/runtime/Random.hpp"
+#include "server/Database.hpp"
+#include "tests/scene/GameScene.hpp"
+
+namespace scene {
+namespace {
+
+class FiguresScene : public GameScene {
+protected:
+    ~FiguresScene() override { platform::runtime::Random::reset(); }
+
+    // A returning player with two open floors, home built.
+    void home() {
+        ASSERT_TRUE(returningPlayer("ko", [](server::Database& db, int64_t account) {
+            db.prepare("INSERT INTO floors VALUES (?1, 2, 1, -1)").bind(1, account).run();
+        }));
+        harness().frame();
+        // Every roll as high as it goes: a spy's tap earns r = 69, a desk four halves.
+        platform::runtime::Random::install(
+            std::make_unique<platform::runtime::SequenceRandom>(std::vector<double>{0.99}));
+    }
+    int64_t serverMoney() {
+        server::Database db((dataFolder_ / "server.db").string());
+        auto money = db.prepare("SELECT money FROM accounts WHERE gamer_id = 'returner1'");
+        return money.step() ? money.integer(0) : -1;
+    }
+    int64_t tapClaims(const char* kind) {
+        server::Database db((dataFolder_ / "server.db").string());
+        auto claims = db.prepare("SELECT claims FROM tap_rewards WHERE kind = ?1");
+        claims.bind(1, kind);
+        return claims.step() ? claims.integer(0) : 0;
+    }
+    void screenshot(const std::string& name) {
+        const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(shots);
+        EXPECT_TRUE(harness().screenshot((shots / name).string()));
+    }
+};
+
+class VisitorTaps : public FiguresScene, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(VisitorTaps, TenTapsArePaidByTheServerAndSendTheVisitorAway) {
+    home();
+    game::Main& m = *main();
+    const bool spy = GetParam() == "spy";
+    (spy ? m.isSpyOn : m.isReporterOn) = true;
+    (spy ? m.spyFloorNum : m.reporterFloorNum) = 1;
+    (spy ? m.spyShowTimestamp : m.reporterShowTimestamp) = game::Main::timeStampFromServer;
+    m.removeMain();
+    m.createMainAgain();
+    const game::Main::ObjectRef visitor = spy ? m.spyArt : m.reporterArt;
+    ASSERT_NE(visitor, nullptr);
+    ASSERT_TRUE(visitor->visible());
+
+    const int64_t start = serverMoney();
+    for (int tap = 1; tap <= 10; ++tap) {
+        ASSERT_TRUE(harness().tap(GetParam())) << tap;
+        // Level 1: int(69 / 20) = 3 a tap.
+        ASSERT_TRUE(runUntil([&] { return serverMoney() == start + 3 * tap; })) << tap;
+        if (tap == 1) {
+            harness().frame();
+            screenshot("figures_" + GetParam() + "_tapped.png");
+        }
+        for (int frame = 0; frame < 16; ++frame) harness().frame();
+    }
+    EXPECT_FALSE(visitor->visible());
+    EXPECT_FALSE(spy ? m.isSpyOn : m.isReporterOn);
+    EXPECT_EQ(tapClaims("visitor"), 10);
+    ASSERT_TRUE(
+        runUntil([&] { return *m.gamerDataArray[0]->money == std::to_string(start + 30); }));
+    EXPECT_TRUE(showsText(game::Main::numberFormat(start + 30)));
+}
+
+INSTANTIATE_TEST_SUITE_P(SpyAndReporter, VisitorTaps, ::testing::Values("spy", "reporter"));
+
+TEST_F(FiguresScene, ABurstOfRepairsReachesTheServerInOneReport) {
+    home();
+    game::Main& m = *main();
+    for (size_t desk = 0; desk < 3; ++desk) m.brokenPCArray[desk] = 1;
+    m.removeMain();
+    m.createMainAgain();
+    const int64_t start = serverMoney();
+    for (const char* desk : {"deskTap0", "deskTap1", "deskTap2"}) {
+        ASSERT_TRUE(harness().tap(desk)) << desk;
+        for (int frame = 0; frame < 30; ++frame) harness().frame();
+    }
+    screenshot("figures_repairs.png");
+    for (int frame = 0; frame < 60; ++frame) harness().frame();
+    EXPECT_EQ(serverMoney(), start);  // nothing sent while the taps may go on
+    EXPECT_TRUE(m.isRepairOn);
+    harness().frame();
+    EXPECT_FALSE(m.isRepairOn);
+    // Level 1, four halves each.
+    ASSERT_TRUE(runUntil([&] { return serverMoney() == start + 6; }));
+    EXPECT_EQ(tapClaims("desk"), 1);
+}
+
+TEST_F(FiguresScene, ACustomerWaitsInTheLobbyAcrossARestart) {
+    home();
+    game::Main& m = *main();
+    const int64_t arrival = game::Main::timeStampFromServer;
+    m.showCustomer(2, 4);
+    ASSERT_NE(m.customerArt, nullptr);
+    EXPECT_EQ(m.customerArt->name(), "staff6002_");
+    EXPECT_DOUBLE_EQ(m.customerArt->x(), 600);
+    EXPECT_TRUE(m.eventProjectBtn->visible());
+
+    relaunch("ko");
+    ASSERT_TRUE(runUntilTitle() && touchTitle() && runUntilHome());
+    game::Main& again = *main();
+    EXPECT_EQ(again.customerId, "6002");
+    EXPECT_EQ(again.customerFloorNum, 2);
+    EXPECT_EQ(again.timeStampForCustomer, arrival);
+    ASSERT_NE(again.customerArt, nullptr);
+    EXPECT_EQ(again.customerArt->name(), "staff6002_");
+    EXPECT_DOUBLE_EQ(again.customerArt->x(), 510);
+    EXPECT_FALSE(game::FigureMotion::facesRight(*again.customerArt));
+    EXPECT_TRUE(again.eventProjectBtn->visible());
+}
+
+}  // namespace
+}  // namespace scene
