@@ -6,23 +6,16 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "bench/BenchOutput.hpp"
+#include "bench/CapturedFrame.hpp"
 #include "game/Root.hpp"
 #include "game/view/tower/TowerArt.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/render/Backend.hpp"
-#include "platform/render/Painter.hpp"
 #include "platform/render/SdlOutput.hpp"
-#include "platform/render/Viewport.hpp"
 #include "platform/runtime/AssetManager.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/SoundMixer.hpp"
@@ -74,30 +67,6 @@ struct Home {
     ~Home() { stage->dispose(); }
 };
 
-// One frame's batches, kept with their pictures.
-class CaptureBackend : public render::Backend {
-public:
-    struct Captured {
-        SDL_Surface* surface;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-        std::optional<SDL_Rect> clip;
-    };
-    void begin(int, int, const SDL_Rect&, SDL_Color) override { batches.clear(); }
-    void setClip(const SDL_Rect* c) override {
-        clip = c ? std::optional<SDL_Rect>(*c) : std::nullopt;
-    }
-    void draw(const render::Batch& b) override {
-        batches.push_back({b.texture ? b.texture->surface() : nullptr,
-                           {b.vertices, b.vertices + b.numVertices},
-                           {b.indices, b.indices + b.numIndices},
-                           clip});
-    }
-    void end() override {}
-    std::vector<Captured> batches;
-    std::optional<SDL_Rect> clip;
-};
-
 void engineFrame(benchmark::State& state, std::string kind) {
     render::SdlOutput* out = bench::output(kind);
     if (!out) return state.SkipWithError("no renderer");
@@ -114,37 +83,8 @@ void engineFrame(benchmark::State& state, std::string kind) {
 void bareFrame(benchmark::State& state, std::string kind) {
     render::SdlOutput* out = bench::output(kind);
     if (!out) return state.SkipWithError("no renderer");
-    SDL_Renderer* r = out->renderer();
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(r, &width, &height);
-    CaptureBackend capture;
-    {
-        Home home;
-        render::Painter painter(capture);
-        painter.renderStage(*home.stage, render::Viewport::fit(640, 1136, width, height));
-    }
-    std::map<SDL_Surface*, SDL_Texture*> textures;
-    for (auto& b : capture.batches) {
-        if (!b.surface || textures.count(b.surface)) continue;
-        SDL_Texture* t = SDL_CreateTextureFromSurface(r, b.surface);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-        textures[b.surface] = t;
-    }
-    auto draw = [&] {
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        for (auto& b : capture.batches) {
-            SDL_RenderSetClipRect(r, b.clip ? &*b.clip : nullptr);
-            SDL_RenderGeometry(r, b.surface ? textures[b.surface] : nullptr, b.vertices.data(),
-                               int(b.vertices.size()), b.indices.data(), int(b.indices.size()));
-        }
-        SDL_RenderPresent(r);
-    };
-    for (int i = 0; i < kWarmUpFrames; ++i) draw();
-    for (auto _ : state) draw();
-    state.counters["drawCalls"] = double(capture.batches.size());
-    for (auto& [surface, t] : textures) SDL_DestroyTexture(t);
+    Home home;
+    bench::replayBare(state, *out, *home.stage, kWarmUpFrames);
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+// The animated home of a loaded player: a working floor's staff seated at their desks, the other
+// floors' staff on their feet, the clatter on while anyone types.
+#include <filesystem>
+#include <string>
+
+#include "tests/scene/GameScene.hpp"
+
+namespace scene {
+namespace {
+
+TEST_F(GameScene, AWorkingFloorSitsAndTheOthersWalkAbout) {
+    ASSERT_TRUE(returningPlayer("ko", [](server::Database& db, int64_t account) {
+        for (int floor = 2; floor <= 3; ++floor)
+            db.prepare("INSERT INTO floors VALUES (?1, ?2, 1, -1)")
+                .bind(1, account)
+                .bind(2, floor)
+                .run();
+        // Floors 2 and 3 full; floor 2 works on its first project.
+        int slot = 1;
+        for (int floor = 2; floor <= 3; ++floor)
+            for (int room = 1; room <= 4; ++room, ++slot)
+                db.prepare("INSERT OR REPLACE INTO staff VALUES (?1, ?2, ?3, 0, ?4, ?5, 0, ?6)")
+                    .bind(1, account)
+                    .bind(2, slot)
+                    .bind(3, 2000 + slot)
+                    .bind(4, floor)
+                    .bind(5, room)
+                    .bind(6, slot * 12)
+                    .run();
+        db.prepare("INSERT INTO projects VALUES (?1, 3, 40, ?2, 0)")
+            .bind(1, account)
+            .bind(2, 1'767'225'600)
+            .run();
+    }));
+    for (int frame = 0; frame < 120; ++frame) harness().frame();
+    game::Main& m = *main();
+    int seated = 0, standing = 0;
+    for (size_t slot = 1; slot <= 8; ++slot) {
+        ASSERT_NE(m.staffArtArray.at(slot), nullptr) << slot;
+        const bool works = m.staffStateArray[slot] == game::Main::STAFF_SIT;
+        (works ? seated : standing) += 1;
+        EXPECT_EQ(m.staffSitArtArray[slot]->visible(), works) << slot;
+        EXPECT_EQ(m.staffArtArray[slot]->visible(), !works) << slot;
+    }
+    EXPECT_EQ(seated, 4);
+    EXPECT_EQ(standing, 4);
+    EXPECT_EQ(m.countSittingStaff, 4);
+    EXPECT_DOUBLE_EQ(m.keyboardSoundTransform, m.isEffectOn ? 0.5 : 0);
+
+    const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    EXPECT_TRUE(harness().screenshot((shots / "figures_home_animated.png").string()));
+}
+
+}  // namespace
+}  // namespace scene
