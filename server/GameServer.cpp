@@ -58,6 +58,8 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"upgradeOfficeComplete", &GameServer::upgradeOfficeComplete},
         {"bonus_coin", &GameServer::bonusCoin},
         {"get_reward_by_attack_spy", &GameServer::rewardByAttackSpy},
+        {"get_reward_by_gift_box", &GameServer::getRewardByGiftBox},
+        {"company_name_check", &GameServer::companyNameCheck},
     };
     if (const auto it = kOpen.find(operation); it != kOpen.end()) return (this->*it->second)(form);
     if (const auto it = kSignedIn.find(operation); it != kSignedIn.end())

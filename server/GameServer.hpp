@@ -96,6 +96,9 @@ private:
     // Taps on the tower: mended desks and visitors.
     Answer bonusCoin(const Session& session);
     Answer rewardByAttackSpy(const Session& session);
+    // Rewarded videos and the rename popup's name check.
+    Answer getRewardByGiftBox(const Session& session);
+    Answer companyNameCheck(const Session& session);
 
     const platform::runtime::Clock& clock_;
     PasswordHasher hasher_;

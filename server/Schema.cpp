@@ -134,6 +134,13 @@ CREATE TABLE tap_rewards (
     PRIMARY KEY (account, kind)
 );
 )sql",
+    // When each account's last rewarded video was paid, so that one video pays once.
+    R"sql(
+CREATE TABLE video_rewards (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    paid_at INTEGER NOT NULL
+);
+)sql",
 };
 
 }  // namespace

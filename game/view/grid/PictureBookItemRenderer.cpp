@@ -20,13 +20,13 @@ constexpr double kInset = 8;
 }  // namespace
 
 PictureBookItemRenderer::PictureBookItemRenderer() {
-    setSize(CELL_SIZE, CELL_SIZE);
     frame_ = makeRef<platform::display::Quad>(CELL_SIZE, CELL_SIZE, kFrameColor);
     frame_->setTouchable(false);
     addChild(frame_);
     figure_ = makeRef<platform::display::Image>(nullptr);
     figure_->setTouchable(false);
     addChild(figure_);
+    setSize(CELL_SIZE, CELL_SIZE);
 }
 
 void PictureBookItemRenderer::commitData() {

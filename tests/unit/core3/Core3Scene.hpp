@@ -25,6 +25,7 @@ class Core3Scene : public ::testing::Test {
 protected:
     Core3Scene() {
         game::ModalStack::reset();
+        scene_.harness.onFrame([this](double) { app_.update(); });
         game::Root::app = &app_;
         game::Root::netManager = &client_;
         indicator_ = platform::core::makeRef<game::ProcessIndicator>();
