@@ -30,6 +30,11 @@ protected:
     void play(double seconds) {
         for (double t = 0; t < seconds; t += 0.25) harness().advance(0.25);
     }
+    // The more tab, tapped where the finger lands on its left side.
+    bool tapMoreTab() {
+        auto hit = harness().tap(platform::display::Point{530, 996});
+        return hit && hit.get() == main()->gridBtn.get();
+    }
     bool runUntilFreshTitle() {
         return runUntil([this] { return harness().find("touchthescreen") && !busy(); });
     }
@@ -70,19 +75,17 @@ protected:
 };
 
 TEST_F(SessionScene, TheMoreMenuAndItsSettingsPage) {
-    launch("ko");
-    ASSERT_TRUE(runUntilTitle());
-    ASSERT_TRUE(touchTitle());
-    ASSERT_TRUE(signUp("menu1", "secret1", "Menuworks", "Lee"));
-    ASSERT_TRUE(runUntilHome());
-    ASSERT_TRUE(harness().tap("gridBtn"));
+    ASSERT_TRUE(returningPlayer("ko", [](server::Database&, int64_t) {}));
+    ASSERT_TRUE(tapMoreTab());
     EXPECT_EQ(main()->currentOpenWindow, Main::GRID_WINDOW);
     screenshot("core3_more_menu_ko.png");
     ASSERT_TRUE(harness().tap("settingBtn"));
-    EXPECT_TRUE(showsText(Root::SYS_TXT["GAME_ID_EQ"] + "menu1"));
+    EXPECT_TRUE(showsText(Root::SYS_TXT["GAME_ID_EQ"] + "returner1"));
     ASSERT_TRUE(harness().tap("checkBtnForBgm"));
     screenshot("core3_settings_ko.png");
     EXPECT_FALSE(main()->isBgmOn);
+    ASSERT_TRUE(main()->bgmSoundChannel);
+    EXPECT_TRUE(main()->bgmSoundChannel->playing());
     EXPECT_EQ(main()->bgmSoundChannel->volume(), 0);
     // Kept on the device: the next start hears it off.
     relaunch("ko");
@@ -99,7 +102,7 @@ TEST_F(SessionScene, LogoutWithADialogAndTheWebViewUpLeavesOneCleanTitleScreen) 
     ASSERT_TRUE(signUp("first1", "secret1", "Firstworks", "Han"));
     ASSERT_TRUE(runUntilHome());
     // A first session logs out from the settings page, as a player does.
-    ASSERT_TRUE(harness().tap("gridBtn"));
+    ASSERT_TRUE(tapMoreTab());
     ASSERT_TRUE(harness().tap("settingBtn"));
     ASSERT_TRUE(harness().tap("logoutBtn"));
     ASSERT_TRUE(runUntilFreshTitle());
@@ -114,9 +117,9 @@ TEST_F(SessionScene, LogoutWithADialogAndTheWebViewUpLeavesOneCleanTitleScreen) 
     EXPECT_EQ(main()->companyNameText->text(), "Secondworks");
     EXPECT_EQ(main()->countBackBtnPressed, 1);
     EXPECT_EQ(main()->readOtherQuestArray, std::vector<int32_t>(100, 0));
-    ASSERT_TRUE(harness().tap("gridBtn"));
+    ASSERT_TRUE(tapMoreTab());
     ASSERT_TRUE(harness().tap("settingBtn"));
-    ASSERT_TRUE(harness().tap("gridBtn"));
+    ASSERT_TRUE(tapMoreTab());
     ASSERT_TRUE(harness().tap("tutorBtn"));
     ASSERT_NE(harness().find("webView"), nullptr);
     main()->alertQuestion("?", 60, 1000);
