@@ -113,10 +113,25 @@ game::GameProcess::Device deviceFor(const Options& options, int width, int heigh
     return device;
 }
 
+// The in-process game server, unless another one was given; `clock` is its time, the real
+// clock when none is given.
+std::unique_ptr<server::LocalServer> startLocalServer(const Options& options,
+                                                      const platform::runtime::Clock* clock) {
+    if (!options.ownServer) return nullptr;
+    server::LocalServer::Options serverOptions;
+    serverOptions.databasePath = (platform::runtime::DataFolder::get() / "localserver.db").string();
+    serverOptions.clock = clock;
+    auto localServer = std::make_unique<server::LocalServer>(serverOptions);
+    game::AppSettings::useLocalServer("http://127.0.0.1:" + std::to_string(localServer->port()));
+    return localServer;
+}
+
 int runHeadless(const Options& options) {
     const int width = options.screenWidth ? options.screenWidth : 640;
     const int height = options.screenHeight ? options.screenHeight : 1136;
     platform::testing::Harness harness(640.0 * height / width);
+    // A scenario's waits are game time: the server's countdowns follow the same clock.
+    const auto localServer = startLocalServer(options, &harness.clock());
     game::GameProcess game(harness.stage(), harness.clock(), deviceFor(options, width, height));
     // Answers come from the server's threads; between frames the game waits for its sockets.
     harness.onFrame([&game](double) {
@@ -141,6 +156,7 @@ int runHeadless(const Options& options) {
 }
 
 int runWindow(const Options& options) {
+    const auto localServer = startLocalServer(options, nullptr);
     auto output = platform::render::SdlOutput::openWindow("Tallow Brook", options.screenWidth,
                                                           options.screenHeight);
     if (!output) return 1;
@@ -175,15 +191,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::unique_ptr<server::LocalServer> localServer;
-        if (options.ownServer) {
-            server::LocalServer::Options serverOptions;
-            serverOptions.databasePath =
-                (platform::runtime::DataFolder::get() / "localserver.db").string();
-            localServer = std::make_unique<server::LocalServer>(serverOptions);
-            game::AppSettings::useLocalServer("http://127.0.0.1:" +
-                                              std::to_string(localServer->port()));
-        }
         return options.headless ? runHeadless(options) : runWindow(options);
     } catch (const std::invalid_argument& refused) {
         std::fprintf(stderr, "tallowbrook: %s\n", refused.what());
