@@ -138,6 +138,20 @@ TEST_F(SessionScene, LogoutWithADialogAndTheWebViewUpLeavesOneCleanTitleScreen) 
     EXPECT_FALSE(Main::isWindowOpen());
 }
 
+TEST_F(SessionScene, TwoLogoutsCloseTogetherBringOneTitleScreen) {
+    launch("ko");
+    ASSERT_TRUE(runUntilTitle());
+    ASSERT_TRUE(touchTitle());
+    ASSERT_TRUE(signUp("twice1", "secret1", "Twiceworks", "Ko"));
+    ASSERT_TRUE(runUntilHome());
+    // Two answers that say the account is in use elsewhere, one right after the other.
+    main()->logOut();
+    main()->logOut();
+    ASSERT_TRUE(runUntilFreshTitle());
+    play(2);
+    expectOnlyTheTitleScreen();
+}
+
 TEST_F(SessionScene, TheBackgroundReloadsTheClockAndTheSharePriceAndQuitsAfterLong) {
     ASSERT_TRUE(returningPlayer("ko", [](server::Database& db, int64_t account) {
         db.prepare("UPDATE accounts SET money = 424242, stock_price = 300 WHERE idx = ?1")
