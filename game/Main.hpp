@@ -263,7 +263,6 @@ public:
     // Each open floor's gauge or reward button as its projects stand; a project whose time has
     // run out is reported finished at once.
     void createProjectRedGageAndButton();
-    virtual void projectFinish(int32_t) {}  // the project cycle reports the finish
     // The five window buttons under the tower, once per load.
     void drawBottomBar();
     void removeMain();
@@ -330,9 +329,8 @@ public:
     }
 
     // --- Actions of the questions, built with their features.
-    virtual void useCubeForDeposit(int32_t) {}             // the bank finishes a deposit now
-    virtual void useCubeForInvest(int32_t) {}              // the bank finishes an investment now
-    virtual void usingCubeForProject(int32_t, int32_t) {}  // the project cycle finishes one now
+    virtual void useCubeForDeposit(int32_t) {}  // the bank finishes a deposit now
+    virtual void useCubeForInvest(int32_t) {}   // the bank finishes an investment now
     virtual void allStaffStressOut(int32_t) {}  // the staff window sends everyone on vacation
     virtual void buyStaffBox(int32_t) {}        // the staff window buys four more slots
     // The offer wall's reward events and its closing; they come with the rewards.
@@ -609,6 +607,42 @@ public:
     // The guided tutorial's next row, after the action that the pointed control stood for.
     void tutorialStep();
 
+    // --- Project cycle (game/main/ProjectCycle.cpp): start, start on every idle floor, the
+    // finish report, the cube finish and the collection; the CEO's forms
+    // (game/main/CeoEvolution.cpp).
+    // A floor's slot in the project table; past the table two empty texts and zeros.
+    struct ProjectRow {
+        std::string title, discription;
+        int32_t requireMoney = 0, requireTime = 0, rewardMoney = 0, rewardFame = 0, rewardCube = 0,
+                cubeRandom = 0, userExp = 0, staffExp = 0, staffStress = 0;
+    };
+    ProjectRow getProjectRequiredMoneyAndTime(int32_t _floorNum, int32_t _projectNum) const;
+    // Slot 1 to 3 of a floor with the work sum and synergy its staff give now.
+    void projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork, int32_t sumOfSynergy);
+    // Slot 1 or 2 on every idle floor whose staff can work, as far as the money goes.
+    virtual void projectStartAll(int32_t floorNum, int32_t roomNum);
+    // Reports a run-out project (by index) finished; asked again each tick until confirmed.
+    virtual void projectFinish(int32_t _projectNum);
+    // Pays cubes for the rest of a running project, then reports it finished.
+    virtual void usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum);
+    // Collects a floor's finished project; `onFail` takes a transport failure.
+    virtual void getProjectReward(int32_t floorNum, std::function<void()> onComplete = nullptr,
+                                  std::function<void()> onFail = nullptr);
+    // Collects every floor's, one request at a time; the first refusal or failure stops it.
+    virtual void getAllProjectReward();
+    // The work sum and synergy of a floor's first four staff.
+    struct FloorWork {
+        int32_t sumOfWork = 0;
+        int32_t sumOfSynergy = 0;
+    };
+    FloorWork floorWorkOf(int32_t floorNum) const;
+    // Local notification 1000 + floor when the floor's project will be done.
+    void makeNotification(int32_t _floorNum, int32_t _remainTime);
+    void cancelNotification(int32_t _floorNum);
+    // Grade 2 to 5: the CEO takes that form at once and the server is told.
+    void changeVovor(int32_t _nextStarNum);
+    virtual void checkProjectQuest(int32_t) {}  // the project quests come with the quests
+
     // --- Members the features build; the tick, the load and the router call them.
     // Which floors have anyone seated (game/main/DeskPlacement.cpp).
     virtual void checkStaffNumOfPlacement();
@@ -629,8 +663,6 @@ public:
     virtual void terminateVehicleControlView() {}           // the garage frees its list
     virtual ObjectRef makeVehicleControlView(double) { return nullptr; }  // the garage view
     virtual void showDetailVehiclePopUp(int32_t) {}  // the buy popup of a vehicle
-    virtual void getAllProjectReward() {}            // collect every floor
-    virtual void getProjectReward(int32_t) {}        // collect one floor
     virtual void messageMaker() {}                   // the salary post
     virtual void loadQuestInfo() {}                  // the quest state
     virtual void showMailWindow() {}
@@ -790,8 +822,7 @@ public:
     virtual void deskIncidentTap(int32_t desk);
     // The batched report of the desk bonuses, a step of every frame of the home animation.
     void reportDeskBonus();
-    virtual void projectStartAll(int32_t, int32_t) {}  // the project cycle starts every floor
-    virtual void checkAllQuestForBadge() {}            // the quest badges
+    virtual void checkAllQuestForBadge() {}  // the quest badges
     platform::core::Ref<AllworkButton> allWorkBtn;
     ObjectRef cafeNotice;
     ClipRef repairArt, coffeeArt;

@@ -1,0 +1,32 @@
+// The CEO's forms: one staff-table row per star grade, taken at once on the device while the
+// server is told; the server's answer brings the staff book up to date.
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/tables/CeoForm.hpp"
+#include "game/net/NetManager.hpp"
+#include "game/utils/ProcessIndicator.hpp"
+
+namespace game {
+
+void Main::changeVovor(int32_t _nextStarNum) {
+    if (_nextStarNum < 2 || _nextStarNum > CeoForm::TOP_GRADE || allStaffDataArray.empty()) return;
+    const std::string id = CeoForm::idOfGrade(_nextStarNum);
+    allStaffDataArray[0].staffId = id;
+    if (!Root::netManager || !userData) return;
+    if (Root::loaderMC) Root::loaderMC->setVisible(true);
+    platform::core::Weak<Main> self(this);
+    Root::netManager->changeVovor(*userData, id, [self](const ServerAnswer& answer) {
+        if (Root::loaderMC) Root::loaderMC->setVisible(false);
+        Main* m = self.get();
+        if (!m || !answer.equals("success", 1)) return;
+        std::vector<std::string>* books[] = {&m->collectBookArray1, &m->collectBookArray2,
+                                             &m->collectBookArray3, &m->collectBookArray4,
+                                             &m->collectBookArray5};
+        for (int32_t g = 1; g <= CeoForm::TOP_GRADE; ++g)
+            *books[g - 1] =
+                ServerAnswer::split(answer.text(ServerAnswer::numbered("collectBook", g)),
+                                    ServerAnswer::ITEM_SEPARATOR);
+    });
+}
+
+}  // namespace game

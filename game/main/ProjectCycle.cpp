@@ -1,0 +1,505 @@
+// The project cycle: a floor's staff start a project (one floor, or every idle floor at once),
+// the tick reports it finished when its time is up, cubes may finish it sooner, and its reward
+// is collected floor by floor or for all floors in a chain. Every balance comes from the
+// server's answers.
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "game/CacheSaveData.hpp"
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/CeoForm.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "game/app/tables/IXmlData.hpp"
+#include "game/app/tables/ProjectRules.hpp"
+#include "game/net/LooseNumber.hpp"
+#include "game/net/NetManager.hpp"
+#include "game/utils/ProcessIndicator.hpp"
+#include "game/utils/SoundManager.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int32_t kSlots = 3;
+constexpr int32_t kDesks = ProjectRules::DESKS_PER_FLOOR;
+constexpr int32_t kNotificationBase = 1000;
+constexpr int32_t kWorkableStress = 99;
+constexpr int32_t kCeoRank = 6;
+constexpr const char* kRunningSound = "RunningSoundLink";
+
+void showBusyIndicator() {
+    if (Root::loaderMC) Root::loaderMC->setVisible(true);
+}
+
+void hideBusyIndicator() {
+    if (Root::loaderMC) Root::loaderMC->setVisible(false);
+}
+
+template <typename List>
+bool inRange(const List& list, int64_t index) {
+    return index >= 0 && static_cast<size_t>(index) < list.size();
+}
+
+template <typename Ref>
+void setShown(const Ref& object, bool shown) {
+    if (object) object->setVisible(shown);
+}
+
+void setText(const Main::TextRef& field, const std::string& text) {
+    if (field) field->setText(text);
+}
+
+// The slots of the floor's staff, in slot order.
+std::vector<size_t> staffOnFloor(const Main& m, int32_t floor) {
+    std::vector<size_t> slots;
+    for (size_t i = 0; i < m.allStaffDataArray.size(); ++i)
+        if (textToInt(m.allStaffDataArray[i].staffFloor) == floor) slots.push_back(i);
+    return slots;
+}
+
+bool anyWornOut(const Main& m, int32_t floor) {
+    for (const size_t slot : staffOnFloor(m, floor))
+        if (textToInt(m.allStaffDataArray[slot].staffStress) > kWorkableStress) return true;
+    return false;
+}
+
+bool isFloorIdle(const Main& m, int32_t floor) {
+    for (int32_t s = 0; s < kSlots; ++s) {
+        const int32_t k = (floor - 1) * kSlots + s;
+        if (inRange(m.projectStartTimeArray, k) && m.projectStartTimeArray[k] != -1) return false;
+    }
+    return true;
+}
+
+void setFigureStates(Main& m, int32_t floor, int32_t state, std::vector<int32_t>& states) {
+    for (const size_t slot : staffOnFloor(m, floor))
+        if (inRange(states, slot)) states[slot] = state;
+}
+
+// Local notification and figures of a floor whose project has just started.
+void announceStart(Main& m, int32_t floor, int32_t projectIndex) {
+    const Main::ProjectRow row = m.getProjectRequiredMoneyAndTime(floor, projectIndex % kSlots + 1);
+    const auto staff = static_cast<int32_t>(staffOnFloor(m, floor).size());
+    m.makeNotification(floor,
+                       m.getProjectTimes(row.requireTime, staff, projectIndex).projectRemainTime);
+    setFigureStates(m, floor, Main::STAFF_RUN, m.staffStateArray);
+}
+
+void takeMoney(Main& m, const ServerAnswer& answer) {
+    if (m.gamerDataArray.empty()) return;
+    m.gamerDataArray[0]->money = answer.text("gamerMoney");
+    setText(m.moneyNumText, Main::numberFormat(answer.text("gamerMoney")));
+}
+
+void playRunning(const Main& m) {
+    if (m.isEffectOn) SoundManager::playEffect(kRunningSound);
+}
+
+std::string joined(const std::vector<int32_t>& items) {
+    std::string text;
+    for (const int32_t item : items) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(item);
+    }
+    return text;
+}
+
+// Sleepers of the finished floor wake; the desks of other floors keep theirs.
+void wakeFloor(Main& m, int32_t floor) {
+    bool changed = false;
+    const bool onHome = m.currentOpenWindow == Main::HOME_WINDOW;
+    for (int32_t d = (floor - 1) * kDesks; d < floor * kDesks; ++d) {
+        if (!inRange(m.sleepingStaffArray, d) || m.sleepingStaffArray[d] != 1) continue;
+        m.sleepingStaffArray[d] = 0;
+        changed = true;
+        if (!onHome) continue;
+        if (inRange(m.sleepingBubbleArray, d)) setShown(m.sleepingBubbleArray[d], false);
+        const bool broken = inRange(m.brokenPCArray, d) && m.brokenPCArray[d] == 1;
+        if (!broken && inRange(m.smokeBtnArray, d)) setShown(m.smokeBtnArray[d], false);
+    }
+    if (!changed) return;
+    auto& save = LocalSaveData::getData();
+    save.setList("sleepingStaffArray", nlohmann::json(m.sleepingStaffArray));
+    save.flush();
+}
+
+void restoreCollectAll(Main& m) {
+    if (m.allMoneyGetBtn) m.allMoneyGetBtn->setAlpha(1);
+}
+
+}  // namespace
+
+Main::ProjectRow Main::getProjectRequiredMoneyAndTime(int32_t _floorNum,
+                                                      int32_t _projectNum) const {
+    ProjectRow result;
+    const int32_t r = (_floorNum - 1) * kSlots + (_projectNum - 1);
+    if (!xmlData || _floorNum < 1 || _projectNum < 1 || _projectNum > kSlots) return result;
+    const TableRow row = xmlData->projectXML().row(r);
+    if (!row.exists()) return result;
+    result.title = std::string(row.value("title"));
+    result.discription = std::string(row.value("discription"));
+    result.requireMoney = row.int32Value("requireMoney");
+    result.requireTime = row.int32Value("requireTime");
+    result.rewardMoney = row.int32Value("rewardMoney");
+    result.rewardFame = row.int32Value("rewardFame");
+    result.rewardCube = row.int32Value("rewardCube");
+    result.cubeRandom = row.int32Value("cubeRandom");
+    result.userExp = row.int32Value("userExp");
+    result.staffExp = row.int32Value("staffExp");
+    result.staffStress = row.int32Value("staffStress");
+    return result;
+}
+
+Main::FloorWork Main::floorWorkOf(int32_t floorNum) const {
+    FloorWork work;
+    if (floorNum < 1 || floorNum > static_cast<int32_t>(GameSetting::floorConditionArray.size()))
+        return work;
+    // The favoured personality's code, 1 to 5, by the texts of the pack in use.
+    constexpr std::array<const char*, 5> kPersonalities{
+        "CHAR_CREATIVE", "CHAR_SENSITIVE", "CHAR_ACTIVE", "CHAR_SINCERE", "CHAR_FREINDLY"};
+    const int32_t favoured = GameSetting::REQ_FLOOR_PERSONALITY[floorNum];
+    int32_t matches = 0;
+    std::vector<size_t> staff = staffOnFloor(*this, floorNum);
+    if (staff.size() > static_cast<size_t>(kDesks)) staff.resize(kDesks);
+    for (const size_t slot : staff) {
+        const StaffData& data = allStaffDataArray[slot];
+        const StaffTableRow row = staffXMLTable(data.staffId);
+        const int32_t room = textToInt(data.staffRoom);
+        ProjectRules::Member member;
+        member.job = row.job ? std::string_view(*row.job) : std::string_view();
+        member.design = row.design;
+        member.coding = row.coding;
+        member.creative = row.creative;
+        member.media = row.media;
+        member.level = expToLevelForStaff(textToInt(data.staffExp));
+        member.isCeo =
+            row.name && Root::SYS_TXT.has("VOVOR") && *row.name == Root::SYS_TXT["VOVOR"];
+        if (room >= 1 && room <= kDesks)
+            work.sumOfWork += ProjectRules::workPoints(
+                member, GameSetting::floorConditionArray[floorNum - 1][room - 1],
+                CacheSaveData::vehicle_bonus_coding);
+        const auto code = static_cast<size_t>(favoured - 1);
+        if (row.personality && code < kPersonalities.size() &&
+            Root::SYS_TXT.has(kPersonalities[code]) &&
+            *row.personality == Root::SYS_TXT[kPersonalities[code]])
+            ++matches;
+    }
+    work.sumOfSynergy = ProjectRules::synergy(matches);
+    return work;
+}
+
+void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
+                        int32_t sumOfSynergy) {
+    if (!Root::netManager || !userData) return;
+    const int32_t order = (floorNum - 1) * kSlots + roomNum;
+    const ProjectRow row = getProjectRequiredMoneyAndTime(floorNum, roomNum);
+    showBusyIndicator();
+    platform::core::Weak<Main> self(this);
+    Root::netManager->projectStarTtime(
+        *userData, order, sumOfWork, sumOfSynergy, row.requireMoney,
+        [self, floorNum, roomNum](const ServerAnswer& answer) {
+            Main* m = self.get();
+            if (!m) return hideBusyIndicator();
+            if (answer.equals("success", 2)) {
+                m->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY_PROJ"]);
+                return hideBusyIndicator();
+            }
+            const int32_t p = answer.toInt("projectOrder");
+            if (!answer.equals("success", 1) || !inRange(m->projectStartTimeArray, p - 1))
+                return hideBusyIndicator();
+            timeStampFromServer = answer.toInt64("serverTimeStamp");
+            takeMoney(*m, answer);
+            m->checkProjectQuest(p - 1);
+            m->checkAllQuestForBadge();
+            if (inRange(m->sumOfWorkArray, p - 1))
+                m->sumOfWorkArray[p - 1] = answer.toInt("sumOfWork");
+            m->projectStartTimeArray[p - 1] = timeStampFromServer;
+
+            m->removeOfficeControlWindow();
+            if (roomNum == kSlots) {
+                m->removeHomeWindow();
+                if (m->customerArt) {
+                    m->customerArt->removeFromParent();
+                    m->customerArt = nullptr;
+                    m->customerId = "";
+                    m->customerState = STAFF_STOP;
+                    setShown(m->eventProjectBtn, false);
+                }
+            }
+            // Home is built anew; one still standing goes first, so it is never built twice.
+            if (m->mainContainer) m->removeMain();
+            m->createMainAgain();
+            setShown(m->allWorkBtn, false);
+            setShown(m->allMoneyGetBtn, false);
+            m->currentOpenWindow = HOME_WINDOW;
+            announceStart(*m, floorNum, p - 1);
+            playRunning(*m);
+            m->tutorialStep();
+            hideBusyIndicator();
+        });
+}
+
+void Main::projectStartAll(int32_t, int32_t roomNum) {
+    if (!Root::netManager || !userData || gamerDataArray.empty()) return;
+    const double money = LooseNumber::parse(gamerDataArray[0]->money.value_or("")).value_or(0);
+    std::vector<int32_t> floors, works, synergies;
+    double total = 0;
+    for (int32_t f = 1; f <= currentMaxFloorNum; ++f) {
+        if (!inRange(isStaffExistOnFloorArray, f) || isStaffExistOnFloorArray[f] != 1) continue;
+        if (anyWornOut(*this, f)) continue;
+        const FloorWork work = floorWorkOf(f);
+        if (!isFloorIdle(*this, f) || work.sumOfWork == 0) continue;
+        if (roomNum == 2) {
+            // A floor that does not fit is passed over; a cheaper one above may still fit.
+            const double cost = getProjectRequiredMoneyAndTime(f, 2).requireMoney;
+            if (total + cost > money) continue;
+            total += cost;
+        }
+        floors.push_back(f);
+        works.push_back(work.sumOfWork);
+        synergies.push_back(work.sumOfSynergy);
+    }
+    if (floors.empty()) {
+        if (allWorkBtn) allWorkBtn->setAlpha(1);
+        if (roomNum == 2) alert(Root::SYS_TXT["ALERT_CHECK_MONEY_STRESS"]);
+        return;
+    }
+    showBusyIndicator();
+    platform::core::Weak<Main> self(this);
+    Root::netManager->workTogether(
+        *userData, roomNum, joined(floors), joined(works), joined(synergies), total,
+        [self, roomNum, floors, works](const ServerAnswer& answer) {
+            hideBusyIndicator();
+            Main* m = self.get();
+            if (!m) return;
+            if (m->allWorkBtn) m->allWorkBtn->setAlpha(1);
+            if (!answer.equals("success", 1)) {
+                m->alert(Root::SYS_TXT["ALERT_ERR_RETRY"]);
+                return;
+            }
+            takeMoney(*m, answer);
+            timeStampFromServer = answer.toInt64("serverTimeStamp");
+            for (size_t i = 0; i < floors.size(); ++i) {
+                const int32_t k = (floors[i] - 1) * kSlots + (roomNum - 1);
+                if (!inRange(m->projectStartTimeArray, k) || !inRange(m->sumOfWorkArray, k))
+                    continue;
+                m->checkProjectQuest(k);
+                // The answer carries no sums: each floor keeps the one it was started with.
+                m->sumOfWorkArray[k] = works[i];
+                m->projectStartTimeArray[k] = timeStampFromServer;
+                announceStart(*m, floors[i], k);
+            }
+            m->checkAllQuestForBadge();
+            playRunning(*m);
+            setShown(m->allWorkBtn, false);
+            setShown(m->allMoneyGetBtn, false);
+            m->currentOpenWindow = HOME_WINDOW;
+        });
+}
+
+void Main::projectFinish(int32_t _projectNum) {
+    if (!Root::netManager || !userData) return;
+    showBusyIndicator();
+    platform::core::Weak<Main> self(this);
+    Root::netManager->projectImmediateComplete(
+        *userData, _projectNum, [self](const ServerAnswer& answer) {
+            hideBusyIndicator();
+            Main* m = self.get();
+            if (!m) return;
+            if (answer.number("currentTime")) timeStampFromServer = answer.toInt64("currentTime");
+            const int32_t p = answer.toInt("projectOrder");
+            if (!answer.equals("success", 1) || !inRange(m->projectCompleteArray, p)) return;
+            m->projectCompleteArray[p] = 1;
+            const int32_t floor = p / kSlots + 1;
+            setFigureStates(*m, floor, STAFF_STOP,
+                            m->currentOpenWindow == HOME_WINDOW ? m->staffStateArray
+                                                                : m->beforeStaffStateArray);
+            m->cancelNotification(floor);
+            wakeFloor(*m, floor);
+            m->tutorialStep();
+        });
+}
+
+void Main::usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum) {
+    if (!Root::netManager || !userData) return;
+    showBusyIndicator();
+    platform::core::Weak<Main> self(this);
+    Root::netManager->usingCubeForProject(
+        *userData, _projectOrder, _cubeNum, [self](const ServerAnswer& answer) {
+            Main* m = self.get();
+            if (m && answer.equals("success", 1)) {
+                if (!m->gamerDataArray.empty())
+                    m->gamerDataArray[0]->cube = answer.text("gamerCube");
+                setText(m->cubeNumText, numberFormat(answer.text("gamerCube")));
+                // The finish report's own wait keeps the busy sign up until it is answered.
+                m->projectFinish(answer.toInt("projectOrder"));
+            } else if (m && answer.equals("success", 2)) {
+                m->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
+            }
+            hideBusyIndicator();
+        });
+}
+
+void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
+                            std::function<void()> onFail) {
+    if (!Root::netManager || !userData) return;
+    showBusyIndicator();
+    int32_t slot = 0;
+    for (int32_t j = 0; j < kSlots; ++j) {
+        const int32_t k = (floorNum - 1) * kSlots + j;
+        if (inRange(projectCompleteArray, k) && projectCompleteArray[k] == 1) slot = j + 1;
+    }
+    if (slot == 0) {
+        // Nothing of the floor's waits to be collected.
+        restoreCollectAll(*this);
+        return hideBusyIndicator();
+    }
+    const ProjectRow row = getProjectRequiredMoneyAndTime(floorNum, slot);
+    RequestForm form = NetManager::credentialForm(*userData);
+    form.setInt("floor_num", floorNum)
+        .setInt("project_num", (floorNum - 1) * kSlots + slot - 1)
+        .setInt("reward_money", row.rewardMoney)
+        .setInt("reward_fame", row.rewardFame)
+        .setInt("reward_cube", row.rewardCube)
+        .setInt("cube_random", row.cubeRandom)
+        .setInt("exp_for_gamer", row.userExp)
+        .setInt("exp_for_staff", row.staffExp)
+        .setInt("staff_stress", row.staffStress);
+    std::vector<size_t> staff = staffOnFloor(*this, floorNum);
+    for (size_t n = 1; n <= staff.size() && n <= static_cast<size_t>(kDesks); ++n) {
+        const size_t s = staff[n - 1];
+        form.setInt("selected_staff_order" + std::to_string(n), static_cast<int32_t>(s))
+            .setInt("selected_staff_star" + std::to_string(n),
+                    staffXMLTable(allStaffDataArray[s].staffId).rare);
+    }
+
+    NetManager::OnFail failure;
+    if (onFail) failure = [onFail](const NetFailure&) { onFail(); };
+    platform::core::Weak<Main> self(this);
+    Root::netManager->getReward(
+        std::move(form),
+        [self, rewardMoney = row.rewardMoney, onComplete](const ServerAnswer& answer) {
+            Main* m = self.get();
+            if (!m) return hideBusyIndicator();
+            if (!answer.equals("success", 1)) {
+                // A refusal stops here: no busy sign stays up and collect-all works again.
+                restoreCollectAll(*m);
+                return hideBusyIndicator();
+            }
+            takeMoney(*m, answer);
+            m->createBillArt(rewardMoney);
+            if (!m->gamerDataArray.empty()) {
+                GamerData& gamer = *m->gamerDataArray[0];
+                gamer.fame = answer.text("gamerFame");
+                setText(m->fameNumText, numberFormat(answer.text("gamerFame")));
+                gamer.gamerExp = answer.text("gamerExp");
+                m->refreshGamerLevel();
+                gamer.ticket = answer.text("gamerTicket");
+            }
+            for (int32_t n = 1; n <= kDesks; ++n) {
+                const std::string order =
+                    answer.text(ServerAnswer::numbered("selectedStaffOrder", n));
+                const int32_t s = answer.toInt(ServerAnswer::numbered("selectedStaffOrder", n));
+                if (order.empty() || !inRange(m->allStaffDataArray, s)) continue;
+                StaffData& member = m->allStaffDataArray[static_cast<size_t>(s)];
+                member.staffExp = answer.text(ServerAnswer::numbered("selectedStaffExp", n));
+                member.staffStress = answer.text(ServerAnswer::numbered("selectedStaffStress", n));
+                if (textToInt(member.staffRank) != kCeoRank) continue;
+                const int32_t grade =
+                    CeoForm::gradeOfLevel(expToLevelForStaff(textToInt(member.staffExp)));
+                if (grade > 1 && member.staffId != CeoForm::idOfGrade(grade)) m->changeVovor(grade);
+            }
+            const int32_t p = answer.toInt("projectOrder");
+            if (inRange(m->projectStartTimeArray, p) && inRange(m->projectCompleteArray, p) &&
+                inRange(m->sumOfWorkArray, p)) {
+                m->sumOfWorkArray[p] = 0;
+                m->projectStartTimeArray[p] = -1;
+                m->projectCompleteArray[p] = 0;
+                const int32_t floor = p / kSlots + 1;
+                const int32_t at = floor - 1;
+                if (m->currentOpenWindow == HOME_WINDOW && inRange(m->getRewardBtnArray, at)) {
+                    setShown(m->projectGageBackImgArray[at], false);
+                    setShown(m->projectRedGageArray[at], false);
+                    setShown(m->projectRemainTimeArray[at], false);
+                    setShown(m->getRewardBtnArray[at], false);
+                }
+                // The floor view shows the collected card idle again.
+                if (m->currentOpenWindow == OFFICE_CONTROL_WINDOW &&
+                    m->currentFloorNumOnOfficeControl == floor) {
+                    m->removeOfficeControlWindow();
+                    m->drawOfficeControlView(floor);
+                }
+            }
+            const int32_t tickets = answer.toInt("getCubeNum");
+            if (tickets > 0 && !isWindowOpen())
+                m->alert(Root::SYS_TXT["ALERT_GET_TICKET_3_PROJ_0"] + std::to_string(tickets) +
+                         Root::SYS_TXT["ALERT_GET_TICKET_3_PROJ_1"]);
+            m->coinSoundPlay();
+            m->tutorialStep();
+            if (onComplete)
+                onComplete();
+            else
+                hideBusyIndicator();
+            m->checkShowRatingBox();
+        },
+        std::move(failure));
+}
+
+void Main::getAllProjectReward() {
+    struct Chain {
+        std::vector<int32_t> floors;
+        size_t at = 0;
+        std::function<void()> next;
+    };
+    auto chain = std::make_shared<Chain>();
+    for (size_t k = 0; k < projectCompleteArray.size(); ++k)
+        if (projectCompleteArray[k] == 1)
+            chain->floors.push_back(static_cast<int32_t>(k) / kSlots + 1);
+    if (chain->floors.empty()) return restoreCollectAll(*this);
+
+    platform::core::Weak<Main> self(this);
+    auto failed = [self] {
+        Main* m = self.get();
+        if (m) {
+            m->alert(Root::SYS_TXT["ALERT_ERR_RETRY"]);
+            restoreCollectAll(*m);
+        }
+        hideBusyIndicator();
+    };
+    // Holds the chain weakly, so that the chain does not keep itself alive.
+    std::weak_ptr<Chain> weakChain = chain;
+    chain->next = [self, weakChain, failed] {
+        Main* m = self.get();
+        auto c = weakChain.lock();
+        // The collection just answered kept its busy sign up for this step.
+        hideBusyIndicator();
+        if (!m || !c) return;
+        if (++c->at >= c->floors.size()) return restoreCollectAll(*m);
+        m->getProjectReward(
+            c->floors[c->at], [c] { c->next(); }, failed);
+    };
+    getProjectReward(
+        chain->floors[0], [chain] { chain->next(); }, failed);
+}
+
+void Main::makeNotification(int32_t _floorNum, int32_t _remainTime) {
+    if (!localNotifications || !isPushOn) return;
+    const std::string ceo = gamerDataArray.empty() ? "" : gamerDataArray[0]->ceoName.value_or("");
+    localNotifications->schedule(kNotificationBase + _floorNum, std::max(_remainTime, 0),
+                                 Root::SYS_TXT["TALLOW_BROOK"],
+                                 ceo + Root::SYS_TXT["CALL_CEO"] + std::to_string(_floorNum) +
+                                     Root::SYS_TXT["NOTIFICATION_COMP_PROJ_0"],
+                                 Root::SYS_TXT["NOTIFICATION_COMP_PROJ_1"]);
+}
+
+void Main::cancelNotification(int32_t _floorNum) {
+    if (localNotifications) localNotifications->cancel(kNotificationBase + _floorNum);
+}
+
+}  // namespace game

@@ -1,0 +1,170 @@
+// The project cycle end to end: the game and its local server on clocks that the test moves
+// together, staff seated on the server before the player comes back.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "game/app/tables/ProjectRules.hpp"
+#include "server/Database.hpp"
+#include "tests/scene/GameScene.hpp"
+
+namespace scene {
+namespace {
+
+using game::ProjectRules;
+
+// The local server's time: it outlives every server the tests start.
+platform::runtime::ManualClock& serverClock() {
+    static platform::runtime::ManualClock clock{1'800'000'000};
+    return clock;
+}
+
+class ProjectCycleScene : public GameScene {
+protected:
+    ProjectCycleScene() {
+        server::LocalServer::Options options;
+        options.databasePath = (dataFolder_ / "server.db").string();
+        options.passwordCost = server::PasswordHasher::Cost::Minimum;
+        options.clock = &serverClock();
+        server_ = std::make_unique<server::LocalServer>(options);
+    }
+
+    // A returning Japanese player; `seed` runs on the server's records with the account.
+    void comeBack(const std::function<void(server::Database&, int64_t)>& seed) {
+        ASSERT_TRUE(returningPlayer("ja", seed));
+        ASSERT_EQ(main()->currentOpenWindow, game::Main::HOME_WINDOW);
+    }
+    static void run(server::Database& db, const std::string& sql,
+                    std::initializer_list<int64_t> values) {
+        auto st = db.prepare(sql);
+        int i = 1;
+        for (const int64_t v : values) st.bind(i++, v);
+        st.run();
+    }
+    int64_t serverValue(const std::string& sql) {
+        server::Database db((dataFolder_ / "server.db").string());
+        auto st = db.prepare(sql);
+        return st.step() ? st.integer(0) : -1;
+    }
+    // Game and server time pass together, one tick at a time.
+    void passSeconds(int32_t seconds) {
+        for (int32_t i = 0; i < seconds; ++i) {
+            serverClock().advance(1);
+            harness().advance(1);
+        }
+    }
+    bool settled() {
+        return runUntil([this] { return !busy(); });
+    }
+    void screenshot(const std::string& name) {
+        const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(shots);
+        EXPECT_TRUE(harness().screenshot((shots / name).string()));
+    }
+};
+
+TEST_F(ProjectCycleScene, AStartedProjectCountsDownIsReportedAndPaysIntoTheTopBar) {
+    // The founder is one project's experience short of level 10.
+    comeBack([](server::Database& db, int64_t account) {
+        run(db, "UPDATE staff SET exp = 5348 WHERE account = ?1 AND slot = 0", {account});
+    });
+    game::Main& m = *main();
+    const game::Main::FloorWork work = m.floorWorkOf(1);
+    EXPECT_EQ(work.sumOfWork, 52 + 8);  // coding 52 at a coding desk, level 9
+    EXPECT_EQ(work.sumOfSynergy, 10);   // the founder is of the floor's personality
+
+    m.projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
+    ASSERT_TRUE(runUntil([&] { return !busy() && m.projectStartTimeArray[0] != -1; }));
+    EXPECT_EQ(m.sumOfWorkArray[0], 60);
+    EXPECT_EQ(m.currentOpenWindow, game::Main::HOME_WINDOW);
+    const auto waiting = m.localNotifications->scheduled();
+    EXPECT_TRUE(
+        std::any_of(waiting.begin(), waiting.end(), [](const auto& n) { return n.id == 1001; }));
+
+    const int32_t duration = ProjectRules::duration(12000, 1, 60);
+    passSeconds(duration / 2);
+    EXPECT_EQ(m.projectCompleteArray[0], 0);
+    EXPECT_TRUE(m.projectRemainTimeArray[0]->visible());
+    screenshot("projects_running_ja.png");
+    passSeconds(duration - duration / 2 + 1);
+    ASSERT_TRUE(runUntil([&] { return m.projectCompleteArray[0] == 1 && !busy(); }));
+    passSeconds(1);
+    ASSERT_TRUE(m.getRewardBtnArray[0]->visible());
+
+    m.getProjectReward(1);  // what the floor's reward button asks for
+    ASSERT_TRUE(runUntil([&] { return !busy() && m.projectStartTimeArray[0] == -1; }));
+    // 80 and the synergy's 10 percent.
+    EXPECT_EQ(serverValue("SELECT money FROM accounts WHERE gamer_id = 'returner1'"), 3088);
+    EXPECT_EQ(m.moneyNumText->text(), "3,088");
+    EXPECT_EQ(m.gamerDataArray[0]->money, "3088");
+    EXPECT_FALSE(m.getRewardBtnArray[0]->visible());
+    // Level 10: the founder takes his second form, on the device and on the server.
+    EXPECT_EQ(m.allStaffDataArray[0].staffId, "2001");
+    ASSERT_TRUE(runUntil([&] { return !m.collectBookArray2.empty() && !busy(); }));
+    EXPECT_EQ(m.collectBookArray2[0], "1");
+    EXPECT_EQ(serverValue("SELECT staff_id FROM staff WHERE slot = 0"), 2001);
+}
+
+TEST_F(ProjectCycleScene, StartOnAllFloorsLeavesOutTheFloorTheMoneyDoesNotReach) {
+    comeBack([](server::Database& db, int64_t account) {
+        run(db, "UPDATE accounts SET money = 600 WHERE idx = ?1", {account});
+        for (const int64_t floor : {2, 3})
+            run(db, "INSERT INTO floors VALUES (?1, ?2, 1, -1)", {account, floor});
+        run(db, "INSERT INTO staff VALUES (?1, 1, 1002, 0, 2, 3, 0, 0)", {account});
+        run(db, "INSERT INTO staff VALUES (?1, 2, 1003, 0, 3, 1, 0, 0)", {account});
+    });
+    game::Main& m = *main();
+    m.checkStaffNumOfPlacement();
+    // Slot 2 costs 330, 240 and 300 on floors 1 to 3: the third no longer fits into 600.
+    m.projectStartAll(0, 2);
+    ASSERT_TRUE(settled());
+    EXPECT_NE(m.projectStartTimeArray[1], -1);
+    EXPECT_NE(m.projectStartTimeArray[4], -1);
+    EXPECT_EQ(m.projectStartTimeArray[7], -1);
+    EXPECT_EQ(m.moneyNumText->text(), "30");
+    EXPECT_EQ(serverValue("SELECT money FROM accounts WHERE gamer_id = 'returner1'"), 30);
+    EXPECT_EQ(serverValue("SELECT COUNT(*) FROM projects WHERE start_time <> -1"), 2);
+}
+
+TEST_F(ProjectCycleScene, CollectAllStopsAtTheFirstCollectionTheServerRefuses) {
+    const int64_t now = serverClock().epochSeconds();
+    comeBack([now](server::Database& db, int64_t account) {
+        for (const int64_t floor : {2, 3})
+            run(db, "INSERT INTO floors VALUES (?1, ?2, 1, -1)", {account, floor});
+        run(db, "INSERT INTO projects VALUES (?1, 0, 52, ?2, 1)", {account, now - 5000});
+        run(db, "INSERT INTO staff VALUES (?1, 1, 1002, 0, 2, 3, 0, 0)", {account});
+        run(db, "INSERT INTO projects VALUES (?1, 3, 24, ?2, 0)", {account, now});
+        run(db, "INSERT INTO projects VALUES (?1, 6, 52, ?2, 1)", {account, now - 5000});
+    });
+    game::Main& m = *main();
+    // The game takes floor 2's project for finished; the server knows better.
+    m.projectCompleteArray[3] = 1;
+    m.getAllProjectReward();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(m.projectStartTimeArray[0], -1);
+    EXPECT_EQ(m.projectCompleteArray[3], 1);
+    EXPECT_EQ(m.projectCompleteArray[6], 1);
+    EXPECT_EQ(serverValue("SELECT complete FROM projects WHERE project = 6"), 1);
+    EXPECT_EQ(serverValue("SELECT money FROM accounts WHERE gamer_id = 'returner1'"), 3080);
+    EXPECT_FALSE(busy());
+}
+
+TEST_F(ProjectCycleScene, ACubeFinishChargesWhatTheTimeLeftCosts) {
+    const int64_t now = serverClock().epochSeconds();
+    comeBack([now](server::Database& db, int64_t account) {
+        run(db, "INSERT INTO projects VALUES (?1, 0, 52, ?2, 0)", {account, now - 100});
+    });
+    game::Main& m = *main();
+    const int32_t remain = m.getProjectTimes(12000, 1, 0).projectRemainTime;
+    EXPECT_EQ(remain, ProjectRules::duration(12000, 1, 52) - 100);
+    const int32_t price = game::Main::timeToCube(remain);
+    m.usingCubeForProject(0, price);
+    ASSERT_TRUE(runUntil([&] { return m.projectCompleteArray[0] == 1 && !busy(); }));
+    EXPECT_EQ(m.gamerDataArray[0]->cube, std::to_string(20 - price));
+    EXPECT_EQ(m.cubeNumText->text(), std::to_string(20 - price));
+    EXPECT_EQ(serverValue("SELECT cube FROM accounts WHERE gamer_id = 'returner1'"), 20 - price);
+    EXPECT_EQ(serverValue("SELECT complete FROM projects WHERE project = 0"), 1);
+}
+
+}  // namespace
+}  // namespace scene
