@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/runtime/Clock.hpp"
 #include "tests/scene/GameScene.hpp"
 
 namespace scene {
@@ -27,9 +28,10 @@ TEST_F(GameScene, AWorkingFloorSitsAndTheOthersWalkAbout) {
                     .bind(5, room)
                     .bind(6, slot * 12)
                     .run();
+        // Started just now on the server's clock, so that it is still running.
         db.prepare("INSERT INTO projects VALUES (?1, 3, 40, ?2, 0)")
             .bind(1, account)
-            .bind(2, 1'767'225'600)
+            .bind(2, platform::runtime::RealClock().epochSeconds())
             .run();
     }));
     for (int frame = 0; frame < 120; ++frame) harness().frame();
