@@ -166,5 +166,28 @@ TEST_F(ProjectCycleScene, ACubeFinishChargesWhatTheTimeLeftCosts) {
     EXPECT_EQ(serverValue("SELECT complete FROM projects WHERE project = 0"), 1);
 }
 
+TEST_F(ProjectCycleScene, AFinishWakesOnlyItsOwnFloorAndARefusalStillSetsTheClock) {
+    const int64_t now = serverClock().epochSeconds();
+    comeBack([now](server::Database& db, int64_t account) {
+        run(db, "INSERT INTO floors VALUES (?1, 2, 1, -1)", {account});
+        run(db, "INSERT INTO projects VALUES (?1, 0, 52, ?2, 0)", {account, now - 5000});
+    });
+    game::Main& m = *main();
+    ASSERT_TRUE(runUntil([&] { return m.projectCompleteArray[0] == 1 && !busy(); }));
+    // Asleep at desk 2 of floor 1 and desk 1 of floor 2, when floor 1 finishes again.
+    m.sleepingStaffArray[1] = 1;
+    m.sleepingStaffArray[4] = 1;
+    m.projectFinish(0);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(m.sleepingStaffArray[1], 0);
+    EXPECT_EQ(m.sleepingStaffArray[4], 1);
+
+    serverClock().advance(50);
+    m.projectFinish(3);  // nothing runs there
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(m.projectCompleteArray[3], 0);
+    EXPECT_EQ(game::Main::timeStampFromServer, serverClock().epochSeconds());
+}
+
 }  // namespace
 }  // namespace scene
