@@ -618,7 +618,8 @@ public:
     };
     ProjectRow getProjectRequiredMoneyAndTime(int32_t _floorNum, int32_t _projectNum) const;
     // Slot 1 to 3 of a floor with the work sum and synergy its staff give now.
-    void projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork, int32_t sumOfSynergy);
+    virtual void projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
+                              int32_t sumOfSynergy);
     // Slot 1 or 2 on every idle floor whose staff can work, as far as the money goes.
     virtual void projectStartAll(int32_t floorNum, int32_t roomNum);
     // Reports a run-out project (by index) finished; asked again each tick until confirmed.
@@ -667,7 +668,6 @@ public:
     virtual void loadQuestInfo() {}                  // the quest state
     virtual void showMailWindow() {}
     virtual void showQuestWindow() {}
-    virtual void drawProposeEventProjectPopup() {}
     virtual void showMoneyStoreWindow() {}
     virtual void showCubeStoreWindow() {}
     virtual void showChipStoreWindow() {}
@@ -835,6 +835,18 @@ public:
     void createSpyAndReporter();
     // The money of one tap on the spy or the reporter ("spy" or "reporter").
     void getRewardByAttackNPC(const std::string& type);
+
+    // --- The customer's event project (game/main/EventProject.cpp).
+    // The proposal of the waiting customer's floor; nothing without an offer.
+    virtual void drawProposeEventProjectPopup();
+    // The floor's first four staff hold at least as many of each rank as its project asks.
+    bool checkStaffRankForEventProject(int32_t floorNum);
+    void eventProjectStart(int32_t floorNum);
+    // Takes the proposal down; nothing while none is up.
+    void closeProposeEventProjectPopup();
+    // The customer leaves: the figure and its button go, the offer is cleared and saved.
+    void sendCustomerAway();
+    platform::core::Ref<platform::display::Sprite> proposeEventProjectPopup;
 
     // --- Tutorial state the routes advance.
     int32_t dialogStartOrder = 0;

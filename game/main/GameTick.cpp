@@ -205,21 +205,10 @@ void Main::gameTimerHandler() {
         const int64_t left = std::max<int64_t>(3600 - (clock - timeStampForCustomer), 0);
         setText(remainTimeForCustomerText,
                 Root::SYS_TXT["REMAIN_TIME"] + NumberFormat::secondToHour(left));
+        // The offer ends with its proposal, if that is up.
         if (left < 1) {
-            if (customerArt) {
-                customerArt->removeFromParent(true);
-                customerArt = nullptr;
-            }
-            customerState = STAFF_STOP;
-            show(eventProjectBtn, false);
-            customerId.clear();
-            customerFloorNum = 0;
-            timeStampForCustomer = 0;
-            auto& save = LocalSaveData::getData();
-            save.setText("customerId", "");
-            save.setWhole("customerFloorNum", 0);
-            save.setWhole("timeStampForCustomer", 0);
-            save.flush();
+            closeProposeEventProjectPopup();
+            sendCustomerAway();
         }
     }
 

@@ -1,0 +1,160 @@
+// The customer's event project: slot 3 of a floor, offered by a customer in the lobby for an
+// hour, taken only by a floor whose staff hold the ranks the project asks for.
+#include <algorithm>
+
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "game/app/tables/ProjectRules.hpp"
+#include "game/utils/ModalStack.hpp"
+#include "game/view/tower/EventProjectPopup.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace game {
+
+using platform::core::makeRef;
+
+namespace {
+
+constexpr int32_t kEventSlot = 3;
+constexpr int64_t kOfferSeconds = 3600;
+constexpr int32_t kTopRank = 5;
+constexpr int32_t kFullStress = 99;
+
+// The floor's staff in slot order; only the first four work and count.
+std::vector<const StaffData*> countedStaff(const std::vector<StaffData>& slots, int32_t floor) {
+    std::vector<const StaffData*> found;
+    for (const StaffData& staff : slots)
+        if (textToInt(staff.staffFloor) == floor) found.push_back(&staff);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const StaffData* a, const StaffData* b) { return a->order < b->order; });
+    if (found.size() > ProjectRules::DESKS_PER_FLOOR) found.resize(ProjectRules::DESKS_PER_FLOOR);
+    return found;
+}
+
+void saveOffer(const Main& main) {
+    auto& save = LocalSaveData::getData();
+    save.setText("customerId", main.customerId);
+    save.setWhole("customerFloorNum", main.customerFloorNum);
+    save.setWhole("timeStampForCustomer", main.timeStampForCustomer);
+    save.flush();
+}
+
+void clearOffer(Main& main) {
+    main.customerId.clear();
+    main.customerFloorNum = 0;
+    main.timeStampForCustomer = 0;
+}
+
+bool isOfferedFloor(int32_t floor) {
+    return floor >= 1 && floor <= GameSetting::CUSTOMER_FLOORS;
+}
+
+}  // namespace
+
+void Main::drawProposeEventProjectPopup() {
+    if (proposeEventProjectPopup && ModalStack::isOpen(proposeEventProjectPopup.get())) return;
+    // One taken down with every other modal (a logout) is let go of first.
+    closeProposeEventProjectPopup();
+    const int32_t f = customerFloorNum;
+    if (customerId.empty() || !isOfferedFloor(f)) return;
+    const ProjectRow project = getProjectRequiredMoneyAndTime(f, kEventSlot);
+    const auto& conditions = GameSetting::eventProjectConditionArray[f - 1];
+    const auto& text = Root::SYS_TXT;
+
+    std::string body = text["PROPOSE_CONDITION"] + " \n";
+    for (int32_t rank = 1; rank <= kTopRank; ++rank) {
+        if (rank > 1) body += ", ";
+        body += text["STAFF_RANK_" + std::to_string(rank)] + std::to_string(conditions[rank]) +
+                text["STAFF_COUNT"];
+    }
+    body += " \n";
+    body += text["MONEY_EQ"] + "-" + numberFormat(project.requireMoney) + "\n\n";
+    body += text["PROPOSE_EXPLAIN"] + " \n" + project.discription + "\n\n";
+    body += text["PROPOSE_REWARD"] + " \n";
+    body += text["MONEY_EQ"] + numberFormat(project.rewardMoney) + text["PROPOSE_EXP_TICKET_0"] +
+            " \n\n";
+    body += text["PROPOSE_EXP_TICKET_1"];
+
+    const int64_t left =
+        std::max<int64_t>(kOfferSeconds - (timeStampFromServer - timeStampForCustomer), 0);
+    auto* onStage = stage() ? stage() : platform::display::Stage::current();
+    const double width = onStage ? onStage->stageWidth() : AppSettings::width;
+    const double height = onStage ? onStage->stageHeight() : AppSettings::height;
+    auto popup = makeRef<EventProjectPopup>(
+        "(" + std::to_string(f) + "F) " + project.title, body,
+        text["REMAIN_TIME"] + NumberFormat::secondToHour(left), width, height,
+        [this](EventProjectPopup::Choice choice) {
+            buttonSoundPlay();
+            closeProposeEventProjectPopup();
+            if (choice == EventProjectPopup::Choice::No) sendCustomerAway();
+            if (choice != EventProjectPopup::Choice::Yes) return;
+            // The offer may have changed while the proposal was up.
+            const int32_t floor = customerFloorNum;
+            if (customerId.empty() || !isOfferedFloor(floor)) return;
+            if (!checkStaffRankForEventProject(floor)) {
+                alert(Root::SYS_TXT["ALERT_NOT_MATCH_STAFFRANK"]);
+                return;
+            }
+            for (const StaffData* member : countedStaff(allStaffDataArray, floor))
+                if (textToInt(member->staffStress) > kFullStress) {
+                    alert(Root::SYS_TXT["ALERT_FULL_STRESS"]);
+                    return;
+                }
+            eventProjectStart(floor);
+            saveOffer(*this);
+        });
+    proposeEventProjectPopup = popup;
+    remainTimeForCustomerText = popup->timeLeftText();
+    ModalStack::open(popup, onStage);
+}
+
+void Main::closeProposeEventProjectPopup() {
+    if (!proposeEventProjectPopup) return;
+    const auto popup = std::move(proposeEventProjectPopup);
+    remainTimeForCustomerText = nullptr;
+    ModalStack::close(popup.get());
+    popup->removeFromParent();
+    popup->dispose();
+}
+
+void Main::sendCustomerAway() {
+    if (customerArt) {
+        customerArt->removeFromParent(true);
+        customerArt = nullptr;
+    }
+    customerState = STAFF_STOP;
+    if (eventProjectBtn) eventProjectBtn->setVisible(false);
+    clearOffer(*this);
+    saveOffer(*this);
+}
+
+bool Main::checkStaffRankForEventProject(int32_t floorNum) {
+    std::vector<int32_t> ranks;
+    for (const StaffData* member : countedStaff(allStaffDataArray, floorNum))
+        ranks.push_back(textToInt(member->staffRank));
+    return GameSetting::eventProjectConditionMet(floorNum, ranks);
+}
+
+void Main::eventProjectStart(int32_t floorNum) {
+    if (!isOfferedFloor(floorNum)) return;
+    for (int32_t slot = 1; slot <= kEventSlot; ++slot) {
+        const size_t k = static_cast<size_t>((floorNum - 1) * 3 + slot - 1);
+        if (k < projectStartTimeArray.size() && projectStartTimeArray[k] != -1) {
+            alert(std::to_string(floorNum) + Root::SYS_TXT["ALERT_ALREADY_PROJ_STARTED"]);
+            return;
+        }
+    }
+    const FloorWork work = floorWorkOf(floorNum);
+    if (work.sumOfWork == 0) {
+        alert(Root::SYS_TXT["ALERT_NOT_SETTED_STAFF"]);
+        return;
+    }
+    projectStart(floorNum, kEventSlot, work.sumOfWork, work.sumOfSynergy);
+    // Used up as soon as its start is asked for, so it cannot start a second project.
+    clearOffer(*this);
+}
+
+}  // namespace game

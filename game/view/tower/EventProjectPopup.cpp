@@ -1,0 +1,97 @@
+#include "game/view/tower/EventProjectPopup.hpp"
+
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "platform/display/Button.hpp"
+#include "platform/display/Quad.hpp"
+
+namespace game {
+
+using platform::core::makeRef;
+using platform::core::Ref;
+using platform::display::Button;
+using platform::display::Event;
+using platform::display::Quad;
+using platform::display::TextField;
+
+namespace {
+
+constexpr double kDimAlpha = 0.3;
+constexpr double kFrameWidth = 580;
+constexpr double kFrameHeight = 820;
+constexpr double kInset = 6;
+constexpr double kTextInset = 24;
+constexpr uint32_t kFrameColor = 0x333333;
+constexpr uint32_t kPanelColor = 0xF2EAD8;
+constexpr uint32_t kTimeColor = 0xD03020;
+constexpr double kTitleSize = 28;
+constexpr double kBodySize = 22;
+
+}  // namespace
+
+EventProjectPopup::EventProjectPopup(const std::string& title, const std::string& body,
+                                     const std::string& timeLeft, double stageWidth,
+                                     double stageHeight, OnChoice onChoice)
+    : onChoice_(std::move(onChoice)) {
+    setName("proposeEventProjectPopup");
+    auto dim = makeRef<Quad>(stageWidth, stageHeight, 0x000000);
+    dim->setAlpha(kDimAlpha);
+    addChild(dim);
+
+    const double left = (stageWidth - kFrameWidth) / 2;
+    const double top = (stageHeight - kFrameHeight) / 2;
+    auto frame = makeRef<Quad>(kFrameWidth, kFrameHeight, kFrameColor);
+    frame->setPosition(left, top);
+    addChild(frame);
+    auto panel = makeRef<Quad>(kFrameWidth - 2 * kInset, kFrameHeight - 2 * kInset, kPanelColor);
+    panel->setPosition(left + kInset, top + kInset);
+    addChild(panel);
+
+    const double textWidth = kFrameWidth - 2 * kTextInset;
+    auto titleText =
+        makeRef<TextField>(textWidth, 44, title, AppSettings::fontName, kTitleSize, 0x000000);
+    titleText->setName("eventProjectTitle");
+    titleText->setAutoScale(true);
+    titleText->setPosition(left + kTextInset, top + 30);
+    titleText->setTouchable(false);
+    addChild(titleText);
+
+    auto bodyText =
+        makeRef<TextField>(textWidth, 540, body, AppSettings::fontName, kBodySize, 0x000000);
+    bodyText->setName("eventProjectBody");
+    bodyText->setHAlign(platform::display::HAlign::Left);
+    bodyText->setVAlign(platform::display::VAlign::Top);
+    bodyText->setAutoScale(true);
+    bodyText->setPosition(left + kTextInset, top + 90);
+    bodyText->setTouchable(false);
+    addChild(bodyText);
+
+    timeLeft_ =
+        makeRef<TextField>(textWidth, 32, timeLeft, AppSettings::fontName, kBodySize, kTimeColor);
+    timeLeft_->setName("remainTimeForCustomerText");
+    timeLeft_->setPosition(left + kTextInset, top + 640);
+    timeLeft_->setTouchable(false);
+    addChild(timeLeft_);
+
+    addButton("noBtn", left + 70, top + 700, Choice::No);
+    addButton("yesBtn", left + kFrameWidth - 270, top + 700, Choice::Yes);
+    addButton("closeBtn", 0, 0, Choice::Close);
+    if (auto* close = getChildByName("closeBtn"))
+        close->setPosition(left + kFrameWidth - kInset - close->width() / 2,
+                           top - close->height() / 2);
+}
+
+void EventProjectPopup::addButton(const char* picture, double x, double y, Choice choice) {
+    auto button = makeRef<Button>(Root::assets ? Root::assets->getTexture(picture) : nullptr);
+    button->setName(picture);
+    button->setPosition(x, y);
+    button->addEventListener(Event::TRIGGERED, [this, choice](Event&) {
+        if (chosen_) return;
+        chosen_ = true;
+        Ref<EventProjectPopup> keep(this);
+        if (onChoice_) onChoice_(choice);
+    });
+    addChild(button);
+}
+
+}  // namespace game
