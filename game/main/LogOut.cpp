@@ -12,6 +12,7 @@
 #include "game/utils/ModalStack.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/IntroScreen.hpp"
+#include "game/view/ranking/RankingList.hpp"
 #include "platform/anim/Juggler.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -190,7 +191,9 @@ void Main::logOut() {
         terminateCampusView();
         takeOff(campusView);
     }
+    if (auto* list = dynamic_cast<RankingList*>(ranklist.get())) list->terminate();
     takeOff(ranklist);
+    rankingWindowOpen = false;
     if (vehicleControlVew) {
         terminateVehicleControlView();
         takeOff(vehicleControlVew);

@@ -123,6 +123,12 @@ TEST_F(TopBarLevelScene, RankingWindowCoversHomeUntilItsOwnCloseButton) {
     EXPECT_EQ(harness().find("ranklist"), nullptr);
     EXPECT_TRUE(m.mainContainer->visible());
     EXPECT_FALSE(game::Main::isWindowOpen());
+
+    // Logout drops an open ranking window with the rest of the session.
+    ASSERT_TRUE(harness().tap("rankingBtn"));
+    m.logOut();
+    EXPECT_EQ(m.ranklist, nullptr);
+    EXPECT_FALSE(game::Main::isWindowOpen());
 }
 
 }  // namespace
