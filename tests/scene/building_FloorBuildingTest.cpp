@@ -217,5 +217,23 @@ TEST_F(BuildingScene, UpgradesFinishOnlyOnTheirOwnViewAndTheirCubesFollowTheTime
     EXPECT_EQ(m.gamerDataArray[0]->cube, "48");
 }
 
+TEST_F(BuildingScene, CustomersProjectStartsSlotThreeOnTheServer) {
+    ASSERT_TRUE(returningPlayer("ja", [](server::Database& db, int64_t account) {
+        db.prepare("INSERT INTO staff VALUES (?1, 1, 1004, 0, 1, 2, 0, 0)").bind(1, account).run();
+    }));
+    harness().onFrame([this](double seconds) { serverClock_.advance(seconds); });
+    Main& m = *main();
+    m.customerId = "6002";
+    m.customerFloorNum = 1;
+    m.timeStampForCustomer = Main::timeStampFromServer;
+    m.drawProposeEventProjectPopup();
+    ASSERT_TRUE(answerYes());
+    EXPECT_EQ(m.customerId, "");
+    EXPECT_EQ(m.customerFloorNum, 0);
+    EXPECT_NE(m.projectStartTimeArray[2], -1);
+    EXPECT_EQ(serverValue("SELECT COUNT(*) FROM projects WHERE project = 2 AND start_time >= 0"),
+              1);
+}
+
 }  // namespace
 }  // namespace scene
