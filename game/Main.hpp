@@ -655,7 +655,6 @@ public:
     virtual void closeDetailOwnStockInfo() {}
     virtual void drawStockWindow(int32_t, bool = false) {}  // the share market
     virtual void addTradeTicketByTime(int32_t) {}           // a trade ticket by the clock
-    virtual void drawOfficeControlView(int32_t) {}          // the floor view
     virtual void drawBankWindow() {}                        // the bank
     virtual void drawTradeShop() {}                         // the trade shop
     virtual void showCampusScreen() {}                      // the campus
@@ -847,6 +846,25 @@ public:
     // The customer leaves: the figure and its button go, the offer is cleared and saved.
     void sendCustomerAway();
     platform::core::Ref<platform::display::Sprite> proposeEventProjectPopup;
+
+    // --- Floor view (game/main/FloorView.cpp): window 11, one open floor's desks, work
+    // points, synergy, projects and upgrade, built whole on every open and redraw.
+    virtual void drawOfficeControlView(int32_t floorNum);
+    // The one handler of every button of the view.
+    void onOfficeControlTap(platform::display::Event& event);
+    // What the tick shows on the card of slot 1 to 3 of the floor shown: the reward of a
+    // finished project, or the time left of a running one.
+    void showOfficeControlCardDone(int32_t slot);
+    void showOfficeControlCardTime(int32_t slot, int64_t remain, int64_t total);
+    // Lets go of the view's widgets once it is torn down.
+    void forgetOfficeControlWidgets();
+    // Per project slot (slot - 1): the running-or-done layer and the three buttons.
+    std::vector<ObjectRef> projectListBackCoverImgArray, projectGageBackImgOnOfficeControlArray,
+        projectRedGageOnOfficeControlArray;
+    std::vector<TextRef> projCurrentRemainTimeTextArray, projRewardMoneyArray, projRewardFameArray;
+    std::vector<ButtonRef> projectStartBtnArray, projectCompleteBtnArray, projectGetMoneyBtnArray;
+    // Cubes that finish each running project, priced when the view was built.
+    std::vector<int32_t> projectCubePriceOnOfficeControl;
 
     // --- Tutorial state the routes advance.
     int32_t dialogStartOrder = 0;

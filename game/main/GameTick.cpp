@@ -72,6 +72,8 @@ void Main::gameTimerHandler() {
     for (int32_t f = 1; f <= currentMaxFloorNum; ++f) {
         bool hasProject = false;
         bool hasDone = false;
+        const bool floorShown =
+            currentOpenWindow == OFFICE_CONTROL_WINDOW && currentFloorNumOnOfficeControl == f;
         for (int32_t s = 1; s <= 3; ++s) {
             const int32_t k = (f - 1) * 3 + (s - 1);
             if (!inRange(projectStartTimeArray, k) || projectStartTimeArray[k] == -1) continue;
@@ -83,6 +85,7 @@ void Main::gameTimerHandler() {
                     setText(projectRemainTimeArray[floorAt], NumberFormat::secondToHour(0));
                     setGauge(projectRedGageArray[floorAt], 0, 0);
                 }
+                if (floorShown) showOfficeControlCardDone(s);
                 continue;
             }
             int32_t staffOnFloor = 0;
@@ -95,6 +98,7 @@ void Main::gameTimerHandler() {
                 setText(projectRemainTimeArray[floorAt], NumberFormat::secondToHour(remain));
                 setGauge(projectRedGageArray[floorAt], remain, times.projectOriginalTime);
             }
+            if (floorShown) showOfficeControlCardTime(s, remain, times.projectOriginalTime);
             // Asked again every tick until an answer marks the project done.
             if (remain < 1) projectFinish(k);
         }

@@ -21,6 +21,7 @@
 #include "game/net/NetManager.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/utils/SoundManager.hpp"
+#include "game/view/floor/FloorTeam.hpp"
 
 namespace game {
 
@@ -157,41 +158,9 @@ Main::ProjectRow Main::getProjectRequiredMoneyAndTime(int32_t _floorNum,
 }
 
 Main::FloorWork Main::floorWorkOf(int32_t floorNum) const {
-    FloorWork work;
-    if (floorNum < 1 || floorNum > static_cast<int32_t>(GameSetting::floorConditionArray.size()))
-        return work;
-    // The favoured personality's code, 1 to 5, by the texts of the pack in use.
-    constexpr std::array<const char*, 5> kPersonalities{
-        "CHAR_CREATIVE", "CHAR_SENSITIVE", "CHAR_ACTIVE", "CHAR_SINCERE", "CHAR_FREINDLY"};
-    const int32_t favoured = GameSetting::REQ_FLOOR_PERSONALITY[floorNum];
-    int32_t matches = 0;
-    std::vector<size_t> staff = staffOnFloor(*this, floorNum);
-    if (staff.size() > static_cast<size_t>(kDesks)) staff.resize(kDesks);
-    for (const size_t slot : staff) {
-        const StaffData& data = allStaffDataArray[slot];
-        const StaffTableRow row = staffXMLTable(data.staffId);
-        const int32_t room = textToInt(data.staffRoom);
-        ProjectRules::Member member;
-        member.job = row.job ? std::string_view(*row.job) : std::string_view();
-        member.design = row.design;
-        member.coding = row.coding;
-        member.creative = row.creative;
-        member.media = row.media;
-        member.level = expToLevelForStaff(textToInt(data.staffExp));
-        member.isCeo =
-            row.name && Root::SYS_TXT.has("VOVOR") && *row.name == Root::SYS_TXT["VOVOR"];
-        if (room >= 1 && room <= kDesks)
-            work.sumOfWork += ProjectRules::workPoints(
-                member, GameSetting::floorConditionArray[floorNum - 1][room - 1],
-                CacheSaveData::vehicle_bonus_coding);
-        const auto code = static_cast<size_t>(favoured - 1);
-        if (row.personality && code < kPersonalities.size() &&
-            Root::SYS_TXT.has(kPersonalities[code]) &&
-            *row.personality == Root::SYS_TXT[kPersonalities[code]])
-            ++matches;
-    }
-    work.sumOfSynergy = ProjectRules::synergy(matches);
-    return work;
+    const FloorTeam team =
+        FloorTeam::of(allStaffDataArray, LIMIT_STAFF_NUM, floorNum, FloorTeam::gameLookups());
+    return {team.workSum, team.synergy};
 }
 
 void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,

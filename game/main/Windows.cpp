@@ -44,12 +44,16 @@ void Main::removeHomeWindow() {
 void Main::removeOfficeControlWindow() {
     if (currentOpenWindow != OFFICE_CONTROL_WINDOW) return;
     removePieces(officeControlQuad, officeControlScrollContainer);
+    forgetOfficeControlWidgets();
 }
 
 void Main::removeSelectStaffWindow(bool byHomeBtn) {
     if (currentOpenWindow != SELECT_STAFF_WINDOW) return;
     // The floor view lies hidden under the chooser.
-    if (byHomeBtn) removePieces(officeControlQuad, officeControlScrollContainer);
+    if (byHomeBtn) {
+        removePieces(officeControlQuad, officeControlScrollContainer);
+        forgetOfficeControlWidgets();
+    }
     removePieces(staffListQuad, staffListScrollContainer);
 }
 
