@@ -65,6 +65,8 @@ private:
     Answer levelUpReward(const Session& session);
     // The parking floor.
     Answer rideVehicle(const Session& session);
+    Answer carGasPriceCheck(const Session& session);
+    Answer carReward(const Session& session);
     // The bank's products.
     Answer bankProductComplete(const Session& session);
     // The top bar's share price.

@@ -141,6 +141,14 @@ CREATE TABLE video_rewards (
     paid_at INTEGER NOT NULL
 );
 )sql",
+    // Gas paid for a drive whose reward is still to come, with the most that drive can pay.
+    R"sql(
+CREATE TABLE drive_checks (
+    idx INTEGER PRIMARY KEY,
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    most_paid INTEGER NOT NULL
+);
+)sql",
 };
 
 }  // namespace
