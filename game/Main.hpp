@@ -19,6 +19,7 @@
 #include "game/utils/NumberFormat.hpp"
 #include "game/view/figures/AllworkButton.hpp"
 #include "game/view/grid/GridPage.hpp"
+#include "game/view/parking/FloorParkingLot.hpp"
 #include "game/view/staff/StaffPopup.hpp"
 #include "game/view/staff/StaffSpinnerBar.hpp"
 #include "game/view/tower/TowerArt.hpp"
@@ -267,6 +268,16 @@ public:
     void drawBottomBar();
     void removeMain();
     void createMainAgain();
+
+    // --- Parking floor (game/main/ParkingFloor.cpp, game/main/StatusUpdate.cpp).
+    // The floor under the lobby from ten open floors on, from one build of the tower to the
+    // next: a drive under way still ends and pays after home is torn down.
+    platform::core::Ref<FloorParkingLot> floorParking;
+    void createFloorParking(int32_t maxFloorNum);
+    virtual void setVovorInVehicle() {}  // the staff figures seat the CEO or say he works
+    // "statusUpdate" of the campus and the parking floor: money, cubes, fame, experience and
+    // server time as texts; "-1", an empty text or a missing value leaves the old one.
+    virtual void onUserStatusUpdate(platform::display::Event& event);
 
     // --- Dialogs.
     // A message with a close button; without one it stays for the rest of the run.

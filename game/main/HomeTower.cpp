@@ -159,6 +159,8 @@ void Main::createFloorArt(int32_t maxFloorNum) {
     createApplicantArt();
     createCustomerArt();
 
+    createFloorParking(maxFloorNum);
+
     if (maxFloorNum > 1)
         mainContainer->setVerticalScrollPosition(TowerGeometry::FLOOR_HEIGHT * maxFloorNum);
 }
@@ -264,6 +266,8 @@ void Main::removeMain() {
     secretaryArt1 = nullptr;
     secretaryArt2 = nullptr;
     newBadgeForMessage = nullptr;
+    // Only taken off: a drive under way still ends and pays.
+    if (floorParking) floorParking->removeFromParent();
     mainContainer->removeFromParent(true);
     mainContainer = nullptr;
     removeHomeButtons();

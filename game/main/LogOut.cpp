@@ -83,6 +83,7 @@ void Main::logOut() {
     brokenPCArray.clear();
     sleepingStaffArray.clear();
     takeOff(beginnersWings);
+    takeOff(floorParking);
     CacheSaveData::init();
     LocalSaveData::clear();
 

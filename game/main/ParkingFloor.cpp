@@ -1,0 +1,36 @@
+// The parking floor in the home tower: built with the tower from ten open floors on, under the
+// lobby, with the vehicle in use and the CEO aboard when he was left there.
+#include <algorithm>
+
+#include "game/CacheSaveData.hpp"
+#include "game/Main.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/view/tower/TowerGeometry.hpp"
+
+namespace game {
+
+void Main::createFloorParking(int32_t maxFloorNum) {
+    floorParking = nullptr;
+    if (!TowerGeometry::hasParking(maxFloorNum)) return;
+    floorParking = platform::core::makeRef<FloorParkingLot>();
+    floorParking->setY(TowerGeometry::parkingTop(maxFloorNum));
+    mainContainer->content().addChild(floorParking);
+
+    const auto& owned = CacheSaveData::owned_vehicles;
+    const auto inUse = std::find(owned.begin(), owned.end(), 2);
+    floorParking->setVehicle(inUse == owned.end() ? -1
+                                                  : static_cast<int32_t>(inUse - owned.begin()));
+    // Left aboard at the last build; with no vehicle parked the flag is cleared.
+    if (LocalSaveData::isVovorInVehicle())
+        floorParking->toggleVovorInVehicle(
+            allStaffDataArray.empty() ? "" : allStaffDataArray[0].staffId.value_or(""));
+
+    floorParking->addEventListener(FloorParkingLot::SHOW_CONTROL,
+                                   [this](platform::display::Event&) { drawVehicleControlView(); });
+    floorParking->addEventListener(FloorParkingLot::SET_VOVOR_IN_VEHICLE,
+                                   [this](platform::display::Event&) { setVovorInVehicle(); });
+    floorParking->addEventListener(STATUS_UPDATE,
+                                   [this](platform::display::Event& e) { onUserStatusUpdate(e); });
+}
+
+}  // namespace game

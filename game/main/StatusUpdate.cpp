@@ -1,0 +1,49 @@
+// Balances that the campus and the parking floor bring from their own requests.
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "game/Main.hpp"
+#include "game/net/LooseNumber.hpp"
+
+namespace game {
+
+namespace {
+
+// A value the sender reports: a number of 0 or more; "-1", empty and no number leave the old.
+std::optional<double> reported(const std::vector<std::string>& values, size_t at) {
+    if (at >= values.size()) return std::nullopt;
+    const auto number = LooseNumber::parse(values[at]);
+    return number && *number >= 0 ? number : std::nullopt;
+}
+
+std::string balanceText(const ServerText& value) {
+    return NumberFormat::style1(LooseNumber::parse(value.value_or("")).value_or(0));
+}
+
+}  // namespace
+
+void Main::onUserStatusUpdate(platform::display::Event& event) {
+    const auto* values = std::any_cast<std::vector<std::string>>(&event.data());
+    if (!values || gamerDataArray.empty()) return;
+    GamerData& gamer = *gamerDataArray[0];
+    const double moneyBefore = LooseNumber::parse(gamer.money.value_or("")).value_or(0);
+    const std::array<ServerText*, 4> balances = {&gamer.money, &gamer.cube, &gamer.fame,
+                                                 &gamer.gamerExp};
+    for (size_t at = 0; at < balances.size(); ++at)
+        if (reported(*values, at)) *balances[at] = (*values)[at];
+    if (const auto serverTime = reported(*values, balances.size()))
+        timeStampFromServer = static_cast<int64_t>(*serverTime);
+
+    if (moneyNumText) moneyNumText->setText(balanceText(gamer.money));
+    if (cubeNumText) cubeNumText->setText(balanceText(gamer.cube));
+    if (fameNumText) fameNumText->setText(balanceText(gamer.fame));
+    refreshGamerLevel();
+    const double gained = LooseNumber::parse(gamer.money.value_or("")).value_or(0) - moneyBefore;
+    createBillArt(static_cast<int32_t>(
+        std::clamp(gained, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max()))));
+}
+
+}  // namespace game
