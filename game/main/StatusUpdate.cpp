@@ -19,10 +19,6 @@ std::optional<double> reported(const std::vector<std::string>& values, size_t at
     return number && *number >= 0 ? number : std::nullopt;
 }
 
-std::string balanceText(const ServerText& value) {
-    return NumberFormat::style1(LooseNumber::parse(value.value_or("")).value_or(0));
-}
-
 }  // namespace
 
 void Main::onUserStatusUpdate(platform::display::Event& event) {
@@ -37,10 +33,7 @@ void Main::onUserStatusUpdate(platform::display::Event& event) {
     if (const auto serverTime = reported(*values, balances.size()))
         timeStampFromServer = static_cast<int64_t>(*serverTime);
 
-    if (moneyNumText) moneyNumText->setText(balanceText(gamer.money));
-    if (cubeNumText) cubeNumText->setText(balanceText(gamer.cube));
-    if (fameNumText) fameNumText->setText(balanceText(gamer.fame));
-    refreshGamerLevel();
+    refreshTopbarText();
     const double gained = LooseNumber::parse(gamer.money.value_or("")).value_or(0) - moneyBefore;
     createBillArt(static_cast<int32_t>(
         std::clamp(gained, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max()))));
