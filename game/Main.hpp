@@ -274,7 +274,6 @@ public:
     // next: a drive under way still ends and pays after home is torn down.
     platform::core::Ref<FloorParkingLot> floorParking;
     void createFloorParking(int32_t maxFloorNum);
-    virtual void setVovorInVehicle() {}  // the staff figures seat the CEO or say he works
     // "statusUpdate" of the campus and the parking floor: money, cubes, fame, experience and
     // server time as texts; "-1", an empty text or a missing value leaves the old one.
     virtual void onUserStatusUpdate(platform::display::Event& event);
@@ -810,10 +809,10 @@ public:
     int32_t beforeCustomerState = 0;
     // The beginner's bonus box counts one more second; it comes with the rewards.
     virtual void calcBeginnersWingsTimer() {}
-    // The parking floor under the lobby and its vehicle; they come with the parking floor.
-    virtual bool isParkingFloorShown() const { return false; }
-    virtual bool isVehicleOnParkingLot() const { return false; }
-    virtual void toggleVovorInVehicle(const std::string&) {}
+    // The parking floor in the tower as it stands, and its vehicle (game/main/ParkingFloor.cpp).
+    virtual bool isParkingFloorShown() const;
+    virtual bool isVehicleOnParkingLot() const;
+    virtual void toggleVovorInVehicle(const std::string& idxVovorGrade);
 
     // --- Home buttons and desk markers (game/main/HomeButtons.cpp).
     void createCafeBtn();

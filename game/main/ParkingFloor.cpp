@@ -33,4 +33,16 @@ void Main::createFloorParking(int32_t maxFloorNum) {
                                    [this](platform::display::Event& e) { onUserStatusUpdate(e); });
 }
 
+bool Main::isParkingFloorShown() const {
+    return floorParking && floorParking->parent();
+}
+
+bool Main::isVehicleOnParkingLot() const {
+    return floorParking && floorParking->isVehicleOnParkingLot();
+}
+
+void Main::toggleVovorInVehicle(const std::string& idxVovorGrade) {
+    if (floorParking) floorParking->toggleVovorInVehicle(idxVovorGrade);
+}
+
 }  // namespace game
