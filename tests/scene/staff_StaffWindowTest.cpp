@@ -35,6 +35,12 @@ protected:
         if (!st.step()) return "none";
         return std::to_string(st.integer(0)) + "/" + std::to_string(st.integer(1));
     }
+    bool shown(const std::string& name) {
+        auto* object = harness().find(name);
+        for (auto* o = object; o; o = o->parent())
+            if (!o->visible()) return false;
+        return object != nullptr;
+    }
     void screenshot(const std::string& name) {
         const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(shots);
@@ -74,6 +80,37 @@ TEST_F(StaffWindowScene, AHiresNewMarkShowsInTheFirstFourOpeningsOfTheList) {
         ASSERT_TRUE(harness().tap("homeBtn"));
         harness().frame();
     }
+}
+
+TEST_F(StaffWindowScene, AnEmptyDeskOfTheFloorViewIsFilledFromThePickerAndEmptiedAgain) {
+    homeWithStaff();
+    game::Main& m = *main();
+    ASSERT_TRUE(harness().tap("floorBtn1"));
+    harness().frame();
+    ASSERT_EQ(m.currentOpenWindow, game::Main::OFFICE_CONTROL_WINDOW);
+    EXPECT_FALSE(shown("staff1002_01"));
+
+    ASSERT_TRUE(harness().tap("officeDesk3"));
+    EXPECT_EQ(m.currentOpenWindow, game::Main::SELECT_STAFF_WINDOW);
+    EXPECT_EQ(m.staffBoxTapSlots, std::vector<int32_t>{1});
+    ASSERT_TRUE(harness().tap("staffBox1"));
+    ASSERT_TRUE(harness().tap("placementBtn"));
+    ASSERT_TRUE(runUntil([&] { return !busy(); }));
+    harness().frame();
+    EXPECT_EQ(m.currentOpenWindow, game::Main::OFFICE_CONTROL_WINDOW);
+    EXPECT_TRUE(shown("staff1002_01")) << "the floor view shows him at his desk";
+    EXPECT_EQ(serverSeat(1), "1/3");
+    screenshot("staff_seated_floor_view.png");
+
+    // His desk now opens his card, whose unplace button frees the desk again.
+    ASSERT_TRUE(harness().tap("officeDesk3"));
+    ASSERT_TRUE(harness().tap("clearBtn"));
+    ASSERT_TRUE(runUntil([&] { return !busy(); }));
+    harness().frame();
+    EXPECT_EQ(serverSeat(1), "0/0");
+    EXPECT_EQ(m.allStaffDataArray[1].staffFloor, "");
+    EXPECT_FALSE(shown("staff1002_01"));
+    EXPECT_EQ(m.currentOpenWindow, game::Main::OFFICE_CONTROL_WINDOW);
 }
 
 TEST_F(StaffWindowScene, APickFromTheSeatPickerIsSeatedAndTakenOffOnTheServersAnswer) {
