@@ -193,5 +193,47 @@ TEST_F(StaffCardScene, ThePlacingCardSeatsTheMemberOrGoesBackToTheSameDesksPicke
     EXPECT_FALSE(m.isWindowOpen());
 }
 
+TEST_F(StaffCardScene, FromTheFloorViewAFiringEndsInThatFloorAndARefusedPromotionInTheList) {
+    ASSERT_TRUE(returningPlayer("ko", [](server::Database& db, int64_t account) {
+        db.prepare("INSERT INTO staff VALUES (?1, 1, 1003, 5400, 1, 2, 0, 10)")
+            .bind(1, account)
+            .run();
+        db.prepare("UPDATE accounts SET money = 50, fame = 7 WHERE idx = ?1")
+            .bind(1, account)
+            .run();
+    }));
+    game::Main& m = *main();
+    ASSERT_TRUE(harness().tap("floorBtn1"));
+    ASSERT_EQ(m.currentOpenWindow, game::Main::OFFICE_CONTROL_WINDOW);
+
+    ASSERT_TRUE(harness().tap("officeDesk2"));
+    ASSERT_NE(m.staffPopupContainer, nullptr);
+    EXPECT_EQ(m.staffPopupContainer->mode, game::StaffPopup::MODE_FLOOR);
+    ASSERT_TRUE(harness().tap("promotionBtn"));
+    ASSERT_TRUE(harness().tap("yesBtn"));
+    ASSERT_TRUE(runUntil([this] { return !busy(); }));
+    EXPECT_EQ(m.currentOpenWindow, game::Main::STAFF_WINDOW);
+    EXPECT_EQ(m.officeControlScrollContainer, nullptr);
+    ASSERT_NE(m.staffPopupContainer, nullptr);
+    EXPECT_EQ(m.staffPopupContainer->mode, game::StaffPopup::MODE_STAFF_LIST);
+    ASSERT_NE(m.alertText, nullptr);
+    EXPECT_EQ(m.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
+    m.removeAlert();
+    ASSERT_TRUE(harness().tap("closeBtnOnAlert"));  // the card
+    EXPECT_FALSE(m.isWindowOpen());
+
+    ASSERT_TRUE(harness().tap("homeBtn"));
+    ASSERT_TRUE(harness().tap("floorBtn1"));
+    ASSERT_TRUE(harness().tap("officeDesk2"));
+    ASSERT_TRUE(harness().tap("fireBtn"));
+    ASSERT_TRUE(harness().tap("yesBtn"));
+    ASSERT_TRUE(runUntil([this] { return !busy(); }));
+    EXPECT_EQ(m.currentOpenWindow, game::Main::OFFICE_CONTROL_WINDOW);
+    EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff WHERE slot = 1"), 0);
+    // The desk he had is free: it opens the seat picker.
+    ASSERT_TRUE(harness().tap("officeDesk2"));
+    EXPECT_EQ(m.currentOpenWindow, game::Main::SELECT_STAFF_WINDOW);
+}
+
 }  // namespace
 }  // namespace scene

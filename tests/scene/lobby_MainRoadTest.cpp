@@ -1,0 +1,112 @@
+// The main road of a new player, tap by tap against the local server: the first applicant is
+// hired from the lobby, he and the CEO take desks of floor 1, a project runs out and its
+// reward changes the balances.
+#include <filesystem>
+#include <string>
+
+#include "game/utils/ModalStack.hpp"
+#include "server/Database.hpp"
+#include "tests/scene/GameScene.hpp"
+
+namespace scene {
+namespace {
+
+// The local server's time, moved with the game's.
+platform::runtime::ManualClock& serverClock() {
+    static platform::runtime::ManualClock clock{1'900'000'000};
+    return clock;
+}
+
+class MainRoadScene : public GameScene {
+protected:
+    MainRoadScene() {
+        server::LocalServer::Options options;
+        options.databasePath = (dataFolder_ / "server.db").string();
+        options.passwordCost = server::PasswordHasher::Cost::Minimum;
+        options.clock = &serverClock();
+        server_ = std::make_unique<server::LocalServer>(options);
+    }
+    void SetUp() override { game::ModalStack::reset(); }
+
+    int64_t serverValue(const std::string& sql) {
+        server::Database db((dataFolder_ / "server.db").string());
+        auto st = db.prepare(sql);
+        return st.step() ? st.integer(0) : -1;
+    }
+    void passSeconds(int32_t seconds) {
+        for (int32_t i = 0; i < seconds; ++i) {
+            serverClock().advance(1);
+            harness().advance(1);
+        }
+    }
+    bool settled() {
+        return runUntil([this] { return !busy(); });
+    }
+    // From the floor view: the desk's seat picker, the member's placing card, his seat.
+    void seat(int32_t slot, int32_t desk) {
+        ASSERT_TRUE(harness().tap("officeDesk" + std::to_string(desk)));
+        ASSERT_EQ(main()->currentOpenWindow, game::Main::SELECT_STAFF_WINDOW);
+        ASSERT_TRUE(harness().tap("staffBox" + std::to_string(slot)));
+        ASSERT_TRUE(harness().tap("placementBtn"));
+        ASSERT_TRUE(settled());
+        ASSERT_EQ(main()->currentOpenWindow, game::Main::OFFICE_CONTROL_WINDOW);
+    }
+};
+
+TEST_F(MainRoadScene, ANewPlayerHiresSeatsRunsAProjectAndCollectsItsReward) {
+    launch("ko");
+    ASSERT_TRUE(runUntilTitle());
+    ASSERT_TRUE(touchTitle());
+    ASSERT_TRUE(signUp("roadrunner", "secret1", "Roadworks", "Robin"));
+    ASSERT_TRUE(runUntilHome());
+    game::Main& m = *main();
+
+    ASSERT_TRUE(harness().tap("lobbySignBtn"));
+    ASSERT_TRUE(harness().tap("hireApplicantBtn"));
+    ASSERT_TRUE(harness().tap("yesBtn"));
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(m.allStaffDataArray[1].staffId, "1002");
+    EXPECT_EQ(m.moneyNumText->text(), "2,800");
+
+    ASSERT_TRUE(harness().tap("homeBtn"));
+    ASSERT_TRUE(harness().tap("floorBtn1"));
+    ASSERT_EQ(m.currentOpenWindow, game::Main::OFFICE_CONTROL_WINDOW);
+    // The founder sits at desk 1 from the start: his card takes him off, the picker seats him.
+    ASSERT_TRUE(harness().tap("officeDesk1"));
+    ASSERT_NE(m.staffPopupContainer, nullptr);
+    ASSERT_TRUE(harness().tap("clearBtn"));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(serverValue("SELECT floor FROM staff WHERE slot = 0"), 0);
+    seat(0, 1);
+    seat(1, 2);
+    EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff WHERE floor = 1"), 2);
+    EXPECT_EQ(serverValue("SELECT room FROM staff WHERE slot = 1"), 2);
+
+    ASSERT_TRUE(harness().tap("startBtn1"));
+    ASSERT_TRUE(settled());
+    ASSERT_NE(m.projectStartTimeArray[0], -1);
+    const int64_t moneyStarted = serverValue("SELECT money FROM accounts");
+
+    ASSERT_TRUE(runUntil(
+        [&] {
+            passSeconds(10);
+            return m.projectCompleteArray[0] == 1 && !busy();
+        },
+        400));
+    const int64_t expBefore = serverValue("SELECT exp FROM accounts");
+    if (m.currentOpenWindow != game::Main::OFFICE_CONTROL_WINDOW)
+        ASSERT_TRUE(harness().tap("floorBtn1"));
+    ASSERT_TRUE(harness().tap("getMoneyBtn1"));
+    ASSERT_TRUE(runUntil([&] { return !busy() && m.projectStartTimeArray[0] == -1; }));
+    EXPECT_GT(serverValue("SELECT money FROM accounts"), moneyStarted);
+    EXPECT_GT(serverValue("SELECT exp FROM accounts"), expBefore);
+    EXPECT_EQ(m.gamerDataArray[0]->money,
+              std::to_string(serverValue("SELECT money FROM accounts")));
+
+    const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    EXPECT_TRUE(harness().screenshot((shots / "main_road_collected.png").string()));
+}
+
+}  // namespace
+}  // namespace scene
