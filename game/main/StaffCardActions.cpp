@@ -6,7 +6,6 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
-#include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/net/NetManager.hpp"
 #include "game/utils/ModalStack.hpp"
@@ -26,7 +25,6 @@ using platform::display::Sprite;
 namespace {
 
 constexpr double kStageWidth = 640;
-constexpr int32_t kParkingFromFloors = 10;
 
 enum CardAnswer : int32_t { DONE = 1, NOT_ENOUGH_MONEY = 2 };
 
@@ -108,9 +106,10 @@ void Main::closeStaffPopup() {
 }
 
 void Main::takeVovorOutOfVehicle(int32_t slot) {
-    if (slot != 0 || currentMaxFloorNum < kParkingFromFloors) return;
+    if (slot != 0 || !floorParking) return;
     if (!staffStateArray.empty() && staffStateArray[0] != 0) staffStateArray[0] = STAFF_MOVE;
-    LocalSaveData::isVovorInVehicle(false);
+    toggleVovorInVehicle("");
+    if (!staffArtArray.empty() && staffArtArray[0]) staffArtArray[0]->setVisible(true);
 }
 
 void Main::layStaffBlocker() {

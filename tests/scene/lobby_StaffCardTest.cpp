@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/Root.hpp"
+#include "game/app/LocalSaveData.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
@@ -233,6 +234,32 @@ TEST_F(StaffCardScene, FromTheFloorViewAFiringEndsInThatFloorAndARefusedPromotio
     // The desk he had is free: it opens the seat picker.
     ASSERT_TRUE(harness().tap("officeDesk2"));
     EXPECT_EQ(m.currentOpenWindow, game::Main::SELECT_STAFF_WINDOW);
+}
+
+TEST_F(StaffCardScene, UnseatingTheCeoTakesHimOutOfTheParkedVehicleAndNobodyElse) {
+    ASSERT_TRUE(returningPlayer("ko", [](server::Database& db, int64_t account) {
+        for (int64_t f = 2; f <= 10; ++f)
+            db.prepare("INSERT INTO floors VALUES (?1, ?2, 1, -1)")
+                .bind(1, account)
+                .bind(2, f)
+                .run();
+        db.prepare("INSERT INTO vehicles VALUES (?1, 0, 2)").bind(1, account).run();
+        db.prepare("INSERT INTO staff VALUES (?1, 1, 1003, 0, 1, 2, 0, 10)").bind(1, account).run();
+    }));
+    game::Main& m = *main();
+    ASSERT_NE(m.floorParking, nullptr);
+    for (const int32_t desk : {2, 1}) {
+        SCOPED_TRACE(desk);
+        game::LocalSaveData::isVovorInVehicle(true);
+        m.removeHomeWindow();
+        m.drawOfficeControlView(1);
+        m.currentOpenWindow = game::Main::OFFICE_CONTROL_WINDOW;
+        ASSERT_TRUE(harness().tap("officeDesk" + std::to_string(desk)));
+        ASSERT_TRUE(harness().tap("clearBtn"));
+        ASSERT_TRUE(runUntil([this] { return !busy(); }));
+        EXPECT_EQ(game::LocalSaveData::isVovorInVehicle(), desk == 2);
+        m.returnToHome();
+    }
 }
 
 }  // namespace
