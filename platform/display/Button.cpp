@@ -99,6 +99,11 @@ DisplayObject* Button::hitTest(Point local) {
     return localBounds().contains(local) ? this : nullptr;
 }
 
+Rectangle Button::bounds(const DisplayObject* space) const {
+    const Rectangle drawn = Sprite::bounds(space);
+    return drawn.isEmpty() ? DisplayObject::bounds(space) : drawn;
+}
+
 std::string Button::describe() const {
     std::string s = DisplayObject::describe();
     if (label_) s += " text=\"" + label_->text() + "\"";

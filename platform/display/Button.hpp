@@ -34,6 +34,8 @@ public:
 
     // The whole box belongs to the button, so touches land on it rather than on its parts.
     DisplayObject* hitTest(Point local) override;
+    // What it draws (shrunk while pressed); a bare touch area, its box.
+    Rectangle bounds(const DisplayObject* space) const override;
     std::string describe() const override;
     const char* kind() const override { return "Button"; }
 

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "platform/display/Button.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
@@ -165,3 +166,19 @@ TEST(Touches, PressedObjectDroppedMidTouchIsForgotten) {
 }
 
 }  // namespace
+
+// A button made as a bare touch area is as large as the area it takes touches in, so finding
+// it and tapping its middle agree.
+TEST(ButtonBounds, ATouchAreaReportsItsBoxAndAPictureWhatItDraws) {
+    Scene s;
+    auto area = makeRef<platform::display::Button>(110, 136);
+    area->setPosition(10, 20);
+    s.parent->addChild(area);
+    EXPECT_EQ(area->bounds(s.stage.get()), (Rectangle{110, 120, 110, 136}));
+    EXPECT_EQ(s.nameAt({110 + 55, 120 + 68}), "");
+
+    auto picture = makeRef<platform::display::Button>(platform::display::Texture::placeholder());
+    auto wide = makeRef<Quad>(300, 10);
+    picture->addChild(wide);
+    EXPECT_DOUBLE_EQ(picture->bounds(nullptr).width, 300);
+}
