@@ -192,6 +192,17 @@ void Main::createProjectRedGageAndButton() {
         homeTowerArt->showGauge(floor, gauge);
         for (const int32_t k : gauge.finishedNow) projectFinish(k);
     }
+    // Built after the figures and the desk markers, the gauges and reward buttons lie over them
+    // and take their touches first.
+    Sprite& tower = mainContainer->content();
+    auto raise = [&tower](auto& pieces) {
+        for (auto& piece : pieces)
+            if (piece && piece->parent() == &tower) tower.addChild(piece.get());
+    };
+    raise(projectGageBackImgArray);
+    raise(projectRedGageArray);
+    raise(projectRemainTimeArray);
+    raise(getRewardBtnArray);
 }
 
 void Main::drawMessageBadge() {

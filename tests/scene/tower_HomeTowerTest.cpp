@@ -85,6 +85,11 @@ TEST_F(HomeTowerScene, GaugesShowTheRewardOfAFinishedProjectAndTheTimeOfARunning
     EXPECT_FALSE(m.projectRemainTimeArray[1]->text().empty());
     EXPECT_FALSE(m.getRewardBtnArray[2]->visible());
     EXPECT_FALSE(m.projectGageBackImgArray[2]->visible());
+
+    // A desk incident's tap area over the floor's last desk leaves the reward button on top.
+    ASSERT_NE(m.smokeBtnArray[3], nullptr);
+    m.smokeBtnArray[3]->setVisible(true);
+    EXPECT_TRUE(harness().tap("getRewardBtn1"));
 }
 
 TEST_F(HomeTowerScene, LobbyUpgradesBringTheSecondSecretaryAndRoomForApplicants) {
