@@ -189,12 +189,21 @@ void Main::showStaffList(bool scrolledBack) {
 void Main::promoteStaff(int32_t _staffOrder, int32_t _requireMoney) {
     if (!Root::netManager || !userData) return;
     platform::core::Weak<Main> self(this);
-    Root::netManager->promoteStaff(*userData, _staffOrder, _requireMoney,
-                                   [self, _staffOrder](const ServerAnswer& answer) {
-                                       if (Main* main = self.get())
-                                           main->onStaffPromoted(answer, _staffOrder);
-                                   });
     showBusyIndicator(true);
+    // A request that never gets an answer takes the staff blocker down too and brings the card
+    // back, so the screen is not left dark.
+    Root::netManager->promoteStaff(
+        *userData, _staffOrder, _requireMoney,
+        [self, _staffOrder](const ServerAnswer& answer) {
+            if (Main* main = self.get()) main->onStaffPromoted(answer, _staffOrder);
+        },
+        [self, _staffOrder](const NetFailure&) {
+            showBusyIndicator(false);
+            if (Main* main = self.get()) {
+                main->takeStaffBlockerDown();
+                main->showStaffPopup(_staffOrder, main->floorNumForPlacement);
+            }
+        });
 }
 
 void Main::onStaffPromoted(const ServerAnswer& answer, int32_t slot) {

@@ -355,12 +355,12 @@ void NetManager::staffClear(const UserData& userData, int32_t inventoryStaffOrde
 }
 
 void NetManager::promoteStaff(const UserData& userData, int32_t staffOrder, int32_t requireMoney,
-                              OnComplete onComplete) {
+                              OnComplete onComplete, OnFail onFail) {
     loadRequest(PROMOTE_STAFF,
                 credentialForm(userData)
                     .setInt("promote_staff_order", staffOrder)
                     .setInt("require_money", requireMoney),
-                std::move(onComplete));
+                std::move(onComplete), std::move(onFail));
 }
 
 void NetManager::fireStaff(const UserData& userData, int32_t staffOrder, OnComplete onComplete) {

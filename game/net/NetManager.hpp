@@ -196,7 +196,7 @@ public:
                                OnComplete onComplete);
     void staffClear(const UserData& userData, int32_t inventoryStaffOrder, OnComplete onComplete);
     void promoteStaff(const UserData& userData, int32_t staffOrder, int32_t requireMoney,
-                      OnComplete onComplete);
+                      OnComplete onComplete, OnFail onFail = {});
     void fireStaff(const UserData& userData, int32_t staffOrder, OnComplete onComplete);
     void saveStaffStressIndexOnServer(const UserData& userData, int32_t staffOrder,
                                       int32_t staffStress, OnComplete onComplete);

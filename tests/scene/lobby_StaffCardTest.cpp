@@ -93,6 +93,18 @@ TEST_F(StaffCardScene, APromotionIsCongratulatedAndReturnsToTheCardInTheList) {
     EXPECT_NE(harness().find("promotionDefaultBtn"), nullptr);
 }
 
+TEST_F(StaffCardScene, APromotionThatGetsNoAnswerTakesTheBlockerDownAndBringsTheCardBack) {
+    playerWithMember(1000);
+    openCardFromList();
+    ASSERT_TRUE(harness().tap("promotionBtn"));
+    server_.reset();  // the server is gone before the question is answered
+    ASSERT_TRUE(harness().tap("yesBtn"));
+    ASSERT_TRUE(runUntil([this] { return !busy(); }));
+    EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
+    ASSERT_NE(main()->staffPopupContainer, nullptr);
+    EXPECT_EQ(main()->allStaffDataArray[1].staffRank, "0");
+}
+
 TEST_F(StaffCardScene, APromotionRefusedForMoneyEndsInTheListWithTheCardAndTheMessage) {
     playerWithMember(50);
     openCardFromList();
