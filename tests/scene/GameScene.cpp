@@ -6,6 +6,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/utils/ModalStack.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/runtime/DataFolder.hpp"
@@ -27,6 +28,9 @@ void resetProcess() {
     game::LocalSaveData::reset();
     game::GameSetting::reset();
     game::Main::userData.reset();
+    // Modals of a game that was torn down are no longer on any stage.
+    game::ModalStack::reset();
+    game::Main::rankingWindowOpen = false;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 
-#include "game/utils/ModalStack.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 
@@ -26,8 +25,6 @@ protected:
         options.clock = &serverClock();
         server_ = std::make_unique<server::LocalServer>(options);
     }
-    void SetUp() override { game::ModalStack::reset(); }
-
     int64_t serverValue(const std::string& sql) {
         server::Database db((dataFolder_ / "server.db").string());
         auto st = db.prepare(sql);

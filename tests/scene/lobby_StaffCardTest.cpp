@@ -6,7 +6,6 @@
 
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
-#include "game/utils/ModalStack.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 
@@ -15,8 +14,6 @@ namespace {
 
 class StaffCardScene : public GameScene {
 protected:
-    // A card left open by an earlier scene is no modal of this one.
-    void SetUp() override { game::ModalStack::reset(); }
     // A returning player with a grade-1 member at level 10 in slot 1 and `money`.
     void playerWithMember(int64_t money) {
         ASSERT_TRUE(returningPlayer("ko", [money](server::Database& db, int64_t account) {
