@@ -56,6 +56,10 @@ void Root::clearServices() {
     offerWallKit = nullptr;
 }
 
+void Root::showBusyIndicator(bool shown) {
+    if (loaderMC) loaderMC->setVisible(shown);
+}
+
 bool Root::toggleBlockLayer() {
     return current && current->blockLayer_ && current->blockLayer_->visible();
 }

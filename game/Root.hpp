@@ -51,6 +51,8 @@ public:
     // The game-server client's transport; the title screen signs in and up over it.
     static inline NetTransport* netTransport = nullptr;
     static inline ProcessIndicator* loaderMC = nullptr;
+    // Opens (true) or closes (false) one wait of the busy indicator, while there is one.
+    static void showBusyIndicator(bool shown);
     static inline const IXmlData* xmlData = nullptr;
     // The device: its links outside, its banner ads and, on Android, its analytics kit with
     // the offer wall (absent when the kit failed).

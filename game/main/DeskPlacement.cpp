@@ -11,14 +11,6 @@
 
 namespace game {
 
-namespace {
-
-void hideBusyIndicator() {
-    if (Root::loaderMC) Root::loaderMC->setVisible(false);
-}
-
-}  // namespace
-
 std::string Main::secondToHour(int32_t _second) {
     return CountdownText::secondToHour(_second);
 }
@@ -27,12 +19,12 @@ void Main::staffPlacementHandler(int32_t inventoryStaffOrder, int32_t selectFloo
                                  int32_t selectRoomNum) {
     if (!Root::netManager || !userData) return;
     // Up before the request leaves, so that a request that cannot leave takes it down again.
-    if (Root::loaderMC) Root::loaderMC->setVisible(true);
+    Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->staffPlacementHandler(
         *userData, inventoryStaffOrder, selectFloorNum, selectRoomNum,
         [self, selectFloorNum](const ServerAnswer& answer) {
-            hideBusyIndicator();
+            Root::showBusyIndicator(false);
             Main* main = self.get();
             if (!main) return;
             const int32_t slot = answer.toInt("staffOrder");
@@ -60,11 +52,11 @@ void Main::staffPlacementHandler(int32_t inventoryStaffOrder, int32_t selectFloo
 
 void Main::staffClearHandler(int32_t inventoryStaffOrder, int32_t floorNum) {
     if (!Root::netManager || !userData) return;
-    if (Root::loaderMC) Root::loaderMC->setVisible(true);
+    Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->staffClear(
         *userData, inventoryStaffOrder, [self, floorNum](const ServerAnswer& answer) {
-            hideBusyIndicator();
+            Root::showBusyIndicator(false);
             Main* main = self.get();
             if (!main || !answer.equals("success", 1)) return;
             const int32_t slot = answer.toInt("staffOrder");

@@ -15,10 +15,6 @@ constexpr int32_t kBuildNotificationId = 2000;
 // From this many floors the tower stands on a parking floor.
 constexpr int32_t kParkingFloors = 10;
 
-void showBusy(bool shown) {
-    if (Root::loaderMC) Root::loaderMC->setVisible(shown);
-}
-
 template <typename Ref>
 void show(const Ref& object, bool shown) {
     if (object) object->setVisible(shown);
@@ -65,7 +61,7 @@ void Main::refreshNextFloorPanel() {
 }
 
 void Main::buildNextOfficeStartOnServer(const ServerAnswer& answer) {
-    showBusy(false);
+    Root::showBusyIndicator(false);
     if (!answer.equals("success", 1)) {
         alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
         return;
@@ -87,7 +83,7 @@ void Main::buildNextOfficeStartOnServer(const ServerAnswer& answer) {
 
 void Main::usingCubeForBuild(int32_t cubeNum) {
     if (!Root::netManager || !userData) return;
-    showBusy(true);
+    Root::showBusyIndicator(true);
     Root::netManager->useCubeForBuild(*userData, cubeNum, [this](const ServerAnswer& answer) {
         if (answer.equals("success", 1)) {
             if (!gamerDataArray.empty()) gamerDataArray[0]->cube = answer.text("gamerCube");
@@ -97,15 +93,15 @@ void Main::usingCubeForBuild(int32_t cubeNum) {
             alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
         }
         // After the finish has shown its own wait, so the screen never comes free in between.
-        showBusy(false);
+        Root::showBusyIndicator(false);
     });
 }
 
 void Main::buildOfficeFinish(int32_t x) {
     if (!Root::netManager || !userData) return;
-    showBusy(true);
+    Root::showBusyIndicator(true);
     Root::netManager->buildOfficeComplete(*userData, x + 1, [this, x](const ServerAnswer& answer) {
-        showBusy(false);
+        Root::showBusyIndicator(false);
         const int32_t opened = answer.toInt("openFloorNum");
         if (!answer.equals("success", 1) || opened < 1 ||
             static_cast<size_t>(opened) > floorOpenInfoArray.size())

@@ -75,10 +75,6 @@ void saveSpecialApplicant(const std::string& id, int64_t drawnAt) {
     save.flush();
 }
 
-void showBusyIndicator(bool shown) {
-    if (Root::loaderMC) Root::loaderMC->setVisible(shown);
-}
-
 }  // namespace
 
 int32_t Main::lobbyLevel() const {
@@ -272,11 +268,11 @@ void Main::hireApplicant(int32_t cost, const std::string& staffId, int32_t appli
     platform::core::Weak<Main> self(this);
     Root::netManager->hireApplicant(*userData, cost, staffId,
                                     [self, applicantOrder](const ServerAnswer& answer) {
-                                        showBusyIndicator(false);
+                                        Root::showBusyIndicator(false);
                                         if (Main* main = self.get())
                                             main->onApplicantHired(answer, applicantOrder);
                                     });
-    showBusyIndicator(true);
+    Root::showBusyIndicator(true);
 }
 
 void Main::onApplicantHired(const ServerAnswer& answer, int32_t applicantOrder) {

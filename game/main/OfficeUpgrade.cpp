@@ -14,10 +14,6 @@ namespace {
 constexpr int32_t kGaugeWidth = 78;
 constexpr int32_t kTopLevel = 2;
 
-void showBusy(bool shown) {
-    if (Root::loaderMC) Root::loaderMC->setVisible(shown);
-}
-
 template <typename Ref>
 void show(const Ref& object, bool shown) {
     if (object) object->setVisible(shown);
@@ -89,10 +85,10 @@ void Main::startUpgradeOffice(int32_t floor) {
     if (!Root::netManager || !userData || !inRange(officeUpgradeInfoArray, floor)) return;
     const int32_t level = textToInt(officeUpgradeInfoArray[floor]);
     const int32_t price = upgradeRow(xmlData, floor, level).int32Value("requireMoney");
-    showBusy(true);
+    Root::showBusyIndicator(true);
     Root::netManager->upgradeOfficeStart(
         *userData, floor, price, [this, floor](const ServerAnswer& answer) {
-            showBusy(false);
+            Root::showBusyIndicator(false);
             if (!answer.equals("success", 1)) {
                 alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
                 return;
@@ -125,10 +121,10 @@ void Main::usingCubeForUpgrade(int32_t floor, int32_t cubeNum) {
 
 void Main::upgradeOfficeFinish(int32_t floor) {
     if (!Root::netManager || !userData) return;
-    showBusy(true);
+    Root::showBusyIndicator(true);
     Root::netManager->upgradeOfficeComplete(
         *userData, floor, [this, floor](const ServerAnswer& answer) {
-            showBusy(false);
+            Root::showBusyIndicator(false);
             if (!answer.equals("success", 1)) return;
             buildFinishSoundPlay();
             if (inRange(officeUpgradeStartTime, floor)) officeUpgradeStartTime[floor] = -1;

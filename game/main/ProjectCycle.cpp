@@ -34,14 +34,6 @@ constexpr int32_t kWorkableStress = 99;
 constexpr int32_t kCeoRank = 6;
 constexpr const char* kRunningSound = "RunningSoundLink";
 
-void showBusyIndicator() {
-    if (Root::loaderMC) Root::loaderMC->setVisible(true);
-}
-
-void hideBusyIndicator() {
-    if (Root::loaderMC) Root::loaderMC->setVisible(false);
-}
-
 template <typename List>
 bool inRange(const List& list, int64_t index) {
     return index >= 0 && static_cast<size_t>(index) < list.size();
@@ -168,20 +160,20 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
     if (!Root::netManager || !userData) return;
     const int32_t order = (floorNum - 1) * kSlots + roomNum;
     const ProjectRow row = getProjectRequiredMoneyAndTime(floorNum, roomNum);
-    showBusyIndicator();
+    Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->projectStarTtime(
         *userData, order, sumOfWork, sumOfSynergy, row.requireMoney,
         [self, floorNum, roomNum](const ServerAnswer& answer) {
             Main* m = self.get();
-            if (!m) return hideBusyIndicator();
+            if (!m) return Root::showBusyIndicator(false);
             if (answer.equals("success", 2)) {
                 m->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY_PROJ"]);
-                return hideBusyIndicator();
+                return Root::showBusyIndicator(false);
             }
             const int32_t p = answer.toInt("projectOrder");
             if (!answer.equals("success", 1) || !inRange(m->projectStartTimeArray, p - 1))
-                return hideBusyIndicator();
+                return Root::showBusyIndicator(false);
             timeStampFromServer = answer.toInt64("serverTimeStamp");
             takeMoney(*m, answer);
             m->checkProjectQuest(p - 1);
@@ -210,7 +202,7 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
             announceStart(*m, floorNum, p - 1);
             playRunning(*m);
             m->tutorialStep();
-            hideBusyIndicator();
+            Root::showBusyIndicator(false);
         });
 }
 
@@ -239,12 +231,12 @@ void Main::projectStartAll(int32_t, int32_t roomNum) {
         if (roomNum == 2) alert(Root::SYS_TXT["ALERT_CHECK_MONEY_STRESS"]);
         return;
     }
-    showBusyIndicator();
+    Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->workTogether(
         *userData, roomNum, joined(floors), joined(works), joined(synergies), total,
         [self, roomNum, floors, works](const ServerAnswer& answer) {
-            hideBusyIndicator();
+            Root::showBusyIndicator(false);
             Main* m = self.get();
             if (!m) return;
             if (m->allWorkBtn) m->allWorkBtn->setAlpha(1);
@@ -274,11 +266,11 @@ void Main::projectStartAll(int32_t, int32_t roomNum) {
 
 void Main::projectFinish(int32_t _projectNum) {
     if (!Root::netManager || !userData) return;
-    showBusyIndicator();
+    Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->projectImmediateComplete(
         *userData, _projectNum, [self](const ServerAnswer& answer) {
-            hideBusyIndicator();
+            Root::showBusyIndicator(false);
             Main* m = self.get();
             if (!m) return;
             if (answer.number("currentTime")) timeStampFromServer = answer.toInt64("currentTime");
@@ -297,7 +289,7 @@ void Main::projectFinish(int32_t _projectNum) {
 
 void Main::usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum) {
     if (!Root::netManager || !userData) return;
-    showBusyIndicator();
+    Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->usingCubeForProject(
         *userData, _projectOrder, _cubeNum, [self](const ServerAnswer& answer) {
@@ -311,14 +303,14 @@ void Main::usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum) {
             } else if (m && answer.equals("success", 2)) {
                 m->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
             }
-            hideBusyIndicator();
+            Root::showBusyIndicator(false);
         });
 }
 
 void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
                             std::function<void()> onFail) {
     if (!Root::netManager || !userData) return;
-    showBusyIndicator();
+    Root::showBusyIndicator(true);
     int32_t slot = 0;
     for (int32_t j = 0; j < kSlots; ++j) {
         const int32_t k = (floorNum - 1) * kSlots + j;
@@ -327,7 +319,7 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
     if (slot == 0) {
         // Nothing of the floor's waits to be collected.
         restoreCollectAll(*this);
-        return hideBusyIndicator();
+        return Root::showBusyIndicator(false);
     }
     const ProjectRow row = getProjectRequiredMoneyAndTime(floorNum, slot);
     RequestForm form = NetManager::credentialForm(*userData);
@@ -355,11 +347,11 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
         std::move(form),
         [self, rewardMoney = row.rewardMoney, onComplete](const ServerAnswer& answer) {
             Main* m = self.get();
-            if (!m) return hideBusyIndicator();
+            if (!m) return Root::showBusyIndicator(false);
             if (!answer.equals("success", 1)) {
                 // A refusal stops here: no busy sign stays up and collect-all works again.
                 restoreCollectAll(*m);
-                return hideBusyIndicator();
+                return Root::showBusyIndicator(false);
             }
             takeMoney(*m, answer);
             m->createBillArt(rewardMoney);
@@ -414,7 +406,7 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
             if (onComplete)
                 onComplete();
             else
-                hideBusyIndicator();
+                Root::showBusyIndicator(false);
             m->checkShowRatingBox();
         },
         std::move(failure));
@@ -439,7 +431,7 @@ void Main::getAllProjectReward() {
             m->alert(Root::SYS_TXT["ALERT_ERR_RETRY"]);
             restoreCollectAll(*m);
         }
-        hideBusyIndicator();
+        Root::showBusyIndicator(false);
     };
     // Holds the chain weakly, so that the chain does not keep itself alive.
     std::weak_ptr<Chain> weakChain = chain;
@@ -447,7 +439,7 @@ void Main::getAllProjectReward() {
         Main* m = self.get();
         auto c = weakChain.lock();
         // The collection just answered kept its busy sign up for this step.
-        hideBusyIndicator();
+        Root::showBusyIndicator(false);
         if (!m || !c) return;
         if (++c->at >= c->floors.size()) return restoreCollectAll(*m);
         m->getProjectReward(

@@ -28,10 +28,6 @@ constexpr double kStageWidth = 640;
 
 enum CardAnswer : int32_t { DONE = 1, NOT_ENOUGH_MONEY = 2 };
 
-void showBusyIndicator(bool shown) {
-    if (Root::loaderMC) Root::loaderMC->setVisible(shown);
-}
-
 template <typename List>
 bool inRange(const List& list, int32_t index) {
     return index >= 0 && static_cast<size_t>(index) < list.size();
@@ -189,7 +185,7 @@ void Main::showStaffList(bool scrolledBack) {
 void Main::promoteStaff(int32_t _staffOrder, int32_t _requireMoney) {
     if (!Root::netManager || !userData) return;
     platform::core::Weak<Main> self(this);
-    showBusyIndicator(true);
+    Root::showBusyIndicator(true);
     // A request that never gets an answer takes the staff blocker down too and brings the card
     // back, so the screen is not left dark.
     Root::netManager->promoteStaff(
@@ -198,7 +194,7 @@ void Main::promoteStaff(int32_t _staffOrder, int32_t _requireMoney) {
             if (Main* main = self.get()) main->onStaffPromoted(answer, _staffOrder);
         },
         [self, _staffOrder](const NetFailure&) {
-            showBusyIndicator(false);
+            Root::showBusyIndicator(false);
             if (Main* main = self.get()) {
                 main->takeStaffBlockerDown();
                 main->showStaffPopup(_staffOrder, main->floorNumForPlacement);
@@ -207,7 +203,7 @@ void Main::promoteStaff(int32_t _staffOrder, int32_t _requireMoney) {
 }
 
 void Main::onStaffPromoted(const ServerAnswer& answer, int32_t slot) {
-    showBusyIndicator(false);
+    Root::showBusyIndicator(false);
     takeStaffBlockerDown();
     if (answer.equals("success", NOT_ENOUGH_MONEY)) {
         currentSelectFloor = currentSelectPersonality = currentSelectClass = currentSelectRank = 0;
@@ -263,11 +259,11 @@ void Main::fireStaff(int32_t _staffOrder) {
     platform::core::Weak<Main> self(this);
     Root::netManager->fireStaff(*userData, _staffOrder,
                                 [self, _staffOrder](const ServerAnswer& answer) {
-                                    showBusyIndicator(false);
+                                    Root::showBusyIndicator(false);
                                     if (Main* main = self.get())
                                         main->onStaffFired(answer, _staffOrder);
                                 });
-    showBusyIndicator(true);
+    Root::showBusyIndicator(true);
 }
 
 void Main::onStaffFired(const ServerAnswer& answer, int32_t slot) {
