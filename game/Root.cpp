@@ -56,6 +56,10 @@ void Root::clearServices() {
     offerWallKit = nullptr;
 }
 
+platform::core::Ref<platform::display::Texture> Root::texture(const std::string& name) {
+    return assets ? assets->getTexture(name) : nullptr;
+}
+
 void Root::showBusyIndicator(bool shown) {
     if (loaderMC) loaderMC->setVisible(shown);
 }

@@ -51,6 +51,8 @@ public:
     // The game-server client's transport; the title screen signs in and up over it.
     static inline NetTransport* netTransport = nullptr;
     static inline ProcessIndicator* loaderMC = nullptr;
+    // A picture of the loaded atlases by name; none before the assets are loaded.
+    static platform::core::Ref<platform::display::Texture> texture(const std::string& name);
     // Opens (true) or closes (false) one wait of the busy indicator, while there is one.
     static void showBusyIndicator(bool shown);
     static inline const IXmlData* xmlData = nullptr;

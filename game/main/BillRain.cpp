@@ -43,7 +43,7 @@ BillRain::BillRain(int32_t notes) {
     setTouchable(false);
     Random& random = Random::shared();
     for (int32_t i = 0; i < notes; ++i) {
-        auto note = makeRef<Image>(Root::assets ? Root::assets->getTexture("moneyPaper") : nullptr);
+        auto note = makeRef<Image>(Root::texture("moneyPaper"));
         note->setSmoothing(false);
         note->setScale(NOTE_SCALE);
         note->setTouchable(false);

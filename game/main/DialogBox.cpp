@@ -55,7 +55,7 @@ DialogBox DialogBox::build(platform::display::Sprite& into, const std::string& c
 }
 
 Ref<Button> DialogBox::button(const char* picture) {
-    auto made = makeRef<Button>(Root::assets ? Root::assets->getTexture(picture) : nullptr);
+    auto made = makeRef<Button>(Root::texture(picture));
     made->setName(picture);
     return made;
 }

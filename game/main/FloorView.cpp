@@ -64,13 +64,9 @@ constexpr std::array<uint32_t, 5> kBadgeColours{0xFFE300, 0xF3ACFF, 0xFF6058, 0x
 // The stress cut of an upgraded floor, by level.
 constexpr std::array<int32_t, 3> kStressCut{0, 30, 75};
 
-Ref<platform::display::Texture> picture(const std::string& name) {
-    return Root::assets ? Root::assets->getTexture(name) : nullptr;
-}
-
 // A picture that takes no touches; none when the picture is missing.
 Ref<Image> still(Sprite& parent, const std::string& name, double x, double y, double scale = 1) {
-    auto texture = picture(name);
+    auto texture = Root::texture(name);
     if (!texture) return nullptr;
     auto image = makeRef<Image>(texture);
     image->setName(name);
@@ -83,7 +79,7 @@ Ref<Image> still(Sprite& parent, const std::string& name, double x, double y, do
 
 Ref<Button> pictureButton(Sprite& parent, const std::string& picture_, const std::string& name,
                           double x, double y) {
-    auto button = makeRef<Button>(picture(picture_));
+    auto button = makeRef<Button>(Root::texture(picture_));
     button->setName(name);
     button->setPosition(x, y);
     parent.addChild(button);

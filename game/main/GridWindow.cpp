@@ -56,18 +56,14 @@ constexpr uint32_t kCreditsColor = 0x9AA0AA;
 constexpr double kBookPadding = 30;
 constexpr double kBookGap = 14;
 
-Ref<platform::display::Texture> picture(const std::string& name) {
-    return Root::assets ? Root::assets->getTexture(name) : nullptr;
-}
-
 Ref<Button> pictureButton(const std::string& pictureName, const std::string& name) {
-    auto button = makeRef<Button>(picture(pictureName));
+    auto button = makeRef<Button>(Root::texture(pictureName));
     button->setName(name);
     return button;
 }
 
 Ref<Image> image(const std::string& name) {
-    auto shown = makeRef<Image>(picture(name));
+    auto shown = makeRef<Image>(Root::texture(name));
     shown->setName(name);
     shown->setTouchable(false);
     return shown;

@@ -40,7 +40,7 @@ constexpr double kCafeNoticeAbove = 24;
 constexpr int32_t kReportAfterFrames = 90;
 
 Main::ButtonRef pictureButton(const char* name, double scale) {
-    auto button = makeRef<Button>(Root::assets ? Root::assets->getTexture(name) : nullptr);
+    auto button = makeRef<Button>(Root::texture(name));
     button->setName(name);
     button->setScale(scale);
     return button;

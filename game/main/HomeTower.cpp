@@ -23,12 +23,8 @@ namespace {
 constexpr double kStageWidth = 640;
 constexpr double kPixelScale = 6;
 
-Ref<platform::display::Texture> texture(const std::string& name) {
-    return Root::assets ? Root::assets->getTexture(name) : nullptr;
-}
-
 Ref<Button> pictureButton(const std::string& name, double scale, double x, double y) {
-    auto button = makeRef<Button>(texture(name));
+    auto button = makeRef<Button>(Root::texture(name));
     button->setName(name);
     button->setScale(scale);
     button->setPosition(x, y);
@@ -130,7 +126,7 @@ void Main::createFloorArt(int32_t maxFloorNum) {
     applicantsListBtn = pictureButton("applicantsListBtn", kPixelScale, 150, lobbyTop + 40);
     applicantsListBtn->setVisible(false);
     tower.addChild(applicantsListBtn);
-    if (auto bad = texture("applicantsBad")) {
+    if (auto bad = Root::texture("applicantsBad")) {
         applicantsBad = makeRef<Image>(bad);
         applicantsBad->setName("applicantsBad");
         applicantsBad->setScale(kPixelScale);
@@ -206,8 +202,8 @@ void Main::createProjectRedGageAndButton() {
 }
 
 void Main::drawMessageBadge() {
-    if (!mainContainer || !texture("badge")) return;
-    auto badge = makeRef<Image>(texture("badge"));
+    if (!mainContainer || !Root::texture("badge")) return;
+    auto badge = makeRef<Image>(Root::texture("badge"));
     badge->setName("newBadgeForMessage");
     badge->setPosition(406, TowerGeometry::lobbyTop(currentMaxFloorNum) + 10);
     badge->setTouchable(false);
@@ -219,7 +215,7 @@ void Main::drawMessageBadge() {
 void Main::drawBottomBar() {
     bottomBar = makeRef<Sprite>();
     bottomBar->setName("bottomBar");
-    auto background = texture("bottomBar");
+    auto background = Root::texture("bottomBar");
     const double barHeight = background ? background->height() : 80;
     if (background) bottomBar->addChild(makeRef<Image>(background));
     const double height = stageHeight(*this);
@@ -231,7 +227,7 @@ void Main::drawBottomBar() {
     gridBtn = pictureButton("gridBtn", 1, 512, 6);
     for (const auto& button : {homeBtn, staffBtn, bankBtn, stockBtn, gridBtn})
         bottomBar->addChild(button);
-    if (auto badge = texture("badge")) {
+    if (auto badge = Root::texture("badge")) {
         homeBadge = makeRef<Image>(badge);
         homeBadge->setName("homeBadge");
         homeBadge->setPosition(88, 9);

@@ -43,12 +43,8 @@ constexpr int32_t kSpecialApplicantCubes = 3;
 
 enum HireAnswer : int32_t { STAFF_LIST_FULL = 0, HIRED = 1, NOT_ENOUGH = 2 };
 
-Ref<platform::display::Texture> picture(const std::string& name) {
-    return Root::assets ? Root::assets->getTexture(name) : nullptr;
-}
-
 Ref<Image> still(const std::string& name, double x, double y) {
-    auto image = makeRef<Image>(picture(name));
+    auto image = makeRef<Image>(Root::texture(name));
     image->setName(name);
     image->setPosition(x, y);
     image->setTouchable(false);
@@ -191,7 +187,7 @@ void Main::drawLobbyUpgradeBlock(platform::display::Sprite& list, double top) {
     const bool atTop = level >= kTopLobbyLevel;
     const bool running = !atTop && started != -1 && !finished;
 
-    upgradeBtn = makeRef<Button>(picture("upgradeBtn"));
+    upgradeBtn = makeRef<Button>(Root::texture("upgradeBtn"));
     upgradeBtn->setName("upgradeBtn");
     upgradeBtn->setPosition(kUpgradeX, top);
     upgradeBtn->setVisible(!atTop);
@@ -208,7 +204,7 @@ void Main::drawLobbyUpgradeBlock(platform::display::Sprite& list, double top) {
     list.addChild(upgradeOfficeGageBackImg);
     upgradeOfficeBlueGage = still("buildOfficeBlueGage", kUpgradeX + 71, top + 44);
     list.addChild(upgradeOfficeBlueGage);
-    upgradeCompleteBtn = makeRef<Button>(picture("immediateCompleteBtn"));
+    upgradeCompleteBtn = makeRef<Button>(Root::texture("immediateCompleteBtn"));
     upgradeCompleteBtn->setName("upgradeCompleteBtn");
     upgradeCompleteBtn->setPosition(kUpgradeX + 236, top + 5);
     list.addChild(upgradeCompleteBtn);

@@ -26,8 +26,7 @@ void Main::drawRankingWindow(platform::display::DisplayObject* currentScreen) {
     addChild(list);
     checkOtherQuest("ranking");
 
-    auto close = platform::core::makeRef<platform::display::Button>(
-        Root::assets ? Root::assets->getTexture("closeBtn") : nullptr);
+    auto close = platform::core::makeRef<platform::display::Button>(Root::texture("closeBtn"));
     close->setName("rankingCloseBtn");
     close->setPosition(kStageWidth - kCloseMargin - close->width(), kCloseTop);
     list->addChild(close);

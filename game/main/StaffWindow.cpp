@@ -40,12 +40,8 @@ constexpr double kBarYPicker = 100;
 constexpr double kSpacerBelow = 310;
 constexpr int32_t kBuyBoxCubes = 4;
 
-Ref<platform::display::Texture> picture(const std::string& name) {
-    return Root::assets ? Root::assets->getTexture(name) : nullptr;
-}
-
 Ref<Image> still(const std::string& name, double scale, double x, double y) {
-    auto image = makeRef<Image>(picture(name));
+    auto image = makeRef<Image>(Root::texture(name));
     image->setName(name);
     image->setScale(scale);
     image->setPosition(x, y);
@@ -53,7 +49,7 @@ Ref<Image> still(const std::string& name, double scale, double x, double y) {
 }
 
 Ref<Button> pictureButton(const std::string& name, double x, double y, double scale = 1) {
-    auto button = makeRef<Button>(picture(name));
+    auto button = makeRef<Button>(Root::texture(name));
     button->setName(name);
     button->setScale(scale);
     button->setPosition(x, y);

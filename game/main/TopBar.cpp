@@ -33,7 +33,7 @@ constexpr double kRowHeight = 24;
 constexpr double kBalanceX = 400;
 
 Ref<Image> picture(Sprite& parent, const std::string& name, double scale, double x, double y) {
-    auto texture = Root::assets ? Root::assets->getTexture(name) : nullptr;
+    auto texture = Root::texture(name);
     if (!texture) return nullptr;
     auto image = makeRef<Image>(texture);
     image->setName(name);
@@ -119,7 +119,7 @@ void Main::drawTopBar() {
     levelNumText = text(*bar, "levelNumText", 228, kUpperRowY, 40, kRowHeight, kNumberFont, 18,
                         HAlign::Center);
     darkBar(*bar, 280, kUpperRowY, 100);
-    if (auto texture = Root::assets ? Root::assets->getTexture("xpGageMini") : nullptr)
+    if (auto texture = Root::texture("xpGageMini"))
         levelGage = makeRef<Image>(texture);
     else
         levelGage = makeRef<Quad>(100, kRowHeight, 0x7AD36A);
@@ -141,7 +141,7 @@ void Main::drawTopBar() {
     moreBtn = invisibleButton(*bar, "moreBtn", kBalanceX, kUpperRowY - 11, 154, 46);
     moreBtn2 = invisibleButton(*bar, "moreBtn2", kBalanceX, kLowerRowY - 11, 154, 46);
 
-    rankingBtn = makeRef<Button>(Root::assets ? Root::assets->getTexture("rankingIcon") : nullptr);
+    rankingBtn = makeRef<Button>(Root::texture("rankingIcon"));
     rankingBtn->setName("rankingBtn");
     rankingBtn->setScale(0.7);
     rankingBtn->setPosition(570, AppSettings::isIOS ? 24 : 8);
@@ -166,8 +166,7 @@ void Main::drawTopBar() {
     simulationNoticeTimeText = text(*simulationTopBar, "simulationNoticeTimeText", 10, 62, 260, 30,
                                     AppSettings::fontName, 18, HAlign::Left);
     simulationNoticeTimeText->setText("--");
-    eventInfoBtn =
-        makeRef<Button>(Root::assets ? Root::assets->getTexture("eventInfoBtn") : nullptr);
+    eventInfoBtn = makeRef<Button>(Root::texture("eventInfoBtn"));
     eventInfoBtn->setName("eventInfoBtn");
     eventInfoBtn->setPosition(290, 20);
     simulationTopBar->addChild(eventInfoBtn);
@@ -180,8 +179,7 @@ void Main::drawTopBar() {
         invisibleButton(*simulationTopBar, "chipMoreBtn", kBalanceX, kUpperRowY - 11, 154, 46);
     chipMoreBtn2 =
         invisibleButton(*simulationTopBar, "chipMoreBtn2", kBalanceX, kLowerRowY - 11, 154, 46);
-    simulationTradeBtn =
-        makeRef<Button>(Root::assets ? Root::assets->getTexture("tradeShop") : nullptr);
+    simulationTradeBtn = makeRef<Button>(Root::texture("tradeShop"));
     simulationTradeBtn->setName("simulationTradeBtn");
     simulationTradeBtn->setScale(6);
     simulationTradeBtn->setPosition(572, 6);

@@ -22,7 +22,7 @@ constexpr double kDesignHeight = 1136;
 constexpr double kBannerHeight = 100;
 
 platform::core::Ref<Button> barButton(const char* picture, const char* name, double x) {
-    auto button = makeRef<Button>(Root::assets ? Root::assets->getTexture(picture) : nullptr);
+    auto button = makeRef<Button>(Root::texture(picture));
     button->setName(name);
     button->setPosition(x, 6);
     return button;

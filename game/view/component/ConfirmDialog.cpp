@@ -102,7 +102,7 @@ void ConfirmDialog::clear() {
 }
 
 void ConfirmDialog::addButton(const char* picture, double x, double y, Callback onTouch) {
-    auto button = makeRef<Button>(Root::assets ? Root::assets->getTexture(picture) : nullptr);
+    auto button = makeRef<Button>(Root::texture(picture));
     button->setName(picture);
     button->setPosition(x, y);
     button->addEventListener(Event::TRIGGERED,

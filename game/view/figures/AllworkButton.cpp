@@ -12,12 +12,8 @@ using platform::display::Event;
 
 namespace {
 
-platform::core::Ref<platform::display::Texture> texture(const char* name) {
-    return Root::assets ? Root::assets->getTexture(name) : nullptr;
-}
-
 platform::core::Ref<Button> button(const char* name) {
-    auto b = makeRef<Button>(texture(name));
+    auto b = makeRef<Button>(Root::texture(name));
     b->setName(name);
     return b;
 }
@@ -53,7 +49,7 @@ AllworkButton::AllworkButton() {
 
 void AllworkButton::expand(bool value) {
     _isExpand = value;
-    allWorkBtn->setUpState(texture(value ? "btn_work_all_arrow" : "btn_work_all"));
+    allWorkBtn->setUpState(Root::texture(value ? "btn_work_all_arrow" : "btn_work_all"));
     auto* stage = platform::display::Stage::current();
     const auto slide = [&](const platform::core::Ref<Button>& sub, double y, bool last) {
         platform::anim::Juggler::removeEverywhere(sub.get());

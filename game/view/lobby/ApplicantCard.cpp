@@ -30,10 +30,6 @@ std::string jobIcon(const std::string& job) {
     return "soundIconMini";
 }
 
-Ref<platform::display::Texture> picture(const std::string& name) {
-    return Root::assets ? Root::assets->getTexture(name) : nullptr;
-}
-
 }  // namespace
 
 ApplicantCard::ApplicantCard(const Applicant& a, bool special) : isSpecial(special) {
@@ -75,7 +71,7 @@ ApplicantCard::ApplicantCard(const Applicant& a, bool special) : isSpecial(speci
 }
 
 void ApplicantCard::addPicture(const std::string& name, double scale, double x, double y) {
-    auto image = makeRef<Image>(picture(name));
+    auto image = makeRef<Image>(Root::texture(name));
     image->setName(name);
     image->setScale(scale);
     image->setPosition(x, y);
@@ -94,7 +90,7 @@ Ref<TextField> ApplicantCard::addText(const std::string& text, double x, double 
 }
 
 Ref<Button> ApplicantCard::addButton(const std::string& name, double x, double y) {
-    auto button = makeRef<Button>(picture(name));
+    auto button = makeRef<Button>(Root::texture(name));
     button->setName(name);
     button->setPosition(x, y);
     addChild(button);

@@ -55,10 +55,6 @@ struct Leg {
 };
 constexpr std::array<Leg, 5> kLegs = {{{1.7, -1}, {1.5, 1}, {1.5, -1}, {1.5, 1}, {1.5, 0}}};
 
-Ref<platform::display::Texture> texture(const std::string& name) {
-    return Root::assets ? Root::assets->getTexture(name) : nullptr;
-}
-
 platform::anim::Juggler* juggler() {
     auto* stage = platform::display::Stage::current();
     return stage ? &stage->juggler() : nullptr;
@@ -88,12 +84,12 @@ FloorParkingLot::FloorParkingLot() {
 void FloorParkingLot::drawFloor() {
     if (drawn_) return;
     drawn_ = true;
-    auto background = makeRef<Image>(texture("floorParking"));
+    auto background = makeRef<Image>(Root::texture("floorParking"));
     background->setScale(kFloorScale);
     background->setTouchable(false);
     addChildAt(background, 0);
 
-    auto garage = makeRef<Button>(texture("parkingLotBtn"));
+    auto garage = makeRef<Button>(Root::texture("parkingLotBtn"));
     garage->setName("parkingLotBtn");
     garage->setScale(kPixelScale);
     garage->setScaleWhenDown(1);
@@ -104,7 +100,7 @@ void FloorParkingLot::drawFloor() {
     });
     addChildAt(garage, 1);
 
-    auto sign = makeRef<Image>(texture("txt_b1"));
+    auto sign = makeRef<Image>(Root::texture("txt_b1"));
     sign->setPosition((kStageWidth - sign->width()) / 2, 17);
     sign->setTouchable(false);
     addChildAt(sign, 2);
@@ -121,7 +117,7 @@ void FloorParkingLot::setVehicle(int32_t idxVehicle) {
         if (curVovor) curVovor->removeFromParent(true);
         curVovor = nullptr;
     }
-    curVehicleBtn = makeRef<Button>(texture("vehicle" + std::to_string(idxVehicle)));
+    curVehicleBtn = makeRef<Button>(Root::texture("vehicle" + std::to_string(idxVehicle)));
     curVehicleBtn->setName("curVehicleBtn");
     curVehicleBtn->setScale(kPixelScale);
     curVehicleBtn->setScaleWhenDown(1);
@@ -151,7 +147,7 @@ void FloorParkingLot::toggleVovorInVehicle(const std::string& idxVovorGrade) {
     if (!aboard) return;
 
     const std::string picture = vovorPictureName(idxCurVehicle, idxVovorGrade);
-    curVovor = makeRef<Image>(texture(picture));
+    curVovor = makeRef<Image>(Root::texture(picture));
     curVovor->setName(picture);
     if (idxCurVehicle >= kFirstCar) {
         curVovor->setScale(kPixelScale);
@@ -289,7 +285,7 @@ void FloorParkingLot::driveLeg(int leg, double startX) {
 
 void FloorParkingLot::endDrive() {
     _tlVehicle = nullptr;
-    speechBubble = makeRef<Image>(texture("speechBubble"));
+    speechBubble = makeRef<Image>(Root::texture("speechBubble"));
     speechBubble->setName("speechBubble");
     speechBubble->setScale(kPixelScale);
     speechBubble->setTouchable(false);

@@ -31,10 +31,6 @@ constexpr double kPixelScale = 6;
 constexpr double kPortraitX = 274;
 constexpr double kPortraitY = 336;
 
-Ref<platform::display::Texture> picture(const std::string& name) {
-    return Root::assets ? Root::assets->getTexture(name) : nullptr;
-}
-
 Ref<TextField> line(const std::string& text, double x, double y, double width, double size) {
     auto field =
         makeRef<TextField>(width, size + 12, text, AppSettings::fontName, size, kTitleColor);
@@ -75,7 +71,7 @@ PromotionPopup::PromotionPopup(const std::string& staffId, const std::string& ti
         backdrop_->setTouchable(false);
         addChild(backdrop_);
     }
-    portrait = makeRef<Image>(picture("staff" + staffId + "_01"));
+    portrait = makeRef<Image>(Root::texture("staff" + staffId + "_01"));
     portrait->setName("promotedPortrait");
     portrait->setScale(kPixelScale);
     portrait->setPosition(kPortraitX, kPortraitY);
@@ -87,7 +83,7 @@ PromotionPopup::PromotionPopup(const std::string& staffId, const std::string& ti
     auto reward = line(Root::SYS_TXT["REWARD"] + ":", kPanelX + 150, kPanelY + 330, 120, 28);
     reward->setName("promotionReward");
     addChild(reward);
-    auto medal = makeRef<Image>(picture("medalIcon"));
+    auto medal = makeRef<Image>(Root::texture("medalIcon"));
     medal->setName("medalIcon");
     medal->setPosition(kPanelX + 280, kPanelY + 334);
     medal->setTouchable(false);
@@ -96,7 +92,7 @@ PromotionPopup::PromotionPopup(const std::string& staffId, const std::string& ti
     fame->setName("promotionFame");
     addChild(fame);
 
-    auto closeBtn = makeRef<Button>(picture("closeBtn"));
+    auto closeBtn = makeRef<Button>(Root::texture("closeBtn"));
     closeBtn->setName("closeBtn");
     closeBtn->setPosition(kPanelX + kPanelWidth - closeBtn->width() / 2,
                           kPanelY - closeBtn->height() / 2);

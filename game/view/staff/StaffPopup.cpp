@@ -42,12 +42,8 @@ constexpr double kAbilityY = 226;
 constexpr double kStoryX = 14, kStoryY = 280, kStoryWidth = 512, kStoryHeight = 186;
 constexpr double kActionY = 478, kClearY = 540;
 
-Ref<platform::display::Texture> picture(const std::string& name) {
-    return Root::assets ? Root::assets->getTexture(name) : nullptr;
-}
-
 Ref<Image> image(const std::string& name, double scale = 1) {
-    auto made = makeRef<Image>(picture(name));
+    auto made = makeRef<Image>(Root::texture(name));
     made->setName(name);
     made->setScale(scale);
     made->setTouchable(false);
@@ -222,7 +218,7 @@ void StaffPopup::drawUI() {
     auto actionButton = [&](ButtonRef& button, ImageRef& disabled, const char* name,
                             const char* disabledName, int32_t k) {
         const double x = 8 + 131 * static_cast<double>(k);
-        button = makeRef<Button>(picture(name));
+        button = makeRef<Button>(Root::texture(name));
         button->setName(name);
         button->setPosition(x, kActionY);
         button->setVisible(false);
@@ -238,13 +234,13 @@ void StaffPopup::drawUI() {
     actionButton(fireBtn, fireDefaultBtn, "fireBtn", "fireDefaultBtn", 3);
 
     if (mode == MODE_PLACEMENT) {
-        placementBtn = makeRef<Button>(picture("placementBtn"));
+        placementBtn = makeRef<Button>(Root::texture("placementBtn"));
         placementBtn->setName("placementBtn");
         placementBtn->setPosition((PANEL_WIDTH - placementBtn->width()) / 2, kActionY);
         addChild(placementBtn);
     } else {
         if (mode == MODE_FLOOR) {
-            clearBtn = makeRef<Button>(picture("clearBtn"));
+            clearBtn = makeRef<Button>(Root::texture("clearBtn"));
             clearBtn->setName("clearBtn");
             clearBtn->setPosition((PANEL_WIDTH - clearBtn->width()) / 2, kClearY);
             addChild(clearBtn);
@@ -252,7 +248,7 @@ void StaffPopup::drawUI() {
         checkForButtonsStatus();
     }
 
-    closeBtnOnAlert = makeRef<Button>(picture("closeBtn"));
+    closeBtnOnAlert = makeRef<Button>(Root::texture("closeBtn"));
     closeBtnOnAlert->setName("closeBtnOnAlert");
     closeBtnOnAlert->setPosition(PANEL_WIDTH - kBorder - closeBtnOnAlert->width() / 2,
                                  -closeBtnOnAlert->height() / 2);
@@ -328,7 +324,7 @@ void StaffPopup::changeVovorStar(int32_t vovorRate) {
 }
 
 void StaffPopup::changeVovorArt(const std::string& idxStr) {
-    staffArtOnPopup->setTexture(picture("staff" + idxStr + "_01"));
+    staffArtOnPopup->setTexture(Root::texture("staff" + idxStr + "_01"));
     staffArtOnPopup->readjustSize();
 }
 

@@ -48,7 +48,7 @@ StaffSpinnerBar::StaffSpinnerBar(int32_t maxFloor) {
         addChild(cell);
     }
 
-    const auto background = Root::assets ? Root::assets->getTexture("bgSpinner") : nullptr;
+    const auto background = Root::texture("bgSpinner");
     for (size_t k = 0; k < 4; ++k) {
         const double x = ITEM_WIDTH * static_cast<double>(k);
         auto button = makeRef<platform::display::Button>(ITEM_WIDTH, kFrameHeight);
@@ -62,8 +62,7 @@ StaffSpinnerBar::StaffSpinnerBar(int32_t maxFloor) {
         label.setSize(ITEM_WIDTH - 30, ITEM_HEIGHT);
         label.setPosition(4, 4);
         button->setText(Root::SYS_TXT["STAFF_SPINNER_MENU_ALL"]);
-        auto arrow = makeRef<platform::display::Image>(
-            Root::assets ? Root::assets->getTexture("arrowDown2") : nullptr);
+        auto arrow = makeRef<platform::display::Image>(Root::texture("arrowDown2"));
         arrow->setName("arrowDown2");
         arrow->setTouchable(false);
         arrow->setPosition(ITEM_WIDTH - 30, (kFrameHeight - arrow->height()) / 2);

@@ -82,7 +82,7 @@ EventProjectPopup::EventProjectPopup(const std::string& title, const std::string
 }
 
 void EventProjectPopup::addButton(const char* picture, double x, double y, Choice choice) {
-    auto button = makeRef<Button>(Root::assets ? Root::assets->getTexture(picture) : nullptr);
+    auto button = makeRef<Button>(Root::texture(picture));
     button->setName(picture);
     button->setPosition(x, y);
     button->addEventListener(Event::TRIGGERED, [this, choice](Event&) {

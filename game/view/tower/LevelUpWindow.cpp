@@ -31,10 +31,6 @@ constexpr uint32_t kPanelColor = 0xCCC6B3;
 constexpr double kPixelScale = 6;
 constexpr double kTextSize = 24;
 
-Ref<platform::display::Texture> picture(const std::string& name) {
-    return Root::assets ? Root::assets->getTexture(name) : nullptr;
-}
-
 }  // namespace
 
 LevelUpWindow::LevelUpWindow(int32_t level, double screenHeight, OnAnswer onAnswer)
@@ -63,7 +59,7 @@ LevelUpWindow::LevelUpWindow(int32_t level, double screenHeight, OnAnswer onAnsw
     addPicture("cubeIcon", 1, left + 380, top + 322);
     addText(std::to_string(PlayerLevels::REWARD_CUBE), left + 405, top + 307, 60);
 
-    auto confirm = makeRef<Button>(picture("confirmBtn"));
+    auto confirm = makeRef<Button>(Root::texture("confirmBtn"));
     confirm->setName("confirmBtn");
     confirm->setPosition((kStageWidth - confirm->width()) / 2, top + kPanelHeight - 80);
     confirm->addEventListener(Event::TRIGGERED, [this](Event&) { takeReward(); });
@@ -72,7 +68,7 @@ LevelUpWindow::LevelUpWindow(int32_t level, double screenHeight, OnAnswer onAnsw
 
 void LevelUpWindow::addPicture(const std::string& name, double scale, double centreX,
                                double centreY) {
-    auto texture = picture(name);
+    auto texture = Root::texture(name);
     if (!texture) return;
     auto image = makeRef<Image>(texture);
     image->setName(name);

@@ -33,13 +33,9 @@ constexpr double kGaugeInset = 6;
 constexpr double kGaugeY = 12;
 constexpr double kRewardButtonY = 60;
 
-Ref<Texture> picture(const std::string& name) {
-    return Root::assets ? Root::assets->getTexture(name) : nullptr;
-}
-
 // An image that takes no touches, or none when the picture is missing.
 Ref<Image> still(const std::string& name, double scale, double x, double y) {
-    auto texture = picture(name);
+    auto texture = Root::texture(name);
     if (!texture) return nullptr;
     auto image = makeRef<Image>(texture);
     image->setName(name);
@@ -50,7 +46,7 @@ Ref<Image> still(const std::string& name, double scale, double x, double y) {
 }
 
 Ref<Button> button(const std::string& name, double x, double y) {
-    auto b = makeRef<Button>(picture(name));
+    auto b = makeRef<Button>(Root::texture(name));
     b->setName(name);
     b->setPosition(x, y);
     return b;
@@ -106,7 +102,7 @@ void TowerArt::drawFloors(Sprite& tower) {
             i < static_cast<int32_t>(GameSetting::REQ_FLOOR_PERSONALITY.size())
                 ? GameSetting::REQ_FLOOR_PERSONALITY[i]
                 : 0;
-        auto floorButton = makeRef<Button>(picture("floorBtn" + std::to_string(personality)));
+        auto floorButton = makeRef<Button>(Root::texture("floorBtn" + std::to_string(personality)));
         floorButton->setName("floorBtn" + std::to_string(i));
         floorButton->setScale(kFloorButtonScale);
         floorButton->setScaleWhenDown(1);
