@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "bench/BenchOutput.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/Backend.hpp"
 #include "platform/render/Painter.hpp"
@@ -72,6 +73,32 @@ inline void replayBare(benchmark::State& state, platform::render::SdlOutput& out
     for (auto _ : state) draw();
     state.counters["drawCalls"] = double(capture.batches.size());
     for (auto& [surface, t] : textures) SDL_DestroyTexture(t);
+}
+
+// A scene's engine frame against the bare replay of the same frame, on each renderer. `Scene`
+// builds its stage (member `stage`) when constructed.
+template <typename Scene>
+int compareSceneWithBare(int argc, char** argv, const std::string& sceneName,
+                         const std::string& label, int warmUpFrames) {
+    auto engineFrame = [warmUpFrames](benchmark::State& state, const std::string& kind) {
+        platform::render::SdlOutput* out = output(kind);
+        if (!out) return state.SkipWithError("no renderer");
+        Scene scene;
+        auto draw = [&] {
+            scene.stage->advanceTime(1.0 / 60);
+            out->render(*scene.stage);
+        };
+        for (int i = 0; i < warmUpFrames; ++i) draw();
+        for (auto _ : state) draw();
+        state.counters["drawCalls"] = out->lastDrawCalls();
+    };
+    auto bareFrame = [warmUpFrames](benchmark::State& state, const std::string& kind) {
+        platform::render::SdlOutput* out = output(kind);
+        if (!out) return state.SkipWithError("no renderer");
+        Scene scene;
+        replayBare(state, *out, *scene.stage, warmUpFrames);
+    };
+    return compareOnRenderers(argc, argv, "bare", bareFrame, sceneName, engineFrame, label);
 }
 
 }  // namespace bench

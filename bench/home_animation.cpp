@@ -97,29 +97,9 @@ struct Home {
     ~Home() { stage->dispose(); }
 };
 
-void engineFrame(benchmark::State& state, std::string kind) {
-    render::SdlOutput* out = bench::output(kind);
-    if (!out) return state.SkipWithError("no renderer");
-    Home home;
-    auto draw = [&] {
-        home.stage->advanceTime(1.0 / 60);
-        out->render(*home.stage);
-    };
-    for (int i = 0; i < kWarmUpFrames; ++i) draw();
-    for (auto _ : state) draw();
-    state.counters["drawCalls"] = out->lastDrawCalls();
-}
-
-void bareFrame(benchmark::State& state, std::string kind) {
-    render::SdlOutput* out = bench::output(kind);
-    if (!out) return state.SkipWithError("no renderer");
-    Home home;
-    bench::replayBare(state, *out, *home.stage, kWarmUpFrames);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::compareOnRenderers(argc, argv, "bare", bareFrame, "home", engineFrame,
-                                     "animated home frame / bare SDL frame");
+    return bench::compareSceneWithBare<Home>(argc, argv, "home",
+                                             "animated home frame / bare SDL frame", kWarmUpFrames);
 }
