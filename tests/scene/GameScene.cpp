@@ -118,6 +118,22 @@ bool GameScene::signUp(const std::string& id, const std::string& password,
     return runUntil([this] { return !busy(); });
 }
 
+void GameScene::useServerClock(int64_t start) {
+    server_.reset();
+    serverClock_ = std::make_unique<platform::runtime::ManualClock>(start);
+    server::LocalServer::Options options;
+    options.databasePath = (dataFolder_ / "server.db").string();
+    options.passwordCost = server::PasswordHasher::Cost::Minimum;
+    options.clock = serverClock_.get();
+    server_ = std::make_unique<server::LocalServer>(options);
+}
+
+int64_t GameScene::serverValue(const std::string& sql, int64_t missing) {
+    server::Database db((dataFolder_ / "server.db").string());
+    auto st = db.prepare(sql);
+    return st.step() ? st.integer(0) : missing;
+}
+
 bool GameScene::runUntilHome() {
     return runUntil([this] {
         return main() && main()->loadAnswer().has_value() && main()->mainContainer && !busy();

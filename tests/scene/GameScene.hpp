@@ -49,6 +49,13 @@ protected:
     bool showsText(const std::string& text);
     bool busy() const;
 
+    // The local server again, on the same database, on a clock the test moves from `start`.
+    void useServerClock(int64_t start);
+    platform::runtime::ManualClock& serverClock() { return *serverClock_; }
+    // The first column of the first row `sql` gives on the server's database; `missing` when
+    // there is none.
+    int64_t serverValue(const std::string& sql, int64_t missing = -1);
+
     game::Main* main();
     platform::testing::Harness& harness() { return *harness_; }
     server::LocalServer& localServer() { return *server_; }
@@ -60,6 +67,8 @@ protected:
     // Another game server for the Korean edition, ending in "/".
     std::string serverRoot_;
     std::filesystem::path dataFolder_;
+    // Before the server, which reads it until it is gone.
+    std::unique_ptr<platform::runtime::ManualClock> serverClock_;
     std::unique_ptr<server::LocalServer> server_;
     std::unique_ptr<platform::testing::Harness> harness_;
     std::unique_ptr<game::GameProcess> game_;

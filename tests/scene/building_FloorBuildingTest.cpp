@@ -19,19 +19,13 @@ constexpr int64_t kServerStart = 1'800'000'000;
 class BuildingScene : public GameScene {
 protected:
     BuildingScene() {
-        // The same database, on a clock of the test's.
-        server_.reset();
-        server::LocalServer::Options options;
-        options.databasePath = (dataFolder_ / "server.db").string();
-        options.passwordCost = server::PasswordHasher::Cost::Minimum;
-        options.clock = &serverClock_;
-        server_ = std::make_unique<server::LocalServer>(options);
+        useServerClock(kServerStart);  // the same database, on a clock of the test's
     }
 
     // A returning player with `floors` open floors and money to spare; `building` starts the
     // construction of the next floor at the server's present.
     void homeWith(int32_t floors, bool building = false, const std::string& language = "ja") {
-        const int64_t now = serverClock_.epochSeconds();
+        const int64_t now = serverClock().epochSeconds();
         ASSERT_TRUE(returningPlayer(language, [=](server::Database& db, int64_t account) {
             db.prepare("UPDATE accounts SET money = 5000000, cube = 50 WHERE idx = ?1")
                 .bind(1, account)
@@ -45,7 +39,7 @@ protected:
                     .run();
         }));
         // From now on the server's clock runs with the game's.
-        harness().onFrame([this](double seconds) { serverClock_.advance(seconds); });
+        harness().onFrame([this](double seconds) { serverClock().advance(seconds); });
         main()->mainContainer->setVerticalScrollPosition(0);
         harness().frame();
     }
@@ -55,7 +49,7 @@ protected:
     void pass(int64_t seconds) {
         constexpr int64_t kTicked = 3;
         const int64_t jump = std::max<int64_t>(seconds - kTicked, 0);
-        serverClock_.advance(static_cast<double>(jump));
+        serverClock().advance(static_cast<double>(jump));
         Main::timeStampFromServer += jump;
         harness().advance(static_cast<double>(seconds - jump));
         ASSERT_TRUE(runUntil([this] { return !busy(); }));
@@ -70,18 +64,11 @@ protected:
         for (const auto& n : main()->localNotifications->scheduled()) ids.push_back(n.id);
         return ids;
     }
-    int64_t serverValue(const char* sql) {
-        server::Database db((dataFolder_ / "server.db").string());
-        auto st = db.prepare(sql);
-        return st.step() ? st.integer(0) : -99;
-    }
     void screenshot(const std::string& name) {
         const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(shots);
         EXPECT_TRUE(harness().screenshot((shots / name).string()));
     }
-
-    platform::runtime::ManualClock serverClock_{kServerStart};
 };
 
 TEST_F(BuildingScene, NextFloorIsBuiltFromItsLockToAnOpenFloorWithFourMoreStaffPlaces) {
@@ -95,7 +82,7 @@ TEST_F(BuildingScene, NextFloorIsBuiltFromItsLockToAnOpenFloorWithFourMoreStaffP
 
     ASSERT_TRUE(harness().tap("lockBtn"));
     ASSERT_TRUE(answerYes());
-    EXPECT_EQ(m.floorOpenInfoArray[3].buildStartTime, serverClock_.epochSeconds());
+    EXPECT_EQ(m.floorOpenInfoArray[3].buildStartTime, serverClock().epochSeconds());
     EXPECT_EQ(m.gamerDataArray[0]->money, "4997600");
     EXPECT_TRUE(showsText("4,997,600"));
     EXPECT_FALSE(m.lockBtn->visible());
@@ -180,7 +167,7 @@ TEST_F(BuildingScene, UpgradesFinishOnlyOnTheirOwnViewAndTheirCubesFollowTheTime
     for (const int32_t floor : {0, 5}) {
         m.askOfficeUpgrade(floor);
         ASSERT_TRUE(answerYes()) << floor;
-        EXPECT_EQ(m.officeUpgradeStartTime[floor], serverClock_.epochSeconds()) << floor;
+        EXPECT_EQ(m.officeUpgradeStartTime[floor], serverClock().epochSeconds()) << floor;
         EXPECT_EQ(m.officeUpgradeComplete[floor], 0);
     }
     // Floor 5's 3,600 s and the lobby's 3,000 s run out while floor 6's view is up.
@@ -221,7 +208,7 @@ TEST_F(BuildingScene, CustomersProjectStartsSlotThreeOnTheServer) {
     ASSERT_TRUE(returningPlayer("ja", [](server::Database& db, int64_t account) {
         db.prepare("INSERT INTO staff VALUES (?1, 1, 1004, 0, 1, 2, 0, 0)").bind(1, account).run();
     }));
-    harness().onFrame([this](double seconds) { serverClock_.advance(seconds); });
+    harness().onFrame([this](double seconds) { serverClock().advance(seconds); });
     Main& m = *main();
     m.customerId = "6002";
     m.customerFloorNum = 1;

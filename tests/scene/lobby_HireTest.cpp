@@ -35,11 +35,6 @@ protected:
                 .bind(1, slot)
                 .run();
     }
-    int64_t serverValue(const std::string& sql) {
-        server::Database db((dataFolder_ / "server.db").string());
-        auto st = db.prepare(sql);
-        return st.step() ? st.integer(0) : -1;
-    }
     void hireFirstCard() {
         ASSERT_TRUE(harness().tap("hireApplicantBtn"));
         ASSERT_TRUE(harness().tap("yesBtn"));

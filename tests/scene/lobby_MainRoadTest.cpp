@@ -10,25 +10,10 @@
 namespace scene {
 namespace {
 
-// The local server's time, moved with the game's.
-platform::runtime::ManualClock& serverClock() {
-    static platform::runtime::ManualClock clock{1'900'000'000};
-    return clock;
-}
-
 class MainRoadScene : public GameScene {
 protected:
     MainRoadScene() {
-        server::LocalServer::Options options;
-        options.databasePath = (dataFolder_ / "server.db").string();
-        options.passwordCost = server::PasswordHasher::Cost::Minimum;
-        options.clock = &serverClock();
-        server_ = std::make_unique<server::LocalServer>(options);
-    }
-    int64_t serverValue(const std::string& sql) {
-        server::Database db((dataFolder_ / "server.db").string());
-        auto st = db.prepare(sql);
-        return st.step() ? st.integer(0) : -1;
+        useServerClock(1'900'000'000);  // the local server's time, moved with the game's
     }
     void passSeconds(int32_t seconds) {
         for (int32_t i = 0; i < seconds; ++i) {

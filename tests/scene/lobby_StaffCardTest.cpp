@@ -35,11 +35,6 @@ protected:
         ASSERT_NE(main()->staffPopupContainer, nullptr);
         EXPECT_EQ(main()->staffPopupContainer->mode, game::StaffPopup::MODE_STAFF_LIST);
     }
-    int64_t serverValue(const std::string& sql) {
-        server::Database db((dataFolder_ / "server.db").string());
-        auto st = db.prepare(sql);
-        return st.step() ? st.integer(0) : -1;
-    }
     void screenshot(const std::string& name) {
         const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(shots);

@@ -13,21 +13,9 @@ namespace {
 
 using game::ProjectRules;
 
-// The local server's time: it outlives every server the tests start.
-platform::runtime::ManualClock& serverClock() {
-    static platform::runtime::ManualClock clock{1'800'000'000};
-    return clock;
-}
-
 class ProjectCycleScene : public GameScene {
 protected:
-    ProjectCycleScene() {
-        server::LocalServer::Options options;
-        options.databasePath = (dataFolder_ / "server.db").string();
-        options.passwordCost = server::PasswordHasher::Cost::Minimum;
-        options.clock = &serverClock();
-        server_ = std::make_unique<server::LocalServer>(options);
-    }
+    ProjectCycleScene() { useServerClock(1'800'000'000); }
 
     // A returning Japanese player; `seed` runs on the server's records with the account.
     void comeBack(const std::function<void(server::Database&, int64_t)>& seed) {
@@ -40,11 +28,6 @@ protected:
         int i = 1;
         for (const int64_t v : values) st.bind(i++, v);
         st.run();
-    }
-    int64_t serverValue(const std::string& sql) {
-        server::Database db((dataFolder_ / "server.db").string());
-        auto st = db.prepare(sql);
-        return st.step() ? st.integer(0) : -1;
     }
     // Game and server time pass together, one tick at a time.
     void passSeconds(int32_t seconds) {
