@@ -9,6 +9,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/IXmlData.hpp"
+#include "game/utils/InRange.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/floor/FloorTeam.hpp"
@@ -101,11 +102,6 @@ Ref<TextField> label(Sprite& parent, const std::string& text, double x, double y
 template <typename Object>
 void show(const Ref<Object>& object, bool shown) {
     if (object) object->setVisible(shown);
-}
-
-template <typename List>
-bool inRange(const List& list, int64_t index) {
-    return index >= 0 && static_cast<size_t>(index) < list.size();
 }
 
 std::string text(const char* key) {

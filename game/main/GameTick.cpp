@@ -9,6 +9,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/main/TowerDice.hpp"
+#include "game/utils/InRange.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "platform/runtime/App.hpp"
 
@@ -24,11 +25,6 @@ constexpr int32_t kBackgroundTicks = 180;
 // Until this server time a special applicant may turn out to be the summer guest.
 constexpr int64_t kSummerGuestUntil = 1437609599;
 constexpr const char* kSummerGuestId = "4100";
-
-template <typename List>
-bool inRange(const List& list, int64_t index) {
-    return index >= 0 && static_cast<size_t>(index) < list.size();
-}
 
 template <typename Ref>
 void show(const Ref& object, bool shown) {

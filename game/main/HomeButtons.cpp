@@ -12,6 +12,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/utils/InRange.hpp"
 #include "game/view/figures/DeskGeometry.hpp"
 #include "game/view/figures/FigureArt.hpp"
 #include "game/view/figures/RisingAmount.hpp"
@@ -54,11 +55,6 @@ void saveFlags(const char* key, const std::vector<int32_t>& flags) {
     auto& save = LocalSaveData::getData();
     save.setList(key, nlohmann::json(flags));
     save.flush();
-}
-
-template <typename List>
-bool inRange(const List& list, int64_t index) {
-    return index >= 0 && static_cast<size_t>(index) < list.size();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/Root.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/net/ServerAnswer.hpp"
+#include "game/utils/InRange.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 
 namespace game {
@@ -17,11 +18,6 @@ constexpr int32_t kTopLevel = 2;
 template <typename Ref>
 void show(const Ref& object, bool shown) {
     if (object) object->setVisible(shown);
-}
-
-template <typename List>
-bool inRange(const List& list, int32_t index) {
-    return index >= 0 && static_cast<size_t>(index) < list.size();
 }
 
 // The table row of a floor's next upgrade: office [floor], upgrade [level].

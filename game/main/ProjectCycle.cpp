@@ -19,6 +19,7 @@
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/utils/InRange.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/utils/SoundManager.hpp"
 #include "game/view/floor/FloorTeam.hpp"
@@ -33,11 +34,6 @@ constexpr int32_t kNotificationBase = 1000;
 constexpr int32_t kWorkableStress = 99;
 constexpr int32_t kCeoRank = 6;
 constexpr const char* kRunningSound = "RunningSoundLink";
-
-template <typename List>
-bool inRange(const List& list, int64_t index) {
-    return index >= 0 && static_cast<size_t>(index) < list.size();
-}
 
 template <typename Ref>
 void setShown(const Ref& object, bool shown) {

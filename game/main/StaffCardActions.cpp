@@ -8,6 +8,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/utils/InRange.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/promotion/PromotionPopup.hpp"
@@ -27,11 +28,6 @@ namespace {
 constexpr double kStageWidth = 640;
 
 enum CardAnswer : int32_t { DONE = 1, NOT_ENOUGH_MONEY = 2 };
-
-template <typename List>
-bool inRange(const List& list, int32_t index) {
-    return index >= 0 && static_cast<size_t>(index) < list.size();
-}
 
 }  // namespace
 

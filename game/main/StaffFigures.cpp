@@ -9,6 +9,7 @@
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/utils/InRange.hpp"
 #include "game/view/figures/DeskGeometry.hpp"
 #include "game/view/figures/FigureArt.hpp"
 #include "game/view/figures/FigureMotion.hpp"
@@ -36,11 +37,6 @@ constexpr double kSpyWidth = 72, kReporterWidth = 78;
 constexpr double kSpyStep = 0.5, kReporterStep = 0.7;
 // The list button and the refusal mark follow the applicant, and the proposal the customer.
 constexpr double kMarkRight = 12, kMarkLeft = -84;
-
-template <typename List>
-bool inRange(const List& list, int64_t index) {
-    return index >= 0 && static_cast<size_t>(index) < list.size();
-}
 
 bool isFilled(const StaffData& staff) {
     return staff.staffId && !equalsZero(staff.staffId);
