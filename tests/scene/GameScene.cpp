@@ -37,9 +37,15 @@ void resetProcess() {
 
 GameScene::GameScene() : dataFolder_(freshFolder()) {
     platform::runtime::DataFolder::set(dataFolder_);
+    startServer(nullptr);
+}
+
+void GameScene::startServer(const platform::runtime::Clock* clock) {
+    server_.reset();
     server::LocalServer::Options options;
     options.databasePath = (dataFolder_ / "server.db").string();
     options.passwordCost = server::PasswordHasher::Cost::Minimum;
+    options.clock = clock;
     server_ = std::make_unique<server::LocalServer>(options);
 }
 
@@ -119,13 +125,9 @@ bool GameScene::signUp(const std::string& id, const std::string& password,
 }
 
 void GameScene::useServerClock(int64_t start) {
-    server_.reset();
+    server_.reset();  // before the clock it reads goes
     serverClock_ = std::make_unique<platform::runtime::ManualClock>(start);
-    server::LocalServer::Options options;
-    options.databasePath = (dataFolder_ / "server.db").string();
-    options.passwordCost = server::PasswordHasher::Cost::Minimum;
-    options.clock = serverClock_.get();
-    server_ = std::make_unique<server::LocalServer>(options);
+    startServer(serverClock_.get());
 }
 
 int64_t GameScene::serverValue(const std::string& sql, int64_t missing) {

@@ -56,6 +56,9 @@ protected:
     // there is none.
     int64_t serverValue(const std::string& sql, int64_t missing = -1);
 
+    // A local server on the scene's database, on `clock` (none: its own).
+    void startServer(const platform::runtime::Clock* clock);
+
     game::Main* main();
     platform::testing::Harness& harness() { return *harness_; }
     server::LocalServer& localServer() { return *server_; }
