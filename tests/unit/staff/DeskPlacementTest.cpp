@@ -135,7 +135,8 @@ TEST_F(DeskPlacement, TheBusySignGoesWithEveryEndOfARequest) {
                          clock_,
                          {"http://127.0.0.1:8080/ko/", "http://127.0.0.1:8080/ja/",
                           "http://127.0.0.1:8080", "ko", "1.5.02"},
-                         {[] { game::Root::loaderMC->setVisible(false); }, nullptr}};
+                         {[] { return game::Root::loaderMC->claimWait(); },
+                          [] { game::Root::loaderMC->setVisible(false); }, nullptr}};
     game::Root::netManager = &net;
     struct Case {
         const char* what;
