@@ -342,13 +342,13 @@ void NetManager::useCubeForSpecialApplicant(const UserData& userData, int32_t cu
 
 void NetManager::staffPlacementHandler(const UserData& userData, int32_t inventoryStaffOrder,
                                        int32_t selectFloorNum, int32_t selectRoomNum,
-                                       OnComplete onComplete) {
+                                       OnComplete onComplete, OnFail onFail) {
     loadRequest(STAFFPLACEMENT,
                 credentialForm(userData)
                     .setInt("inven_staff_order", inventoryStaffOrder)
                     .setInt("placement_floor", selectFloorNum)
                     .setInt("placement_room", selectRoomNum),
-                std::move(onComplete));
+                std::move(onComplete), std::move(onFail));
 }
 
 void NetManager::staffClear(const UserData& userData, int32_t inventoryStaffOrder,

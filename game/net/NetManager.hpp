@@ -192,8 +192,8 @@ public:
     void useCubeForSpecialApplicant(const UserData& userData, int32_t cubeNum,
                                     OnComplete onComplete);
     void staffPlacementHandler(const UserData& userData, int32_t inventoryStaffOrder,
-                               int32_t selectFloorNum, int32_t selectRoomNum,
-                               OnComplete onComplete);
+                               int32_t selectFloorNum, int32_t selectRoomNum, OnComplete onComplete,
+                               OnFail onFail = {});
     void staffClear(const UserData& userData, int32_t inventoryStaffOrder, OnComplete onComplete);
     void promoteStaff(const UserData& userData, int32_t staffOrder, int32_t requireMoney,
                       OnComplete onComplete, OnFail onFail = {});
