@@ -47,8 +47,10 @@ BankProductRow::BankProductRow(int32_t product, const Lines& lines) : productNum
     cover_ = picture("projectListCover", 0, 0);
     if (cover_) cover_->setHeight(HEIGHT);
     amountDue_ = line(lines.amountDue, 40, 24, kPaper);
-    productCurrentRemainTime = line("", 90, 24, kRed);
-    productCurrentRemainTime->setHeight(70);
+    // Two lines: an overdue loan's extra interest follows its zero countdown.
+    productCurrentRemainTime = line("", 86, 24, kRed);
+    productCurrentRemainTime->setSize(WIDTH - 2 * kTextX, 84);
+    productCurrentRemainTime->setBold(true);
     productCurrentRemainTime->setName(numbered("productCurrentRemainTime", product));
 
     gauge_ = makeRef<Sprite>();
