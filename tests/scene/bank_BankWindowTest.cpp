@@ -128,6 +128,19 @@ TEST_F(BankWindowScene, ALoanIsTakenAndRepaid) {
     EXPECT_TRUE(showsText(text("BANK_DEPOSIT_DUE") + "1h 0m 0s" + text("BANK_TIME_AFTER")));
     screenshot("bank_free_ja.png");
 
+    // The investment asks for 5,000 of the 3,000 held.
+    m.bankScrollContainer->setVerticalScrollPosition(
+        m.bankScrollContainer->maxVerticalScrollPosition());
+    harness().frame();
+    ASSERT_TRUE(harness().tap("requestLoanBtn3"));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(m.alertText);
+    EXPECT_EQ(m.alertText->text(), text("ALERT_NOT_ENOUGH_MONEY"));
+    EXPECT_EQ(serverValue("SELECT COUNT(*) FROM bank_products WHERE start_time <> -1"), 0);
+    ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
+    m.bankScrollContainer->setVerticalScrollPosition(0);
+    harness().frame();
+
     ASSERT_TRUE(harness().tap("requestLoanBtn"));
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverMoney(), 3500);
@@ -139,6 +152,7 @@ TEST_F(BankWindowScene, ALoanIsTakenAndRepaid) {
     EXPECT_EQ(m.bankProductRows[0]->productRedGage->width(), 78);
     passSeconds(2);
     EXPECT_EQ(m.bankProductRows[0]->productCurrentRemainTime->text(), "3h 59m 58s");
+    screenshot("bank_running_ja.png");
 
     ASSERT_TRUE(tapWhenFree("repayBtn"));
     ASSERT_TRUE(settled());
