@@ -59,10 +59,6 @@ ConstructItemRenderer::ConstructItemRenderer() {
     background_->setSize(ROW_WIDTH, ROW_HEIGHT);
     background_->setTouchable(false);
     addChild(background_);
-    picture_ = makeRef<Image>(nullptr);
-    picture_->setTouchable(false);
-    picture_->setVisible(false);
-    addChild(picture_);
 
     level_ = text(10, 196, 210, 32, 24, kWhite, HAlign::Center);
     time_ = text(10, 236, 210, 32, 24, kWhite, HAlign::Center);
@@ -74,11 +70,6 @@ ConstructItemRenderer::ConstructItemRenderer() {
     price_ = text(kRightX, kPriceY, kRightWidth, 34, 24, kWhite);
     price_->setText(costWord());
     for (const auto& field : {level_, time_, name_, description_, price_}) addChild(field);
-
-    priceIcon_ = makeRef<Image>(nullptr);
-    priceIcon_->setTouchable(false);
-    priceIcon_->setVisible(false);
-    addChild(priceIcon_);
 
     button_ = makeRef<platform::ui::SkinnedButton>(Root::SYS_TXT["CAMPUS_BTN_TITLE_CONSTRUCT"]);
     button_->setName("constructBtn");
@@ -97,12 +88,25 @@ ConstructItemRenderer::ConstructItemRenderer() {
     setSize(ROW_WIDTH, ROW_HEIGHT);
 }
 
+void ConstructItemRenderer::placeArt(Ref<Image>& art, const std::string& name, int index) {
+    if (!art) {
+        art = makeRef<Image>(Root::texture(name));
+        art->setTouchable(false);
+        addChildAt(art, index);
+    }
+    art->setScale(1);
+    art->setTexture(Root::texture(name));
+    art->readjustSize();
+    art->setName(name);
+    art->setVisible(true);
+}
+
 void ConstructItemRenderer::commitData() {
     background_->setTexture(
         Root::texture(index() % 2 == 0 ? "campus_list_bg_n" : "campus_list_bg_s"));
     const auto* item = dataAs<ConstructItem>();
-    picture_->setVisible(item != nullptr);
-    priceIcon_->setVisible(item != nullptr);
+    for (Image* art : {picture_.get(), priceIcon_.get()})
+        if (art) art->setVisible(item != nullptr);
     if (!item) {
         for (const auto& field : {level_, time_, name_, description_, price_}) field->setText("");
         button_->setIsEnabled(true);
@@ -111,8 +115,8 @@ void ConstructItemRenderer::commitData() {
     setName("constructItem" + std::to_string(item->btype));
 
     const int32_t kind = CampusRules::kindOf(item->btype);
-    picture_->setTexture(Root::texture(BuildingAreaObject::pictureName(item->btype, 0)));
-    picture_->readjustSize();
+    const std::string pictureName = BuildingAreaObject::pictureName(item->btype, 0);
+    placeArt(picture_, pictureName, 1);
     picture_->setScale(PICTURE_SCALE);
     picture_->setPosition(kPictureX,
                           kPictureY + (kind == CampusRules::LANDMARK ? kLandmarkDrop : 0));
@@ -127,9 +131,8 @@ void ConstructItemRenderer::commitData() {
     const auto price =
         CampusRules::constructPrice(*item, ConstructList::lastServerTimeStamp().value_or(0));
     price_->setText(costWord() + kIconGap + NumberFormat::style1(price.amount));
-    priceIcon_->setTexture(Root::texture(CampusData::checkPriceType(item->price) + "Icon"));
-    priceIcon_->readjustSize();
-    priceIcon_->setScale(1);
+    placeArt(priceIcon_, CampusData::checkPriceType(item->price) + "Icon",
+             getChildIndex(price_.get()) + 1);
     // In the gap after the colon, level with the line.
     auto measure = text(0, 0, kRightWidth, 34, 24, kWhite);
     measure->setText(costWord());

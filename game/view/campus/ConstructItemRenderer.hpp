@@ -2,6 +2,8 @@
 // Draws one catalogue row: the building's picture, required level and construction time on the
 // left; its name, description, price in effect and the construct button on the right. The
 // button bubbles "triggered" with the row's item.
+#include <string>
+
 #include "platform/core/Ref.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/TextField.hpp"
@@ -26,6 +28,10 @@ protected:
     void commitData() override;
 
 private:
+    // Made for the first item shown; the same picture then takes every other item's.
+    void placeArt(platform::core::Ref<platform::display::Image>& art, const std::string& name,
+                  int index);
+
     platform::core::Ref<platform::display::Image> background_, picture_, priceIcon_;
     platform::core::Ref<platform::display::TextField> name_, description_, price_, level_, time_;
     platform::core::Ref<platform::ui::SkinnedButton> button_;
