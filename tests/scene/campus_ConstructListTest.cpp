@@ -95,6 +95,10 @@ TEST_F(ConstructListScene, ARowHandsItsItemBackAndTheCloseButtonNothing) {
     EXPECT_FALSE(row(5)->constructButton()->isEnabled());
     tapConstruct(5);
     EXPECT_EQ(closes, 1);
+    // Forty rows, drawn by the few row views a screen holds.
+    catalogue->list()->setVerticalScrollPosition(catalogue->list()->maxVerticalScrollPosition());
+    harness().frame();
+    EXPECT_LE(catalogue->list()->numCreatedRenderers(), 6);
 
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_EQ(closes, 2);

@@ -101,10 +101,7 @@ Ref<TextField> InfoDialog::addText(const std::string& name, const std::string& t
 void InfoDialog::show(BuildingAreaObject& buildingData, int32_t buildingGrade,
                       CallbackUpgrade callbackUpgrade, CallbackImmediate callbackImmediate) {
     removeChildren(0, -1, true);
-    constructCountdown_ = rewardCountdown_ = nullptr;
-    bar_ = nullptr;
-    upgradeBtn_ = immediateBtn_ = nullptr;
-    upgradeArt_ = nullptr;
+    forget();
     plot_ = Ref<BuildingAreaObject>(&buildingData);
     callbackUpgrade_ = std::move(callbackUpgrade);
     callbackImmediate_ = std::move(callbackImmediate);
@@ -243,6 +240,11 @@ void InfoDialog::close() {
     SoundManager::buttonSoundPlay();
     Ref<InfoDialog> self(this);
     removeChildren(0, -1, true);
+    forget();
+    ModalStack::close(this);
+}
+
+void InfoDialog::forget() {
     constructCountdown_ = rewardCountdown_ = nullptr;
     bar_ = nullptr;
     upgradeBtn_ = immediateBtn_ = nullptr;
@@ -250,7 +252,11 @@ void InfoDialog::close() {
     plot_ = nullptr;
     callbackUpgrade_ = nullptr;
     callbackImmediate_ = nullptr;
-    ModalStack::close(this);
+}
+
+void InfoDialog::dispose() {
+    forget();
+    Sprite::dispose();
 }
 
 }  // namespace game

@@ -42,10 +42,13 @@ public:
     // Closes and drops the shared instance (for tests).
     static void reset();
 
+    // Taken down with every other modal (logout): the plot is let go.
+    void dispose() override;
     const char* kind() const override { return "InfoDialog"; }
 
 private:
     void close();
+    void forget();
     void addUpgradeButton(double y, bool responds, double alpha, uint32_t tint);
     void setUpgradeResponds(bool responds);
     platform::core::Ref<platform::display::TextField> addText(const std::string& name,
