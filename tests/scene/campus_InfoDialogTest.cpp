@@ -164,6 +164,20 @@ TEST_F(InfoDialogScene, LandmarksAndTopGradesOfferNoUpgrade) {
     EXPECT_TRUE(dialog().isShown());
 }
 
+TEST_F(InfoDialogScene, ClosingLeavesNothingBehind) {
+    auto& p = plot(8, 106, 1, 1, kNow - 100);
+    openFor(p);
+    ASSERT_TRUE(harness().tap("closeBtn"));
+    harness().frame();
+    const long live = platform::core::RefCounted::liveCount();
+    openFor(p);
+    dialog().updateProgress(kNow + 5000);  // the countdown ends with the popup up
+    ASSERT_TRUE(harness().tap("closeBtn"));
+    harness().frame();
+    EXPECT_EQ(platform::core::RefCounted::liveCount(), live);
+    EXPECT_FALSE(game::Main::isWindowOpen());
+}
+
 class InfoDialogEditions : public TestCampus, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(InfoDialogEditions, Screenshot) {
