@@ -222,5 +222,38 @@ TEST_F(BuildingScene, CustomersProjectStartsSlotThreeOnTheServer) {
               1);
 }
 
+TEST_F(BuildingScene, ACustomersProjectRefusedForMoneyKeepsTheOfferAndItsCustomer) {
+    ASSERT_TRUE(returningPlayer("ja", [](server::Database& db, int64_t account) {
+        db.prepare("UPDATE accounts SET money = 0 WHERE idx = ?1").bind(1, account).run();
+        db.prepare("INSERT INTO staff VALUES (?1, 1, 1004, 0, 1, 2, 0, 0)").bind(1, account).run();
+    }));
+    harness().onFrame([this](double seconds) { serverClock().advance(seconds); });
+    Main& m = *main();
+    m.showCustomer(1, 0);
+    ASSERT_TRUE(m.customerArt && m.eventProjectBtn);
+
+    m.drawProposeEventProjectPopup();
+    ASSERT_TRUE(answerYes());
+    EXPECT_FALSE(mainAlert().empty()) << "the money is short";
+    EXPECT_EQ(m.customerId, "6002");
+    EXPECT_EQ(m.customerFloorNum, 1);
+    ASSERT_TRUE(m.customerArt);
+    EXPECT_TRUE(m.customerArt->stage());
+    EXPECT_TRUE(m.eventProjectBtn->visible());
+    EXPECT_EQ(m.projectStartTimeArray[2], -1);
+    m.removeAlert();
+
+    // With the money found, the same offer starts, and customer and button go.
+    server::Database((dataFolder_ / "server.db").string())
+        .prepare("UPDATE accounts SET money = 5000000")
+        .run();
+    m.drawProposeEventProjectPopup();
+    ASSERT_TRUE(answerYes());
+    EXPECT_NE(m.projectStartTimeArray[2], -1);
+    EXPECT_EQ(m.customerId, "");
+    EXPECT_EQ(m.customerArt, nullptr);
+    EXPECT_FALSE(m.eventProjectBtn && m.eventProjectBtn->visible());
+}
+
 }  // namespace
 }  // namespace scene
