@@ -6,7 +6,6 @@
 
 #include "game/Root.hpp"
 #include "game/app/tables/CampusRules.hpp"
-#include "platform/anim/Juggler.hpp"
 #include "platform/display/DrawnBounds.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -240,11 +239,6 @@ void BuildingAreaObject::onTouch(const TouchEvent& touch) {
             pressed_ = false;
             break;
     }
-}
-
-void BuildingAreaObject::dispose() {
-    if (animation_) platform::anim::Juggler::removeEverywhere(animation_.get());
-    Sprite::dispose();
 }
 
 }  // namespace game

@@ -81,7 +81,6 @@ public:
 
     // The plot's mark takes touches even while it is hidden.
     platform::display::DisplayObject* hitTest(platform::display::Point local) override;
-    void dispose() override;
     const char* kind() const override { return "BuildingAreaObject"; }
 
     // The picture of a building type at a grade: general buildings change with the grade, the
