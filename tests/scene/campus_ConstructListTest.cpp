@@ -126,6 +126,7 @@ TEST_P(ConstructListEditions, EachTab) {
     catalogue->list()->setVerticalScrollPosition(ConstructItemRenderer::ROW_HEIGHT * 7);
     screenshot("campus_catalogue_buildings_later_" + GetParam() + ".png");
     selectTab(1);
+    EXPECT_EQ(catalogue->list()->verticalScrollPosition(), 0);
     screenshot("campus_catalogue_landmarks_" + GetParam() + ".png");
     selectTab(2);
     screenshot("campus_catalogue_others_" + GetParam() + ".png");

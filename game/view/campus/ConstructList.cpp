@@ -96,6 +96,8 @@ void ConstructList::setData(int32_t buildingType, int64_t serverTimeStamp) {
         for (auto& item : itemsOf(buildingType, Root::xmlData->constructXML(), playerLevel()))
             rows.emplace_back(std::move(item));
     list_->setDataProvider(std::move(rows));
+    // Another tab starts from its first row.
+    list_->setVerticalScrollPosition(0);
 }
 
 void ConstructList::setHeight(double value) {
