@@ -38,7 +38,7 @@ std::string CampusData::checkRewardType(std::string_view strPrice) {
     }
 }
 
-bool CampusData::loadCompleteCampusData(const ServerAnswer& result) {
+bool CampusData::load(const ServerAnswer& result) {
     reset();
     if (!result.equals("success", 1)) return true;
     std::array<std::vector<std::string>, kFields.size()> lists;

@@ -79,7 +79,7 @@ public:
     // Starts from empty lists; an answer of "load_construct" with `success` 1 fills them from
     // its six fields. An entry that names no plot or no grade is left out, and lists of
     // unequal length leave the whole list empty (false).
-    static bool loadCompleteCampusData(const ServerAnswer& result);
+    static bool load(const ServerAnswer& result);
     // Appends an entry to all six lists.
     static void append(const Entry& entry);
     // The position of the plot's entry; none when the list does not name the plot.

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(CampusDataTest, ALoadFillsTheSixListsEntryByEntry) {
     CampusData::append({9, 101, 0, 2, 0, -1});  // an earlier visit's list is replaced
-    ASSERT_TRUE(CampusData::loadCompleteCampusData(
+    ASSERT_TRUE(CampusData::load(
         answer("1", "0,3,5", "201,101,301", "1000,2000,0", "2,1,-1", "0,2,0", "1500,-1,-1")));
     EXPECT_EQ(CampusData::bundle_areaId, (std::vector<int32_t>{0, 3, 5}));
     EXPECT_EQ(CampusData::bundle_buildType, (std::vector<int32_t>{201, 101, 301}));
@@ -62,7 +62,7 @@ TEST_F(CampusDataTest, BrokenOrEmptyAnswersLeaveAnEmptyList) {
         {answer("1", "4,7", "101,102", "0,0", "2,2", "4,0", "0,0"), true, 2},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CampusData::loadCompleteCampusData(c.answer), c.sound);
+        EXPECT_EQ(CampusData::load(c.answer), c.sound);
         EXPECT_EQ(CampusData::bundle_areaId.size(), c.entries);
         for (const auto* list :
              {&CampusData::bundle_buildType, &CampusData::bundle_status, &CampusData::bundle_grade})
@@ -72,8 +72,7 @@ TEST_F(CampusDataTest, BrokenOrEmptyAnswersLeaveAnEmptyList) {
 
 TEST_F(CampusDataTest, OldHousesStandWhereTheServerHasNoRecord) {
     // Plot 4's old house was pulled down: a demolished record keeps the plot clear.
-    ASSERT_TRUE(CampusData::loadCompleteCampusData(
-        answer("1", "4,12", "401,125", "0,5000", "-1,1", "0,0", "-1,-1")));
+    ASSERT_TRUE(CampusData::load(answer("1", "4,12", "401,125", "0,5000", "-1,1", "0,0", "-1,-1")));
     EXPECT_EQ(CampusData::appendOldHouses(), (std::vector<int32_t>{3, 17, 27}));
     ASSERT_EQ(CampusData::bundle_areaId.size(), 5u);
     const auto house = CampusData::entryAt(*CampusData::entryOf(27));
