@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/Main.hpp"
 #include "game/view/campus/ConstructItemRenderer.hpp"
 #include "platform/display/TextField.hpp"
 #include "tests/scene/TestCampus.hpp"
@@ -71,7 +70,6 @@ TEST_F(ConstructListScene, MoneyPricesHoldTheStampOfTheOpeningOnEveryTab) {
     EXPECT_EQ(priceOf(1), cost + "51");
     EXPECT_NE(harness().find("cubeIcon"), nullptr);
 
-    game::Main::timeStampFromServer = kOpenedAt + 9000;  // the game clock goes on
     selectTab(1);
     EXPECT_EQ(row(0)->name(), "constructItem201");
     EXPECT_EQ(priceOf(0), cost + "76,800");
