@@ -69,6 +69,8 @@ ConstructItemRenderer::ConstructItemRenderer() {
     description_->setText("-");
     price_ = text(kRightX, kPriceY, kRightWidth, 34, 24, kWhite);
     price_->setText(costWord());
+    // The price kind's icon sits in the gap after the colon.
+    iconX_ = kRightX + price_->textBounds().right() + 8;
     for (const auto& field : {level_, time_, name_, description_, price_}) addChild(field);
 
     button_ = makeRef<platform::ui::SkinnedButton>(Root::SYS_TXT["CAMPUS_BTN_TITLE_CONSTRUCT"]);
@@ -93,10 +95,11 @@ void ConstructItemRenderer::placeArt(Ref<Image>& art, const std::string& name, i
         art = makeRef<Image>(Root::texture(name));
         art->setTouchable(false);
         addChildAt(art, index);
+    } else {
+        art->setScale(1);
+        art->setTexture(Root::texture(name));
+        art->readjustSize();
     }
-    art->setScale(1);
-    art->setTexture(Root::texture(name));
-    art->readjustSize();
     art->setName(name);
     art->setVisible(true);
 }
@@ -133,11 +136,7 @@ void ConstructItemRenderer::commitData() {
     price_->setText(costWord() + kIconGap + NumberFormat::style1(price.amount));
     placeArt(priceIcon_, CampusData::checkPriceType(item->price) + "Icon",
              getChildIndex(price_.get()) + 1);
-    // In the gap after the colon, level with the line.
-    auto measure = text(0, 0, kRightWidth, 34, 24, kWhite);
-    measure->setText(costWord());
-    const double gapX = kRightX + measure->textBounds().right() + 8;
-    priceIcon_->setPosition(gapX, kPriceY + (34 - priceIcon_->height()) / 2 - 2);
+    priceIcon_->setPosition(iconX_, kPriceY + (34 - priceIcon_->height()) / 2 - 2);
 
     button_->setIsEnabled(item->isEnable);
 }

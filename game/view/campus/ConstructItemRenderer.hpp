@@ -35,6 +35,7 @@ private:
     platform::core::Ref<platform::display::Image> background_, picture_, priceIcon_;
     platform::core::Ref<platform::display::TextField> name_, description_, price_, level_, time_;
     platform::core::Ref<platform::ui::SkinnedButton> button_;
+    double iconX_ = 0;
 };
 
 }  // namespace game
