@@ -25,12 +25,13 @@ struct Column {
     double x, width;
     bool numberFont, shrinks;
 };
-// Name, price, change, shares held, price paid.
-constexpr Column kColumns[5] = {{6, 160, false, true},
-                                {156, 160, true, true},
-                                {276, 160, false, true},
-                                {410, 100, true, false},
-                                {486, 160, true, true}};
+// Name, price, change, shares held, price paid: each ends where the next begins, so a long
+// name or a price past two billion shrinks instead of running into its neighbour.
+constexpr Column kColumns[5] = {{6, 146, false, true},
+                                {156, 116, true, true},
+                                {276, 130, false, true},
+                                {410, 72, true, false},
+                                {486, 150, true, true}};
 constexpr double kButtonWidth = 160;
 constexpr double kNameButtonX = 0, kSellButtonX = 410;
 constexpr double kLineHeight = 2;
