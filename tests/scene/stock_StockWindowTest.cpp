@@ -219,5 +219,55 @@ TEST_F(StockWindowScene, TheTradingEventRunsItsOwnMarketAndShowsItsInformationOn
     EXPECT_FALSE(m.simulationTopBar->visible());
 }
 
+TEST_F(StockWindowScene, TheTutorialShowsItsOwnHoldingsAndHoldsTheMarketStill) {
+    marketPlayer();
+    Main& m = *main();
+    Main::isTutorialOn = 2;
+    m.isStockTutorialEnd = false;
+    m.removeHomeWindow();
+    m.drawStockWindow(2);
+    m.currentOpenWindow = Main::STOCK_WINDOW;
+    ASSERT_TRUE(runUntil([&] { return !busy(); }));
+    const auto shown = rows();
+    ASSERT_EQ(shown.size(), 4u) << "the demonstration company's total and three purchases";
+    EXPECT_EQ(shown[0].boughtPrice, "30");
+    EXPECT_EQ(shown[0].uid, "tutorialCompanyId1");
+
+    // No redraw while the tutorial runs; the countdown still runs.
+    m.refreshTimeOnServer = 0;
+    Main::timeStampFromServer = (Main::timeStampFromServer / 180 + 1) * 180 + 1;
+    const int32_t drawings = m.stockDrawingCount;
+    play(3);
+    EXPECT_EQ(m.stockDrawingCount, drawings);
+    // Through the step's second, whatever the phase of the tick.
+    EXPECT_TRUE(m.watch60Text->text() == "180s" || m.watch60Text->text() == "179s")
+        << m.watch60Text->text();
+
+    // Once the company is sold the tab is empty, whatever the server holds.
+    m.isJjockbakStockSold = true;
+    ASSERT_TRUE(openTab("stockOwnTab"));
+    EXPECT_TRUE(rows().empty());
+    Main::isTutorialOn = 0;
+}
+
+TEST_F(StockWindowScene, AListThatFailsBuildsNothingAndItsRefreshWaitsForTheNextDrawing) {
+    marketPlayer();
+    Main& m = *main();
+    ASSERT_TRUE(openTab("stockBtn"));
+    harness().advance(3);
+    server_.reset();  // the game server is gone
+    ASSERT_TRUE(harness().tap("stockFavoriteTab"));
+    ASSERT_TRUE(runUntil([&] { return !busy(); }, 3000)) << "the wait comes down";
+    EXPECT_FALSE(m.isStockLoadComplete);
+    EXPECT_TRUE(rows().empty());
+    harness().advance(3);
+    ASSERT_TRUE(harness().tap("refreshBtn"));
+    EXPECT_FALSE(busy()) << "the refresh does nothing after a failed load";
+    EXPECT_FALSE(m.isRefreshTouched);
+    // The market tab still draws from its cache.
+    ASSERT_TRUE(harness().tap("stockAllTab"));
+    EXPECT_EQ(rows().size(), 6u);
+}
+
 }  // namespace
 }  // namespace scene
