@@ -126,6 +126,19 @@ TEST_F(StockWindowScene, TheMarketShowsARivalWithSeparatorsInItsNameOnItsOwnRow)
     EXPECT_EQ(own[3].uid, kHouseId);
     EXPECT_EQ(m.duplicateCheckUidArray, (std::vector<std::string>{kRivalId, kHouseId}));
     screenshot("stock_own_ko.png");
+
+    // The finger moving the list on takes the header off the top; a redraw in place (as after
+    // a sale) keeps it off; the finger moving back brings it again.
+    m.stocklist->dispatchEventWith(game::StockList::ON_SCROLL, false, 1);
+    harness().advance(0.5);
+    EXPECT_EQ(m.stockScrollContainer->verticalScrollPosition(), 214);
+    m.removeStockWindow();
+    m.drawStockWindow(2);
+    ASSERT_TRUE(runUntil([&] { return !busy(); }));
+    EXPECT_EQ(m.stockScrollContainer->verticalScrollPosition(), 214);
+    m.stocklist->dispatchEventWith(game::StockList::ON_SCROLL, false, -1);
+    harness().advance(0.5);
+    EXPECT_EQ(m.stockScrollContainer->verticalScrollPosition(), 0);
 }
 
 TEST_F(StockWindowScene, TheThreeTabsInTheJapaneseEdition) {
@@ -151,9 +164,12 @@ TEST_F(StockWindowScene, TheMarketTabComesFromItsCacheUntilARefreshOrTheNextStep
     EXPECT_FALSE(busy());
     EXPECT_EQ(rows().size(), 6u);
 
-    // A refresh on the favourites makes the next market drawing load again.
+    // A refresh on the favourites makes the next market drawing load again; its button comes
+    // once the clip has turned.
     ASSERT_TRUE(openTab("stockFavoriteTab"));
+    EXPECT_FALSE(m.refreshBtn->visible());
     harness().advance(3);
+    EXPECT_TRUE(m.refreshBtn->visible());
     ASSERT_TRUE(harness().tap("refreshBtn"));
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
     EXPECT_TRUE(m.isRefreshTouched);
