@@ -297,13 +297,13 @@ void Main::stockBtnHandler(Event& event) {
     auto* pressed = dynamic_cast<Button*>(event.target());
     if (!pressed || (stockScrollContainer && stockScrollContainer->isScrolling())) return;
     const std::string name = pressed->name();
-    const bool event_ = isUserInSimulation;
+    const bool inEvent = isUserInSimulation;
     for (int32_t tab = 0; tab < 3; ++tab) {
         if (name != kTabButtons[tab]) continue;
         buttonSoundPlay();
         removeStockWindow();
         if (tab != 0) prevPosStocklist = 0;
-        drawStockWindow(tab, event_);
+        drawStockWindow(tab, inEvent);
         if (tab == 2 && isStockTutorialRunning(*this)) {
             removeTutorialDialogBox();
             removeTutorialFinger();
@@ -318,7 +318,7 @@ void Main::stockBtnHandler(Event& event) {
         if (!isStockLoadComplete) return;
         isRefreshTouched = true;
         removeStockWindow();
-        drawStockWindow(stockTapNum, event_);
+        drawStockWindow(stockTapNum, inEvent);
     }
 }
 
