@@ -204,7 +204,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         removeHomeWindow();
         removeOfficeControlWindow();
         removeLobbyApplicantWindow();
-        removeSelectStaffWindow();
+        removeSelectStaffWindow(true);
     };
     auto startTabTutorial = [this](bool ended, int32_t id) {
         if (isTutorialOn != 2 || ended) return;
@@ -347,7 +347,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         buttonSoundPlay();
         removeHomeWindow();
         removeOfficeControlWindow();
-        removeSelectStaffWindow();
+        removeSelectStaffWindow(true);
         removeStaffWindow();
         removeBankWindow();
         removeStockWindow();
@@ -380,7 +380,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         removeHomeWindow();
         removeOfficeControlWindow();
         removeLobbyApplicantWindow();
-        removeSelectStaffWindow();
+        removeSelectStaffWindow(true);
         removeStaffWindow();
         removeBankWindow();
         removeStockWindow();
