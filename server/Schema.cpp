@@ -199,6 +199,18 @@ CREATE TABLE share_favorites (
     PRIMARY KEY (account, board, public_id)
 );
 )sql",
+    // When each account last signed in, which the market shows as its owner's attendance, and
+    // the server day on which the account last paid fame to see an attendance.
+    R"sql(
+CREATE TABLE sign_ins (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    signed_in_at INTEGER NOT NULL
+);
+CREATE TABLE attendance_looks (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    paid_day INTEGER NOT NULL
+);
+)sql",
 };
 
 }  // namespace

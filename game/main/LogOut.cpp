@@ -135,6 +135,8 @@ void Main::logOut() {
     isOpenAlertQuestionForQuitGame = false;
     isStoreOpen = false;
     isStockWindowOpen = false;
+    detailSprite = detailSprite2 = detailSprite3 = nullptr;
+    isStockSaleOut = false;
     removeTutorialDialogBox();
     removeTutorialFinger();
     isTutorialOn = 0;
