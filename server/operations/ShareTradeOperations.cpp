@@ -23,6 +23,8 @@ constexpr int kDone = 1;
 constexpr int kShort = 2;
 constexpr int kSuspended = 3;
 constexpr int kBeyondLimit = 4;
+// The practice holding the stock tutorial shows; it exists on the device only.
+constexpr const char* kTutorialCompany = "tutorialCompanyId1";
 
 Answer refused(int code) {
     return Answer().set("success", code);
@@ -86,6 +88,12 @@ Answer sell(Database& db, const Edition& edition, int64_t account, const Form& f
             Board board) {
     const std::string type = form.text("sell_type");
     if (type != "each" && type != "all") return refused(kRefused);
+    // The tutorial's sale goes through for nothing, so that the tutorial can go on.
+    if (form.text("sell_stock_id") == kTutorialCompany)
+        return Answer()
+            .set("success", kDone)
+            .set("sellPrice", 0)
+            .set("gamerMoney", fieldOf(db, account, "money"));
     ShareMarket market(db, edition, now);
     const auto company = market.company(form.text("sell_stock_id"), board);
     if (!company) return refused(kRefused);

@@ -379,5 +379,19 @@ TEST_F(CompanyDetailScene, ASuspendedHoldingAsksFirstAndASecondTapWhileItsSaleIs
     ASSERT_TRUE(idle());
 }
 
+TEST_F(CompanyDetailScene, ASaleWithNoAnswerTakesTheWaitDownAndFreesTheSellControl) {
+    marketPlayer();
+    Main& m = *main();
+    ASSERT_TRUE(openTab("stockBtn"));
+    ASSERT_TRUE(openTab("stockOwnTab"));
+    const auto own = rows();
+    server_.reset();  // the game server is gone
+    m.stocklist->dispatchEventWith(StockList::SELL_EACH, true, own[1]);
+    EXPECT_TRUE(m.isStockSaleOut);
+    ASSERT_TRUE(runUntil([&] { return !busy(); }, 3000));
+    EXPECT_FALSE(m.isStockSaleOut);
+    EXPECT_EQ(rows().size(), own.size()) << "the list stays as it was";
+}
+
 }  // namespace
 }  // namespace scene

@@ -140,6 +140,11 @@ TEST_F(ShareTrade, ASaleSellsOnlyTheCallersHoldingOnceAtTheServersPrice) {
     EXPECT_EQ(sell(me, "each", "c7b15e3a9f0d42e68a1c7b3e5d9f0a24", first).at("success"), "0");
     EXPECT_EQ(sell(me, "half", kHouse, first).at("success"), "0");
     EXPECT_EQ(money(me), before);
+    // The tutorial's practice holding, which lives on the device only, sells for nothing.
+    const Fields practice = sell(me, "each", "tutorialCompanyId1", -1);
+    EXPECT_EQ(practice.at("success"), "1");
+    EXPECT_EQ(practice.at("sellPrice"), "0");
+    EXPECT_EQ(money(me), before);
 
     const Fields sold = sell(me, "each", kHouse, first);
     ASSERT_EQ(sold.at("success"), "1");
