@@ -393,5 +393,30 @@ TEST_F(CompanyDetailScene, ASaleWithNoAnswerTakesTheWaitDownAndFreesTheSellContr
     EXPECT_EQ(rows().size(), own.size()) << "the list stays as it was";
 }
 
+TEST_F(CompanyDetailScene, TheEventMarketsDetailKeepsItsOwnFavouritesAndClosesWithTheEvent) {
+    marketPlayer();
+    Main& m = *main();
+    ASSERT_TRUE(openTab("stockBtn"));
+    m.simulationEventClosingTime3 = Main::timeStampFromServer + 3600;
+    m.removeStockWindow();
+    m.drawStockWindow(0, true);
+    ASSERT_TRUE(idle());
+    m.removeAlert();
+    m.closeDetailStockInfo();
+    ASSERT_NE(openDetail(house_), nullptr);
+    ASSERT_TRUE(harness().tap("defaultFavoriteRegBtn"));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(serverValue("SELECT board FROM share_favorites WHERE public_id = '" + house_ + "'"),
+              1)
+        << "on the event's board";
+    m.removeAlert();
+    m.closeDetailStockInfo();
+
+    m.simulationEventClosingTime3 = Main::timeStampFromServer - 1;
+    EXPECT_EQ(openDetail(house_), nullptr);
+    EXPECT_TRUE(showsText(game::Root::SYS_TXT["ALERT_END_EVENT"]));
+    EXPECT_FALSE(m.isStockWindowOpen);
+}
+
 }  // namespace
 }  // namespace scene
