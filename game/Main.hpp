@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/CacheSaveData.hpp"
+#include "game/app/tables/VehicleRules.hpp"
 #include "game/main/DialogBox.hpp"
 #include "game/main/GamerData.hpp"
 #include "game/main/ServerText.hpp"
@@ -17,9 +19,11 @@
 #include "game/net/ServerAnswer.hpp"
 #include "game/net/UserData.hpp"
 #include "game/utils/NumberFormat.hpp"
+#include "game/vehicles/Garage.hpp"
 #include "game/view/figures/AllworkButton.hpp"
 #include "game/view/grid/GridPage.hpp"
 #include "game/view/parking/FloorParkingLot.hpp"
+#include "game/view/parking/VehicleDetailPopup.hpp"
 #include "game/view/staff/StaffPopup.hpp"
 #include "game/view/staff/StaffSpinnerBar.hpp"
 #include "game/view/tower/TowerArt.hpp"
@@ -268,6 +272,11 @@ public:
     void drawBottomBar();
     void removeMain();
     void createMainAgain();
+
+    // --- The player's vehicles: owned and in use, on the device (game/vehicles/Garage.hpp).
+    Garage vehicleGarage{CacheSaveData::owned_vehicles};
+    // The buy popup of a vehicle while it is up.
+    platform::core::Ref<VehicleDetailPopup> vehiclePopUpContainer;
 
     // --- Parking floor (game/main/ParkingFloor.cpp, game/main/StatusUpdate.cpp).
     // The floor under the lobby from ten open floors on, from one build of the tower to the
@@ -670,11 +679,12 @@ public:
     virtual void showCampusScreen() {}                      // the campus
     virtual void campusUpdateStatus(int64_t) {}             // the campus's own clock
     virtual void terminateCampusView() {}                   // the campus stops its figures
-    virtual void terminateVehicleControlView() {}           // the garage frees its list
-    virtual ObjectRef makeVehicleControlView(double) { return nullptr; }  // the garage view
-    virtual void showDetailVehiclePopUp(int32_t) {}  // the buy popup of a vehicle
-    virtual void messageMaker() {}                   // the salary post
-    virtual void loadQuestInfo() {}                  // the quest state
+    // The garage and its buy popup (game/main/VehicleGarage.cpp).
+    virtual void terminateVehicleControlView();
+    virtual ObjectRef makeVehicleControlView(double screenHeight);
+    virtual void showDetailVehiclePopUp(int32_t idx_vehicle);
+    virtual void messageMaker() {}   // the salary post
+    virtual void loadQuestInfo() {}  // the quest state
     virtual void showMailWindow() {}
     virtual void showQuestWindow() {}
     virtual void showMoneyStoreWindow() {}
@@ -931,6 +941,11 @@ private:
     void applyBalance(const ServerAnswer& answer, const char* field, const TextRef& shown,
                       ServerText GamerData::*balance);
     double stageHeightNow() const;
+
+    // Garage helpers (game/main/VehicleGarage.cpp).
+    void closeVehiclePopUp();
+    void onVehicleBought(const ServerAnswer& answer, int32_t idx_vehicle,
+                         VehicleRules::Price price);
 
     // Lobby window helpers (game/main/Lobby.cpp).
     void drawLobbyUpgradeBlock(platform::display::Sprite& list, double top);

@@ -36,6 +36,8 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"load_quest_process", &GameServer::loadQuestProcess},
         {"level_up_reward", &GameServer::levelUpReward},
         {"ride_vehicle", &GameServer::rideVehicle},
+        {"buy_vehicle_by_money", &GameServer::buyVehicleByMoney},
+        {"buy_vehicle_by_cube", &GameServer::buyVehicleByCube},
         {"car_gas_price_check", &GameServer::carGasPriceCheck},
         {"car_reward", &GameServer::carReward},
         {"bank_product_complete", &GameServer::bankProductComplete},

@@ -65,6 +65,9 @@ private:
     Answer levelUpReward(const Session& session);
     // The parking floor.
     Answer rideVehicle(const Session& session);
+    Answer buyVehicleByMoney(const Session& session);
+    Answer buyVehicleByCube(const Session& session);
+    Answer buyVehicle(const Session& session, const char* claimField, bool byCube);
     Answer carGasPriceCheck(const Session& session);
     Answer carReward(const Session& session);
     // The bank's products.

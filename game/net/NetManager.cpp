@@ -744,9 +744,10 @@ void NetManager::rideVehicle(const UserData& userData, int32_t vehicleIdx, OnCom
                 std::move(onComplete));
 }
 
-void NetManager::gasPriceCheck(const UserData& userData, int32_t gasPrice, OnComplete onComplete) {
+void NetManager::gasPriceCheck(const UserData& userData, int32_t gasPrice, OnComplete onComplete,
+                               OnFail onFail) {
     loadRequest(CAR_GAS_PRICE_CHECK, credentialForm(userData).setInt("gas_price", gasPrice),
-                std::move(onComplete));
+                std::move(onComplete), std::move(onFail));
 }
 
 void NetManager::carAddReward(const UserData& userData, int32_t rewardMoney,

@@ -291,7 +291,8 @@ public:
     void buyCarByCube(const UserData& userData, int32_t cubeNum, int32_t vehicleIdx,
                       OnComplete onComplete);
     void rideVehicle(const UserData& userData, int32_t vehicleIdx, OnComplete onComplete = {});
-    void gasPriceCheck(const UserData& userData, int32_t gasPrice, OnComplete onComplete);
+    void gasPriceCheck(const UserData& userData, int32_t gasPrice, OnComplete onComplete,
+                       OnFail onFail = {});
     void carAddReward(const UserData& userData, int32_t rewardMoney, OnComplete onComplete);
 
     void buyMoneyByCube(const UserData& userData, int32_t moneyAmount, int32_t requiredCubeNum,
