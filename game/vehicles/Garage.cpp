@@ -16,8 +16,11 @@ bool Garage::ownsAny() const {
 }
 
 int32_t Garage::vehicleInUse() const {
-    const auto inUse = std::find(owned_.begin(), owned_.end(), SELECTED);
-    return inUse == owned_.end() ? -1 : static_cast<int32_t>(inUse - owned_.begin());
+    // Entries past the table, from a broken load, name no vehicle.
+    const auto end = owned_.begin() + std::min<ptrdiff_t>(static_cast<ptrdiff_t>(owned_.size()),
+                                                          VehicleRules::VEHICLES);
+    const auto inUse = std::find(owned_.begin(), end, SELECTED);
+    return inUse == end ? -1 : static_cast<int32_t>(inUse - owned_.begin());
 }
 
 bool Garage::ride(int32_t id) {

@@ -122,14 +122,31 @@ TEST_F(GarageScene, VehiclesAreBoughtForMoneyAndForCubesTheFirstWithACongratulat
     EXPECT_EQ(serverState(2), 1);
 }
 
-TEST_F(GarageScene, TooFewCubesShowTheMessageAndBuyNothing) {
-    homeWith("ko", {{0, 2}});
+TEST_F(GarageScene, RefusedOrFailedPurchasesChangeNothingAndTakeTheWaitDown) {
+    homeWith("ko", {{0, 2}, {3, 1}});
+    // The device lost track of vehicle 3: the server still has it.
+    game::CacheSaveData::owned_vehicles[3] = 0;
     openGarage();
-    buy(19);  // 270 cubes
-    EXPECT_EQ(alertShown(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
-    EXPECT_EQ(owned(19), 0);
-    EXPECT_EQ(garage()->vehicleShown(), 0);
+    struct Case {
+        int32_t vehicle;
+        const char* message;
+    };
+    for (const Case& c : {Case{19, "ALERT_NOT_ENOUGH_CUBE"}, Case{3, "ALERT_ALREADY_PURCHASED"}}) {
+        buy(c.vehicle);
+        EXPECT_EQ(alertShown(), game::Root::SYS_TXT[c.message]) << c.vehicle;
+        EXPECT_EQ(owned(c.vehicle), 0);
+        EXPECT_EQ(garage()->vehicleShown(), 0);
+        ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
+    }
     EXPECT_EQ(main()->cubeNumText->text(), "100");
+
+    // A server that is gone: the wait ends and the garage stays as it was.
+    server_.reset();
+    buy(1);
+    EXPECT_EQ(alertShown(), "");
+    EXPECT_TRUE(garage()->visible());
+    EXPECT_EQ(owned(1), 0);
+    EXPECT_EQ(main()->moneyNumText->text(), "4,500,000");
 }
 
 TEST_F(GarageScene, TheVehicleChosenIsTheServersOnceTheGarageIsLeft) {

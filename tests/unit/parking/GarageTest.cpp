@@ -75,5 +75,11 @@ TEST(Garage, ABoughtVehicleIsInUseEvenPastAShortList) {
     EXPECT_TRUE(garage.ownsAny());
 }
 
+TEST(Garage, AnEntryPastTheTableIsNoVehicleInUse) {
+    std::vector<int32_t> owned(25, 0);
+    owned[22] = Garage::SELECTED;
+    EXPECT_EQ(Garage(owned).vehicleInUse(), -1);
+}
+
 }  // namespace
 }  // namespace game
