@@ -174,6 +174,22 @@ TEST_F(GarageScene, TheVehicleChosenIsTheServersOnceTheGarageIsLeft) {
     EXPECT_EQ(game::CacheSaveData::vehicle_bonus_business, 3);
 }
 
+TEST_F(GarageScene, LeavingTheGarageLeavesNothingOfItBehind) {
+    homeWith("ja", {{0, 2}, {1, 1}});
+    auto visit = [&] {
+        openGarage();
+        ASSERT_TRUE(tapTile(1));
+        ASSERT_TRUE(tapTile(6));
+        ASSERT_TRUE(harness().tap("closeBtn"));
+        ASSERT_TRUE(harness().tap("homeBtn"));
+        harness().advance(0.5);
+    };
+    visit();
+    const long live = platform::core::RefCounted::liveCount();
+    visit();
+    EXPECT_EQ(platform::core::RefCounted::liveCount(), live);
+}
+
 TEST_F(GarageScene, TilesScrollAndTakeTheirPicturesOnceTheScrollingStops) {
     homeWith("ja", {{0, 2}});
     auto& tower = *main()->mainContainer;
