@@ -196,7 +196,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         removeHomeWindow();
         removeOfficeControlWindow();
         removeLobbyApplicantWindow();
-        removeSelectStaffWindow();
+        removeSelectStaffWindow(true);
     };
     auto startTabTutorial = [this](bool ended, int32_t id) {
         if (isTutorialOn != 2 || ended) return;
@@ -339,7 +339,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         buttonSoundPlay();
         removeHomeWindow();
         removeOfficeControlWindow();
-        removeSelectStaffWindow();
+        removeSelectStaffWindow(true);
         removeStaffWindow();
         removeBankWindow();
         removeStockWindow();
@@ -372,7 +372,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         removeHomeWindow();
         removeOfficeControlWindow();
         removeLobbyApplicantWindow();
-        removeSelectStaffWindow();
+        removeSelectStaffWindow(true);
         removeStaffWindow();
         removeBankWindow();
         removeStockWindow();
