@@ -61,11 +61,12 @@ void Main::showDetailVehiclePopUp(int32_t idx_vehicle) {
                 Root::showBusyIndicator(false);
                 if (Main* main = self.get()) main->onVehicleBought(answer, idx_vehicle, price);
             };
+            // Opened first, so that the request takes the wait and a failure closes it.
+            Root::showBusyIndicator(true);
             if (price.byCube)
                 Root::netManager->buyCarByCube(*userData, price.amount, idx_vehicle, onAnswer);
             else
                 Root::netManager->buyCarByMoney(*userData, price.amount, idx_vehicle, onAnswer);
-            Root::showBusyIndicator(true);
         });
     if (vehicleControlVew) vehicleControlVew->setVisible(false);
     ModalStack::open(vehiclePopUpContainer, onStage);
