@@ -76,7 +76,7 @@ VehicleControlView::VehicleControlView(double screenHeight, Garage& garage) : ga
     panel->setTouchable(false);
     panel->setPosition((kStageWidth - panel->width()) / 2, kPanelY);
     scrollContainer->addChild(panel);
-    // The bonuses at either end of the panel, the vehicle in use between them.
+    // The two bonuses on the left of the panel, the vehicle in use on its right.
     const double iconX = panel->x() + 16;
     auto coding = makeRef<Image>(Root::texture("codingIcon"));
     coding->setTouchable(false);
