@@ -4,7 +4,9 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/tables/CeoForm.hpp"
+#include "game/app/tables/EducationHold.hpp"
 #include "game/app/tables/StaffRules.hpp"
+#include "game/app/tables/VacationHold.hpp"
 #include "game/net/NetManager.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/utils/ModalStack.hpp"
@@ -17,9 +19,6 @@ using platform::core::makeRef;
 
 namespace {
 
-// Holds longer than this count toward the vacation and the education quests.
-constexpr int32_t kVacationQuestFrames = 40;
-constexpr int32_t kEducationQuestFrames = 20;
 constexpr int32_t kVacationQuest = 2;
 constexpr int32_t kEducationQuest = 1;
 
@@ -58,7 +57,7 @@ void Main::saveVacation(int32_t slot, int32_t questCount) {
         *userData, slot, stress, [self](const ServerAnswer& answer) {
             Main* main = self.get();
             if (main && answer.equals("success", 1) &&
-                main->vacationQuestCount_ > kVacationQuestFrames)
+                VacationHold::countsForQuest(main->vacationQuestCount_))
                 main->checkStaffQuest(kVacationQuest);
         });
 }
@@ -103,7 +102,7 @@ void Main::saveEducation(int32_t slot, int32_t questCount) {
         [self](const ServerAnswer& answer) {
             Main* main = self.get();
             if (main && answer.equals("success", 1) &&
-                main->educationQuestCount_ > kEducationQuestFrames)
+                EducationHold::countsForQuest(main->educationQuestCount_))
                 main->checkStaffQuest(kEducationQuest);
         });
 }

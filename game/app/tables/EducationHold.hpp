@@ -30,6 +30,10 @@ public:
     // Every frame of the hold; the count starts again and the step goes back to 1.
     int32_t release();
 
+    // A hold of more frames than this counts toward the education quest.
+    static constexpr int32_t QUEST_FRAMES = 20;
+    static bool countsForQuest(int32_t frames) { return frames > QUEST_FRAMES; }
+
     int32_t step() const { return step_; }
     int32_t frameCount() const { return frameCount_; }
 

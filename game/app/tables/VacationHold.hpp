@@ -24,6 +24,10 @@ public:
     // Frames of the hold in which the gauge stayed above empty; the count starts again.
     int32_t release();
 
+    // A hold of more counted frames than this counts toward the vacation quest.
+    static constexpr int32_t QUEST_FRAMES = 40;
+    static bool countsForQuest(int32_t frames) { return frames > QUEST_FRAMES; }
+
     double gauge() const { return gauge_; }
     int32_t frameCount() const { return frameCount_; }
     static int32_t stressOf(double gauge);

@@ -26,7 +26,7 @@ EducationPopup::EducationPopup(StaffData& record, platform::core::Ref<GamerData>
     staffArt = addFigure("staff" + record.staffId.value_or("") + "Sit_", 12, 420, 130);
     // Mirrored, the member faces the teacher.
     if (staffArt) staffArt->setScaleX(-staffArt->scaleX());
-    levelText = addLine(36, 264, 400);
+    levelText = addLine(34, 262, 220);
     levelText->setName("levelText");
     showLevel(exp());
 }

@@ -113,23 +113,23 @@ void RecruitPopup::addRow(int32_t row, const Offer& offer) {
 
     double nameX = kRowX + 16;
     if (*channel->job != '\0') {
-        list->addChild(picture(StaffPictures::jobIconMini(channel->job), nameX, y + 20));
+        list->addChild(picture(StaffPictures::jobIconMini(channel->job), nameX, y + 28));
         nameX += 36;
     }
-    list->addChild(line(Root::SYS_TXT[channel->nameKey], nameX, y + 14, 190, 26));
-    if (row == 1) list->addChild(picture("special", kRowX + 212, y + 18));
-    list->addChild(picture("charStar1", kRowX + 16, y + 70));
-    list->addChild(line(Root::SYS_TXT[channel->noteKey], kRowX + 52, y + 66, 230, 20));
+    list->addChild(line(Root::SYS_TXT[channel->nameKey], nameX, y + 24, 190, 24));
+    if (row == 1) list->addChild(picture("special", kRowX + 196, y + 28));
+    list->addChild(picture("charStar1", kRowX + 16, y + 66));
+    list->addChild(line(Root::SYS_TXT[channel->noteKey], kRowX + 44, y + 62, 230, 18));
 
     const bool isTicket = std::string(channel->requiredType) == "ticket";
-    const double priceY = isTicket ? y + 26 : y + 44;
+    const double priceY = isTicket ? y + 30 : y + 42;
     list->addChild(picture(priceIcon(channel->requiredType), kRowX + 290, priceY + 4));
     auto price = line(std::to_string(channel->requiredNum), kRowX + 330, priceY, 60, 26);
     price->setName("recruitPrice" + std::to_string(row));
     list->addChild(price);
     if (isTicket) {
         auto owned =
-            line(Root::SYS_TXT["TOTAL_TICKET"] + offer.tickets, kRowX + 270, y + 70, 120, 18);
+            line(Root::SYS_TXT["TOTAL_TICKET"] + offer.tickets, kRowX + 280, y + 64, 100, 16);
         owned->setName("ticketNumText");
         list->addChild(owned);
     }

@@ -28,6 +28,7 @@ constexpr uint32_t kPanelColor = 0xE9E6DC;
 constexpr double kPictureHeight = 250;
 constexpr double kGaugeX = 39, kGaugeY = 306;
 constexpr double kButtonY = 384;
+constexpr double kLabelPadding = 8;
 
 }  // namespace
 
@@ -125,8 +126,13 @@ Ref<platform::display::TextField> StaffHoldPopup::addLine(double x, double y, do
     auto line =
         makeRef<platform::display::TextField>(width, 36, "", AppSettings::fontName, 24, 0xFFFFFF);
     line->setHAlign(platform::display::HAlign::Left);
-    line->setPosition(FRAME_X + x, top_ + y);
+    line->setPosition(FRAME_X + x + kLabelPadding, top_ + y);
     line->setTouchable(false);
+    // The white words sit on a dark band of their own, whatever the panel's picture.
+    auto band = makeRef<Quad>(width + 2 * kLabelPadding, line->height(), kFrameColor);
+    band->setPosition(FRAME_X + x, top_ + y);
+    band->setTouchable(false);
+    addChild(band);
     addChild(line);
     return line;
 }

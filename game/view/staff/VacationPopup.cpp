@@ -21,10 +21,10 @@ VacationPopup::VacationPopup(StaffData& record, const Layout& layout,
       onSave_(std::move(onSave)) {
     staffArt = addFigure("staff" + record.staffId.value_or("") + "_", 6, 225, 110);
     for (int i = 0; i < 3; ++i) {
-        faces_[i] = addPicture(kFaces[i], 452, 264);
+        faces_[i] = addPicture(kFaces[i], 452, 270);
         faces_[i]->setVisible(false);
     }
-    stressText = addLine(36, 264, 200);
+    stressText = addLine(34, 262, 110);
     stressText->setName("stressText");
     showStress(textToInt(record.staffStress));
     showGauge(hold_.gauge());

@@ -39,6 +39,7 @@ TEST(VacationHold, AHoldRunsTheGaugeDownAndEndsByItselfAtNoStress) {
         EXPECT_EQ(hold.gauge(), 0);
         EXPECT_EQ(hold.release(), c.counted);
         EXPECT_EQ(hold.frameCount(), 0);
+        EXPECT_EQ(VacationHold::countsForQuest(c.counted), c.counted >= 41);
     }
 }
 
@@ -80,6 +81,13 @@ TEST(EducationHold, FromNoExperienceAHoldStopsInsideTheTopLevelOfTheGrade) {
         EXPECT_EQ(hold.release(), 700);
         EXPECT_EQ(hold.step(), 1);
     }
+}
+
+TEST(StaffHolds, LongHoldsCountTowardTheQuests) {
+    EXPECT_FALSE(VacationHold::countsForQuest(40));
+    EXPECT_TRUE(VacationHold::countsForQuest(41));
+    EXPECT_FALSE(EducationHold::countsForQuest(20));
+    EXPECT_TRUE(EducationHold::countsForQuest(21));
 }
 
 TEST(EducationHold, APriceAboveTheMoneyLeftTakesItToExactlyNothing) {
