@@ -1,6 +1,6 @@
 // Recruiting through the paid channels: the recruit window over the staff list, the request
-// under the staff blocker, the short show of the new member, and the staff list drawn again
-// under a fresh recruit window, so that the player can go on.
+// under the staff blocker (it shows no busy sign), the short show of the new member, and the
+// staff list drawn again under a fresh recruit window, so that the player can go on.
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
@@ -112,7 +112,6 @@ void Main::recruitStaff(int32_t listOrder) {
             if (Main* main = self.get()) main->onStaffRecruited(answer);
         },
         [self](const NetFailure&) {
-            Root::showBusyIndicator(false);
             if (Main* main = self.get()) main->backToRecruiting(nullptr);
         });
 }
@@ -144,7 +143,6 @@ void Main::onStaffRecruited(const ServerAnswer& answer) {
         });
         recruitShowTimer->start();
     }
-    Root::showBusyIndicator(false);
     checkStaffQuest(0, slot, hired, "recruit");
     if (!recruitShowTimer) endHireShow();
 }
@@ -167,7 +165,6 @@ void Main::backToRecruiting(const char* refusal) {
     currentSelectFloor = currentSelectPersonality = currentSelectClass = currentSelectRank = 0;
     showStaffList(false);
     showRecruitWindow();
-    Root::showBusyIndicator(false);
     if (refusal) alert(Root::SYS_TXT[refusal]);
 }
 

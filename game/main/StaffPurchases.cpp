@@ -46,12 +46,12 @@ void Main::onAllStaffRested(const ServerAnswer& answer) {
 
 void Main::buyStaffBox(int32_t _param) {
     if (!Root::netManager || !userData) return;
+    Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->buyStaffBoxOnServer(*userData, _param, [self](const ServerAnswer& a) {
         Root::showBusyIndicator(false);
         if (Main* main = self.get()) main->onStaffBoxBought(a);
     });
-    Root::showBusyIndicator(true);
 }
 
 void Main::onStaffBoxBought(const ServerAnswer& answer) {

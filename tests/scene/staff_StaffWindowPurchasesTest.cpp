@@ -102,6 +102,21 @@ TEST_F(StaffHeaderScene, FourBoughtSlotsJoinTheListAndOutlastARebuildOfHome) {
     EXPECT_EQ(m.LIMIT_STAFF_NUM, 184);
 }
 
+TEST_F(StaffHeaderScene, APurchaseThatGetsNoAnswerLeavesNoBusySign) {
+    player("ko", "money = 1000, cube = 10");
+    server_.reset();
+    for (const char* button : {"allVacationBtn", "placeAreaBuyBtn"}) {
+        SCOPED_TRACE(button);
+        main()->staffListScrollContainer->setVerticalScrollPosition(
+            std::string(button) == "placeAreaBuyBtn" ? 600 : 0);
+        ASSERT_TRUE(harness().tap(button));
+        ASSERT_TRUE(harness().tap("yesBtn"));
+        ASSERT_TRUE(runUntil([this] { return !busy(); }, 2400));
+        EXPECT_EQ(main()->currentOpenWindow, game::Main::STAFF_WINDOW);
+        EXPECT_EQ(main()->LIMIT_STAFF_NUM, 180);
+    }
+}
+
 TEST_F(StaffHeaderScene, ASlotPurchaseWithoutCubesSaysSo) {
     player("ja", "cube = 3");
     ASSERT_EQ(main()->LIMIT_STAFF_NUM, 100);
