@@ -215,6 +215,19 @@ TEST_F(StaffHeaderScene, EveryRefusalReopensTheRecruitWindowWithItsMessageAndNoB
     EXPECT_FALSE(busy());
 }
 
+TEST_F(StaffHeaderScene, ALogoutDuringTheHireShowEndsItThere) {
+    player("ko", "fame = 100");
+    openRecruitWindow();
+    ASSERT_TRUE(harness().tap("recruitBtn0"));
+    ASSERT_TRUE(runUntil([this] { return main()->hireShow != nullptr; }));
+    main()->logOut();
+    harness().advance(2);
+    EXPECT_EQ(main()->hireShow, nullptr);
+    EXPECT_EQ(main()->recruitPopup, nullptr);
+    EXPECT_EQ(main()->staffListScrollContainer, nullptr);
+    EXPECT_FALSE(main()->isWindowOpen());
+}
+
 TEST_F(StaffHeaderScene, AFullCompanyIsToldOnTheDeviceAndTheWindowStays) {
     player("ko", "fame = 100");
     main()->maxStaffNum = main()->currentNumOfStaff();
