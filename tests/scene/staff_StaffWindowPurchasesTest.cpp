@@ -142,6 +142,9 @@ TEST_P(RecruitScene, ARecruitShowsTheNewMemberThenTheListUnderTheRecruitWindowAg
     ASSERT_TRUE(harness().tap("recruitBtn0"));
     EXPECT_EQ(main()->recruitPopup, nullptr);
     EXPECT_NE(harness().find("staffBlockQuad"), nullptr);
+    // The back key waits for the answer, which draws the staff window again.
+    EXPECT_TRUE(harness().pressBack());
+    EXPECT_EQ(main()->currentOpenWindow, game::Main::STAFF_WINDOW);
     ASSERT_TRUE(runUntil([this] { return main()->hireShow != nullptr; }));
     EXPECT_TRUE(main()->isWindowOpen());
     EXPECT_EQ(main()->newStaffArray[1], 5);
