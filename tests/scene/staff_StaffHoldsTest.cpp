@@ -57,6 +57,9 @@ protected:
         EXPECT_TRUE(harness().screenshot((shots / (name + "_" + GetParam() + ".png")).string()));
     }
     game::StaffData& member() { return main()->allStaffDataArray[1]; }
+    static int32_t StaffLevel(const game::ServerText& exp) {
+        return game::Main::expToLevelForStaff(game::textToInt(exp));
+    }
 };
 
 TEST_P(StaffHoldScene, AVacationHoldRestsTheMemberAndItsReleaseSavesTheStress) {
@@ -140,12 +143,22 @@ TEST_P(StaffHoldScene, AnEducationHoldTeachesForMoneyUpToTheTopLevelOfTheGrade) 
 TEST_P(StaffHoldScene, ACeoTaughtIntoTheNextBandTakesHisFormWhenThePopupCloses) {
     playerWithMember(0, 0);
     openCard(0);
+    // Below level 10 he keeps his form.
     ASSERT_TRUE(harness().tap("educationBtn"));
     press();
-    frames(240);
+    frames(200);
     release();
     settle();
-    EXPECT_EQ(main()->allStaffDataArray[0].staffExp, "5428");
+    ASSERT_TRUE(harness().tap("closeBtn"));
+    EXPECT_FALSE(main()->isChangeVovor);
+    EXPECT_EQ(main()->allStaffDataArray[0].staffId, "1001");
+
+    ASSERT_TRUE(harness().tap("educationBtn"));
+    press();
+    frames(150);
+    release();
+    settle();
+    EXPECT_EQ(StaffLevel(main()->allStaffDataArray[0].staffExp), 10);
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_TRUE(main()->isChangeVovor);
     EXPECT_EQ(main()->allStaffDataArray[0].staffId, "2001");

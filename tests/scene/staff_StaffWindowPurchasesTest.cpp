@@ -163,7 +163,12 @@ TEST_P(RecruitScene, ARecruitShowsTheNewMemberThenTheListUnderTheRecruitWindowAg
     ASSERT_TRUE(runUntil([this] { return main()->hireShow != nullptr; }));
     harness().advance(1.3);
     EXPECT_EQ(serverValue("SELECT cube FROM accounts"), 80);
-    EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff"), 3);
+    main()->recruitPopup->list->setVerticalScrollPosition(600);
+    ASSERT_TRUE(harness().tap("recruitBtn6"));
+    ASSERT_TRUE(runUntil([this] { return main()->hireShow != nullptr; }));
+    harness().advance(1.3);
+    EXPECT_EQ(shown("ticketNumText"), game::Root::SYS_TXT["TOTAL_TICKET"] + "1");
+    EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff"), 4);
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_EQ(main()->recruitPopup, nullptr);
     EXPECT_FALSE(main()->isWindowOpen());
