@@ -70,6 +70,7 @@ void Main::removeStaffWindow() {
 void Main::removeBankWindow() {
     if (currentOpenWindow != BANK_WINDOW) return;
     removePieces(bankQuad, bankScrollContainer);
+    bankProductRows = {};
 }
 
 void Main::removeStockWindow() {
@@ -198,7 +199,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         removeHomeWindow();
         removeOfficeControlWindow();
         removeLobbyApplicantWindow();
-        removeSelectStaffWindow();
+        removeSelectStaffWindow(true);
     };
     auto startTabTutorial = [this](bool ended, int32_t id) {
         if (isTutorialOn != 2 || ended) return;
@@ -341,7 +342,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         buttonSoundPlay();
         removeHomeWindow();
         removeOfficeControlWindow();
-        removeSelectStaffWindow();
+        removeSelectStaffWindow(true);
         removeStaffWindow();
         removeBankWindow();
         removeStockWindow();
@@ -374,7 +375,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         removeHomeWindow();
         removeOfficeControlWindow();
         removeLobbyApplicantWindow();
-        removeSelectStaffWindow();
+        removeSelectStaffWindow(true);
         removeStaffWindow();
         removeBankWindow();
         removeStockWindow();
