@@ -30,6 +30,9 @@
 #include "game/view/grid/GridPage.hpp"
 #include "game/view/parking/FloorParkingLot.hpp"
 #include "game/view/parking/VehicleDetailPopup.hpp"
+#include "game/view/staff/HireShow.hpp"
+#include "game/view/staff/RecruitPopup.hpp"
+#include "game/view/staff/StaffHoldPopup.hpp"
 #include "game/view/staff/StaffPopup.hpp"
 #include "game/view/staff/StaffSpinnerBar.hpp"
 #include "game/view/stock/StockList.hpp"
@@ -155,7 +158,14 @@ public:
     // Draws the window again with the stored filters; -1 the staff list, else the seat picker
     // for that floor.
     void refreshStaffListOnSort(int32_t floorNum);
-    virtual void showRecruitWindow() {}  // recruiting opens over the staff list
+    // --- Recruiting (game/main/Recruiting.cpp): the recruit window over the staff list, and
+    // the recruit of a channel 0 to 6 under the staff blocker.
+    virtual void showRecruitWindow();
+    virtual void recruitStaff(int32_t listOrder);
+    // The open recruit window and the show of a new recruit, each while it is up.
+    platform::core::Ref<RecruitPopup> recruitPopup;
+    platform::core::Ref<HireShow> hireShow;
+    std::unique_ptr<platform::runtime::Timer> recruitShowTimer;
     // The grid's tap areas and the slot each stands for, in display order; the buy box and the
     // filter bar. The window holds them; they go with it.
     std::vector<platform::core::Weak<platform::display::Button>> staffBoxTapAreas;
@@ -189,8 +199,11 @@ public:
     // The Yes of the promotion and fire questions.
     virtual void promoteStaff(int32_t _staffOrder, int32_t _requireMoney);
     virtual void fireStaff(int32_t _staffOrder);
-    virtual void educateStaff(int32_t) {}   // education comes with the vacation screens
-    virtual void vacationStaff(int32_t) {}  // the vacation screen
+    // The card's hold popups over the hidden card (game/main/StaffHolds.cpp).
+    virtual void educateStaff(int32_t _staffOrder);
+    virtual void vacationStaff(int32_t _staffOrder);
+    // The CEO took a new form as the education popup closed.
+    bool isChangeVovor = false;
     // The one open card, and the backdrop that makes it modal; none while no card is open.
     platform::core::Ref<StaffPopup> staffPopupContainer;
     platform::core::Ref<platform::display::Sprite> staffPopupModal;
@@ -359,8 +372,11 @@ public:
     // Cubes end a running deposit or investment at once; its end is then reported.
     virtual void useCubeForDeposit(int32_t cubeNum);
     virtual void useCubeForInvest(int32_t cubeNum);
-    virtual void allStaffStressOut(int32_t) {}  // the staff window sends everyone on vacation
-    virtual void buyStaffBox(int32_t) {}        // the staff window buys four more slots
+    // The staff window's purchases (game/main/StaffPurchases.cpp).
+    virtual void allStaffStressOut(int32_t requiredMoney);
+    virtual void buyStaffBox(int32_t _param);
+    // Empty slot records and per-slot entries after the last, with their orders.
+    void appendStaffSlots(int32_t count);
     // The offer wall's reward events and its closing; they come with the rewards.
     virtual void OnClientRewardEventCallback(const platform::ext::ExtensionStatus&) {}
     virtual void OnClosedOfferWallPage(const platform::ext::ExtensionStatus&) {}
@@ -991,6 +1007,28 @@ private:
     void closeVehiclePopUp();
     void onVehicleBought(const ServerAnswer& answer, int32_t idx_vehicle,
                          VehicleRules::Price price);
+
+    // Vacation and education (game/main/StaffHolds.cpp).
+    StaffHoldPopup::Layout holdPopupLayout() const;
+    void saveVacation(int32_t slot, int32_t questCount);
+    void saveEducation(int32_t slot, int32_t questCount);
+    void onEducationClosed(int32_t slot, int32_t grade, int32_t level);
+    // Frames of the latest release of each popup; their saves' answers read them.
+    int32_t vacationQuestCount_ = 0;
+    int32_t educationQuestCount_ = 0;
+
+    // Purchases and recruiting (game/main/StaffPurchases.cpp, game/main/Recruiting.cpp).
+    void onAllStaffRested(const ServerAnswer& answer);
+    void onStaffBoxBought(const ServerAnswer& answer);
+    void onRecruitWindowTap(const std::string& pressed);
+    void closeRecruitWindow();
+    void onStaffRecruited(const ServerAnswer& answer);
+    void endHireShow();
+    // The staff list drawn again with the recruit window over it, and the refusal's text.
+    void backToRecruiting(const char* refusal);
+    // A hire answer's new member into slot k, and its staff book (game/main/Lobby.cpp).
+    void takeHiredStaff(int32_t slot, const std::string& staffId);
+    void takeStaffBook(const ServerAnswer& answer);
 
     // Bank window requests and their answers (game/main/BankWindow.cpp).
     void requestBankProduct(int32_t productNum, int64_t money);

@@ -316,13 +316,13 @@ void NetManager::levelUpReward(const UserData& userData, int32_t resultRewardMon
 // Staff.
 
 void NetManager::recruitStaff(const UserData& userData, int32_t listOrder, std::string requiredType,
-                              int32_t requiredNum, OnComplete onComplete) {
+                              int32_t requiredNum, OnComplete onComplete, OnFail onFail) {
     loadRequest(RECRUIT_STAFF,
                 credentialForm(userData)
                     .setInt("list_order", listOrder)
                     .setText("required_type", std::move(requiredType))
                     .setInt("required_num", requiredNum),
-                std::move(onComplete));
+                std::move(onComplete), std::move(onFail));
 }
 
 void NetManager::hireApplicant(const UserData& userData, int32_t cost, std::string staffId,

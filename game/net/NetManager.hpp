@@ -186,7 +186,7 @@ public:
                        OnComplete onComplete);
 
     void recruitStaff(const UserData& userData, int32_t listOrder, std::string requiredType,
-                      int32_t requiredNum, OnComplete onComplete);
+                      int32_t requiredNum, OnComplete onComplete, OnFail onFail = {});
     void hireApplicant(const UserData& userData, int32_t cost, std::string staffId,
                        OnComplete onComplete);
     void useCubeForSpecialApplicant(const UserData& userData, int32_t cubeNum,
