@@ -137,6 +137,8 @@ void Main::logOut() {
     ModalStack::closeAll();
     isOpenAlertQuestionForQuitGame = false;
     isStoreOpen = false;
+    storeWindow = nullptr;
+    chipBuyCount = 0;
     isStockWindowOpen = false;
     removeTutorialDialogBox();
     removeTutorialFinger();
@@ -186,6 +188,9 @@ void Main::logOut() {
     // A video reward still on its way is not paid to the next account.
     placementAD.clear();
     afterVideoTimer.reset();
+    videoTimeoutTimer.reset();
+    isGiftBoxOn = false;
+    giftBoxShowTimestamp = 0;
     Root::toggleBlockLayer(false);
 
     if (campusView) {
