@@ -156,6 +156,35 @@ TEST_F(StoreScene, TheChipStoreRefusesTheSixthBuyWithItsMessage) {
     EXPECT_EQ(mainAlert(), Root::SYS_TXT["ALERT_END_EVENT"]);
 }
 
+TEST_F(StoreScene, TheTicketStoreCountsDownToTheNextFreeTicket) {
+    homeWith(100);
+    Main& m = *main();
+    m.simulationTopBar->setVisible(true);
+    m.simulationEventClosingTime3 = Main::timeStampFromServer + 3600;
+    ASSERT_TRUE(harness().tap("chipMoreBtn2"));
+    ASSERT_TRUE(m.storeWindow);
+    EXPECT_EQ(m.storeWindow->infoText()->text(), "--");
+    m.isUserInSimulation = true;
+    m.simulationTradeTicketChargedTime = Main::timeStampFromServer;
+    play(1);
+    EXPECT_EQ(m.storeWindow->infoText()->text(), "2m 58s");
+    ASSERT_TRUE(buyRow(3));
+    EXPECT_EQ(m.tradeTicketNumText->text(), "50/10") << "the count is not cut to ten";
+    EXPECT_EQ(serverCubes(), 70);
+}
+
+TEST_F(StoreScene, TheStaffListHidesUnderTheStoreAndComesBack) {
+    homeWith(10);
+    Main& m = *main();
+    ASSERT_TRUE(harness().tap("staffBtn"));
+    ASSERT_EQ(m.currentOpenWindow, Main::STAFF_WINDOW);
+    ASSERT_TRUE(harness().tap("moreBtn"));
+    EXPECT_FALSE(m.staffListScrollContainer->visible());
+    ASSERT_TRUE(harness().tap("closeBtn"));
+    EXPECT_TRUE(m.staffListScrollContainer->visible());
+    EXPECT_FALSE(Main::isWindowOpen());
+}
+
 TEST_F(StoreScene, ThreeVideosPayThenTheRowRestsEvenAfterALogout) {
     homeWith(10);
     Main& m = *main();
@@ -231,6 +260,16 @@ TEST_F(StoreScene, AVideoThatNeverReportsGivesTheScreenBackAfterItsTimeOut) {
     m.rewardedVideo->setSilent(false);
     ASSERT_TRUE(watchStoreVideo());
     EXPECT_GT(serverCubes(), 10);
+    ASSERT_TRUE(closeAlert());
+
+    // With no video to show, the store closes and says so; nothing is left up.
+    m.rewardedVideo->setAvailable(false);
+    ASSERT_TRUE(harness().tap("moreBtn2"));
+    ASSERT_TRUE(tapOn(m.storeWindow->rowButton(0).get()));
+    EXPECT_FALSE(m.storeWindow);
+    EXPECT_EQ(mainAlert(), Root::SYS_TXT["NOT_READY_AD"]);
+    EXPECT_FALSE(busy());
+    EXPECT_FALSE(Root::toggleBlockLayer());
 }
 
 TEST_F(StoreScene, AGiftBoxComesUnderTheSeededRollAndPaysOnceAfterItsVideo) {
@@ -260,6 +299,26 @@ TEST_F(StoreScene, AGiftBoxComesUnderTheSeededRollAndPaysOnceAfterItsVideo) {
     ASSERT_TRUE(settled());
     EXPECT_EQ(mainAlert(), rewardLine("CUBE", "1"));
     EXPECT_EQ(serverCubes(), 11);
+}
+
+TEST_F(StoreScene, YesOnAGiftBoxWithNoVideoSaysSoAndTheBoxStaysUsable) {
+    homeWith(10);
+    Main& m = *main();
+    m.isGiftBoxOn = true;
+    m.giftBoxShowTimestamp = Main::timeStampFromServer;
+    m.removeMain();
+    m.createMainAgain();
+    m.mainContainer->setVerticalScrollPosition(m.mainContainer->maxVerticalScrollPosition());
+    m.rewardedVideo->setAvailable(false);
+    harness().frame();
+    for (int tap = 0; tap < 2; ++tap) {
+        ASSERT_TRUE(harness().tap("giftBoxBtn")) << tap;
+        ASSERT_TRUE(harness().tap("yesBtn")) << tap;
+        EXPECT_EQ(mainAlert(), Root::SYS_TXT["NOT_READY_AD"]) << tap;
+        ASSERT_TRUE(closeAlert());
+        EXPECT_FALSE(Main::isWindowOpen());
+    }
+    EXPECT_TRUE(m.isGiftBoxOn);
 }
 
 // The stores and the gift box's question, drawn for a look.
