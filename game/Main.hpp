@@ -804,6 +804,8 @@ public:
     bool isUpgradeViewCurrent(int32_t floor) const;
     // Seconds the running upgrade of `floor` has left; meaningless while none runs.
     int64_t upgradeRemainingTime(int32_t floor) const;
+    // Started and not yet finished: no second start is asked for or sent.
+    bool isOfficeUpgradeRunning(int32_t floor) const;
     // The upgrade area of the floor view or lobby window shown: the button, or the progress of
     // a running upgrade; one whose time has run out is completed.
     void refreshOfficeUpgradeArea();

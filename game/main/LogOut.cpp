@@ -123,7 +123,7 @@ void Main::logOut() {
     removeHomeWindow();
     removeOfficeControlWindow();
     removeLobbyApplicantWindow();
-    removeSelectStaffWindow();
+    removeSelectStaffWindow(true);
     removeStaffWindow();
     removeBankWindow();
     removeStockWindow();

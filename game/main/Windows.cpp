@@ -198,7 +198,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         removeHomeWindow();
         removeOfficeControlWindow();
         removeLobbyApplicantWindow();
-        removeSelectStaffWindow();
+        removeSelectStaffWindow(true);
     };
     auto startTabTutorial = [this](bool ended, int32_t id) {
         if (isTutorialOn != 2 || ended) return;
@@ -341,7 +341,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         buttonSoundPlay();
         removeHomeWindow();
         removeOfficeControlWindow();
-        removeSelectStaffWindow();
+        removeSelectStaffWindow(true);
         removeStaffWindow();
         removeBankWindow();
         removeStockWindow();
@@ -374,7 +374,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         removeHomeWindow();
         removeOfficeControlWindow();
         removeLobbyApplicantWindow();
-        removeSelectStaffWindow();
+        removeSelectStaffWindow(true);
         removeStaffWindow();
         removeBankWindow();
         removeStockWindow();
