@@ -37,9 +37,9 @@ void showWindowContent(Main& m, bool shown) {
 }
 
 // Opens `shelf`; a press on row i hands i to `buy` and closes the store. With
-// `stillWhileScrolling` a row pressed while the list moves buys nothing.
+// `ignoreWhileScrolling` a row pressed while the list moves buys nothing.
 void openStore(Main& m, const StoreShelf& shelf, const std::string& info,
-               std::function<void(int32_t)> buy, bool stillWhileScrolling) {
+               std::function<void(int32_t)> buy, bool ignoreWhileScrolling) {
     if (m.storeWindow) return;
     auto* stage = m.stage() ? m.stage() : platform::display::Stage::current();
     if (!stage) return;
@@ -48,7 +48,7 @@ void openStore(Main& m, const StoreShelf& shelf, const std::string& info,
     Weak<Main> self(&m);
     m.storeWindow =
         makeRef<StoreWindow>(shelf, info, stage->stageWidth(), stage->stageHeight(), m.topbarHeight,
-                             [self, buy = std::move(buy), stillWhileScrolling](int row) {
+                             [self, buy = std::move(buy), ignoreWhileScrolling](int row) {
                                  Main* main = self.get();
                                  if (!main || !main->storeWindow) return;
                                  if (row == StoreWindow::CLOSE) {
@@ -56,7 +56,7 @@ void openStore(Main& m, const StoreShelf& shelf, const std::string& info,
                                      main->closeStoreWindow();
                                      return;
                                  }
-                                 if (stillWhileScrolling && main->storeWindow->isScrolling())
+                                 if (ignoreWhileScrolling && main->storeWindow->isScrolling())
                                      return;
                                  buy(row);
                                  main->closeStoreWindow();
