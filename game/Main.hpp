@@ -3,6 +3,7 @@
 // and nearly every feature as a group of its members (defined in game/main/ by feature). It
 // shows the title screen and takes the load answer that the title screen hands over with
 // "loadComplete"; it logs out when the account has signed in elsewhere.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "game/app/tables/BankRules.hpp"
+#include "game/bank/Bank.hpp"
 #include "game/main/DialogBox.hpp"
 #include "game/main/GamerData.hpp"
 #include "game/main/ServerText.hpp"
@@ -17,6 +20,7 @@
 #include "game/net/ServerAnswer.hpp"
 #include "game/net/UserData.hpp"
 #include "game/utils/NumberFormat.hpp"
+#include "game/view/bank/BankProductRow.hpp"
 #include "game/view/figures/AllworkButton.hpp"
 #include "game/view/grid/GridPage.hpp"
 #include "game/view/parking/FloorParkingLot.hpp"
@@ -332,7 +336,7 @@ public:
 
     // --- Bill rain and number format.
     // The falling notes that greet a money gain.
-    void createBillArt(int32_t _getMoneyNum);
+    void createBillArt(int64_t _getMoneyNum);
     template <typename Number>
     static std::string numberFormat(Number number, int maxDecimals = 0, bool forceDecimals = false,
                                     bool siStyle = false) {
@@ -340,8 +344,9 @@ public:
     }
 
     // --- Actions of the questions, built with their features.
-    virtual void useCubeForDeposit(int32_t) {}  // the bank finishes a deposit now
-    virtual void useCubeForInvest(int32_t) {}   // the bank finishes an investment now
+    // Cubes end a running deposit or investment at once; its end is then reported.
+    virtual void useCubeForDeposit(int32_t cubeNum);
+    virtual void useCubeForInvest(int32_t cubeNum);
     virtual void allStaffStressOut(int32_t) {}  // the staff window sends everyone on vacation
     virtual void buyStaffBox(int32_t) {}        // the staff window buys four more slots
     // The offer wall's reward events and its closing; they come with the rewards.
@@ -596,8 +601,16 @@ public:
     // tower's chance events. Started by the load, stopped by logout.
     void gameTimerHandler();
     // --- Bank products (game/main/BankProductComplete.cpp): reports that a product's term has
-    // ended (1 loan, 2 deposit, 3 investment); the server's answer marks it over.
+    // ended (1 loan, 2 deposit, 3 investment); the server's answer marks it over. One report
+    // per product is out at a time.
     void bankProductComplete(int32_t productType);
+    // --- Bank window (game/main/BankWindow.cpp): window 30, the loan, the deposit and the
+    // investment at the player's levels.
+    Bank bank;
+    // The row of the loan (10), deposit (20) or investment (30) table at a level.
+    BankRules::Product getFinancialProductTable(int32_t productType, int32_t productLevel) const;
+    // The window's rows by product - 1; none while the window is closed.
+    std::array<platform::core::Ref<BankProductRow>, Bank::PRODUCTS> bankProductRows;
     std::unique_ptr<platform::runtime::Timer> gameTimer;
 
     // --- Windows and routing (game/main/Windows.cpp). Each remover acts only while its window
@@ -662,18 +675,19 @@ public:
     virtual void checkStaffNumOfPlacement();
     // The project table's time for a floor's slot.
     virtual int32_t getProjectRequireTime(int32_t floor, int32_t slot) const;
-    virtual void updateBankData() {}        // the bank's countdowns
+    // The bank window's countdowns, each second; a term that has run out is reported.
+    virtual void updateBankData();
     virtual void closeDetailStockInfo() {}  // the share detail popups
     virtual void closeDetailFavoriteStockInfo() {}
     virtual void closeDetailOwnStockInfo() {}
     virtual void drawStockWindow(int32_t, bool = false) {}  // the share market
     virtual void addTradeTicketByTime(int32_t) {}           // a trade ticket by the clock
-    virtual void drawBankWindow() {}                        // the bank
-    virtual void drawTradeShop() {}                         // the trade shop
-    virtual void showCampusScreen() {}                      // the campus
-    virtual void campusUpdateStatus(int64_t) {}             // the campus's own clock
-    virtual void terminateCampusView() {}                   // the campus stops its figures
-    virtual void terminateVehicleControlView() {}           // the garage frees its list
+    virtual void drawBankWindow();
+    virtual void drawTradeShop() {}                // the trade shop
+    virtual void showCampusScreen() {}             // the campus
+    virtual void campusUpdateStatus(int64_t) {}    // the campus's own clock
+    virtual void terminateCampusView() {}          // the campus stops its figures
+    virtual void terminateVehicleControlView() {}  // the garage frees its list
     virtual ObjectRef makeVehicleControlView(double) { return nullptr; }  // the garage view
     virtual void showDetailVehiclePopUp(int32_t) {}  // the buy popup of a vehicle
     virtual void messageMaker() {}                   // the salary post
@@ -961,6 +975,15 @@ private:
     void applyBalance(const ServerAnswer& answer, const char* field, const TextRef& shown,
                       ServerText GamerData::*balance);
     double stageHeightNow() const;
+
+    // Bank window requests and their answers (game/main/BankWindow.cpp).
+    void requestBankProduct(int32_t productNum, int64_t money);
+    void repayBankLoan(int64_t payment);
+    void collectBankProduct(int32_t productNum, int64_t rewardMoney);
+    void askBankFinishNow(int32_t productNum);
+    void finishBankProductWithCubes(int32_t productNum, int32_t cubeNum);
+    void takeBankMoney(const ServerAnswer& answer);
+    void redrawBankWindow();
 
     // Lobby window helpers (game/main/Lobby.cpp).
     void drawLobbyUpgradeBlock(platform::display::Sprite& list, double top);

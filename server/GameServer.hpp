@@ -68,6 +68,14 @@ private:
     Answer carGasPriceCheck(const Session& session);
     Answer carReward(const Session& session);
     // The bank's products.
+    Answer bankProductStartTime(const Session& session);
+    Answer bankProductRepay(const Session& session);
+    Answer getDepositRewardMoney(const Session& session);
+    Answer getInvestRewardMoney(const Session& session);
+    Answer collectBankProduct(const Session& session, int64_t product, std::string_view levelField);
+    Answer useCubeForDeposit(const Session& session);
+    Answer useCubeForInvest(const Session& session);
+    Answer finishBankProductNow(const Session& session, int64_t product);
     Answer bankProductComplete(const Session& session);
     // The top bar's share price.
     Answer loadGamerStockPrice(const Session& session);

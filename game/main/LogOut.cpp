@@ -159,6 +159,7 @@ void Main::logOut() {
     }
 
     gamerDataArray.assign(1, platform::core::makeRef<GamerData>());
+    bank.reset();
     for (auto* book : {&collectBookArray1, &collectBookArray2, &collectBookArray3,
                        &collectBookArray4, &collectBookArray5})
         book->clear();

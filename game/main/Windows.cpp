@@ -70,6 +70,7 @@ void Main::removeStaffWindow() {
 void Main::removeBankWindow() {
     if (currentOpenWindow != BANK_WINDOW) return;
     removePieces(bankQuad, bankScrollContainer);
+    bankProductRows = {};
 }
 
 void Main::removeStockWindow() {

@@ -445,9 +445,9 @@ void NetManager::getInvestRewardMoney(const UserData& userData, double rewardMon
 }
 
 void NetManager::bankProductComplete(const UserData& userData, int32_t productType,
-                                     OnComplete onComplete) {
+                                     OnComplete onComplete, OnFail onFail) {
     loadRequest(BANK_PRODUCT_COMPLETE, credentialForm(userData).setInt("product_num", productType),
-                std::move(onComplete));
+                std::move(onComplete), std::move(onFail));
 }
 
 void NetManager::useCubeForDeposit(const UserData& userData, int32_t cubeNum,

@@ -214,7 +214,8 @@ public:
                           OnComplete onComplete);
     void getDepositRewardMoney(const UserData& userData, double rewardMoney, OnComplete onComplete);
     void getInvestRewardMoney(const UserData& userData, double rewardMoney, OnComplete onComplete);
-    void bankProductComplete(const UserData& userData, int32_t productType, OnComplete onComplete);
+    void bankProductComplete(const UserData& userData, int32_t productType, OnComplete onComplete,
+                             OnFail onFail = {});
     void useCubeForDeposit(const UserData& userData, int32_t cubeNum, OnComplete onComplete);
     void useCubeForInvest(const UserData& userData, int32_t cubeNum, OnComplete onComplete);
 
