@@ -17,6 +17,8 @@
 #include "game/main/GamerData.hpp"
 #include "game/main/ServerText.hpp"
 #include "game/main/StaffData.hpp"
+#include "game/market/ShareMarket.hpp"
+#include "game/market/StockColumns.hpp"
 #include "game/net/ServerAnswer.hpp"
 #include "game/net/UserData.hpp"
 #include "game/utils/NumberFormat.hpp"
@@ -26,6 +28,8 @@
 #include "game/view/parking/FloorParkingLot.hpp"
 #include "game/view/staff/StaffPopup.hpp"
 #include "game/view/staff/StaffSpinnerBar.hpp"
+#include "game/view/stock/StockList.hpp"
+#include "game/view/stock/StockListItem.hpp"
 #include "game/view/store/StoreWindow.hpp"
 #include "game/view/tower/TowerArt.hpp"
 #include "platform/core/Ref.hpp"
@@ -456,7 +460,6 @@ public:
 
     // --- Share market and trading event.
     int64_t recentStockChangeTime = 0;
-    int64_t currentStockChangeTime = 0;
     int32_t refreshTimeOnServer = 0;
     // 0 no event.
     int64_t simulationEventClosingTime3 = 0;
@@ -464,14 +467,8 @@ public:
     std::optional<std::string> simulationEventPeriod;
     int64_t simulationTradeTicketChargedTime = 0;
     bool isSimulationInfoOpen2 = false;
-    // The market list's companies: the rows last loaded, and the rows being built.
-    std::vector<std::string> savedGamerUidArray, savedGamerSizeArray, savedGamerNameArray,
-        savedGamerPriceArray, savedGamerChangeArray, savedGamerSavedPriceArray,
-        savedGamerRegisteredFavoriteArray, savedGamerLastLoginArray, savedGamerSoldAmountArray,
-        savedGamerExpArray;
-    std::vector<std::string> gamerUidArray, gamerSizeArray, gamerNameArray, gamerPriceArray,
-        gamerChangeArray, gamerSavedPriceArray, gamerRegisteredFavoriteArray, gamerLastLoginArray,
-        gamerSoldAmountArray, gamerExpArray;
+    // The market list's caches and the step they know (game/market/ShareMarket.hpp).
+    ShareMarket shareMarket;
 
     // --- Settings, popups and flags.
     bool isBgmOn = true;
@@ -680,8 +677,7 @@ public:
     virtual void closeDetailStockInfo() {}  // the share detail popups
     virtual void closeDetailFavoriteStockInfo() {}
     virtual void closeDetailOwnStockInfo() {}
-    virtual void drawStockWindow(int32_t, bool = false) {}  // the share market
-    virtual void addTradeTicketByTime(int32_t) {}           // a trade ticket by the clock
+    virtual void addTradeTicketByTime(int32_t) {}  // a trade ticket by the clock
     virtual void drawBankWindow();
     virtual void drawTradeShop() {}                // the trade shop
     virtual void showCampusScreen() {}             // the campus
@@ -920,6 +916,39 @@ public:
     // Cubes that finish each running project, priced when the view was built.
     std::vector<int32_t> projectCubePriceOnOfficeControl;
 
+    // --- Share market window (game/main/StockWindow.cpp): window 40 on tab 0 all, 1
+    // favourites or 2 own holdings, in normal play or in the trading event; built whole at every
+    // drawing. The caller that opens it anew sets the window id.
+    virtual void drawStockWindow(int32_t _tapNum = 0, bool isSimulationEventOn = false);
+    // The tab's list: from the market's cache or the server's answer for drawing number
+    // `drawing`; an answer that finds a later drawing in its place is dropped. The favourites and
+    // holdings restore the list's and the window's scroll positions.
+    void loadStockTab(int32_t drawing, double rememberedPosition);
+    void buildStockList(const std::vector<StockListItem>& items, double rememberedPosition);
+    int32_t stockDrawingCount = 0;
+    // The tab buttons and the refresh button.
+    void stockBtnHandler(platform::display::Event& event);
+    // The header goes off the top as the finger moves the list on (+1) and comes back (-1).
+    void onStockListScroll(int32_t direction);
+    // The detail of a company of the market, the favourites or the holdings, and the two sales
+    // of the holdings tab; they come with buying and selling.
+    virtual void showDetailStockInfo(const std::string&) {}
+    virtual void showDetailFavoriteStockInfo(const std::string&) {}
+    virtual void showDetailOwnStockInfo(const std::string&) {}
+    virtual void sellAllStock(const StockListItem&) {}
+    virtual void sellEachStock(const StockListItem&) {}
+    // True from the start of a drawing, false while its list request is out; the refresh
+    // button acts only while it is true.
+    bool isStockLoadComplete = true;
+    // The stock tutorial's company has been sold: its holdings no longer show.
+    bool isJjockbakStockSold = false;
+    // The columns of the tab drawn now, as its answer (or the cache) gave them; the detail
+    // popups read them. The holdings' distinct ids, in the order of their first row.
+    StockColumns stockColumns;
+    std::vector<std::string> duplicateCheckUidArray;
+    platform::core::Ref<platform::display::Button> refreshBtn;
+    platform::core::Ref<platform::display::MovieClip> refreshClip;
+
     // --- Tutorial state the routes advance.
     int32_t dialogStartOrder = 0;
     bool isBlockAll = false;
@@ -940,7 +969,7 @@ public:
     ScrollRef officeControlScrollContainer, staffListScrollContainer, lobbyScrollContainer,
         bankScrollContainer, stockScrollContainer, gridScrollContainer, rankingScrollContainer;
     // The share list inside the market window, and where it stood when the window went.
-    ObjectRef stocklist;
+    platform::core::Ref<StockList> stocklist;
     double prevPosStocklist = 0;
     // Views of their own, each while it exists.
     ObjectRef campusView;

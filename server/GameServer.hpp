@@ -79,6 +79,13 @@ private:
     Answer bankProductComplete(const Session& session);
     // The top bar's share price.
     Answer loadGamerStockPrice(const Session& session);
+    // The share market's lists, of normal play and of the trading event.
+    Answer loadAllStockList(const Session& session);
+    Answer loadFavoriteStockList(const Session& session);
+    Answer loadOwnStockList(const Session& session);
+    Answer simulationLoadAllStockList(const Session& session);
+    Answer simulationLoadFavoriteStockList(const Session& session);
+    Answer simulationLoadOwnStockList(const Session& session);
     // Desk placement.
     Answer staffPlacement(const Session& session);
     Answer staffClear(const Session& session);

@@ -201,7 +201,7 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
         save.setList("keepApplicantIdArray", nlohmann::json(keepApplicantIdArray));
         save.flush();
     }
-    currentStockChangeTime = recentStockChangeTime;
+    shareMarket.setStockChangeTime(recentStockChangeTime);
     simulationEventClosingTime3 = state.simulationEventClosingTime;
 
     const int32_t adStrip = AppSettings::isAdOn ? AD_HEIGHT : 0;

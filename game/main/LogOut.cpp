@@ -93,10 +93,7 @@ void Main::logOut() {
     isSpyOn = false;
     isReporterOn = false;
 
-    for (auto* list :
-         {&savedGamerUidArray, &savedGamerSizeArray, &savedGamerNameArray, &savedGamerPriceArray,
-          &savedGamerChangeArray, &savedGamerSavedPriceArray, &savedGamerRegisteredFavoriteArray})
-        list->clear();
+    shareMarket.clear();
 
     userData.reset();
     CacheSaveData::userData.reset();

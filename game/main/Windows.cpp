@@ -10,6 +10,7 @@
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/net/NetManager.hpp"
+#include "platform/display/Stage.hpp"
 
 namespace game {
 
@@ -76,12 +77,17 @@ void Main::removeBankWindow() {
 void Main::removeStockWindow() {
     if (currentOpenWindow != STOCK_WINDOW) return;
     if (stocklist) {
-        if (auto* list = dynamic_cast<platform::ui::ScrollContainer*>(stocklist.get()))
-            prevPosStocklist = list->verticalScrollPosition();
+        prevPosStocklist = stocklist->verticalScrollPosition();
         stocklist->removeEventListeners();
         stocklist->removeFromParent(true);
         stocklist = nullptr;
     }
+    if (refreshClip) {
+        if (auto* stage = platform::display::Stage::current())
+            stage->juggler().remove(refreshClip.get());
+        refreshClip = nullptr;
+    }
+    refreshBtn = nullptr;
     // The container's last position stays for the next drawing of the market.
     if (stockScrollContainer) {
         stockScrollContainer->removeEventListeners();
