@@ -189,6 +189,10 @@ void Main::logOut() {
     videoTimeoutTimer.reset();
     isGiftBoxOn = false;
     giftBoxShowTimestamp = 0;
+    // A recruit's show ends with the session; its window and show go with the other modals.
+    recruitShowTimer.reset();
+    recruitPopup = nullptr;
+    hireShow = nullptr;
     Root::toggleBlockLayer(false);
 
     if (campusView) {
