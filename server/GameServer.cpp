@@ -81,6 +81,9 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"get_reward_by_attack_spy", &GameServer::rewardByAttackSpy},
         {"get_reward_by_gift_box", &GameServer::getRewardByGiftBox},
         {"company_name_check", &GameServer::companyNameCheck},
+        {"buy_money_by_cube", &GameServer::buyMoneyByCube},
+        {"simulation_buy_chip_by_cube", &GameServer::simulationBuyChipByCube},
+        {"simulation_buy_trade_ticket_by_cube", &GameServer::simulationBuyTradeTicketByCube},
     };
     if (const auto it = kOpen.find(operation); it != kOpen.end()) return (this->*it->second)(form);
     if (const auto it = kSignedIn.find(operation); it != kSignedIn.end())

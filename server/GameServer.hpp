@@ -125,6 +125,10 @@ private:
     // Rewarded videos and the rename popup's name check.
     Answer getRewardByGiftBox(const Session& session);
     Answer companyNameCheck(const Session& session);
+    // The cube stores.
+    Answer buyMoneyByCube(const Session& session);
+    Answer simulationBuyChipByCube(const Session& session);
+    Answer simulationBuyTradeTicketByCube(const Session& session);
 
     const platform::runtime::Clock& clock_;
     PasswordHasher hasher_;
