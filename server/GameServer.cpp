@@ -56,6 +56,8 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"simulation_load_own_stock_list", &GameServer::simulationLoadOwnStockList},
         {"buy_stock_limit", &GameServer::buyStockLimit},
         {"sell_stock", &GameServer::sellStock},
+        {"simulation_buy_stock_limit", &GameServer::simulationBuyStockLimit},
+        {"simulation_sell_stock", &GameServer::simulationSellStock},
         {"favorite_stock_register", &GameServer::favoriteStockRegister},
         {"favorite_stock_remove", &GameServer::favoriteStockRemove},
         {"simulation_favorite_stock_register", &GameServer::simulationFavoriteStockRegister},

@@ -92,6 +92,8 @@ private:
     // Trading on the share market, the favourites and the look at an owner's attendance.
     Answer buyStockLimit(const Session& session);
     Answer sellStock(const Session& session);
+    Answer simulationBuyStockLimit(const Session& session);
+    Answer simulationSellStock(const Session& session);
     Answer favoriteStockRegister(const Session& session);
     Answer favoriteStockRemove(const Session& session);
     Answer simulationFavoriteStockRegister(const Session& session);

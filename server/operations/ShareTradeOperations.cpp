@@ -1,7 +1,7 @@
 // Trading on the share market: buying a company's shares at the server's own price within the
-// day's issue, selling a holding (or every holding of a company) once, the favourites, and
-// the fee of a look at an owner's attendance. Holdings and favourites of normal play and of
-// the trading event stay apart.
+// day's issue (in the trading event for chips and a trade ticket), selling a holding (or every
+// holding of a company) once, the favourites, and the fee of a look at an owner's attendance.
+// Holdings and favourites of normal play and of the trading event stay apart.
 #include <limits>
 #include <string>
 
@@ -23,6 +23,7 @@ constexpr int kDone = 1;
 constexpr int kShort = 2;
 constexpr int kSuspended = 3;
 constexpr int kBeyondLimit = 4;
+constexpr int kNoTradeTicket = 5;
 // The practice holding the stock tutorial shows; it exists on the device only.
 constexpr const char* kTutorialCompany = "tutorialCompanyId1";
 
@@ -42,6 +43,19 @@ std::string publicIdOf(Database& db, int64_t account) {
     return st.step() ? st.text(0) : "";
 }
 
+struct EventWallet {
+    int64_t chips = 0;
+    int64_t tradeTickets = 0;
+};
+
+// An account that never took part holds an empty wallet.
+EventWallet walletOf(Database& db, int64_t account) {
+    db.prepare("INSERT OR IGNORE INTO event_wallets (account) VALUES (?1)").bind(1, account).run();
+    auto st = db.prepare("SELECT chips, trade_tickets FROM event_wallets WHERE account = ?1");
+    st.bind(1, account);
+    return st.step() ? EventWallet{st.integer(0), st.integer(1)} : EventWallet{};
+}
+
 // A company of the market the account may trade: listed, and not its own.
 std::optional<ShareMarket::Company> tradable(Database& db, ShareMarket& market, int64_t account,
                                              const std::string& publicId, Board board) {
@@ -59,15 +73,31 @@ Answer buy(Database& db, const Edition& edition, int64_t account, const Form& fo
     if (company->tradeStop || company->trash) return refused(kSuspended);
     const int64_t daily = ShareTradeRules::dailyShares(game::PlayerLevels::levelOf(company->exp));
     if (company->soldToday + amount > daily) return refused(kBeyondLimit);
-    const int64_t money = fieldOf(db, account, "money");
     if (company->price > (std::numeric_limits<int64_t>::max)() / amount) return refused(kShort);
     const int64_t cost = company->price * amount;
-    if (money < cost) return refused(kShort);
 
-    db.prepare("UPDATE accounts SET money = money - ?1 WHERE idx = ?2")
-        .bind(1, cost)
-        .bind(2, account)
-        .run();
+    Answer answer;
+    if (board == Board::Normal) {
+        const int64_t money = fieldOf(db, account, "money");
+        if (money < cost) return refused(kShort);
+        db.prepare("UPDATE accounts SET money = money - ?1 WHERE idx = ?2")
+            .bind(1, cost)
+            .bind(2, account)
+            .run();
+        answer.set("gamerMoney", money - cost);
+    } else {
+        // The event pays in chips, and each purchase takes one trade ticket.
+        const EventWallet wallet = walletOf(db, account);
+        if (wallet.chips < cost) return refused(kShort);
+        if (wallet.tradeTickets < 1) return refused(kNoTradeTicket);
+        db.prepare(
+              "UPDATE event_wallets SET chips = chips - ?1, trade_tickets = trade_tickets - 1 "
+              "WHERE account = ?2")
+            .bind(1, cost)
+            .bind(2, account)
+            .run();
+        answer.set("gamerChip", wallet.chips - cost).set("tradeTicket", wallet.tradeTickets - 1);
+    }
     db.prepare(
           "INSERT INTO share_holdings (account, board, public_id, bought_price, amount, "
           "bought_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
@@ -78,10 +108,26 @@ Answer buy(Database& db, const Edition& edition, int64_t account, const Form& fo
         .bind(5, amount)
         .bind(6, now)
         .run();
-    return Answer()
-        .set("success", kDone)
-        .set("realStockPrice", company->price)
-        .set("gamerMoney", money - cost);
+    return answer.set("success", kDone).set("realStockPrice", company->price);
+}
+
+// What a sale pays goes to the money in normal play and to the chips in the event.
+Answer credit(Database& db, int64_t account, Board board, int64_t proceeds) {
+    Answer answer;
+    answer.set("success", kDone).set("sellPrice", proceeds);
+    if (board == Board::Normal) {
+        db.prepare("UPDATE accounts SET money = money + ?1 WHERE idx = ?2")
+            .bind(1, proceeds)
+            .bind(2, account)
+            .run();
+        return answer.set("gamerMoney", fieldOf(db, account, "money"));
+    }
+    walletOf(db, account);
+    db.prepare("UPDATE event_wallets SET chips = chips + ?1 WHERE account = ?2")
+        .bind(1, proceeds)
+        .bind(2, account)
+        .run();
+    return answer.set("gamerChip", walletOf(db, account).chips);
 }
 
 Answer sell(Database& db, const Edition& edition, int64_t account, const Form& form, int64_t now,
@@ -89,11 +135,7 @@ Answer sell(Database& db, const Edition& edition, int64_t account, const Form& f
     const std::string type = form.text("sell_type");
     if (type != "each" && type != "all") return refused(kRefused);
     // The tutorial's sale goes through for nothing, so that the tutorial can go on.
-    if (form.text("sell_stock_id") == kTutorialCompany)
-        return Answer()
-            .set("success", kDone)
-            .set("sellPrice", 0)
-            .set("gamerMoney", fieldOf(db, account, "money"));
+    if (form.text("sell_stock_id") == kTutorialCompany) return credit(db, account, board, 0);
     ShareMarket market(db, edition, now);
     const auto company = market.company(form.text("sell_stock_id"), board);
     if (!company) return refused(kRefused);
@@ -123,14 +165,7 @@ Answer sell(Database& db, const Edition& edition, int64_t account, const Form& f
         .bind(4, int64_t{each})
         .bind(5, tradeIdx)
         .run();
-    db.prepare("UPDATE accounts SET money = money + ?1 WHERE idx = ?2")
-        .bind(1, proceeds)
-        .bind(2, account)
-        .run();
-    return Answer()
-        .set("success", kDone)
-        .set("sellPrice", proceeds)
-        .set("gamerMoney", fieldOf(db, account, "money"));
+    return credit(db, account, board, proceeds);
 }
 
 Answer registerFavorite(Database& db, const Edition& edition, int64_t account, const Form& form,
@@ -168,6 +203,14 @@ Answer GameServer::buyStockLimit(const Session& s) {
 
 Answer GameServer::sellStock(const Session& s) {
     return sell(db_, s.edition, s.account, s.form, s.now, Board::Normal);
+}
+
+Answer GameServer::simulationBuyStockLimit(const Session& s) {
+    return buy(db_, s.edition, s.account, s.form, s.now, Board::Event);
+}
+
+Answer GameServer::simulationSellStock(const Session& s) {
+    return sell(db_, s.edition, s.account, s.form, s.now, Board::Event);
 }
 
 Answer GameServer::favoriteStockRegister(const Session& s) {

@@ -190,6 +190,44 @@ TEST_F(ShareTrade, FiftyParallelSalesOfOneHoldingSellItOnce) {
     EXPECT_EQ(money(me), before + 50 * at);
 }
 
+TEST_F(ShareTrade, TheEventTradesForChipsAndATicketAPurchaseAndNeverTouchesTheMoney) {
+    const Login me = newAccount("player");
+    setMoney(me, 1'000'000);
+    auto wallet = [&](int64_t chips, int64_t tickets) {
+        db().prepare(
+                "INSERT OR REPLACE INTO event_wallets (account, chips, trade_tickets) SELECT idx, "
+                "?1, ?2 FROM accounts WHERE gamer_id = 'player'")
+            .bind(1, chips)
+            .bind(2, tickets)
+            .run();
+    };
+    auto buyInEvent = [&](const char* amount) {
+        return signedCall("simulation_buy_stock_limit", me,
+                          {{"buy_stock_id", kHouse}, {"buy_amount", amount}});
+    };
+    const int64_t at = std::stoll(price(me, kHouse));
+    wallet(10 * at - 1, 3);
+    EXPECT_EQ(buyInEvent("10").at("success"), "2") << "one chip short";
+    wallet(10 * at, 0);
+    EXPECT_EQ(buyInEvent("10").at("success"), "5") << "no ticket";
+    wallet(10 * at + 7, 2);
+    const Fields bought = buyInEvent("10");
+    ASSERT_EQ(bought.at("success"), "1");
+    EXPECT_EQ(bought.at("gamerChip"), "7");
+    EXPECT_EQ(bought.at("tradeTicket"), "1");
+    EXPECT_EQ(money(me), 1'000'000);
+    EXPECT_EQ(value("SELECT board FROM share_holdings"), 1);
+
+    // Sold on the event's board only, for chips.
+    EXPECT_EQ(sell(me, "all", kHouse, 0).at("success"), "0") << "nothing held in normal play";
+    const Fields sold =
+        signedCall("simulation_sell_stock", me,
+                   {{"sell_type", "all"}, {"sell_stock_id", kHouse}, {"trade_idx", "0"}});
+    ASSERT_EQ(sold.at("success"), "1");
+    EXPECT_EQ(sold.at("gamerChip"), std::to_string(10 * at + 7));
+    EXPECT_EQ(money(me), 1'000'000);
+}
+
 TEST_F(ShareTrade, FavouritesAnswerByTheirCodesOnEachBoardApart) {
     const Login me = newAccount("fan");
     struct Step {
