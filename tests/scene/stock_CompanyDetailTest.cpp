@@ -7,6 +7,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/tables/PlayerLevels.hpp"
+#include "game/app/tables/SharePriceRules.hpp"
 #include "game/net/NetManager.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/view/stock/CompanyDetailPopup.hpp"
@@ -120,6 +121,17 @@ void CompanyDetailScene::showsTheThreeVariants(const std::string& language) {
         marketPlayer(language);
         Main& m = *main();
         const auto& text = game::Root::SYS_TXT;
+        // The rival's last nine prices: 300 now, 100 in the eight steps before.
+        {
+            server::Database db((dataFolder_ / "server.db").string());
+            const int64_t step = game::SharePriceRules::periodOf(kStart);
+            for (int64_t back = 0; back < 9; ++back)
+                db.prepare("INSERT INTO share_prices VALUES (?1, ?2, ?3)")
+                    .bind(1, kRivalId)
+                    .bind(2, step - back)
+                    .bind(3, back == 0 ? 300 : 100)
+                    .run();
+        }
         ASSERT_TRUE(openTab("stockBtn"));
         game::CompanyDetailPopup* detail = openDetail(kRivalId);
         ASSERT_NE(detail, nullptr);
@@ -127,10 +139,18 @@ void CompanyDetailScene::showsTheThreeVariants(const std::string& language) {
         EXPECT_TRUE(m.isStockWindowOpen);
         EXPECT_TRUE(Main::isWindowOpen());
         EXPECT_EQ(detail->titleText().text(), "Rival Works");
-        EXPECT_EQ(detail->priceText().text(), "1,200(▲0 | +0.00%)");
+        EXPECT_EQ(detail->priceText().text(), "300(▲200 | +66.67%)");
+        EXPECT_EQ(detail->priceText().color(), game::CompanyDetailFigures::RISE_COLOR);
         EXPECT_EQ(detail->soldAmountText().text(), text["STOCK_REMAIN_NUM_TODAY"] + "5");
+        EXPECT_EQ(detail->avgText().text(), "122");
+        EXPECT_EQ(detail->zeroText().text(), "61");
+        EXPECT_EQ(detail->barHeight(0), 200);
+        EXPECT_NEAR(detail->barHeight(8), 63.9, 0.1);
         EXPECT_EQ(detail->loginInfoText().text(), text["LAST_ATTEND_TERM_2"]);
         EXPECT_FALSE(detail->loginInfoText().visible());
+        ASSERT_TRUE(harness().tap("infoBtn"));
+        ASSERT_TRUE(idle());
+        EXPECT_TRUE(detail->loginInfoText().visible());
         EXPECT_TRUE(detail->registeredFavoriteButton().visible()) << "the rival is a favourite";
         EXPECT_FALSE(detail->defaultFavoriteButton().visible());
         screenshot("stock_detail_all_" + language + ".png");
