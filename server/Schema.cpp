@@ -149,6 +149,11 @@ CREATE TABLE drive_checks (
     most_paid INTEGER NOT NULL
 );
 )sql",
+    // A project's duration, fixed at its start from the team that started it; projects
+    // started before it was kept have none and are timed from their work sum.
+    R"sql(
+ALTER TABLE project_terms ADD COLUMN duration INTEGER;
+)sql",
 };
 
 }  // namespace
