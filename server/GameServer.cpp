@@ -83,7 +83,9 @@ Answer GameServer::withSession(const Form& form, SessionOperation operation) {
     // The share lists send no account number; -1 is a client that was never given one.
     if (const auto idx = form.integer("gamer_idx"); idx && *idx != -1 && *idx != record->idx)
         return signedInElsewhere();
-    if (!passwordMatches(*record, form.text("passwd"))) return signedInElsewhere();
+    if (!passwords_.passes(record->idx, record->passwordHash, form.text("passwd"),
+                           PasswordGate::Use::Session))
+        return signedInElsewhere();
 
     std::lock_guard lock(dbMutex_);
     Transaction tx(db_);
@@ -92,20 +94,6 @@ Answer GameServer::withSession(const Form& form, SessionOperation operation) {
     Answer answer = (this->*operation)(Session{record->idx, edition, form, now()});
     tx.commit();
     return answer;
-}
-
-bool GameServer::passwordMatches(const Accounts::SignInRecord& record, std::string_view password) {
-    switch (verified_.check(record.idx, password)) {
-        case VerifiedPasswords::Match::Same:
-            return true;
-        case VerifiedPasswords::Match::Different:
-            return false;
-        case VerifiedPasswords::Match::Unknown:
-            break;
-    }
-    if (!hasher_.verify(record.passwordHash, password)) return false;
-    verified_.remember(record.idx, password);
-    return true;
 }
 
 void GameServer::setRandom(std::unique_ptr<platform::runtime::Random> random) {

@@ -17,8 +17,8 @@
 #include "server/Database.hpp"
 #include "server/Edition.hpp"
 #include "server/Form.hpp"
+#include "server/PasswordGate.hpp"
 #include "server/PasswordHasher.hpp"
-#include "server/VerifiedPasswords.hpp"
 
 namespace server {
 
@@ -50,7 +50,6 @@ private:
     using SessionOperation = Answer (GameServer::*)(const Session&);
 
     Answer withSession(const Form& form, SessionOperation operation);
-    bool passwordMatches(const Accounts::SignInRecord& record, std::string_view password);
     int64_t now() const { return clock_.epochSeconds(); }
 
     // Sign-in and sign-up.
@@ -104,7 +103,7 @@ private:
 
     const platform::runtime::Clock& clock_;
     PasswordHasher hasher_;
-    VerifiedPasswords verified_;
+    PasswordGate passwords_{hasher_, clock_};
     std::mutex dbMutex_;
     Database db_;
     Accounts accounts_{db_};

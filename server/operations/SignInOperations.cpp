@@ -55,7 +55,7 @@ Answer GameServer::signUp(const Form& form) {
         idx = accounts_.found({edition, id, hash, company, ceo, appType, key, now()});
         tx.commit();
     }
-    verified_.remember(idx, password);
+    passwords_.remember(idx, password);
     return signedIn(kSignUpDone, idx, key);
 }
 
@@ -76,7 +76,8 @@ Answer GameServer::signIn(const Form& form) {
         hasher_.verifyNothing(password);
         return refused(kSignInWrongIdOrPassword);
     }
-    if (!passwordMatches(*record, password)) return refused(kSignInWrongIdOrPassword);
+    if (!passwords_.passes(record->idx, record->passwordHash, password, PasswordGate::Use::SignIn))
+        return refused(kSignInWrongIdOrPassword);
 
     // A new key for this device; every earlier session of the account is superseded.
     const int32_t key = RandomTokens::sessionKey();
