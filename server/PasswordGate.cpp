@@ -7,8 +7,13 @@ namespace server {
 bool PasswordGate::passes(int64_t account, std::string_view storedHash, std::string_view password,
                           Use use) {
     const int64_t now = clock_.epochSeconds();
-    if (use == Use::Session && verified_.isVerified(account, password)) return true;
+    const bool verified = verified_.isVerified(account, password);
+    if (use == Use::Session && verified) return true;
     if (isClosed(account, now)) return false;
+    if (verified) {
+        clear(account);
+        return true;
+    }
     if (!hasher_.verify(storedHash, password)) {
         fail(account, now);
         return false;

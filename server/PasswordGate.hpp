@@ -1,9 +1,9 @@
 #pragma once
-// Whether a password opens an account. The slow hash is paid at sign-in and whenever a password
-// is not the one that last passed; a password that passed is afterwards compared with a keyed
-// digest of it, so a player's requests cost next to nothing while every wrong guess costs a full
-// check. Failures on one account slow its checks down: after a few, each further one closes the
-// account to checks for longer, so nobody can be asked a thousand guesses a second.
+// Whether a password opens an account. The slow hash is paid whenever a password is not the one
+// that last passed; that one is compared with a keyed digest of it, so a player's requests cost
+// next to nothing while every wrong guess costs a full check. Failures on one account slow its
+// checks down: after a few, each further one closes the account to checks for longer, so nobody can
+// be asked a thousand guesses a second.
 #include <cstdint>
 #include <mutex>
 #include <string_view>
