@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "server/RequestReplies.hpp"
 #include "server/SessionKey.hpp"
 #include "server/Transaction.hpp"
 
@@ -65,11 +66,12 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
     };
     if (const auto it = kOpen.find(operation); it != kOpen.end()) return (this->*it->second)(form);
     if (const auto it = kSignedIn.find(operation); it != kSignedIn.end())
-        return withSession(form, it->second);
+        return withSession(operation, form, it->second);
     return std::nullopt;
 }
 
-Answer GameServer::withSession(const Form& form, SessionOperation operation) {
+Answer GameServer::withSession(std::string_view name, const Form& form,
+                               SessionOperation operation) {
     const Edition edition = Edition::fromLocation(form.text("location"));
     const auto key = form.integer("random_key");
     if (!key) return signedInElsewhere();
@@ -91,7 +93,16 @@ Answer GameServer::withSession(const Form& form, SessionOperation operation) {
     Transaction tx(db_);
     // Read again under the lock: a sign-in elsewhere may have replaced the key meanwhile.
     if (accounts_.sessionKey(record->idx) != *key) return signedInElsewhere();
+    // A request sent again under its id gets its first answer and is not carried out again.
+    const std::string requestId = form.text("request_id");
+    const bool once = RequestReplies::covers(name) && RequestReplies::isId(requestId);
+    // Ids are the client's own: each operation has its own, so one never answers for another.
+    const std::string kept = std::string(name) + " " + requestId;
+    if (once) {
+        if (auto earlier = RequestReplies::earlier(db_, record->idx, kept, now())) return *earlier;
+    }
     Answer answer = (this->*operation)(Session{record->idx, edition, form, now()});
+    if (once) RequestReplies::keep(db_, record->idx, kept, answer, now());
     tx.commit();
     return answer;
 }

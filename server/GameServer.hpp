@@ -49,7 +49,7 @@ private:
     using OpenOperation = Answer (GameServer::*)(const Form&);
     using SessionOperation = Answer (GameServer::*)(const Session&);
 
-    Answer withSession(const Form& form, SessionOperation operation);
+    Answer withSession(std::string_view name, const Form& form, SessionOperation operation);
     int64_t now() const { return clock_.epochSeconds(); }
 
     // Sign-in and sign-up.

@@ -154,6 +154,17 @@ CREATE TABLE drive_checks (
     R"sql(
 ALTER TABLE project_terms ADD COLUMN duration INTEGER;
 )sql",
+    // The answers to requests that named themselves, so that one sent again after a lost
+    // answer gets the same answer and is not carried out twice.
+    R"sql(
+CREATE TABLE request_answers (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    request_id TEXT NOT NULL,
+    answer TEXT NOT NULL,
+    answered_at INTEGER NOT NULL,
+    PRIMARY KEY (account, request_id)
+);
+)sql",
 };
 
 }  // namespace
