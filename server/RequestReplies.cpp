@@ -9,7 +9,7 @@ namespace server {
 
 namespace {
 
-constexpr std::array<std::string_view, 20> kCovered{
+constexpr std::array<std::string_view, 29> kCovered{
     "hire_applicant",
     "use_cube_for_special_applicant",
     "promote_staff",
@@ -28,8 +28,17 @@ constexpr std::array<std::string_view, 20> kCovered{
     "level_up_reward",
     "car_gas_price_check",
     "car_reward",
+    "buy_vehicle_by_money",
+    "buy_vehicle_by_cube",
+    "bank_product_starttime",
+    "bank_product_repay",
+    "get_deposit_reward_money",
+    "get_invest_reward_money",
+    "use_cube_for_deposit",
+    "use_cube_for_invest",
     "bonus_coin",
     "get_reward_by_attack_spy",
+    "get_reward_by_gift_box",
 };
 
 }  // namespace
