@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/app/tables/ProjectTeam.hpp"
