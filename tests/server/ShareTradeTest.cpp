@@ -167,6 +167,17 @@ TEST_F(ShareTrade, ASaleSellsOnlyTheCallersHoldingOnceAtTheServersPrice) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM share_holdings"), 0);
 }
 
+TEST_F(ShareTrade, APurchaseAskedForAgainByItsRequestIdIsAnsweredAgainAndBoughtOnce) {
+    const Login me = newAccount("resender");
+    setMoney(me, 1'000'000);
+    const Fields ask{{"buy_stock_id", kHouse}, {"buy_amount", "10"}, {"request_id", "buy-1"}};
+    const Fields first = signedCall("buy_stock_limit", me, ask);
+    ASSERT_EQ(first.at("success"), "1");
+    EXPECT_EQ(signedCall("buy_stock_limit", me, ask).at("gamerMoney"), first.at("gamerMoney"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM share_holdings"), 1);
+    EXPECT_EQ(std::to_string(money(me)), first.at("gamerMoney"));
+}
+
 TEST_F(ShareTrade, FiftyParallelSalesOfOneHoldingSellItOnce) {
     const Login me = newAccount("racer");
     setMoney(me, 1'000'000);
