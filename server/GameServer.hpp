@@ -86,6 +86,11 @@ private:
     Answer simulationLoadAllStockList(const Session& session);
     Answer simulationLoadFavoriteStockList(const Session& session);
     Answer simulationLoadOwnStockList(const Session& session);
+    // Rankings.
+    Answer loadTopRankingCompany(const Session& session);
+    Answer loadLevelRank(const Session& session);
+    Answer loadPopularRank(const Session& session);
+    Answer loadMyRanking(const Session& session);
     // Desk placement.
     Answer staffPlacement(const Session& session);
     Answer staffClear(const Session& session);
