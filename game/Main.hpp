@@ -465,6 +465,8 @@ public:
     bool isUserInSimulation = false;
     std::optional<std::string> simulationEventPeriod;
     int64_t simulationTradeTicketChargedTime = 0;
+    // Chip purchases made in this event, as the entry answered.
+    int32_t chipBuyCount = 0;
     bool isSimulationInfoOpen2 = false;
     // The market list's caches and the step they know (game/market/ShareMarket.hpp).
     ShareMarket shareMarket;
@@ -674,7 +676,8 @@ public:
     virtual void closeDetailStockInfo() {}  // the share detail popups
     virtual void closeDetailFavoriteStockInfo() {}
     virtual void closeDetailOwnStockInfo() {}
-    virtual void addTradeTicketByTime(int32_t) {}  // a trade ticket by the clock
+    // Asks for trade tickets by the clock and shows the new balance.
+    virtual void addTradeTicketByTime(int32_t _chargedNum);
     virtual void drawBankWindow();
     virtual void drawTradeShop() {}                // the trade shop
     virtual void showCampusScreen() {}             // the campus
@@ -692,7 +695,14 @@ public:
     virtual void showChipStoreWindow() {}
     virtual void showTradeTicketStoreWindow() {}
     virtual void showSimulationEventInfoPopup() {}
-    virtual void simulationEventPopup() {}
+    // The proposal to join the trading event; Yes enters it.
+    virtual void simulationEventPopup();
+    void closeSimulationEventPopup();
+    // The entry: the server's balances and ticket clock, then the event market.
+    void enterSimulationEvent();
+    void onSimulationParticipation(const ServerAnswer& answer);
+    platform::core::Ref<platform::display::Sprite> simulationEventPopupContainer;
+    platform::core::Ref<platform::display::TextField> simulationPeriodText;
     virtual void showEventPopup() {}  // the start-up popups
     virtual void showEventPopup3() {}
     virtual void showEventPopup4() {}

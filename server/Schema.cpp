@@ -199,6 +199,24 @@ CREATE TABLE share_favorites (
     PRIMARY KEY (account, board, public_id)
 );
 )sql",
+    // The trading event: one per edition, open until its closing time; per account its entry,
+    // the moment from which its trade tickets are counted and the tickets counted so far.
+    R"sql(
+CREATE TABLE trading_events (
+    edition TEXT PRIMARY KEY,
+    period TEXT NOT NULL,
+    closing_time INTEGER NOT NULL
+);
+CREATE TABLE event_entries (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    charged_time INTEGER NOT NULL,
+    chips INTEGER NOT NULL DEFAULT 0,
+    tickets INTEGER NOT NULL DEFAULT 0,
+    -- tickets the clock has given since charged_time
+    tickets_by_time INTEGER NOT NULL DEFAULT 0,
+    chip_buy_count INTEGER NOT NULL DEFAULT 0
+);
+)sql",
 };
 
 }  // namespace
