@@ -17,8 +17,8 @@
 #include "server/Database.hpp"
 #include "server/Edition.hpp"
 #include "server/Form.hpp"
+#include "server/PasswordGate.hpp"
 #include "server/PasswordHasher.hpp"
-#include "server/VerifiedPasswords.hpp"
 
 namespace server {
 
@@ -49,8 +49,7 @@ private:
     using OpenOperation = Answer (GameServer::*)(const Form&);
     using SessionOperation = Answer (GameServer::*)(const Session&);
 
-    Answer withSession(const Form& form, SessionOperation operation);
-    bool passwordMatches(const Accounts::SignInRecord& record, std::string_view password);
+    Answer withSession(std::string_view name, const Form& form, SessionOperation operation);
     int64_t now() const { return clock_.epochSeconds(); }
 
     // Sign-in and sign-up.
@@ -65,6 +64,9 @@ private:
     Answer levelUpReward(const Session& session);
     // The parking floor.
     Answer rideVehicle(const Session& session);
+    Answer buyVehicleByMoney(const Session& session);
+    Answer buyVehicleByCube(const Session& session);
+    Answer buyVehicle(const Session& session, const char* claimField, bool byCube);
     Answer carGasPriceCheck(const Session& session);
     Answer carReward(const Session& session);
     // The bank's products.
@@ -104,6 +106,12 @@ private:
     // The staff card.
     Answer promoteStaff(const Session& session);
     Answer fireStaff(const Session& session);
+    // The staff window: the hold popups' results, everyone's vacation, slots and recruiting.
+    Answer saveAfterVacation(const Session& session);
+    Answer saveAfterEducation(const Session& session);
+    Answer allStaffVacation(const Session& session);
+    Answer buyStaffBox(const Session& session);
+    Answer recruitStaff(const Session& session);
     // The project cycle: start, start on every idle floor, finish, cube finish, collection.
     Answer projectStartTime(const Session& session);
     Answer workTogether(const Session& session);
@@ -125,10 +133,14 @@ private:
     // Rewarded videos and the rename popup's name check.
     Answer getRewardByGiftBox(const Session& session);
     Answer companyNameCheck(const Session& session);
+    // The cube stores.
+    Answer buyMoneyByCube(const Session& session);
+    Answer simulationBuyChipByCube(const Session& session);
+    Answer simulationBuyTradeTicketByCube(const Session& session);
 
     const platform::runtime::Clock& clock_;
     PasswordHasher hasher_;
-    VerifiedPasswords verified_;
+    PasswordGate passwords_{hasher_, clock_};
     std::mutex dbMutex_;
     Database db_;
     Accounts accounts_{db_};

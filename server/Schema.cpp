@@ -199,8 +199,42 @@ CREATE TABLE share_favorites (
     PRIMARY KEY (account, board, public_id)
 );
 )sql",
-    // The trading event: one per edition, open until its closing time; per account its entry,
-    // the moment from which its trade tickets are counted and the tickets counted so far.
+    // Rewarded videos by cycle rather than by the time of the last one; the cube stores'
+    // trading-event purchases.
+    R"sql(
+DROP TABLE video_rewards;
+CREATE TABLE video_cycles (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    shop_count INTEGER NOT NULL DEFAULT 0,
+    rest_start INTEGER NOT NULL DEFAULT -1,
+    gift_seed INTEGER NOT NULL,
+    gift_paid_for INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE event_wallets (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    chips INTEGER NOT NULL DEFAULT 0,
+    trade_tickets INTEGER NOT NULL DEFAULT 0,
+    chip_buys INTEGER NOT NULL DEFAULT 0
+);
+)sql",
+    // A project's duration, fixed at its start from the team that started it; projects
+    // started before it was kept have none and are timed from their work sum.
+    R"sql(
+ALTER TABLE project_terms ADD COLUMN duration INTEGER;
+)sql",
+    // The answers to requests that named themselves, so that one sent again after a lost
+    // answer gets the same answer and is not carried out twice.
+    R"sql(
+CREATE TABLE request_answers (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    request_id TEXT NOT NULL,
+    answer TEXT NOT NULL,
+    answered_at INTEGER NOT NULL,
+    PRIMARY KEY (account, request_id)
+);
+)sql",
+    // The trading event: one per edition, open until its closing time; per account the moment
+    // from which its trade tickets are counted and the tickets the clock has given since.
     R"sql(
 CREATE TABLE trading_events (
     edition TEXT PRIMARY KEY,
@@ -210,11 +244,7 @@ CREATE TABLE trading_events (
 CREATE TABLE event_entries (
     account INTEGER PRIMARY KEY REFERENCES accounts(idx),
     charged_time INTEGER NOT NULL,
-    chips INTEGER NOT NULL DEFAULT 0,
-    tickets INTEGER NOT NULL DEFAULT 0,
-    -- tickets the clock has given since charged_time
-    tickets_by_time INTEGER NOT NULL DEFAULT 0,
-    chip_buy_count INTEGER NOT NULL DEFAULT 0
+    tickets_by_time INTEGER NOT NULL DEFAULT 0
 );
 )sql",
 };

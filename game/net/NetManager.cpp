@@ -57,8 +57,13 @@ void NetManager::update() {
     std::vector<uint64_t> expired;
     for (const auto& [id, pending] : pending_)
         if (pending.deadline <= now) expired.push_back(id);
+    bool lost = false;
     for (const auto id : expired)
-        if (auto pending = abandon(id)) fail(*pending, NetFailure{"no answer within 30 seconds"});
+        if (auto pending = abandon(id)) {
+            fail(*pending, NetFailure{"no answer within 30 seconds"});
+            lost = lost || pending->changesState;
+        }
+    if (lost && hooks_.answerLost) hooks_.answerLost();
 }
 
 void NetManager::dropPendingAnswers() {
@@ -88,7 +93,7 @@ void NetManager::getServerStatus(OnSettingsText onComplete, OnFail onFail) {
 void NetManager::loadRequest(std::string_view path, RequestForm form, OnComplete onComplete,
                              OnFail onFail) {
     form.setText("version", settings_.version).setText("location", settings_.sysLanguage);
-    const auto id = open(std::move(onFail));
+    const auto id = open(std::move(onFail), path.find("load") == std::string_view::npos);
     try {
         const auto ticket = transport_.post(
             rootURL() + std::string(path) + ".php", form,
@@ -143,11 +148,11 @@ void NetManager::hideBusyIndicator() {
     if (hooks_.hideBusyIndicator) hooks_.hideBusyIndicator();
 }
 
-uint64_t NetManager::open(OnFail failurePath) {
+uint64_t NetManager::open(OnFail failurePath, bool changesState) {
     const auto id = nextId_++;
     const bool ownsWait = hooks_.claimBusyIndicator && hooks_.claimBusyIndicator();
     pending_.emplace(id, Pending{clock_.now() + TIME_OUT_SECONDS, std::move(failurePath), ownsWait,
-                                 std::nullopt});
+                                 changesState, std::nullopt});
     return id;
 }
 
@@ -316,13 +321,13 @@ void NetManager::levelUpReward(const UserData& userData, int32_t resultRewardMon
 // Staff.
 
 void NetManager::recruitStaff(const UserData& userData, int32_t listOrder, std::string requiredType,
-                              int32_t requiredNum, OnComplete onComplete) {
+                              int32_t requiredNum, OnComplete onComplete, OnFail onFail) {
     loadRequest(RECRUIT_STAFF,
                 credentialForm(userData)
                     .setInt("list_order", listOrder)
                     .setText("required_type", std::move(requiredType))
                     .setInt("required_num", requiredNum),
-                std::move(onComplete));
+                std::move(onComplete), std::move(onFail));
 }
 
 void NetManager::hireApplicant(const UserData& userData, int32_t cost, std::string staffId,
@@ -752,9 +757,10 @@ void NetManager::rideVehicle(const UserData& userData, int32_t vehicleIdx, OnCom
                 std::move(onComplete));
 }
 
-void NetManager::gasPriceCheck(const UserData& userData, int32_t gasPrice, OnComplete onComplete) {
+void NetManager::gasPriceCheck(const UserData& userData, int32_t gasPrice, OnComplete onComplete,
+                               OnFail onFail) {
     loadRequest(CAR_GAS_PRICE_CHECK, credentialForm(userData).setInt("gas_price", gasPrice),
-                std::move(onComplete));
+                std::move(onComplete), std::move(onFail));
 }
 
 void NetManager::carAddReward(const UserData& userData, int32_t rewardMoney,
@@ -803,12 +809,10 @@ void NetManager::checkRtidAndGiveCube(const UserData& userData, std::string rtid
         std::move(onComplete));
 }
 
-void NetManager::getRewardByGiftBox(const UserData& userData, std::string rewardType,
-                                    int32_t rewardAmount, OnComplete onComplete, OnFail onFail) {
+void NetManager::getRewardByGiftBox(const UserData& userData, std::string placement,
+                                    OnComplete onComplete, OnFail onFail) {
     loadRequest(GET_REWARD_BY_GIFT_BOX,
-                credentialForm(userData)
-                    .setText("reward_type", std::move(rewardType))
-                    .setInt("reward_amount", rewardAmount),
+                credentialForm(userData).setText("placement", std::move(placement)),
                 std::move(onComplete), std::move(onFail));
 }
 

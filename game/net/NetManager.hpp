@@ -186,7 +186,7 @@ public:
                        OnComplete onComplete);
 
     void recruitStaff(const UserData& userData, int32_t listOrder, std::string requiredType,
-                      int32_t requiredNum, OnComplete onComplete);
+                      int32_t requiredNum, OnComplete onComplete, OnFail onFail = {});
     void hireApplicant(const UserData& userData, int32_t cost, std::string staffId,
                        OnComplete onComplete);
     void useCubeForSpecialApplicant(const UserData& userData, int32_t cubeNum,
@@ -292,7 +292,8 @@ public:
     void buyCarByCube(const UserData& userData, int32_t cubeNum, int32_t vehicleIdx,
                       OnComplete onComplete);
     void rideVehicle(const UserData& userData, int32_t vehicleIdx, OnComplete onComplete = {});
-    void gasPriceCheck(const UserData& userData, int32_t gasPrice, OnComplete onComplete);
+    void gasPriceCheck(const UserData& userData, int32_t gasPrice, OnComplete onComplete,
+                       OnFail onFail = {});
     void carAddReward(const UserData& userData, int32_t rewardMoney, OnComplete onComplete);
 
     void buyMoneyByCube(const UserData& userData, int32_t moneyAmount, int32_t requiredCubeNum,
@@ -305,8 +306,10 @@ public:
                                        OnComplete onComplete);
     void checkRtidAndGiveCube(const UserData& userData, std::string rtid, int32_t cubeNum,
                               OnComplete onComplete);
-    void getRewardByGiftBox(const UserData& userData, std::string rewardType, int32_t rewardAmount,
-                            OnComplete onComplete, OnFail onFail = {});
+    // The video of `placement` ("shop" or "gift") has ended: the server rolls the reward and
+    // answers `rewardType`, `rewardAmount` and the new balance of that type.
+    void getRewardByGiftBox(const UserData& userData, std::string placement, OnComplete onComplete,
+                            OnFail onFail = {});
     void veryfyEarlyBirdCode(const UserData& userData, std::string code, OnComplete onComplete);
 
 private:
@@ -314,6 +317,7 @@ private:
         double deadline;
         OnFail failurePath;  // none: the client's own (the wait closed, the failure told)
         bool ownsWait;       // the request was sent in the frame that opened a busy wait
+        bool changesState;   // not a load: the server may change the game for it
         std::optional<NetTransport::Ticket> ticket;  // once the transport has taken it
     };
 
@@ -332,7 +336,7 @@ private:
     void onAnswer(uint64_t id, const std::string& body, const OnComplete& onComplete);
     void signedInElsewhere();
     void hideBusyIndicator();
-    uint64_t open(OnFail failurePath);
+    uint64_t open(OnFail failurePath, bool changesState = false);
     void sent(uint64_t id, NetTransport::Ticket ticket);
     // The request's entry, taken out; none when it was answered, timed out or dropped already.
     std::optional<Pending> close(uint64_t id);

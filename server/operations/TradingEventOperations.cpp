@@ -40,9 +40,12 @@ Answer GameServer::simulationEventParticipation(const Session& s) {
         .bind(1, s.account)
         .bind(2, s.now)
         .run();
+    db_.prepare("INSERT OR IGNORE INTO event_wallets (account) VALUES (?1)")
+        .bind(1, s.account)
+        .run();
     auto st = db_.prepare(
-        "SELECT charged_time, chips, tickets, chip_buy_count FROM event_entries WHERE account = "
-        "?1");
+        "SELECT e.charged_time, w.chips, w.trade_tickets, w.chip_buys FROM event_entries e "
+        "JOIN event_wallets w ON w.account = e.account WHERE e.account = ?1");
     st.bind(1, s.account);
     st.step();
     return Answer()
@@ -58,7 +61,8 @@ Answer GameServer::simulationAddTicketByTime(const Session& s) {
     const auto claimed = s.form.integer("charged_num");
     if (!event || !claimed || *claimed < 0) return Answer().set("success", 0);
     auto st = db_.prepare(
-        "SELECT charged_time, tickets, tickets_by_time FROM event_entries WHERE account = ?1");
+        "SELECT e.charged_time, w.trade_tickets, e.tickets_by_time FROM event_entries e JOIN "
+        "event_wallets w ON w.account = e.account WHERE e.account = ?1");
     st.bind(1, s.account);
     if (!st.step()) return Answer().set("success", 0);
     const int64_t chargedTime = st.integer(0), tickets = st.integer(1), given = st.integer(2);
@@ -67,8 +71,11 @@ Answer GameServer::simulationAddTicketByTime(const Session& s) {
         std::min(s.now, event->closingTime - 1) - chargedTime);
     const int64_t added = std::clamp<int64_t>(earned - given, 0, *claimed);
     db_.prepare(
-           "UPDATE event_entries SET tickets = tickets + ?2, tickets_by_time = tickets_by_time + "
-           "?2 WHERE account = ?1")
+           "UPDATE event_entries SET tickets_by_time = tickets_by_time + ?2 WHERE account = ?1")
+        .bind(1, s.account)
+        .bind(2, added)
+        .run();
+    db_.prepare("UPDATE event_wallets SET trade_tickets = trade_tickets + ?2 WHERE account = ?1")
         .bind(1, s.account)
         .bind(2, added)
         .run();

@@ -27,11 +27,14 @@ protected:
                 .bind(1, language)
                 .bind(2, kStart + 86400)
                 .run();
-            db.prepare(
-                  "INSERT INTO event_entries (account, charged_time, chips, tickets) VALUES "
-                  "(?1, ?2, 2500000, 3)")
+            db.prepare("INSERT INTO event_entries (account, charged_time) VALUES (?1, ?2)")
                 .bind(1, account)
                 .bind(2, kStart - enteredAgo)
+                .run();
+            db.prepare(
+                  "INSERT INTO event_wallets (account, chips, trade_tickets) VALUES (?1, "
+                  "2500000, 3)")
+                .bind(1, account)
                 .run();
         }));
         ASSERT_TRUE(settled());
@@ -48,7 +51,7 @@ protected:
         }
         ASSERT_TRUE(settled());
     }
-    int64_t serverTickets() { return serverValue("SELECT tickets FROM event_entries"); }
+    int64_t serverTickets() { return serverValue("SELECT trade_tickets FROM event_wallets"); }
     void screenshot(const std::string& name) {
         const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(shots);
