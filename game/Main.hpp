@@ -707,7 +707,8 @@ public:
     virtual void closeDetailStockInfo();
     virtual void closeDetailFavoriteStockInfo();
     virtual void closeDetailOwnStockInfo();
-    virtual void addTradeTicketByTime(int32_t) {}  // a trade ticket by the clock
+    // Asks for trade tickets by the clock and shows the new balance.
+    virtual void addTradeTicketByTime(int32_t _chargedNum);
     virtual void drawBankWindow();
     virtual void drawTradeShop() {}              // the trade shop
     virtual void showCampusScreen() {}           // the campus
@@ -722,7 +723,14 @@ public:
     virtual void showMailWindow() {}
     virtual void showQuestWindow() {}
     virtual void showSimulationEventInfoPopup() {}
-    virtual void simulationEventPopup() {}
+    // The proposal to join the trading event; Yes enters it.
+    virtual void simulationEventPopup();
+    void closeSimulationEventPopup();
+    // The entry: the server's balances and ticket clock, then the event market.
+    void enterSimulationEvent();
+    void onSimulationParticipation(const ServerAnswer& answer);
+    platform::core::Ref<platform::display::Sprite> simulationEventPopupContainer;
+    platform::core::Ref<platform::display::TextField> simulationPeriodText;
     virtual void showEventPopup() {}  // the start-up popups
     virtual void showEventPopup3() {}
     virtual void showEventPopup4() {}

@@ -98,6 +98,15 @@ private:
     Answer simulationFavoriteStockRegister(const Session& session);
     Answer simulationFavoriteStockRemove(const Session& session);
     Answer consumeFameForLastLogin(const Session& session);
+    // Rankings.
+    Answer loadTopRankingCompany(const Session& session);
+    Answer loadLevelRank(const Session& session);
+    Answer loadPopularRank(const Session& session);
+    Answer loadMyRanking(const Session& session);
+    // The trading event.
+    Answer simulationEventInfo(const Session& session);
+    Answer simulationEventParticipation(const Session& session);
+    Answer simulationAddTicketByTime(const Session& session);
     // Desk placement.
     Answer staffPlacement(const Session& session);
     Answer staffClear(const Session& session);

@@ -24,6 +24,13 @@ void readRows(Database& db, const char* sql, int64_t account, std::vector<Item>&
     }
 }
 
+// 0 when the edition holds no trading event.
+int64_t eventClosingTime(Database& db, const Edition& edition) {
+    auto st = db.prepare("SELECT closing_time FROM trading_events WHERE edition = ?1");
+    st.bind(1, edition.code());
+    return st.step() ? st.integer(0) : 0;
+}
+
 void addAccount(Answer& a, Database& db, int64_t account, int64_t& addStaffBox) {
     auto st = db.prepare(
         "SELECT exp, company_name, ceo_name, money, cube, fame, ticket, stock_price, "
@@ -158,7 +165,7 @@ Answer LoadAnswer::build(Database& db, int64_t account, const Edition& edition, 
     addUpgrades(a, db, account, edition.maxFloor());
     StaffBook::addTo(a, db, account);
     a.set("recentStockChangeTime", now - now % kStockPeriod)
-        .set("simulation_event_closing_time3", 0)
+        .set("simulation_event_closing_time3", eventClosingTime(db, edition))
         .set("cube_sale_event", 0);
     return a;
 }

@@ -245,6 +245,20 @@ CREATE TABLE attendance_looks (
     paid_day INTEGER NOT NULL
 );
 )sql",
+    // The trading event: one per edition, open until its closing time; per account the moment
+    // from which its trade tickets are counted and the tickets the clock has given since.
+    R"sql(
+CREATE TABLE trading_events (
+    edition TEXT PRIMARY KEY,
+    period TEXT NOT NULL,
+    closing_time INTEGER NOT NULL
+);
+CREATE TABLE event_entries (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    charged_time INTEGER NOT NULL,
+    tickets_by_time INTEGER NOT NULL DEFAULT 0
+);
+)sql",
 };
 
 }  // namespace

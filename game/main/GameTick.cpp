@@ -8,6 +8,7 @@
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/IXmlData.hpp"
+#include "game/app/tables/TradeTicketRules.hpp"
 #include "game/app/tables/VideoRewards.hpp"
 #include "game/main/TowerDice.hpp"
 #include "game/utils/InRange.hpp"
@@ -281,10 +282,9 @@ void Main::gameTimerHandler() {
     // Trade tickets by the clock during the trading event.
     if (isUserInSimulation) {
         const int64_t elapsed = clock - simulationTradeTicketChargedTime;
-        const int64_t left =
-            kStockPeriod - ((elapsed % kStockPeriod + kStockPeriod) % kStockPeriod) - 1;
-        setText(remainTicketChargedTime, NumberFormat::secondToHour(left));
-        if (left < 1) addTradeTicketByTime(1);
+        setText(remainTicketChargedTime,
+                NumberFormat::secondToHour(TradeTicketRules::countdown(elapsed)));
+        if (TradeTicketRules::isChargeDue(elapsed)) addTradeTicketByTime(1);
     }
 
     // An app left in the background quits, but never under the block layer.

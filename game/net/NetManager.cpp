@@ -549,19 +549,23 @@ void NetManager::loadGamerStockPrice(const UserData& userData, OnComplete onComp
     loadRequest(LOAD_GAMER_STOCK_PRICE, credentialForm(userData), std::move(onComplete));
 }
 
-void NetManager::loadTopRankingCompany(const UserData& userData, OnComplete onComplete) {
-    loadRequest(LOAD_TOP_RANKING_COMPANY, credentialForm(userData), std::move(onComplete));
+void NetManager::loadTopRankingCompany(const UserData& userData, OnComplete onComplete,
+                                       OnFail onFail) {
+    loadRequest(LOAD_TOP_RANKING_COMPANY, credentialForm(userData), std::move(onComplete),
+                std::move(onFail));
 }
 
 void NetManager::loadLevelRanking(const UserData& userData, int32_t minExp, int32_t maxExp,
-                                  OnComplete onComplete) {
+                                  OnComplete onComplete, OnFail onFail) {
     loadRequest(LOAD_LEVEL_RANKING,
                 credentialForm(userData).setInt("min_exp", minExp).setInt("max_exp", maxExp),
-                std::move(onComplete));
+                std::move(onComplete), std::move(onFail));
 }
 
-void NetManager::loadPopularRanking(const UserData& userData, OnComplete onComplete) {
-    loadRequest(LOAD_POPULAR_RANKING, credentialForm(userData), std::move(onComplete));
+void NetManager::loadPopularRanking(const UserData& userData, OnComplete onComplete,
+                                    OnFail onFail) {
+    loadRequest(LOAD_POPULAR_RANKING, credentialForm(userData), std::move(onComplete),
+                std::move(onFail));
 }
 
 void NetManager::loadMyRanking(const UserData& userData, OnComplete onComplete) {

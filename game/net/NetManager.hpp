@@ -233,10 +233,10 @@ public:
                    int32_t tradeIndex = 0, OnSold onComplete = {}, OnFail onFail = {});
     void consumeFameForLastLogin(const UserData& userData, OnComplete onComplete);
     void loadGamerStockPrice(const UserData& userData, OnComplete onComplete);
-    void loadTopRankingCompany(const UserData& userData, OnComplete onComplete);
+    void loadTopRankingCompany(const UserData& userData, OnComplete onComplete, OnFail onFail = {});
     void loadLevelRanking(const UserData& userData, int32_t minExp, int32_t maxExp,
-                          OnComplete onComplete);
-    void loadPopularRanking(const UserData& userData, OnComplete onComplete);
+                          OnComplete onComplete, OnFail onFail = {});
+    void loadPopularRanking(const UserData& userData, OnComplete onComplete, OnFail onFail = {});
     void loadMyRanking(const UserData& userData, OnComplete onComplete);
 
     void loadSimulationPeriod(const UserData& userData, OnComplete onComplete);

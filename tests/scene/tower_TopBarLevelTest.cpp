@@ -120,7 +120,8 @@ TEST_F(TopBarLevelScene, RankingWindowCoversHomeUntilItsOwnCloseButton) {
     EXPECT_TRUE(game::Main::isWindowOpen());
     EXPECT_EQ(m.currentOpenWindow, game::Main::HOME_WINDOW);
 
-    // A second tap on the bar's button opens nothing more.
+    // A second tap on the bar's button opens nothing more, once the first tab has loaded.
+    ASSERT_TRUE(runUntil([this] { return !busy(); }));
     auto* first = m.ranklist.get();
     ASSERT_TRUE(harness().tap("rankingBtn"));
     EXPECT_EQ(m.ranklist.get(), first);

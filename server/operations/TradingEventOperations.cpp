@@ -1,0 +1,85 @@
+// The trading event: its period, the entry that starts an account's ticket clock, and the
+// trade tickets that clock gives. The server counts the tickets from its own clock alone: a
+// client's claim never adds more than the whole periods since the entry, and the clock stops
+// at the event's closing time.
+#include <algorithm>
+#include <optional>
+
+#include "game/app/tables/TradeTicketRules.hpp"
+#include "server/GameServer.hpp"
+
+namespace server {
+
+namespace {
+
+struct TradingEvent {
+    std::string period;
+    int64_t closingTime;
+};
+
+std::optional<TradingEvent> tradingEvent(Database& db, const Edition& edition) {
+    auto st = db.prepare("SELECT period, closing_time FROM trading_events WHERE edition = ?1");
+    st.bind(1, edition.code());
+    if (!st.step()) return std::nullopt;
+    return TradingEvent{st.text(0), st.integer(1)};
+}
+
+}  // namespace
+
+Answer GameServer::simulationEventInfo(const Session& s) {
+    const auto event = tradingEvent(db_, s.edition);
+    if (!event) return Answer().set("success", 0);
+    return Answer().set("success", 1).set("eventPeriod", event->period);
+}
+
+Answer GameServer::simulationEventParticipation(const Session& s) {
+    const auto event = tradingEvent(db_, s.edition);
+    if (!event || event->closingTime <= s.now) return Answer().set("success", 0);
+    // The first entry starts the ticket clock; later ones find it running.
+    db_.prepare("INSERT OR IGNORE INTO event_entries (account, charged_time) VALUES (?1, ?2)")
+        .bind(1, s.account)
+        .bind(2, s.now)
+        .run();
+    db_.prepare("INSERT OR IGNORE INTO event_wallets (account) VALUES (?1)")
+        .bind(1, s.account)
+        .run();
+    auto st = db_.prepare(
+        "SELECT e.charged_time, w.chips, w.trade_tickets, w.chip_buys FROM event_entries e "
+        "JOIN event_wallets w ON w.account = e.account WHERE e.account = ?1");
+    st.bind(1, s.account);
+    st.step();
+    return Answer()
+        .set("success", 1)
+        .set("chargedTime", st.integer(0))
+        .set("chipNum", st.integer(1))
+        .set("tradeTicket", st.integer(2))
+        .set("chipBuyCount", st.integer(3));
+}
+
+Answer GameServer::simulationAddTicketByTime(const Session& s) {
+    const auto event = tradingEvent(db_, s.edition);
+    const auto claimed = s.form.integer("charged_num");
+    if (!event || !claimed || *claimed < 0) return Answer().set("success", 0);
+    auto st = db_.prepare(
+        "SELECT e.charged_time, w.trade_tickets, e.tickets_by_time FROM event_entries e JOIN "
+        "event_wallets w ON w.account = e.account WHERE e.account = ?1");
+    st.bind(1, s.account);
+    if (!st.step()) return Answer().set("success", 0);
+    const int64_t chargedTime = st.integer(0), tickets = st.integer(1), given = st.integer(2);
+    // Tickets come only while the event is open.
+    const int64_t earned = game::TradeTicketRules::ticketsEarned(
+        std::min(s.now, event->closingTime - 1) - chargedTime);
+    const int64_t added = std::clamp<int64_t>(earned - given, 0, *claimed);
+    db_.prepare(
+           "UPDATE event_entries SET tickets_by_time = tickets_by_time + ?2 WHERE account = ?1")
+        .bind(1, s.account)
+        .bind(2, added)
+        .run();
+    db_.prepare("UPDATE event_wallets SET trade_tickets = trade_tickets + ?2 WHERE account = ?1")
+        .bind(1, s.account)
+        .bind(2, added)
+        .run();
+    return Answer().set("success", 1).set("tradeTicketNum", tickets + added);
+}
+
+}  // namespace server
