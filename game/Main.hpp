@@ -676,10 +676,13 @@ public:
     virtual void closeDetailOwnStockInfo() {}
     virtual void addTradeTicketByTime(int32_t) {}  // a trade ticket by the clock
     virtual void drawBankWindow();
-    virtual void drawTradeShop() {}                // the trade shop
-    virtual void showCampusScreen() {}             // the campus
-    virtual void campusUpdateStatus(int64_t) {}    // the campus's own clock
-    virtual void terminateCampusView() {}          // the campus stops its figures
+    virtual void drawTradeShop() {}  // the trade shop
+    // The campus, window 90 (game/main/CampusWindow.cpp): opened from home, loaded, closed by
+    // its back button; the tick hands it the clock and the removers end it.
+    virtual void showCampusScreen();
+    void onCloseCampusWindow(platform::display::Event& event);
+    virtual void campusUpdateStatus(int64_t clock);
+    virtual void terminateCampusView();
     virtual void terminateVehicleControlView() {}  // the garage frees its list
     virtual ObjectRef makeVehicleControlView(double) { return nullptr; }  // the garage view
     virtual void showDetailVehiclePopUp(int32_t) {}  // the buy popup of a vehicle
