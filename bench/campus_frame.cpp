@@ -32,8 +32,10 @@ void loadServices() {
     static const game::XmlData_JA tables;
     static bool loaded = false;
     if (loaded) return;
-    store.enqueue(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
-                  "assets" / "graphics");
+    const auto assets =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+    store.enqueue(assets / "graphics");
+    store.enqueue(assets / "ui_ja");
     store.loadQueue(nullptr);
     while (store.isLoading()) store.step();
     game::Root::assets = &store;

@@ -1,7 +1,6 @@
 // Building the next floor and upgrading floors and the lobby: each priced from the edition's
 // tables, timed by the server's clock, and finished early only when cubes paid for it.
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <vector>
 

@@ -206,6 +206,25 @@ TEST_F(CampusScene, ABuildingIsBuiltCollectedUpgradedFinishedAndTheCampusComesBa
     EXPECT_EQ(campus()->citizenCount(), 22u);
 }
 
+TEST_F(CampusScene, ARefusedCompletionIsSentAgainOnTheNextTick) {
+    homeWithVehicle();
+    openCampus();
+    place(121, 1);
+    ASSERT_TRUE(harness().tap("campus_btnConfirm"));
+    ASSERT_TRUE(settled());
+    // The game's clock runs ahead of the server's: the server refuses the early completion.
+    Main::timeStampFromServer += 3600;
+    harness().advance(1);
+    ASSERT_TRUE(runUntil([this] { return plot(1).startTime() > 0; }));
+    EXPECT_EQ(plot(1).status(), CampusRules::ON_CONSTRUCT);
+    EXPECT_EQ(server("status", 1), 1);
+    // Once the server's time has come, the next tick completes it.
+    serverClock().advance(3601);
+    harness().advance(1);
+    ASSERT_TRUE(runUntil([this] { return plot(1).status() == CampusRules::COMPLETED_CONSTRUCT; }));
+    EXPECT_EQ(server("status", 1), 2);
+}
+
 TEST_F(CampusScene, TheCitizensRoamAndTheCarSlidesInWithoutLeaking) {
     homeWithVehicle();
     // A first visit makes the shared popups; the second must leave the count as it found it.
