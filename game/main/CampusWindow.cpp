@@ -64,6 +64,8 @@ void Main::showCampusScreen() {
                            [this](Event& event) { onUserStatusUpdate(event); });
     view->addEventListener(Event::CLOSE, [this](Event& event) { onCloseCampusWindow(event); });
     currentOpenWindow = CAMPUS_WINDOW;
+    // The back key leaves the campus for home before it asks about quitting.
+    countBackBtnPressed = 0;
 }
 
 void Main::onCloseCampusWindow(Event&) {

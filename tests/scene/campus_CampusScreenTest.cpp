@@ -36,11 +36,17 @@ protected:
         game::InfoDialog::reset();
         game::ConstructList::reset();
         game::CampusData::reset();
+        Main::isTutorialOn = 0;
     }
 
     // A returning player with ten open floors and the scooter (vehicle 5) parked.
-    void homeWithVehicle(const std::string& language = "ja") {
-        ASSERT_TRUE(returningPlayer(language, [](server::Database& db, int64_t account) {
+    // With `decoration`, the server already holds one on plot 2: the player has a campus.
+    void homeWithVehicle(const std::string& language = "ja", bool decoration = false) {
+        ASSERT_TRUE(returningPlayer(language, [&](server::Database& db, int64_t account) {
+            if (decoration)
+                db.prepare("INSERT INTO campus_plots VALUES (?1, 2, 301, 0, 2, 0, -1, 0)")
+                    .bind(1, account)
+                    .run();
             db.prepare("UPDATE accounts SET money = ?2, cube = ?3 WHERE idx = ?1")
                 .bind(1, account)
                 .bind(2, kMoney)
@@ -223,6 +229,22 @@ TEST_F(CampusScene, ARefusedCompletionIsSentAgainOnTheNextTick) {
     harness().advance(1);
     ASSERT_TRUE(runUntil([this] { return plot(1).status() == CampusRules::COMPLETED_CONSTRUCT; }));
     EXPECT_EQ(server("status", 1), 2);
+}
+
+TEST_F(CampusScene, APlayerWithACampusGetsNoTutorialAndTheBackKeyLeavesIt) {
+    game::LocalSaveData::isCampusTutorialEnd(false);
+    homeWithVehicle("ja", true);
+    openCampus();
+    EXPECT_TRUE(game::LocalSaveData::isCampusTutorialEnd());
+    EXPECT_EQ(Main::isTutorialOn, 0);
+    EXPECT_EQ(plot(2).buildType(), 301);
+    EXPECT_EQ(campus()->citizenCount(), 21u) << "twenty and one per plot the server listed";
+    ASSERT_TRUE(main()->citySoundChannel && main()->citySoundChannel->playing());
+    ASSERT_TRUE(harness().pressBack());
+    EXPECT_EQ(main()->currentOpenWindow, Main::HOME_WINDOW);
+    EXPECT_EQ(main()->campusView, nullptr);
+    EXPECT_FALSE(main()->citySoundChannel->playing());
+    EXPECT_NE(harness().find("btn_campus"), nullptr);
 }
 
 TEST_F(CampusScene, TheCitizensRoamAndTheCarSlidesInWithoutLeaking) {
