@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "game/CacheSaveData.hpp"
 #include "game/app/tables/BankRules.hpp"
+#include "game/app/tables/VehicleRules.hpp"
 #include "game/bank/Bank.hpp"
 #include "game/main/DialogBox.hpp"
 #include "game/main/GamerData.hpp"
@@ -22,14 +24,20 @@
 #include "game/net/ServerAnswer.hpp"
 #include "game/net/UserData.hpp"
 #include "game/utils/NumberFormat.hpp"
+#include "game/vehicles/Garage.hpp"
 #include "game/view/bank/BankProductRow.hpp"
 #include "game/view/figures/AllworkButton.hpp"
 #include "game/view/grid/GridPage.hpp"
 #include "game/view/parking/FloorParkingLot.hpp"
+#include "game/view/parking/VehicleDetailPopup.hpp"
+#include "game/view/staff/HireShow.hpp"
+#include "game/view/staff/RecruitPopup.hpp"
+#include "game/view/staff/StaffHoldPopup.hpp"
 #include "game/view/staff/StaffPopup.hpp"
 #include "game/view/staff/StaffSpinnerBar.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "game/view/stock/StockListItem.hpp"
+#include "game/view/store/StoreWindow.hpp"
 #include "game/view/tower/TowerArt.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Button.hpp"
@@ -151,7 +159,14 @@ public:
     // Draws the window again with the stored filters; -1 the staff list, else the seat picker
     // for that floor.
     void refreshStaffListOnSort(int32_t floorNum);
-    virtual void showRecruitWindow() {}  // recruiting opens over the staff list
+    // --- Recruiting (game/main/Recruiting.cpp): the recruit window over the staff list, and
+    // the recruit of a channel 0 to 6 under the staff blocker.
+    virtual void showRecruitWindow();
+    virtual void recruitStaff(int32_t listOrder);
+    // The open recruit window and the show of a new recruit, each while it is up.
+    platform::core::Ref<RecruitPopup> recruitPopup;
+    platform::core::Ref<HireShow> hireShow;
+    std::unique_ptr<platform::runtime::Timer> recruitShowTimer;
     // The grid's tap areas and the slot each stands for, in display order; the buy box and the
     // filter bar. The window holds them; they go with it.
     std::vector<platform::core::Weak<platform::display::Button>> staffBoxTapAreas;
@@ -185,8 +200,11 @@ public:
     // The Yes of the promotion and fire questions.
     virtual void promoteStaff(int32_t _staffOrder, int32_t _requireMoney);
     virtual void fireStaff(int32_t _staffOrder);
-    virtual void educateStaff(int32_t) {}   // education comes with the vacation screens
-    virtual void vacationStaff(int32_t) {}  // the vacation screen
+    // The card's hold popups over the hidden card (game/main/StaffHolds.cpp).
+    virtual void educateStaff(int32_t _staffOrder);
+    virtual void vacationStaff(int32_t _staffOrder);
+    // The CEO took a new form as the education popup closed.
+    bool isChangeVovor = false;
     // The one open card, and the backdrop that makes it modal; none while no card is open.
     platform::core::Ref<StaffPopup> staffPopupContainer;
     platform::core::Ref<platform::display::Sprite> staffPopupModal;
@@ -277,6 +295,11 @@ public:
     void removeMain();
     void createMainAgain();
 
+    // --- The player's vehicles: owned and in use, on the device (game/vehicles/Garage.hpp).
+    Garage vehicleGarage{CacheSaveData::owned_vehicles};
+    // The buy popup of a vehicle while it is up.
+    platform::core::Ref<VehicleDetailPopup> vehiclePopUpContainer;
+
     // --- Parking floor (game/main/ParkingFloor.cpp, game/main/StatusUpdate.cpp).
     // The floor under the lobby from ten open floors on, from one build of the tower to the
     // next: a drive under way still ends and pays after home is torn down.
@@ -350,8 +373,11 @@ public:
     // Cubes end a running deposit or investment at once; its end is then reported.
     virtual void useCubeForDeposit(int32_t cubeNum);
     virtual void useCubeForInvest(int32_t cubeNum);
-    virtual void allStaffStressOut(int32_t) {}  // the staff window sends everyone on vacation
-    virtual void buyStaffBox(int32_t) {}        // the staff window buys four more slots
+    // The staff window's purchases (game/main/StaffPurchases.cpp).
+    virtual void allStaffStressOut(int32_t requiredMoney);
+    virtual void buyStaffBox(int32_t _param);
+    // Empty slot records and per-slot entries after the last, with their orders.
+    void appendStaffSlots(int32_t count);
     // The offer wall's reward events and its closing; they come with the rewards.
     virtual void OnClientRewardEventCallback(const platform::ext::ExtensionStatus&) {}
     virtual void OnClosedOfferWallPage(const platform::ext::ExtensionStatus&) {}
@@ -502,6 +528,8 @@ public:
     int32_t stockTapNum = 0;
     bool isStockWindowOpen = false;
     bool isStoreOpen = false;
+    // Chip-store buys in the current trading event, as the server last counted them.
+    int32_t chipBuyCount = 0;
     bool isCafeWebViewOpen = false;
     bool isOpenAlertQuestionForQuitGame = false;
     int32_t countBackBtnPressed = 1;
@@ -683,17 +711,14 @@ public:
     void onCloseCampusWindow(platform::display::Event& event);
     virtual void campusUpdateStatus(int64_t clock);
     virtual void terminateCampusView();
-    virtual void terminateVehicleControlView() {}  // the garage frees its list
-    virtual ObjectRef makeVehicleControlView(double) { return nullptr; }  // the garage view
-    virtual void showDetailVehiclePopUp(int32_t) {}  // the buy popup of a vehicle
-    virtual void messageMaker() {}                   // the salary post
-    virtual void loadQuestInfo() {}                  // the quest state
+    // The garage and its buy popup (game/main/VehicleGarage.cpp).
+    virtual void terminateVehicleControlView();
+    virtual ObjectRef makeVehicleControlView(double screenHeight);
+    virtual void showDetailVehiclePopUp(int32_t idx_vehicle);
+    virtual void messageMaker() {}   // the salary post
+    virtual void loadQuestInfo() {}  // the quest state
     virtual void showMailWindow() {}
     virtual void showQuestWindow() {}
-    virtual void showMoneyStoreWindow() {}
-    virtual void showCubeStoreWindow() {}
-    virtual void showChipStoreWindow() {}
-    virtual void showTradeTicketStoreWindow() {}
     virtual void showSimulationEventInfoPopup() {}
     virtual void simulationEventPopup() {}
     virtual void showEventPopup() {}  // the start-up popups
@@ -753,6 +778,28 @@ public:
     // The rename popup's three red lines: taken, enter a name, free.
     TextRef duplicateShowText, duplicateShowText2, duplicateShowText3;
 
+    // --- Cube stores (game/main/CubeStores.cpp): money, and during the trading event chips and
+    // trade tickets, for cubes; the cube store's free video row. One store is up at a time.
+    virtual void showMoneyStoreWindow();
+    virtual void showCubeStoreWindow();
+    virtual void showChipStoreWindow();
+    virtual void showTradeTicketStoreWindow();
+    // The row's offer is asked for; the server prices it and answers the new balances.
+    void buyMoneyByCube(int32_t row);
+    void buyChipByCube(int32_t row);
+    void buyTradeTicketByCube(int32_t row);
+    // Takes the store down and shows the window beneath again; nothing while none is up.
+    void closeStoreWindow();
+    platform::core::Ref<StoreWindow> storeWindow;
+
+    // --- The lobby's gift box (game/main/GiftBox.cpp).
+    // The box and its shine in the lobby, shown as `isGiftBoxOn` says; a tap offers a video.
+    void createGiftBox();
+    // The account's seed of gift-box appearances, from the load.
+    int64_t giftBoxSeed = 0;
+    // The box takes taps (until Yes to its video, then again after the video).
+    bool isGiftBoxListening = false;
+
     // --- Rewarded videos (game/main/RewardedVideo.cpp).
     // Once per run, at the end of a load.
     void setUpRewardedVideo();
@@ -761,7 +808,14 @@ public:
     void onAdCompleted();
     // The reward of a finished video, a moment after it: rolled, posted, announced.
     void rewardAfterVideo();
-    virtual void listenForGiftBox() {}  // the gift box takes taps again; it comes with the stores
+    // The gift box takes taps again.
+    void listenForGiftBox() { isGiftBoxListening = true; }
+    // Shows the video of `placement` ("shop" or "gift") over the game; false when none is ready.
+    bool playRewardedVideo(const std::string& placement);
+    // A video that ended without its reward (skipped, failed or never heard of again): the
+    // game is given back to the player.
+    void onVideoEndedUnpaid();
+    std::unique_ptr<platform::runtime::Timer> videoTimeoutTimer;
     platform::core::Ref<platform::ext::RewardedVideo> rewardedVideo;
     std::unique_ptr<platform::runtime::Timer> afterVideoTimer;
 
@@ -979,6 +1033,33 @@ private:
     void applyBalance(const ServerAnswer& answer, const char* field, const TextRef& shown,
                       ServerText GamerData::*balance);
     double stageHeightNow() const;
+
+    // Garage helpers (game/main/VehicleGarage.cpp).
+    void closeVehiclePopUp();
+    void onVehicleBought(const ServerAnswer& answer, int32_t idx_vehicle,
+                         VehicleRules::Price price);
+
+    // Vacation and education (game/main/StaffHolds.cpp).
+    StaffHoldPopup::Layout holdPopupLayout() const;
+    void saveVacation(int32_t slot, int32_t questCount);
+    void saveEducation(int32_t slot, int32_t questCount);
+    void onEducationClosed(int32_t slot, int32_t grade, int32_t level);
+    // Frames of the latest release of each popup; their saves' answers read them.
+    int32_t vacationQuestCount_ = 0;
+    int32_t educationQuestCount_ = 0;
+
+    // Purchases and recruiting (game/main/StaffPurchases.cpp, game/main/Recruiting.cpp).
+    void onAllStaffRested(const ServerAnswer& answer);
+    void onStaffBoxBought(const ServerAnswer& answer);
+    void onRecruitWindowTap(const std::string& pressed);
+    void closeRecruitWindow();
+    void onStaffRecruited(const ServerAnswer& answer);
+    void endHireShow();
+    // The staff list drawn again with the recruit window over it, and the refusal's text.
+    void backToRecruiting(const char* refusal);
+    // A hire answer's new member into slot k, and its staff book (game/main/Lobby.cpp).
+    void takeHiredStaff(int32_t slot, const std::string& staffId);
+    void takeStaffBook(const ServerAnswer& answer);
 
     // Bank window requests and their answers (game/main/BankWindow.cpp).
     void requestBankProduct(int32_t productNum, int64_t money);

@@ -36,6 +36,8 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"load_quest_process", &GameServer::loadQuestProcess},
         {"level_up_reward", &GameServer::levelUpReward},
         {"ride_vehicle", &GameServer::rideVehicle},
+        {"buy_vehicle_by_money", &GameServer::buyVehicleByMoney},
+        {"buy_vehicle_by_cube", &GameServer::buyVehicleByCube},
         {"car_gas_price_check", &GameServer::carGasPriceCheck},
         {"car_reward", &GameServer::carReward},
         {"load_construct", &GameServer::loadConstruct},
@@ -63,6 +65,11 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"use_cube_for_special_applicant", &GameServer::useCubeForSpecialApplicant},
         {"promote_staff", &GameServer::promoteStaff},
         {"firestaff", &GameServer::fireStaff},
+        {"save_after_vacation", &GameServer::saveAfterVacation},
+        {"save_after_education", &GameServer::saveAfterEducation},
+        {"all_staff_vacation", &GameServer::allStaffVacation},
+        {"buy_staff_box", &GameServer::buyStaffBox},
+        {"recruit_staff", &GameServer::recruitStaff},
         {"projectstarttime", &GameServer::projectStartTime},
         {"work_together", &GameServer::workTogether},
         {"projectImmediateComplete", &GameServer::projectImmediateComplete},
@@ -79,6 +86,9 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"get_reward_by_attack_spy", &GameServer::rewardByAttackSpy},
         {"get_reward_by_gift_box", &GameServer::getRewardByGiftBox},
         {"company_name_check", &GameServer::companyNameCheck},
+        {"buy_money_by_cube", &GameServer::buyMoneyByCube},
+        {"simulation_buy_chip_by_cube", &GameServer::simulationBuyChipByCube},
+        {"simulation_buy_trade_ticket_by_cube", &GameServer::simulationBuyTradeTicketByCube},
     };
     if (const auto it = kOpen.find(operation); it != kOpen.end()) return (this->*it->second)(form);
     if (const auto it = kSignedIn.find(operation); it != kSignedIn.end())

@@ -65,6 +65,9 @@ private:
     Answer levelUpReward(const Session& session);
     // The parking floor.
     Answer rideVehicle(const Session& session);
+    Answer buyVehicleByMoney(const Session& session);
+    Answer buyVehicleByCube(const Session& session);
+    Answer buyVehicle(const Session& session, const char* claimField, bool byCube);
     Answer carGasPriceCheck(const Session& session);
     Answer carReward(const Session& session);
     // The campus.
@@ -101,6 +104,12 @@ private:
     // The staff card.
     Answer promoteStaff(const Session& session);
     Answer fireStaff(const Session& session);
+    // The staff window: the hold popups' results, everyone's vacation, slots and recruiting.
+    Answer saveAfterVacation(const Session& session);
+    Answer saveAfterEducation(const Session& session);
+    Answer allStaffVacation(const Session& session);
+    Answer buyStaffBox(const Session& session);
+    Answer recruitStaff(const Session& session);
     // The project cycle: start, start on every idle floor, finish, cube finish, collection.
     Answer projectStartTime(const Session& session);
     Answer workTogether(const Session& session);
@@ -122,6 +131,10 @@ private:
     // Rewarded videos and the rename popup's name check.
     Answer getRewardByGiftBox(const Session& session);
     Answer companyNameCheck(const Session& session);
+    // The cube stores.
+    Answer buyMoneyByCube(const Session& session);
+    Answer simulationBuyChipByCube(const Session& session);
+    Answer simulationBuyTradeTicketByCube(const Session& session);
 
     const platform::runtime::Clock& clock_;
     PasswordHasher hasher_;

@@ -199,6 +199,24 @@ CREATE TABLE share_favorites (
     PRIMARY KEY (account, board, public_id)
 );
 )sql",
+    // Rewarded videos by cycle rather than by the time of the last one; the cube stores'
+    // trading-event purchases.
+    R"sql(
+DROP TABLE video_rewards;
+CREATE TABLE video_cycles (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    shop_count INTEGER NOT NULL DEFAULT 0,
+    rest_start INTEGER NOT NULL DEFAULT -1,
+    gift_seed INTEGER NOT NULL,
+    gift_paid_for INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE event_wallets (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    chips INTEGER NOT NULL DEFAULT 0,
+    trade_tickets INTEGER NOT NULL DEFAULT 0,
+    chip_buys INTEGER NOT NULL DEFAULT 0
+);
+)sql",
     // Each account's campus: one record per plot it ever built on (or cleared), with the
     // running construction, the grade, the reward period and whether cubes paid for the rest
     // of the construction. A plot without a record is empty, or holds its old house.
