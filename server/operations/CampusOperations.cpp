@@ -271,8 +271,14 @@ Answer GameServer::constructComplete(const Session& session) {
     const auto grade = session.form.integer("grade");
     if (!areaId || !grade || !isPlot(*areaId)) return Answer().set("success", kRefused);
     auto p = plotOf(db_, session.account, *areaId);
-    if (!p || p->status != CampusRules::ON_CONSTRUCT || p->grade != *grade)
-        return Answer().set("success", kRefused);
+    if (!p || p->grade != *grade) return Answer().set("success", kRefused);
+    // Reported again after its answer was lost: complete already, its period as it began.
+    if (p->status == CampusRules::COMPLETED_CONSTRUCT)
+        return Answer()
+            .set("success", kDone)
+            .set("area_id", *areaId)
+            .set("serverTimeStamp", p->rewardStartTime);
+    if (p->status != CampusRules::ON_CONSTRUCT) return Answer().set("success", kRefused);
     const auto building = buildingOf(session.edition, p->btype);
     if (!building) return Answer().set("success", kRefused);
     const int32_t duration =

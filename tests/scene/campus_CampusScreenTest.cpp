@@ -2,6 +2,7 @@
 // collected, upgraded and finished with cubes, an old house demolished, and the plots as the
 // server holds them after leaving and coming back; its citizens and car leak nothing.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/view/campus/ConstructList.hpp"
 #include "game/view/campus/InfoDialog.hpp"
 #include "game/view/component/ConfirmDialog.hpp"
+#include "platform/runtime/Random.hpp"
 #include "tests/scene/GameScene.hpp"
 
 namespace scene {
@@ -37,6 +39,7 @@ protected:
         game::ConstructList::reset();
         game::CampusData::reset();
         Main::isTutorialOn = 0;
+        platform::runtime::Random::reset();
     }
 
     // A returning player with ten open floors and the scooter (vehicle 5) parked.
@@ -248,6 +251,9 @@ TEST_F(CampusScene, APlayerWithACampusGetsNoTutorialAndTheBackKeyLeavesIt) {
 }
 
 TEST_F(CampusScene, TheCitizensRoamAndTheCarSlidesInWithoutLeaking) {
+    // One roll for every die, so that the tower's chance visitors come alike on both visits.
+    platform::runtime::Random::install(
+        std::make_unique<platform::runtime::SequenceRandom>(std::vector<double>{0.5}));
     homeWithVehicle();
     // A first visit makes the shared popups; the second must leave the count as it found it.
     openCampus();

@@ -141,7 +141,13 @@ TEST_F(CampusOperations, CompletionComesByTheServersClockOrByCubesPaidOnce) {
     ASSERT_EQ(done.at("success"), "1");
     EXPECT_EQ(done.at("area_id"), "1");
     EXPECT_EQ(done.at("serverTimeStamp"), std::to_string(clock.epochSeconds()));
-    EXPECT_EQ(complete(1).at("success"), "0") << "completed already";
+    // Reported again after a lost answer: the same completion, the period not begun anew.
+    const int64_t completedAt = clock.epochSeconds();
+    clock.advance(30);
+    const Fields again = complete(1);
+    EXPECT_EQ(again.at("success"), "1");
+    EXPECT_EQ(again.at("serverTimeStamp"), std::to_string(completedAt));
+    EXPECT_EQ(value("SELECT reward_start_time FROM campus_plots"), completedAt);
 }
 
 TEST_F(CampusOperations, CubesFinishAConstructionAtOnce) {
