@@ -233,6 +233,18 @@ CREATE TABLE request_answers (
     PRIMARY KEY (account, request_id)
 );
 )sql",
+    // When each account last signed in, which the market shows as its owner's attendance, and
+    // the server day on which the account last paid fame to see an attendance.
+    R"sql(
+CREATE TABLE sign_ins (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    signed_in_at INTEGER NOT NULL
+);
+CREATE TABLE attendance_looks (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    paid_day INTEGER NOT NULL
+);
+)sql",
     // Each account's campus: one record per plot it ever built on (or cleared), with the
     // running construction, the grade, the reward period and whether cubes paid for the rest
     // of the construction. A plot without a record is empty, or holds its old house.
