@@ -710,10 +710,13 @@ public:
     // Asks for trade tickets by the clock and shows the new balance.
     virtual void addTradeTicketByTime(int32_t _chargedNum);
     virtual void drawBankWindow();
-    virtual void drawTradeShop() {}              // the trade shop
-    virtual void showCampusScreen() {}           // the campus
-    virtual void campusUpdateStatus(int64_t) {}  // the campus's own clock
-    virtual void terminateCampusView() {}        // the campus stops its figures
+    virtual void drawTradeShop() {}  // the trade shop
+    // The campus, window 90 (game/main/CampusWindow.cpp): opened from home, loaded, closed by
+    // its back button; the tick hands it the clock and the removers end it.
+    virtual void showCampusScreen();
+    void onCloseCampusWindow(platform::display::Event& event);
+    virtual void campusUpdateStatus(int64_t clock);
+    virtual void terminateCampusView();
     // The garage and its buy popup (game/main/VehicleGarage.cpp).
     virtual void terminateVehicleControlView();
     virtual ObjectRef makeVehicleControlView(double screenHeight);

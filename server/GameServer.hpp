@@ -69,6 +69,12 @@ private:
     Answer buyVehicle(const Session& session, const char* claimField, bool byCube);
     Answer carGasPriceCheck(const Session& session);
     Answer carReward(const Session& session);
+    // The campus.
+    Answer loadConstruct(const Session& session);
+    Answer constructStart(const Session& session);
+    Answer constructComplete(const Session& session);
+    Answer useCubeConstruct(const Session& session);
+    Answer getConstructReward(const Session& session);
     // The bank's products.
     Answer bankProductStartTime(const Session& session);
     Answer bankProductRepay(const Session& session);

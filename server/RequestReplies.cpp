@@ -9,7 +9,7 @@ namespace server {
 
 namespace {
 
-constexpr std::array<std::string_view, 34> kCovered{
+constexpr std::array<std::string_view, 37> kCovered{
     "hire_applicant",
     "use_cube_for_special_applicant",
     "promote_staff",
@@ -28,6 +28,9 @@ constexpr std::array<std::string_view, 34> kCovered{
     "level_up_reward",
     "car_gas_price_check",
     "car_reward",
+    "construct_start",
+    "use_cube_construct",
+    "get_construct_reward",
     "buy_vehicle_by_money",
     "buy_vehicle_by_cube",
     "bank_product_starttime",

@@ -259,6 +259,22 @@ CREATE TABLE event_entries (
     tickets_by_time INTEGER NOT NULL DEFAULT 0
 );
 )sql",
+    // Each account's campus: one record per plot it ever built on (or cleared), with the
+    // running construction, the grade, the reward period and whether cubes paid for the rest
+    // of the construction. A plot without a record is empty, or holds its old house.
+    R"sql(
+CREATE TABLE campus_plots (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    area_id INTEGER NOT NULL,
+    btype INTEGER NOT NULL,
+    start_time INTEGER NOT NULL,
+    status INTEGER NOT NULL,
+    grade INTEGER NOT NULL,
+    reward_start_time INTEGER NOT NULL,
+    paid_finish INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (account, area_id)
+);
+)sql",
 };
 
 }  // namespace

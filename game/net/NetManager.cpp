@@ -736,13 +736,13 @@ void NetManager::constructStart(const UserData& userData, int32_t areaId, int32_
 }
 
 void NetManager::constructComplete(const UserData& userData, int32_t areaId, int32_t status,
-                                   int32_t grade, OnComplete onComplete) {
+                                   int32_t grade, OnComplete onComplete, OnFail onFail) {
     loadRequest(CONSTRUCT_COMPLETE,
                 credentialForm(userData)
                     .setInt("area_id", areaId)
                     .setInt("status", status)
                     .setInt("grade", grade),
-                std::move(onComplete));
+                std::move(onComplete), std::move(onFail));
 }
 
 void NetManager::useCubeForConstruct(const UserData& userData, int32_t areaId, int32_t cubeNum,

@@ -281,7 +281,7 @@ public:
                         int32_t status, double requireMoney = 0, double requireCube = 0,
                         double requireFame = 0, OnComplete onComplete = {});
     void constructComplete(const UserData& userData, int32_t areaId, int32_t status = 2,
-                           int32_t grade = 0, OnComplete onComplete = {});
+                           int32_t grade = 0, OnComplete onComplete = {}, OnFail onFail = {});
     void useCubeForConstruct(const UserData& userData, int32_t areaId, int32_t cubeNum,
                              OnComplete onComplete);
     void getConstructReward(const UserData& userData, int32_t areaId, int32_t rewardMoney = 0,

@@ -1,11 +1,11 @@
 // Building the next floor and upgrading floors and the lobby: each priced from the edition's
 // tables, timed by the server's clock, and finished early only when cubes paid for it.
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <vector>
 
 #include "game/app/tables/ProjectRules.hpp"
+#include "server/CubePrice.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
 #include "server/ListField.hpp"
@@ -20,20 +20,6 @@ constexpr int kRefused = 0;
 constexpr int kDone = 1;
 constexpr int kShort = 2;
 constexpr int kTopLevel = 2;
-// A cube price asked for at a tap still holds while the question stays open this long.
-constexpr int64_t kPriceHoldSeconds = 120;
-
-int32_t clampedSeconds(int64_t seconds) {
-    return static_cast<int32_t>(std::clamp<int64_t>(seconds, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
-// A claim is the price of the time left now, or of the time left a little earlier.
-bool cubePriceHolds(int64_t claim, int64_t remaining) {
-    return claim >= ProjectRules::cubesForTime(clampedSeconds(remaining)) &&
-           claim <= ProjectRules::cubesForTime(clampedSeconds(remaining + kPriceHoldSeconds));
-}
-
 struct Balances {
     int64_t money = 0;
     int64_t cube = 0;
@@ -155,7 +141,7 @@ Answer GameServer::useCubeForBuild(const Session& session) {
     const auto construction = runningConstruction(db_, session.account);
     if (!cubes || !construction) return Answer().set("success", kRefused);
     const int64_t total = constructionTime(session.edition, construction->floor);
-    if (!cubePriceHolds(*cubes, total - (session.now - construction->start)))
+    if (!CubePrice::holds(*cubes, total - (session.now - construction->start)))
         return Answer().set("success", kRefused);
     const Balances wallet = balances(db_, session.account);
     if (wallet.cube < *cubes) return Answer().set("success", kShort);
@@ -235,7 +221,7 @@ Answer GameServer::useCubeForUpgrade(const Session& session) {
     st.bind(1, session.account);
     while (!priced && st.step()) {
         const Upgrade upgrade{st.integer(1), st.integer(2), st.integer(3)};
-        priced = cubePriceHolds(
+        priced = CubePrice::holds(
             *cubes, upgradeRemaining(session.edition, session.now, st.integer(0), upgrade));
     }
     if (!priced) return Answer().set("success", kRefused);
@@ -264,7 +250,7 @@ Answer GameServer::upgradeOfficeComplete(const Session& session) {
             "SELECT id FROM upgrade_speedups WHERE account = ?1 AND cubes >= ?2 "
             "ORDER BY cubes LIMIT 1");
         paid.bind(1, session.account)
-            .bind(2, ProjectRules::cubesForTime(clampedSeconds(remaining)));
+            .bind(2, ProjectRules::cubesForTime(CubePrice::clampedSeconds(remaining)));
         if (!paid.step()) return Answer().set("success", kRefused);
         db_.prepare("DELETE FROM upgrade_speedups WHERE id = ?1").bind(1, paid.integer(0)).run();
     }

@@ -1,0 +1,89 @@
+// The campus as window 90: opened from home's drive-to-campus button, loaded from the server
+// and handed to the campus screen, which starts the campus tutorial for a player without a
+// campus; closed by its back button back to home. The street noise plays while it is open.
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/net/NetManager.hpp"
+#include "game/view/campus/CampusView.hpp"
+
+namespace game {
+
+using platform::core::makeRef;
+using platform::core::Weak;
+using platform::display::Event;
+
+namespace {
+
+CampusView* campusOf(const Main::ObjectRef& view) {
+    return dynamic_cast<CampusView*>(view.get());
+}
+
+}  // namespace
+
+void Main::showCampusScreen() {
+    if (!userData || !Root::netManager) return;
+    removeMain();
+    keyboardSoundTransform = 0;
+    if (keyboardSoundChannel) keyboardSoundChannel->setVolume(keyboardSoundTransform);
+    if (isEffectOn) citySoundPlay();
+
+    const std::string ceo = allStaffDataArray.empty()
+                                ? std::string()
+                                : allStaffDataArray[0].staffId.value_or(std::string());
+    auto view = makeRef<CampusView>(ceo, currentMaxFloorNum);
+    view->setY(topbarHeight);
+    addChild(view);
+    view->setHeight(AppSettings::height - topbarHeight - (AppSettings::isAdOn ? AD_HEIGHT : 0));
+    campusView = view;
+
+    Root::showBusyIndicator(true);
+    Root::netManager->loadConstructData(
+        *userData, [this, weakView = Weak<CampusView>(view.get())](const ServerAnswer& answer) {
+            CampusView* shown = weakView.get();
+            if (!shown) {
+                Root::showBusyIndicator(false);
+                return;
+            }
+            if (answer.equals("success", 1)) {
+                LocalSaveData::isCampusTutorialEnd(true);
+            } else if (answer.equals("success", 2) && !LocalSaveData::isCampusTutorialEnd()) {
+                isTutorialOn = 2;
+                shown->setCallbackTutorial([this](int32_t dialogueId, bool fromStart) {
+                    tutorialStart(dialogueId, fromStart ? 0 : -1);
+                });
+                shown->setCallbackTurorialImmEnd([this]() {
+                    removeTutorialDialogBox();
+                    isTutorialOn = 0;
+                });
+            }
+            shown->loadCompleteCampusData(answer);
+        });
+    view->addEventListener(CampusView::STATUS_UPDATE,
+                           [this](Event& event) { onUserStatusUpdate(event); });
+    view->addEventListener(Event::CLOSE, [this](Event& event) { onCloseCampusWindow(event); });
+    currentOpenWindow = CAMPUS_WINDOW;
+    // The back key leaves the campus for home before it asks about quitting.
+    countBackBtnPressed = 0;
+}
+
+void Main::onCloseCampusWindow(Event&) {
+    stopCitySound();
+    removeCampusWindow();
+    createMainAgain();
+    if (allWorkBtn) allWorkBtn->setVisible(false);
+    if (allMoneyGetBtn) allMoneyGetBtn->setVisible(false);
+    currentOpenWindow = HOME_WINDOW;
+    checkStaffNumOfPlacement();
+}
+
+void Main::campusUpdateStatus(int64_t clock) {
+    if (auto* view = campusOf(campusView)) view->updateStatus(clock);
+}
+
+void Main::terminateCampusView() {
+    if (auto* view = campusOf(campusView)) view->terminate();
+}
+
+}  // namespace game
