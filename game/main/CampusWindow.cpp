@@ -49,7 +49,8 @@ void Main::showCampusScreen() {
             if (answer.equals("success", 1)) {
                 LocalSaveData::isCampusTutorialEnd(true);
             } else if (answer.equals("success", 2) && !LocalSaveData::isCampusTutorialEnd()) {
-                isTutorialOn = 2;
+                // The tutorial's state is the tutorial driver's to set when it starts a script:
+                // set here with no script running, it would hold the back key off for good.
                 shown->setCallbackTutorial([this](int32_t dialogueId, bool fromStart) {
                     tutorialStart(dialogueId, fromStart ? 0 : -1);
                 });

@@ -250,6 +250,15 @@ TEST_F(CampusScene, APlayerWithACampusGetsNoTutorialAndTheBackKeyLeavesIt) {
     EXPECT_NE(harness().find("btn_campus"), nullptr);
 }
 
+TEST_F(CampusScene, ANewCampusLeavesTheBackKeyWorking) {
+    game::LocalSaveData::isCampusTutorialEnd(false);
+    homeWithVehicle("ja", false);
+    openCampus();
+    ASSERT_TRUE(harness().pressBack());
+    EXPECT_EQ(main()->currentOpenWindow, Main::HOME_WINDOW);
+    EXPECT_EQ(main()->campusView, nullptr);
+}
+
 TEST_F(CampusScene, TheCitizensRoamAndTheCarSlidesInWithoutLeaking) {
     // One roll for every die, so that the tower's chance visitors come alike on both visits.
     platform::runtime::Random::install(
