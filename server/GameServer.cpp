@@ -62,6 +62,10 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"get_reward_by_attack_spy", &GameServer::rewardByAttackSpy},
         {"get_reward_by_gift_box", &GameServer::getRewardByGiftBox},
         {"company_name_check", &GameServer::companyNameCheck},
+        {"check_rtid_and_give_cube", &GameServer::checkRtidAndGiveCube},
+        {"buy_company_name_change", &GameServer::buyCompanyNameChange},
+        {"tallow_brook_name_change", &GameServer::tallowBrookNameChange},
+        {"verify_eb_code", &GameServer::verifyEbCode},
     };
     if (const auto it = kOpen.find(operation); it != kOpen.end()) return (this->*it->second)(form);
     if (const auto it = kSignedIn.find(operation); it != kSignedIn.end())

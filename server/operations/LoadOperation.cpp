@@ -1,11 +1,15 @@
 // The load of the whole game state.
+#include "server/AnalyticsIds.hpp"
 #include "server/GameServer.hpp"
 #include "server/LoadAnswer.hpp"
 
 namespace server {
 
 Answer GameServer::load(const Session& session) {
-    return LoadAnswer::build(db_, session.account, session.edition, session.now);
+    Answer answer = LoadAnswer::build(db_, session.account, session.edition, session.now);
+    // The analytics kit is told this in place of the account number.
+    answer.set("analyticsId", AnalyticsIds::of(db_, session.account));
+    return answer;
 }
 
 }  // namespace server
