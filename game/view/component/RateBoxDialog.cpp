@@ -24,11 +24,11 @@ using platform::display::TextField;
 
 namespace {
 
-constexpr double kTextInset = 30;
-constexpr double kQuestionHeight = 200;
+constexpr double kTextInset = 20;
+constexpr double kQuestionHeight = 210;
 constexpr double kYesY = 250;
 constexpr double kNoY = 345;
-constexpr double kButtonWidth = 300;
+constexpr double kButtonPadding = 24;
 constexpr double kButtonHeight = 70;
 
 Ref<RateBoxDialog>& instance() {
@@ -65,7 +65,8 @@ void RateBoxDialog::show(double gamerMoney, Callback onCloseCallback) {
                                        Root::SYS_TXT["ALERT_Q_RATEBOX"], AppSettings::fontName,
                                        TEXT_SIZE, 0x000000);
     question->setName("rateBoxQuestion");
-    question->setWordWrap(true);
+    // The question keeps its own line breaks and shrinks to the box rather than breaking more.
+    question->setWordWrap(false);
     question->setAutoScale(true);
     question->setTouchable(false);
     question->setPosition(kTextInset, kTextInset);
@@ -87,8 +88,15 @@ void RateBoxDialog::addButton(const char* name, const char* textKey, bool confir
         confirms ? BaseTheme::confirmButtonTexture() : BaseTheme::disableButtonTexture();
     button->setUpSkin(skin.make());
     button->setLabelFactory(&BaseTheme::createDefaultDarkLabelFactory);
-    button->setSize(kButtonWidth, kButtonHeight);
-    button->setPosition((PANEL_WIDTH - kButtonWidth) / 2, y);
+    button->setHorizontalPadding(kButtonPadding);
+    button->setSize(0, kButtonHeight);
+    // As wide as its label, up to the panel's face; a longer label shrinks to that.
+    const double widest = PANEL_WIDTH - 2 * (FRAME_INSET + kTextInset);
+    if (button->width() > widest) {
+        button->setSize(widest, kButtonHeight);
+        if (auto* label = button->labelField()) label->setAutoScale(true);
+    }
+    button->setPosition((PANEL_WIDTH - button->width()) / 2, y);
     button->addEventListener(Event::TRIGGERED, [this, confirms](Event&) { answer(confirms); });
     addChild(button);
 }
