@@ -705,6 +705,8 @@ public:
     // The three- and seven-day reminders (game/main/Notifications.cpp).
     void makeRemindNotification();
     void cancelRemindNotification();
+    // On iOS without leave to notify, the switch is off and saved so (each start and load).
+    void turnPushOffUnlessRegistered();
 
     // --- Logout (game/main/LogOut.cpp), pause and resume (game/main/PauseResume.cpp), the
     // back key (game/main/BackKey.cpp) and the web view (game/main/WebView.cpp).

@@ -235,6 +235,7 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
         activateListeners();
     }
     keyboardSoundPlay();
+    turnPushOffUnlessRegistered();
     cancelRemindNotification();
     makeRemindNotification();
 

@@ -1,10 +1,13 @@
 // Notifications left on the device: a project or a floor under construction tells the player
 // when it is done, and two reminders call him back three and seven days after his latest start.
-// Nothing is left while the player has switched them off; what is taken back goes regardless.
+// Nothing is left while the player has switched them off, or on iOS while the app has no leave
+// to notify; what is taken back goes regardless.
 #include <algorithm>
 
 #include "game/Main.hpp"
 #include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/LocalSaveData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
 
 namespace game {
@@ -16,6 +19,14 @@ std::string ceoName(const Main& m) {
 }
 
 }  // namespace
+
+void Main::turnPushOffUnlessRegistered() {
+    if (!AppSettings::isIOS || !localNotifications) return;
+    if (!localNotifications->isRegistered()) isPushOn = false;
+    auto& save = LocalSaveData::getData();
+    save.setFlag("isPushOn", isPushOn);
+    save.flush();
+}
 
 void Main::leaveNotification(const DeviceNotification& notification, int64_t seconds) {
     if (!localNotifications || !localNotifications->isSupported() || !isPushOn) return;

@@ -3,10 +3,13 @@
 // back and left again as play goes on.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
 #include "game/Root.hpp"
+#include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/ProjectRules.hpp"
 #include "tests/scene/GameScene.hpp"
 
@@ -137,6 +140,29 @@ TEST_F(NotificationScene, EveryLoadPushesTheRemindersOutAndLogoutLeavesNothing) 
 
     main()->logOut();
     EXPECT_TRUE(ids().empty());
+}
+
+TEST_F(NotificationScene, OnIosALoadWithoutLeaveTurnsTheSwitchOffAndLeavesNothing) {
+    device_.ios = true;
+    comeBack();
+    Main& m = *main();
+    // The game asked for leave when it started, and the device gave it.
+    const auto& calls = m.localNotifications->calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "requestPermission()"), 1);
+    EXPECT_TRUE(m.isPushOn);
+    EXPECT_EQ(ids(), (std::vector<int>{3003, 3007}));
+
+    // A device that has taken the leave back: the next load finds it so.
+    relaunch("ja");
+    ASSERT_TRUE(runUntilTitle());
+    const auto elsewhere = dataFolder_ / "revoked";
+    std::filesystem::create_directories(elsewhere);
+    main()->localNotifications = platform::core::makeRef<platform::ext::LocalNotifications>(
+        harness().stage(), game_->app().timers(), true, elsewhere);
+    ASSERT_TRUE(touchTitle() && runUntilHome());
+    EXPECT_FALSE(main()->isPushOn);
+    EXPECT_FALSE(game::LocalSaveData::getData().flag("isPushOn"));
+    EXPECT_TRUE(main()->localNotifications->scheduled().empty());
 }
 
 }  // namespace
