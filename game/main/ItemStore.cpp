@@ -32,7 +32,8 @@ void takeDown(platform::core::Ref<Popup>& popup) {
 }  // namespace
 
 void Main::drawItemStorePopup() {
-    if (itemStorePopup) return;
+    // A store that logout took down with every other modal is gone, whatever the field says.
+    if (itemStorePopup && ModalStack::isOpen(itemStorePopup.get())) return;
     itemStorePopup = platform::core::makeRef<ItemStorePopup>(
         storeLayout(*this, stageHeightNow()), [this](ItemStorePopup::Press press, int32_t row) {
             if (press == ItemStorePopup::Press::Close) {
@@ -71,7 +72,7 @@ void Main::buyItemOnStore(int32_t order) {
 }
 
 void Main::drawCompanyNameChangePopup() {
-    if (companyRenamePopup) return;
+    if (companyRenamePopup && ModalStack::isOpen(companyRenamePopup.get())) return;
     companyRenamePopup = platform::core::makeRef<CompanyRenamePopup>(
         storeLayout(*this, stageHeightNow()), [this](CompanyRenamePopup::Press press) {
             if (press == CompanyRenamePopup::Press::Cancel) {

@@ -142,6 +142,27 @@ TEST_F(ItemStoreScene, WithoutTheCubesTheStoreIsGoneAndAnAlertSaysSo) {
     EXPECT_EQ(rights(), 0);
 }
 
+TEST_F(ItemStoreScene, ALogoutWithTheRenameUpKeepsTheRightForTheNextSession) {
+    comeBack("ko", 120);
+    ASSERT_TRUE(openStore());
+    ASSERT_TRUE(harness().tap("buyBtn") && settled());
+    ASSERT_TRUE(main()->companyRenamePopup);
+    main()->logOut();
+    ASSERT_TRUE(runUntil([this] { return harness().find("touchthescreen") && !busy(); }));
+    EXPECT_FALSE(Main::isWindowOpen());
+
+    ASSERT_TRUE(touchTitle());
+    ASSERT_TRUE(harness().tap("loginBtn"));
+    typeInto("gamerIdTextBox", "returner1");
+    typeInto("gamerPasswordTextBox", "secret1");
+    ASSERT_TRUE(harness().tap("loginBtn2") && runUntilHome());
+    ASSERT_TRUE(openStore());
+    ASSERT_TRUE(harness().tap("buyBtn") && settled());
+    ASSERT_TRUE(main()->companyRenamePopup);
+    EXPECT_TRUE(Main::isWindowOpen());
+    EXPECT_EQ(serverCubes(), 70);
+}
+
 // The two popups as a player sees them, for a person to look at.
 TEST_F(ItemStoreScene, TheStoreAndTheRenamePopupKo) {
     shootStoreAndRename("ko", "새회사");
