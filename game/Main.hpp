@@ -3,6 +3,7 @@
 // and nearly every feature as a group of its members (defined in game/main/ by feature). It
 // shows the title screen and takes the load answer that the title screen hands over with
 // "loadComplete"; it logs out when the account has signed in elsewhere.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,19 +11,26 @@
 #include <string>
 #include <vector>
 
+#include "game/app/tables/BankRules.hpp"
+#include "game/bank/Bank.hpp"
 #include "game/main/DialogBox.hpp"
 #include "game/main/GamerData.hpp"
 #include "game/main/ServerText.hpp"
 #include "game/main/StaffData.hpp"
+#include "game/market/ShareMarket.hpp"
+#include "game/market/StockColumns.hpp"
 #include "game/net/ServerAnswer.hpp"
 #include "game/net/UserData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/utils/NumberFormat.hpp"
+#include "game/view/bank/BankProductRow.hpp"
 #include "game/view/figures/AllworkButton.hpp"
 #include "game/view/grid/GridPage.hpp"
 #include "game/view/parking/FloorParkingLot.hpp"
 #include "game/view/staff/StaffPopup.hpp"
 #include "game/view/staff/StaffSpinnerBar.hpp"
+#include "game/view/stock/StockList.hpp"
+#include "game/view/stock/StockListItem.hpp"
 #include "game/view/tower/TowerArt.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Button.hpp"
@@ -336,7 +344,7 @@ public:
 
     // --- Bill rain and number format.
     // The falling notes that greet a money gain.
-    void createBillArt(int32_t _getMoneyNum);
+    void createBillArt(int64_t _getMoneyNum);
     template <typename Number>
     static std::string numberFormat(Number number, int maxDecimals = 0, bool forceDecimals = false,
                                     bool siStyle = false) {
@@ -344,8 +352,9 @@ public:
     }
 
     // --- Actions of the questions, built with their features.
-    virtual void useCubeForDeposit(int32_t) {}  // the bank finishes a deposit now
-    virtual void useCubeForInvest(int32_t) {}   // the bank finishes an investment now
+    // Cubes end a running deposit or investment at once; its end is then reported.
+    virtual void useCubeForDeposit(int32_t cubeNum);
+    virtual void useCubeForInvest(int32_t cubeNum);
     virtual void allStaffStressOut(int32_t) {}  // the staff window sends everyone on vacation
     virtual void buyStaffBox(int32_t) {}        // the staff window buys four more slots
     // --- The offer wall (game/main/OfferWall.cpp): a reward the kit reports is claimed from
@@ -459,7 +468,6 @@ public:
 
     // --- Share market and trading event.
     int64_t recentStockChangeTime = 0;
-    int64_t currentStockChangeTime = 0;
     int32_t refreshTimeOnServer = 0;
     // 0 no event.
     int64_t simulationEventClosingTime3 = 0;
@@ -467,14 +475,8 @@ public:
     std::optional<std::string> simulationEventPeriod;
     int64_t simulationTradeTicketChargedTime = 0;
     bool isSimulationInfoOpen2 = false;
-    // The market list's companies: the rows last loaded, and the rows being built.
-    std::vector<std::string> savedGamerUidArray, savedGamerSizeArray, savedGamerNameArray,
-        savedGamerPriceArray, savedGamerChangeArray, savedGamerSavedPriceArray,
-        savedGamerRegisteredFavoriteArray, savedGamerLastLoginArray, savedGamerSoldAmountArray,
-        savedGamerExpArray;
-    std::vector<std::string> gamerUidArray, gamerSizeArray, gamerNameArray, gamerPriceArray,
-        gamerChangeArray, gamerSavedPriceArray, gamerRegisteredFavoriteArray, gamerLastLoginArray,
-        gamerSoldAmountArray, gamerExpArray;
+    // The market list's caches and the step they know (game/market/ShareMarket.hpp).
+    ShareMarket shareMarket;
 
     // --- Settings, popups and flags.
     bool isBgmOn = true;
@@ -602,8 +604,16 @@ public:
     // tower's chance events. Started by the load, stopped by logout.
     void gameTimerHandler();
     // --- Bank products (game/main/BankProductComplete.cpp): reports that a product's term has
-    // ended (1 loan, 2 deposit, 3 investment); the server's answer marks it over.
+    // ended (1 loan, 2 deposit, 3 investment); the server's answer marks it over. One report
+    // per product is out at a time.
     void bankProductComplete(int32_t productType);
+    // --- Bank window (game/main/BankWindow.cpp): window 30, the loan, the deposit and the
+    // investment at the player's levels.
+    Bank bank;
+    // The row of the loan (10), deposit (20) or investment (30) table at a level.
+    BankRules::Product getFinancialProductTable(int32_t productType, int32_t productLevel) const;
+    // The window's rows by product - 1; none while the window is closed.
+    std::array<platform::core::Ref<BankProductRow>, Bank::PRODUCTS> bankProductRows;
     std::unique_ptr<platform::runtime::Timer> gameTimer;
 
     // --- Windows and routing (game/main/Windows.cpp). Each remover acts only while its window
@@ -669,18 +679,18 @@ public:
     virtual void checkStaffNumOfPlacement();
     // The project table's time for a floor's slot.
     virtual int32_t getProjectRequireTime(int32_t floor, int32_t slot) const;
-    virtual void updateBankData() {}        // the bank's countdowns
+    // The bank window's countdowns, each second; a term that has run out is reported.
+    virtual void updateBankData();
     virtual void closeDetailStockInfo() {}  // the share detail popups
     virtual void closeDetailFavoriteStockInfo() {}
     virtual void closeDetailOwnStockInfo() {}
-    virtual void drawStockWindow(int32_t, bool = false) {}  // the share market
-    virtual void addTradeTicketByTime(int32_t) {}           // a trade ticket by the clock
-    virtual void drawBankWindow() {}                        // the bank
-    virtual void drawTradeShop() {}                         // the trade shop
-    virtual void showCampusScreen() {}                      // the campus
-    virtual void campusUpdateStatus(int64_t) {}             // the campus's own clock
-    virtual void terminateCampusView() {}                   // the campus stops its figures
-    virtual void terminateVehicleControlView() {}           // the garage frees its list
+    virtual void addTradeTicketByTime(int32_t) {}  // a trade ticket by the clock
+    virtual void drawBankWindow();
+    virtual void drawTradeShop() {}                // the trade shop
+    virtual void showCampusScreen() {}             // the campus
+    virtual void campusUpdateStatus(int64_t) {}    // the campus's own clock
+    virtual void terminateCampusView() {}          // the campus stops its figures
+    virtual void terminateVehicleControlView() {}  // the garage frees its list
     virtual ObjectRef makeVehicleControlView(double) { return nullptr; }  // the garage view
     virtual void showDetailVehiclePopUp(int32_t) {}  // the buy popup of a vehicle
     virtual void messageMaker() {}                   // the salary post
@@ -799,6 +809,8 @@ public:
     bool isUpgradeViewCurrent(int32_t floor) const;
     // Seconds the running upgrade of `floor` has left; meaningless while none runs.
     int64_t upgradeRemainingTime(int32_t floor) const;
+    // Started and not yet finished: no second start is asked for or sent.
+    bool isOfficeUpgradeRunning(int32_t floor) const;
     // The upgrade area of the floor view or lobby window shown: the button, or the progress of
     // a running upgrade; one whose time has run out is completed.
     void refreshOfficeUpgradeArea();
@@ -899,6 +911,39 @@ public:
     // Cubes that finish each running project, priced when the view was built.
     std::vector<int32_t> projectCubePriceOnOfficeControl;
 
+    // --- Share market window (game/main/StockWindow.cpp): window 40 on tab 0 all, 1
+    // favourites or 2 own holdings, in normal play or in the trading event; built whole at every
+    // drawing. The caller that opens it anew sets the window id.
+    virtual void drawStockWindow(int32_t _tapNum = 0, bool isSimulationEventOn = false);
+    // The tab's list: from the market's cache or the server's answer for drawing number
+    // `drawing`; an answer that finds a later drawing in its place is dropped. The favourites and
+    // holdings restore the list's and the window's scroll positions.
+    void loadStockTab(int32_t drawing, double rememberedPosition);
+    void buildStockList(const std::vector<StockListItem>& items, double rememberedPosition);
+    int32_t stockDrawingCount = 0;
+    // The tab buttons and the refresh button.
+    void stockBtnHandler(platform::display::Event& event);
+    // The header goes off the top as the finger moves the list on (+1) and comes back (-1).
+    void onStockListScroll(int32_t direction);
+    // The detail of a company of the market, the favourites or the holdings, and the two sales
+    // of the holdings tab; they come with buying and selling.
+    virtual void showDetailStockInfo(const std::string&) {}
+    virtual void showDetailFavoriteStockInfo(const std::string&) {}
+    virtual void showDetailOwnStockInfo(const std::string&) {}
+    virtual void sellAllStock(const StockListItem&) {}
+    virtual void sellEachStock(const StockListItem&) {}
+    // True from the start of a drawing, false while its list request is out; the refresh
+    // button acts only while it is true.
+    bool isStockLoadComplete = true;
+    // The stock tutorial's company has been sold: its holdings no longer show.
+    bool isJjockbakStockSold = false;
+    // The columns of the tab drawn now, as its answer (or the cache) gave them; the detail
+    // popups read them. The holdings' distinct ids, in the order of their first row.
+    StockColumns stockColumns;
+    std::vector<std::string> duplicateCheckUidArray;
+    platform::core::Ref<platform::display::Button> refreshBtn;
+    platform::core::Ref<platform::display::MovieClip> refreshClip;
+
     // --- Tutorial state the routes advance.
     int32_t dialogStartOrder = 0;
     bool isBlockAll = false;
@@ -919,7 +964,7 @@ public:
     ScrollRef officeControlScrollContainer, staffListScrollContainer, lobbyScrollContainer,
         bankScrollContainer, stockScrollContainer, gridScrollContainer, rankingScrollContainer;
     // The share list inside the market window, and where it stood when the window went.
-    ObjectRef stocklist;
+    platform::core::Ref<StockList> stocklist;
     double prevPosStocklist = 0;
     // Views of their own, each while it exists.
     ObjectRef campusView;
@@ -954,6 +999,15 @@ private:
     void applyBalance(const ServerAnswer& answer, const char* field, const TextRef& shown,
                       ServerText GamerData::*balance);
     double stageHeightNow() const;
+
+    // Bank window requests and their answers (game/main/BankWindow.cpp).
+    void requestBankProduct(int32_t productNum, int64_t money);
+    void repayBankLoan(int64_t payment);
+    void collectBankProduct(int32_t productNum, int64_t rewardMoney);
+    void askBankFinishNow(int32_t productNum);
+    void finishBankProductWithCubes(int32_t productNum, int32_t cubeNum);
+    void takeBankMoney(const ServerAnswer& answer);
+    void redrawBankWindow();
 
     // Lobby window helpers (game/main/Lobby.cpp).
     void drawLobbyUpgradeBlock(platform::display::Sprite& list, double top);

@@ -92,13 +92,15 @@ void Root::start(platform::runtime::AssetManager& store, std::function<void()> c
     }
 
     assets = &store;
-    client_ = std::make_unique<NetManager>(transport_, app_.clock(), NetSettings::fromAppSettings(),
-                                           NetHooks{[] {
-                                                        if (loaderMC) loaderMC->setVisible(false);
-                                                    },
-                                                    [this] {
-                                                        if (game_) game_->logOut();
-                                                    }});
+    client_ =
+        std::make_unique<NetManager>(transport_, app_.clock(), NetSettings::fromAppSettings(),
+                                     NetHooks{[] { return loaderMC && loaderMC->claimWait(); },
+                                              [] {
+                                                  if (loaderMC) loaderMC->setVisible(false);
+                                              },
+                                              [this] {
+                                                  if (game_) game_->logOut();
+                                              }});
     netManager = client_.get();
     netTransport = &transport_;
     removeSplash_ = std::move(callbackFunc);
@@ -169,6 +171,7 @@ void Root::onEnterFrame() {
     if (assets) assets->step();
     http_.poll();
     if (client_) client_->update();
+    if (indicator_) indicator_->forgetUnclaimedWaits();
 }
 
 }  // namespace game

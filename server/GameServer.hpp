@@ -75,9 +75,24 @@ private:
     Answer carGasPriceCheck(const Session& session);
     Answer carReward(const Session& session);
     // The bank's products.
+    Answer bankProductStartTime(const Session& session);
+    Answer bankProductRepay(const Session& session);
+    Answer getDepositRewardMoney(const Session& session);
+    Answer getInvestRewardMoney(const Session& session);
+    Answer collectBankProduct(const Session& session, int64_t product, std::string_view levelField);
+    Answer useCubeForDeposit(const Session& session);
+    Answer useCubeForInvest(const Session& session);
+    Answer finishBankProductNow(const Session& session, int64_t product);
     Answer bankProductComplete(const Session& session);
     // The top bar's share price.
     Answer loadGamerStockPrice(const Session& session);
+    // The share market's lists, of normal play and of the trading event.
+    Answer loadAllStockList(const Session& session);
+    Answer loadFavoriteStockList(const Session& session);
+    Answer loadOwnStockList(const Session& session);
+    Answer simulationLoadAllStockList(const Session& session);
+    Answer simulationLoadFavoriteStockList(const Session& session);
+    Answer simulationLoadOwnStockList(const Session& session);
     // Desk placement.
     Answer staffPlacement(const Session& session);
     Answer staffClear(const Session& session);

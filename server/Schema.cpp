@@ -149,6 +149,56 @@ CREATE TABLE drive_checks (
     most_paid INTEGER NOT NULL
 );
 )sql",
+    // The share market: each listed company's recent prices by period (players' companies by
+    // their public id, beside the house companies the market opens with), and per account and
+    // board (0 normal play, 1 the trading event) its holdings and favourites.
+    R"sql(
+CREATE TABLE share_prices (
+    public_id TEXT NOT NULL,
+    period INTEGER NOT NULL,
+    price INTEGER NOT NULL,
+    PRIMARY KEY (public_id, period)
+);
+CREATE TABLE house_companies (
+    public_id TEXT PRIMARY KEY,
+    edition TEXT NOT NULL,
+    name TEXT NOT NULL,
+    size INTEGER NOT NULL,
+    exp INTEGER NOT NULL,
+    first_price INTEGER NOT NULL,
+    trade_stop INTEGER NOT NULL DEFAULT 0,
+    trash INTEGER NOT NULL DEFAULT 0
+);
+INSERT INTO house_companies (public_id, edition, name, size, exp, first_price) VALUES
+    ('5f0c2a9e41d87b3c6e19a0f4d2b8c713', 'ko', '냇가상사', 6, 42000, 1850),
+    ('a83e1b7d09c24f56b1e0d9a27c4f6e38', 'ko', '구름다리랩', 12, 310000, 4200),
+    ('2d94f6b0c1a7e3859d0b4c6a1e7f2d90', 'ko', '솔바람게임즈', 3, 8000, 920),
+    ('c7b15e3a9f0d42e68a1c7b3e5d9f0a24', 'ko', '별빛물산', 20, 1250000, 12800),
+    ('0e6a4d2c8b1f93a75e0c2d4b6a8f1e37', 'ko', '파란돌전자', 9, 96000, 2600),
+    ('91d3b7f5a0c2e48d6b9f1a3c5e7d0b62', 'ja', '小川商事', 6, 42000, 1850),
+    ('4b8f0d6e2a9c15b73f8e0a2d4c6b9e15', 'ja', '雲橋ラボ', 12, 310000, 4200),
+    ('e2c60a4f8d1b37e95c2a0f6d8b4e1c79', 'ja', '松風ゲームズ', 3, 8000, 920),
+    ('7a1e9c3b5d0f28a64e7c1b9d3f5a0e86', 'ja', '星灯物産', 15, 1250000, 12800),
+    ('d05b8e2f6a3c91d47b0e8f2a6c3d9b51', 'ja', '青石電子', 9, 96000, 2600);
+CREATE TABLE share_holdings (
+    trade_idx INTEGER PRIMARY KEY,
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    board INTEGER NOT NULL,
+    public_id TEXT NOT NULL,
+    -- what the whole purchase cost
+    bought_price INTEGER NOT NULL,
+    amount INTEGER NOT NULL,
+    bought_at INTEGER NOT NULL
+);
+CREATE INDEX share_holdings_by_account ON share_holdings (account, board);
+CREATE INDEX share_holdings_by_company ON share_holdings (public_id, bought_at);
+CREATE TABLE share_favorites (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    board INTEGER NOT NULL,
+    public_id TEXT NOT NULL,
+    PRIMARY KEY (account, board, public_id)
+);
+)sql",
     // Rewards from outside the game loop: the offer wall's rewards as its provider reported
     // them (each credited once), the pseudonymous id the provider knows a company by, unused
     // rights to a new company name, and the promotion codes with who has redeemed each.

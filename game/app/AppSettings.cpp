@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 
 namespace game {
 
@@ -83,6 +84,9 @@ struct State {
     std::string origin{AppSettings::DEFAULT_LOCAL_ORIGIN};
     // What the command line and the environment gave, by option; useLocalServer keeps it.
     std::map<std::string_view, std::string> configured;
+    // The root given for both editions at once; the settings file is fetched beside it unless
+    // a settings host of its own is given, so one server address is enough to play.
+    std::optional<std::string> bothServers;
     OpenSettings values;
 
     void apply() {
@@ -90,6 +94,9 @@ struct State {
             auto it = configured.find(s.option);
             std::string value =
                 s.kind == Kind::Id ? std::string(s.fallback) : origin + std::string(s.fallback);
+            if (s.field == &OpenSettings::settingsHost && bothServers) {
+                value = bothServers->substr(0, bothServers->size() - 1);
+            }
             s.in(values) = it != configured.end() ? it->second : value;
         }
     }
@@ -134,6 +141,7 @@ std::optional<std::string> take(std::string_view option, Kind kind, const std::s
     }
     auto& configured = state().configured;
     if (option == kBothServers) {
+        state().bothServers = *value;
         configured[kOpenSettings[0].option] = *value;
         configured[kOpenSettings[1].option] = *value;
     } else {
@@ -271,6 +279,7 @@ void AppSettings::reset() {
     State& s = state();
     s.origin = std::string(DEFAULT_LOCAL_ORIGIN);
     s.configured.clear();
+    s.bothServers.reset();
     s.apply();
 }
 

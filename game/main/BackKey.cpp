@@ -30,7 +30,8 @@ void Main::onKey(platform::display::Event& event) {
     if (countBackBtnPressed < 2) {
         removeOfficeControlWindow();
         removeLobbyApplicantWindow();
-        removeSelectStaffWindow();
+        // Nothing shows the floor view hidden under the seat picker again: it goes with it.
+        removeSelectStaffWindow(true);
         removeStaffWindow();
         removeBankWindow();
         removeStockWindow();

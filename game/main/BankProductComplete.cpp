@@ -1,40 +1,31 @@
 // A bank product's term has ended: the server is told, and its answer marks the product over.
 #include "game/Main.hpp"
 #include "game/Root.hpp"
-#include "game/main/GamerData.hpp"
 #include "game/net/NetManager.hpp"
-#include "game/utils/ProcessIndicator.hpp"
 
 namespace game {
 
-// Nothing marks the report as sent: while it is out, a product still due is reported again.
-// Only an accepted report marks the product over, so a refused one leaves it running.
+// One report per product is out at a time: the refresh asks each second while the term has
+// run out, and the answer or the failure lets the next one go. Only an accepted report marks
+// the product over, so a refused one leaves it running.
 void Main::bankProductComplete(int32_t productType) {
-    if (!Root::netManager || !userData) return;
-    if (loaderMC) loaderMC->setVisible(true);
+    if (!Root::netManager || !userData || !bank.beginReport(productType)) return;
+    platform::core::Weak<Main> self(this);
+    Root::showBusyIndicator(true);
     Root::netManager->bankProductComplete(
-        *userData, productType, [this](const ServerAnswer& answer) {
-            if (loaderMC) loaderMC->setVisible(false);
-            if (answer.isSignedInElsewhere()) {
-                logOut();
-                return;
-            }
-            if (answer.has("currentTime")) timeStampFromServer = answer.toInt64("currentTime");
-            if (!answer.equals("success", 1) || gamerDataArray.empty()) return;
-            GamerData& gamer = *gamerDataArray[0];
-            switch (answer.toInt64("bankProductKind")) {
-                case 1:
-                    gamer.bankLoanComplete = 1;
-                    break;
-                case 2:
-                    gamer.bankDepositComplete = 1;
-                    break;
-                case 3:
-                    gamer.bankInvestComplete = 1;
-                    break;
-                default:
-                    break;
-            }
+        *userData, productType,
+        [self, productType](const ServerAnswer& answer) {
+            Root::showBusyIndicator(false);
+            Main* m = self.get();
+            if (!m) return;
+            m->bank.endReport(productType);
+            if (const auto time = Bank::serverTime(answer)) timeStampFromServer = *time;
+            if (!answer.equals("success", 1) || m->gamerDataArray.empty()) return;
+            Bank::markOver(*m->gamerDataArray[0], answer.toInt("bankProductKind"));
+        },
+        [self, productType](const NetFailure&) {
+            Root::showBusyIndicator(false);
+            if (Main* m = self.get()) m->bank.endReport(productType);
         });
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-void Main::createBillArt(int32_t _getMoneyNum) {
+void Main::createBillArt(int64_t _getMoneyNum) {
     const int32_t notes = BillRain::noteCount(_getMoneyNum);
     if (notes == 0) return;
     billSoundPlay();

@@ -32,7 +32,7 @@ constexpr double kSlowest = 8;
 
 }  // namespace
 
-int32_t BillRain::noteCount(int32_t money) {
+int32_t BillRain::noteCount(int64_t money) {
     for (const auto& [bound, notes] : kNotesBelow)
         if (money < bound) return notes;
     return kMostNotes;

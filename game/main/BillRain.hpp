@@ -15,7 +15,7 @@ public:
     static constexpr double NOTE_SCALE = 8;
 
     // Notes for a money gain: none below 100,000, up to 300 from 25,000,000 on.
-    static int32_t noteCount(int32_t money);
+    static int32_t noteCount(int64_t money);
 
     // `notes` notes at random places above the stage.
     explicit BillRain(int32_t notes);

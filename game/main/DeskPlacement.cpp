@@ -47,6 +47,13 @@ void Main::staffPlacementHandler(int32_t inventoryStaffOrder, int32_t selectFloo
             main->removeOfficeControlWindow();
             main->drawOfficeControlView(floorShown);
             if (answer.equals("success", 1) && known) main->tutorialStep();
+        },
+        [self, selectFloorNum](const NetFailure&) {
+            Root::showBusyIndicator(false);
+            if (Main* main = self.get()) {
+                main->removeOfficeControlWindow();
+                main->drawOfficeControlView(selectFloorNum);
+            }
         });
 }
 

@@ -104,7 +104,6 @@ void Main::drawProposeEventProjectPopup() {
                     return;
                 }
             eventProjectStart(floor);
-            saveOffer(*this);
         });
     proposeEventProjectPopup = popup;
     remainTimeForCustomerText = popup->timeLeftText();
@@ -152,9 +151,9 @@ void Main::eventProjectStart(int32_t floorNum) {
         alert(Root::SYS_TXT["ALERT_NOT_SETTED_STAFF"]);
         return;
     }
+    // The offer stays, with its customer and button, until the server has started it: a start
+    // refused or lost leaves it to be taken again. The busy sign keeps a second start out.
     projectStart(floorNum, kEventSlot, work.sumOfWork, work.sumOfSynergy);
-    // Used up as soon as its start is asked for, so it cannot start a second project.
-    clearOffer(*this);
 }
 
 }  // namespace game

@@ -226,7 +226,6 @@ void Main::gameTimerHandler() {
     if (currentOpenWindow == STOCK_WINDOW) {
         const int64_t passed =
             ((clock - 3 - refreshTimeOnServer) % kStockPeriod + kStockPeriod) % kStockPeriod;
-        setText(watch60Text, std::to_string(kStockPeriod - passed) + "s");
         if ((clock % kStockPeriod) - 3 == refreshTimeOnServer && isTutorialOn == 0 &&
             !isStoreOpen) {
             removeAlert();
@@ -236,6 +235,8 @@ void Main::gameTimerHandler() {
             removeStockWindow();
             drawStockWindow(stockTapNum, isUserInSimulation);
         }
+        // After a redraw too: the new period's countdown shows from its first second.
+        setText(watch60Text, std::to_string(kStockPeriod - passed) + "s");
     }
 
     // Broken computers and sleepers; a small tower breaks more often.

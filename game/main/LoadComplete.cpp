@@ -34,14 +34,6 @@ int64_t whole(const std::string& text) {
     return LooseNumber::toInt64(text);
 }
 
-// Seconds left of a loan's term; a level the table lacks has no term.
-int64_t loanTermLeft(int32_t level, int64_t startTime) {
-    if (!Root::xmlData) return 1;
-    const TableRow row = Root::xmlData->loanXML().findFirst("order", level);
-    if (!row.exists()) return 1;
-    return row.int64Value("requiredTime") - (Main::timeStampFromServer - startTime);
-}
-
 }  // namespace
 
 void Main::loadComplete(platform::display::Event& event) {
@@ -118,9 +110,11 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     gamer.bankInvestLevel = whole(state.invest.level);
     gamer.bankInvestStartTime = whole(state.invest.startTime);
     gamer.bankInvestComplete = whole(state.invest.complete);
-    if (gamer.bankLoanStartTime != -1 && gamer.bankLoanComplete == 0 &&
-        loanTermLeft(gamer.bankLoanLevel, gamer.bankLoanStartTime) < 1)
-        bankProductComplete(1);
+    // A loan that fell due while the player was away is reported at once; a deposit or an
+    // investment waits for the bank window.
+    if (gamer.bankLoanComplete == 0 && Root::xmlData &&
+        Bank::standing(*Root::xmlData, gamer, BankRules::LOAN, timeStampFromServer).isDue)
+        bankProductComplete(BankRules::LOAN);
 
     addStaffBox = state.addStaffBox;
     LIMIT_STAFF_NUM = GameStateAnswer::staffSlotCount(GameSetting::MAX_AVAIL_FLOOR,
@@ -192,7 +186,7 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
         save.setList("keepApplicantIdArray", nlohmann::json(keepApplicantIdArray));
         save.flush();
     }
-    currentStockChangeTime = recentStockChangeTime;
+    shareMarket.setStockChangeTime(recentStockChangeTime);
     simulationEventClosingTime3 = state.simulationEventClosingTime;
 
     const int32_t adStrip = AppSettings::isAdOn ? AD_HEIGHT : 0;

@@ -93,10 +93,7 @@ void Main::logOut() {
     isSpyOn = false;
     isReporterOn = false;
 
-    for (auto* list :
-         {&savedGamerUidArray, &savedGamerSizeArray, &savedGamerNameArray, &savedGamerPriceArray,
-          &savedGamerChangeArray, &savedGamerSavedPriceArray, &savedGamerRegisteredFavoriteArray})
-        list->clear();
+    shareMarket.clear();
 
     userData.reset();
     CacheSaveData::userData.reset();
@@ -123,7 +120,7 @@ void Main::logOut() {
     removeHomeWindow();
     removeOfficeControlWindow();
     removeLobbyApplicantWindow();
-    removeSelectStaffWindow();
+    removeSelectStaffWindow(true);
     removeStaffWindow();
     removeBankWindow();
     removeStockWindow();
@@ -157,6 +154,7 @@ void Main::logOut() {
     }
 
     gamerDataArray.assign(1, platform::core::makeRef<GamerData>());
+    bank.reset();
     for (auto* book : {&collectBookArray1, &collectBookArray2, &collectBookArray3,
                        &collectBookArray4, &collectBookArray5})
         book->clear();

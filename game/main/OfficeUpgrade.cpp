@@ -33,6 +33,14 @@ bool Main::isUpgradeViewCurrent(int32_t floor) const {
     return currentOpenWindow == OFFICE_CONTROL_WINDOW && currentFloorNumOnOfficeControl == floor;
 }
 
+bool Main::isOfficeUpgradeRunning(int32_t floor) const {
+    const int32_t level =
+        inRange(officeUpgradeInfoArray, floor) ? textToInt(officeUpgradeInfoArray[floor]) : 0;
+    return level < kTopLevel && inRange(officeUpgradeStartTime, floor) &&
+           officeUpgradeStartTime[floor] != -1 &&
+           !(inRange(officeUpgradeComplete, floor) && officeUpgradeComplete[floor] == 1);
+}
+
 int64_t Main::upgradeRemainingTime(int32_t floor) const {
     const int32_t level =
         inRange(officeUpgradeInfoArray, floor) ? textToInt(officeUpgradeInfoArray[floor]) : 0;
@@ -47,10 +55,9 @@ void Main::refreshOfficeUpgradeArea() {
     if (!isUpgradeViewCurrent(f)) return;
     const int32_t level =
         inRange(officeUpgradeInfoArray, f) ? textToInt(officeUpgradeInfoArray[f]) : kTopLevel;
-    const bool upgrading = level < kTopLevel && inRange(officeUpgradeStartTime, f) &&
-                           officeUpgradeStartTime[f] != -1 &&
-                           !(inRange(officeUpgradeComplete, f) && officeUpgradeComplete[f] == 1);
-    if (level >= kTopLevel) show(upgradeBtn, false);
+    const bool upgrading = isOfficeUpgradeRunning(f);
+    // The running upgrade's panel lies where the button is; the button is back when it ends.
+    show(upgradeBtn, level < kTopLevel && !upgrading);
     for (const ObjectRef& piece :
          {upgradeBackImg, ObjectRef(remainOfficeUpgradeTimeText), upgradeOfficeGageBackImg,
           upgradeOfficeBlueGage, ObjectRef(upgradeCompleteBtn)})
@@ -70,7 +77,7 @@ void Main::refreshOfficeUpgradeArea() {
 void Main::askOfficeUpgrade(int32_t floor) {
     if (!inRange(officeUpgradeInfoArray, floor)) return;
     const int32_t level = textToInt(officeUpgradeInfoArray[floor]);
-    if (level < 0 || level >= kTopLevel) return;
+    if (level < 0 || level >= kTopLevel || isOfficeUpgradeRunning(floor)) return;
     const int64_t price = upgradeRow(xmlData, floor, level).int64Value("requireMoney");
     alertQuestion(Root::SYS_TXT["MONEY"] + " " + numberFormat(price) +
                       Root::SYS_TXT["ALERT_Q_UPGRADE_OFFICE"],
@@ -79,6 +86,7 @@ void Main::askOfficeUpgrade(int32_t floor) {
 
 void Main::startUpgradeOffice(int32_t floor) {
     if (!Root::netManager || !userData || !inRange(officeUpgradeInfoArray, floor)) return;
+    if (isOfficeUpgradeRunning(floor)) return;
     const int32_t level = textToInt(officeUpgradeInfoArray[floor]);
     const int32_t price = upgradeRow(xmlData, floor, level).int32Value("requireMoney");
     Root::showBusyIndicator(true);

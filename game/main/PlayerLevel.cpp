@@ -2,7 +2,9 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/tables/PlayerLevels.hpp"
+#include "game/utils/ModalStack.hpp"
 #include "game/view/tower/LevelUpWindow.hpp"
+#include "platform/display/Stage.hpp"
 
 namespace game {
 
@@ -40,22 +42,29 @@ void Main::refreshGamerLevel() {
 }
 
 void Main::showLevelUpWindow(int32_t level) {
-    const double height = stage() ? stage()->stageHeight() : 1136;
-    addChild(makeRef<LevelUpWindow>(level, height, [this, level](const ServerAnswer& answer) {
-        if (answer.isSignedInElsewhere()) {
-            logOut();
-            return;
-        }
-        if (!answer.equals("success", 1) || gamerDataArray.empty()) return;
-        coinSoundPlay();
-        GamerData& gamer = *gamerDataArray[0];
-        gamer.money = answer.text("gamerMoney");
-        gamer.cube = answer.text("gamerCube");
-        if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
-        if (cubeNumText) cubeNumText->setText(numberFormat(answer.text("gamerCube")));
-        createBillArt(PlayerLevels::rewardMoney(level));
-        storyHandler(2000 + level);
-    }));
+    auto* onStage = stage() ? stage() : platform::display::Stage::current();
+    const double height = onStage ? onStage->stageHeight() : 1136;
+    // On the modal stack, over its veil: nothing beneath, the back key included, acts under it.
+    ModalStack::open(makeRef<LevelUpWindow>(
+                         level, height,
+                         [this, level](const ServerAnswer& answer) {
+                             if (answer.isSignedInElsewhere()) {
+                                 logOut();
+                                 return;
+                             }
+                             if (!answer.equals("success", 1) || gamerDataArray.empty()) return;
+                             coinSoundPlay();
+                             GamerData& gamer = *gamerDataArray[0];
+                             gamer.money = answer.text("gamerMoney");
+                             gamer.cube = answer.text("gamerCube");
+                             if (moneyNumText)
+                                 moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
+                             if (cubeNumText)
+                                 cubeNumText->setText(numberFormat(answer.text("gamerCube")));
+                             createBillArt(PlayerLevels::rewardMoney(level));
+                             storyHandler(2000 + level);
+                         }),
+                     onStage);
 }
 
 }  // namespace game

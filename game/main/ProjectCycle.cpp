@@ -180,13 +180,8 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
             m->removeOfficeControlWindow();
             if (roomNum == kSlots) {
                 m->removeHomeWindow();
-                if (m->customerArt) {
-                    m->customerArt->removeFromParent();
-                    m->customerArt = nullptr;
-                    m->customerId = "";
-                    m->customerState = STAFF_STOP;
-                    setShown(m->eventProjectBtn, false);
-                }
+                // The customer's offer is used up.
+                m->sendCustomerAway();
             }
             // Home is built anew; one still standing goes first, so it is never built twice.
             if (m->mainContainer) m->removeMain();

@@ -93,11 +93,9 @@ void Main::createStaffs() {
             if (keptState == STAFF_MOVE) FigureMotion::walk(*walker);
         }
 
+        // The desk's x is the anchor in either facing: facing left, the picture lies left of it.
         sitter->setPosition(desk.sitX, top + DeskGeometry::SIT_Y);
-        if (!desk.sitFacesRight) {
-            sitter->setScaleX(-FigureMotion::PIXEL_SCALE);
-            sitter->setX(desk.sitX + STAFF_ART_WIDTH);
-        }
+        if (!desk.sitFacesRight) sitter->setScaleX(-FigureMotion::PIXEL_SCALE);
         sitter->play();
 
         if (homeTowerArt && Root::assets)

@@ -10,6 +10,7 @@
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/net/NetManager.hpp"
+#include "platform/display/Stage.hpp"
 
 namespace game {
 
@@ -70,17 +71,23 @@ void Main::removeStaffWindow() {
 void Main::removeBankWindow() {
     if (currentOpenWindow != BANK_WINDOW) return;
     removePieces(bankQuad, bankScrollContainer);
+    bankProductRows = {};
 }
 
 void Main::removeStockWindow() {
     if (currentOpenWindow != STOCK_WINDOW) return;
     if (stocklist) {
-        if (auto* list = dynamic_cast<platform::ui::ScrollContainer*>(stocklist.get()))
-            prevPosStocklist = list->verticalScrollPosition();
+        prevPosStocklist = stocklist->verticalScrollPosition();
         stocklist->removeEventListeners();
         stocklist->removeFromParent(true);
         stocklist = nullptr;
     }
+    if (refreshClip) {
+        if (auto* stage = platform::display::Stage::current())
+            stage->juggler().remove(refreshClip.get());
+        refreshClip = nullptr;
+    }
+    refreshBtn = nullptr;
     // The container's last position stays for the next drawing of the market.
     if (stockScrollContainer) {
         stockScrollContainer->removeEventListeners();
@@ -198,7 +205,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         removeHomeWindow();
         removeOfficeControlWindow();
         removeLobbyApplicantWindow();
-        removeSelectStaffWindow();
+        removeSelectStaffWindow(true);
     };
     auto startTabTutorial = [this](bool ended, int32_t id) {
         if (isTutorialOn != 2 || ended) return;
@@ -341,7 +348,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         buttonSoundPlay();
         removeHomeWindow();
         removeOfficeControlWindow();
-        removeSelectStaffWindow();
+        removeSelectStaffWindow(true);
         removeStaffWindow();
         removeBankWindow();
         removeStockWindow();
@@ -374,7 +381,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         removeHomeWindow();
         removeOfficeControlWindow();
         removeLobbyApplicantWindow();
-        removeSelectStaffWindow();
+        removeSelectStaffWindow(true);
         removeStaffWindow();
         removeBankWindow();
         removeStockWindow();

@@ -58,8 +58,7 @@ void NetManager::update() {
     for (const auto& [id, pending] : pending_)
         if (pending.deadline <= now) expired.push_back(id);
     for (const auto id : expired)
-        if (auto pending = abandon(id))
-            pending->failurePath(NetFailure{"no answer within 30 seconds"});
+        if (auto pending = abandon(id)) fail(*pending, NetFailure{"no answer within 30 seconds"});
 }
 
 void NetManager::dropPendingAnswers() {
@@ -78,8 +77,7 @@ void NetManager::getServerStatus(OnSettingsText onComplete, OnFail onFail) {
                 if (close(id) && onComplete) onComplete(body);
             },
             [this, id](const NetFailure& failure) {
-                if (auto pending = close(id); pending && pending->failurePath)
-                    pending->failurePath(failure);
+                if (auto pending = close(id)) fail(*pending, failure);
             });
         sent(id, ticket);
     } catch (const std::exception&) {
@@ -90,8 +88,7 @@ void NetManager::getServerStatus(OnSettingsText onComplete, OnFail onFail) {
 void NetManager::loadRequest(std::string_view path, RequestForm form, OnComplete onComplete,
                              OnFail onFail) {
     form.setText("version", settings_.version).setText("location", settings_.sysLanguage);
-    const auto id = open(onFail ? std::move(onFail)
-                                : [this](const NetFailure& failure) { onIOError(failure); });
+    const auto id = open(std::move(onFail));
     try {
         const auto ticket = transport_.post(
             rootURL() + std::string(path) + ".php", form,
@@ -99,12 +96,11 @@ void NetManager::loadRequest(std::string_view path, RequestForm form, OnComplete
                 onAnswer(id, body, onComplete);
             },
             [this, id](const NetFailure& failure) {
-                if (auto pending = close(id)) pending->failurePath(failure);
+                if (auto pending = close(id)) fail(*pending, failure);
             });
         sent(id, ticket);
     } catch (const std::exception& error) {
-        close(id);
-        hideBusyIndicator();
+        if (auto pending = close(id); pending && pending->ownsWait) hideBusyIndicator();
         std::clog << "request " << path << " could not be sent: " << error.what() << '\n';
     }
 }
@@ -114,7 +110,7 @@ void NetManager::onAnswer(uint64_t id, const std::string& body, const OnComplete
     if (!pending) return;
     const auto answer = ServerAnswer::decode(body);
     if (!answer) {
-        pending->failurePath(NetFailure{"the answer could not be read"});
+        fail(*pending, NetFailure{"the answer could not be read"});
     } else if (answer->isSignedInElsewhere()) {
         signedInElsewhere();
     } else if (onComplete) {
@@ -122,8 +118,15 @@ void NetManager::onAnswer(uint64_t id, const std::string& body, const OnComplete
     }
 }
 
-void NetManager::onIOError(const NetFailure& failure) {
-    hideBusyIndicator();
+void NetManager::fail(const Pending& pending, const NetFailure& failure) {
+    if (pending.failurePath)
+        pending.failurePath(failure);
+    else
+        onIOError(failure, pending.ownsWait);
+}
+
+void NetManager::onIOError(const NetFailure& failure, bool ownsWait) {
+    if (ownsWait) hideBusyIndicator();
     std::clog << "game server request failed: " << failure.message << '\n';
 }
 
@@ -142,8 +145,9 @@ void NetManager::hideBusyIndicator() {
 
 uint64_t NetManager::open(OnFail failurePath) {
     const auto id = nextId_++;
-    pending_.emplace(
-        id, Pending{clock_.now() + TIME_OUT_SECONDS, std::move(failurePath), std::nullopt});
+    const bool ownsWait = hooks_.claimBusyIndicator && hooks_.claimBusyIndicator();
+    pending_.emplace(id, Pending{clock_.now() + TIME_OUT_SECONDS, std::move(failurePath), ownsWait,
+                                 std::nullopt});
     return id;
 }
 
@@ -338,13 +342,13 @@ void NetManager::useCubeForSpecialApplicant(const UserData& userData, int32_t cu
 
 void NetManager::staffPlacementHandler(const UserData& userData, int32_t inventoryStaffOrder,
                                        int32_t selectFloorNum, int32_t selectRoomNum,
-                                       OnComplete onComplete) {
+                                       OnComplete onComplete, OnFail onFail) {
     loadRequest(STAFFPLACEMENT,
                 credentialForm(userData)
                     .setInt("inven_staff_order", inventoryStaffOrder)
                     .setInt("placement_floor", selectFloorNum)
                     .setInt("placement_room", selectRoomNum),
-                std::move(onComplete));
+                std::move(onComplete), std::move(onFail));
 }
 
 void NetManager::staffClear(const UserData& userData, int32_t inventoryStaffOrder,
@@ -441,9 +445,9 @@ void NetManager::getInvestRewardMoney(const UserData& userData, double rewardMon
 }
 
 void NetManager::bankProductComplete(const UserData& userData, int32_t productType,
-                                     OnComplete onComplete) {
+                                     OnComplete onComplete, OnFail onFail) {
     loadRequest(BANK_PRODUCT_COMPLETE, credentialForm(userData).setInt("product_num", productType),
-                std::move(onComplete));
+                std::move(onComplete), std::move(onFail));
 }
 
 void NetManager::useCubeForDeposit(const UserData& userData, int32_t cubeNum,

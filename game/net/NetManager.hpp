@@ -192,8 +192,8 @@ public:
     void useCubeForSpecialApplicant(const UserData& userData, int32_t cubeNum,
                                     OnComplete onComplete);
     void staffPlacementHandler(const UserData& userData, int32_t inventoryStaffOrder,
-                               int32_t selectFloorNum, int32_t selectRoomNum,
-                               OnComplete onComplete);
+                               int32_t selectFloorNum, int32_t selectRoomNum, OnComplete onComplete,
+                               OnFail onFail = {});
     void staffClear(const UserData& userData, int32_t inventoryStaffOrder, OnComplete onComplete);
     void promoteStaff(const UserData& userData, int32_t staffOrder, int32_t requireMoney,
                       OnComplete onComplete, OnFail onFail = {});
@@ -214,7 +214,8 @@ public:
                           OnComplete onComplete);
     void getDepositRewardMoney(const UserData& userData, double rewardMoney, OnComplete onComplete);
     void getInvestRewardMoney(const UserData& userData, double rewardMoney, OnComplete onComplete);
-    void bankProductComplete(const UserData& userData, int32_t productType, OnComplete onComplete);
+    void bankProductComplete(const UserData& userData, int32_t productType, OnComplete onComplete,
+                             OnFail onFail = {});
     void useCubeForDeposit(const UserData& userData, int32_t cubeNum, OnComplete onComplete);
     void useCubeForInvest(const UserData& userData, int32_t cubeNum, OnComplete onComplete);
 
@@ -311,7 +312,8 @@ public:
 private:
     struct Pending {
         double deadline;
-        OnFail failurePath;
+        OnFail failurePath;  // none: the client's own (the wait closed, the failure told)
+        bool ownsWait;       // the request was sent in the frame that opened a busy wait
         std::optional<NetTransport::Ticket> ticket;  // once the transport has taken it
     };
 
@@ -325,7 +327,8 @@ private:
                       int32_t amount, OnBought onComplete);
     void loadSale(std::string_view path, const UserData& userData, std::string sellType,
                   std::string stockId, int32_t tradeIndex, OnSold onComplete);
-    void onIOError(const NetFailure& failure);
+    void fail(const Pending& pending, const NetFailure& failure);
+    void onIOError(const NetFailure& failure, bool ownsWait);
     void onAnswer(uint64_t id, const std::string& body, const OnComplete& onComplete);
     void signedInElsewhere();
     void hideBusyIndicator();

@@ -46,7 +46,8 @@ struct Options {
 void usage() {
     std::printf(
         "usage: tallowbrook [options]\n"
-        "  --server URL            play against that game server instead of a local one\n"
+        "  --server URL            play against that game server instead of a local one; its\n"
+        "                          settings file too, unless --settings-host says otherwise\n"
         "  --language ko|ja|..     the device language (a fresh install picks its edition)\n"
         "  --platform android|ios  the kind of phone to stand in for\n"
         "  --screen WxH            the screen in pixels (default: a phone shape fitted to the\n"

@@ -1,5 +1,7 @@
 #include "game/utils/ProcessIndicator.hpp"
 
+#include <algorithm>
+
 #include "game/Root.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -32,16 +34,26 @@ void ProcessIndicator::stop() {
 }
 
 void ProcessIndicator::setVisible(bool shown) {
-    if (shown)
+    if (shown) {
         ++waits_;
-    else if (waits_ > 0)
+        ++unclaimed_;
+    } else if (waits_ > 0) {
         --waits_;
+        unclaimed_ = std::min(unclaimed_, waits_);
+    }
     apply();
 }
 
 void ProcessIndicator::hideAll() {
     waits_ = 0;
+    unclaimed_ = 0;
     apply();
+}
+
+bool ProcessIndicator::claimWait() {
+    if (unclaimed_ == 0) return false;
+    --unclaimed_;
+    return true;
 }
 
 void ProcessIndicator::apply() {

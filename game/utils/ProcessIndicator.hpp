@@ -31,6 +31,11 @@ public:
     void setVisible(bool shown);
     // Every wait is over at once (at logout nothing that was out will answer).
     void hideAll();
+    // A request sent in the frame that opened a wait takes that wait as its own, so that its
+    // failure closes it; a request that opened none closes nobody else's.
+    bool claimWait();
+    // At the end of a frame, waits nobody claimed are left to whoever opened them.
+    void forgetUnclaimedWaits() { unclaimed_ = 0; }
 
     const char* kind() const override { return "ProcessIndicator"; }
 
@@ -39,6 +44,7 @@ private:
 
     platform::core::Ref<platform::display::MovieClip> clip_;
     int waits_ = 0;
+    int unclaimed_ = 0;
 };
 
 }  // namespace game

@@ -116,6 +116,16 @@ bool SdlOutput::screenshot(const display::Stage& stage, const std::string& path)
     return saved;
 }
 
+std::optional<uint32_t> SdlOutput::pixel(const display::Stage& stage, int x, int y) {
+    if (x < 0 || y < 0 || x >= pixelWidth() || y >= pixelHeight()) return std::nullopt;
+    draw(stage);
+    uint8_t rgba[4] = {};
+    const SDL_Rect one{x, y, 1, 1};
+    if (SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, rgba, sizeof rgba) != 0)
+        return std::nullopt;
+    return uint32_t{rgba[0]} << 16 | uint32_t{rgba[1]} << 8 | rgba[2];
+}
+
 display::Point SdlOutput::toStage(const display::Stage& stage, int windowX, int windowY) const {
     // Window coordinates differ from output pixels on high-density screens.
     int ww = pixelWidth(), wh = pixelHeight();

@@ -3,6 +3,7 @@
 // surface drawn by SDL's software renderer. Either way the stage is fitted whole into it.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/render/Painter.hpp"
@@ -36,6 +37,8 @@ public:
     // Draws the stage and writes it as a PNG (making the file's folder); false with a message
     // on stderr when it cannot be written.
     bool screenshot(const display::Stage& stage, const std::string& path);
+    // Draws the stage and reads one output pixel as 0xRRGGBB; none outside the output.
+    std::optional<uint32_t> pixel(const display::Stage& stage, int x, int y);
     int lastDrawCalls() const { return painter_.drawCalls(); }
 
     // Turns waiting window events into touches, keys and typed text on the stage. Returns false

@@ -10,10 +10,20 @@
 
 namespace platform::runtime {
 
+namespace {
+
+// What an answer has brought so far, up to the request's bound.
+struct AnswerBuffer {
+    std::string body;
+    size_t limit = 0;
+};
+
+}  // namespace
+
 struct CurlHttp::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
-    std::string received;
+    AnswerBuffer received;
     Completion onComplete;
     Failure onFailure;
     double deadline = 0;
@@ -35,9 +45,13 @@ struct CurlHttp::Outcome {
 
 namespace {
 
+// Returning less than was given aborts the transfer with a write error.
 size_t collect(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto& answer = *static_cast<AnswerBuffer*>(user);
+    const size_t bytes = size * count;
+    if (bytes > answer.limit - answer.body.size()) return 0;
+    answer.body.append(data, bytes);
+    return bytes;
 }
 
 struct UrlParts {
@@ -99,6 +113,7 @@ Http::Id CurlHttp::send(HttpRequest request, Completion onComplete, Failure onFa
     auto transfer = std::make_unique<Transfer>();
     transfer->onComplete = std::move(onComplete);
     transfer->onFailure = std::move(onFailure);
+    transfer->received.limit = request.maxAnswerBytes;
     transfer->deadline = clock_.now() + request.timeoutSeconds;
 
     std::optional<UrlParts> parts = splitUrl(request.url);
@@ -164,7 +179,9 @@ void CurlHttp::poll() {
         Id id = static_cast<Id>(reinterpret_cast<uintptr_t>(tag));
         Transfer& transfer = *transfers_.at(id);
         Outcome outcome{id, std::nullopt, {}};
-        if (msg->data.result != CURLE_OK) {
+        if (msg->data.result == CURLE_WRITE_ERROR) {
+            outcome.failure = {HttpFailure::Kind::Transport, 0, "answer too large"};
+        } else if (msg->data.result != CURLE_OK) {
             std::string reason =
                 transfer.error[0] != '\0' ? transfer.error : curl_easy_strerror(msg->data.result);
             outcome.failure = {HttpFailure::Kind::Transport, 0, reason};
@@ -172,7 +189,7 @@ void CurlHttp::poll() {
             long status = 0;
             curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status);
             if (status >= 200 && status < 300) {
-                outcome.response = HttpResponse{status, std::move(transfer.received)};
+                outcome.response = HttpResponse{status, std::move(transfer.received.body)};
             } else {
                 outcome.failure = {HttpFailure::Kind::Status, status,
                                    "server answered " + std::to_string(status)};

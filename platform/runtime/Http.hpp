@@ -18,6 +18,9 @@ struct HttpRequest {
     std::string body;
     // Seconds of the app's clock without an answer before the request fails.
     double timeoutSeconds = 30;
+    // Largest answer taken, counted after decompression; a longer one fails as a transport
+    // failure, so a hostile or broken server cannot fill the memory.
+    size_t maxAnswerBytes = 4 * 1024 * 1024;
 };
 
 struct HttpResponse {

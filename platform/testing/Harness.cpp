@@ -108,11 +108,22 @@ std::string Harness::dump() const {
     return out;
 }
 
-bool Harness::screenshot(const std::string& path) {
+render::SdlOutput* Harness::output() {
     if (!output_)
         output_ = render::SdlOutput::headless(int(std::lround(stage_->stageWidth())),
                                               int(std::lround(stage_->stageHeight())));
-    return output_ && output_->screenshot(*stage_, path);
+    return output_.get();
+}
+
+bool Harness::screenshot(const std::string& path) {
+    auto* out = output();
+    return out && out->screenshot(*stage_, path);
+}
+
+std::optional<uint32_t> Harness::pixel(display::Point at) {
+    auto* out = output();
+    if (!out) return std::nullopt;
+    return out->pixel(*stage_, int(std::floor(at.x)), int(std::floor(at.y)));
 }
 
 }  // namespace platform::testing

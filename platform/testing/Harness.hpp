@@ -4,6 +4,7 @@
 // a text dump of the display tree and screenshots.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,8 +54,12 @@ public:
     std::string dump() const;
     // Draws the stage at one pixel per unit into a PNG.
     bool screenshot(const std::string& path);
+    // The colour (0xRRGGBB) drawn at a stage point, as a screenshot would show it.
+    std::optional<uint32_t> pixel(display::Point at);
 
 private:
+    render::SdlOutput* output();
+
     runtime::ManualClock clock_;
     double fps_;
     core::Ref<display::Stage> stage_;

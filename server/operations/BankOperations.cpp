@@ -1,66 +1,201 @@
-// The end of a bank product's term, as the game reports it.
+// The bank: loans, deposits and investments, each priced and timed by the edition's tables at
+// the player's level and by the server's clock. A product runs once at a time, is paid out or
+// repaid once, and then moves up a level.
 #include <algorithm>
 
+#include "game/app/tables/BankRules.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
+#include "server/NewAccount.hpp"
 
 namespace server {
 
 namespace {
 
-constexpr int kRefused = 0;
+using game::BankRules;
 
-// The product's table and the highest level it has rows for: loan 1, deposit 2, investment 3.
-const game::TableDocument* productTable(const game::IXmlData& tables, int64_t product,
-                                        int32_t& levelCap) {
-    switch (product) {
-        case 1:
-            levelCap = 100;
-            return &tables.loanXML();
-        case 2:
-            levelCap = 100;
-            return &tables.depositXML();
-        case 3:
-            levelCap = 40;
-            return &tables.investXML();
-        default:
-            return nullptr;
-    }
+constexpr int kRefused = 0;
+constexpr int kDone = 1;
+// Not enough money or cubes; for a collection, a refused claim.
+constexpr int kShort = 2;
+
+struct Holding {
+    int64_t level = NewAccount::kBankLevel;
+    int64_t start = -1;
+    int64_t complete = 0;
+    bool running() const { return start != -1 && complete != 1; }
+    bool over() const { return start != -1 && complete == 1; }
+};
+
+bool isProduct(int64_t product) {
+    return product >= BankRules::LOAN && product <= BankRules::INVEST;
+}
+
+// A product the account never held is free at the first level.
+Holding holdingOf(Database& db, int64_t account, int64_t product) {
+    auto st = db.prepare(
+        "SELECT level, start_time, complete FROM bank_products WHERE account = ?1 AND kind = ?2");
+    st.bind(1, account).bind(2, product);
+    if (!st.step()) return {};
+    return {st.integer(0), st.integer(1), st.integer(2)};
+}
+
+void store(Database& db, int64_t account, int64_t product, const Holding& h) {
+    db.prepare(
+          "INSERT OR REPLACE INTO bank_products (account, kind, level, start_time, complete) "
+          "VALUES (?1, ?2, ?3, ?4, ?5)")
+        .bind(1, account)
+        .bind(2, product)
+        .bind(3, h.level)
+        .bind(4, h.start)
+        .bind(5, h.complete)
+        .run();
+}
+
+BankRules::Product productAt(const Edition& edition, int64_t product, int64_t level) {
+    return BankRules::product(EditionTables::of(edition), static_cast<int32_t>(product),
+                              static_cast<int32_t>(std::clamp<int64_t>(
+                                  level, 1, BankRules::levelCap(static_cast<int32_t>(product)))));
+}
+
+int64_t balance(Database& db, int64_t account, const char* sql) {
+    auto st = db.prepare(sql);
+    st.bind(1, account);
+    return st.step() ? st.integer(0) : 0;
+}
+
+void setBalance(Database& db, int64_t account, const char* sql, int64_t value) {
+    db.prepare(sql).bind(1, value).bind(2, account).run();
+}
+
+int64_t moneyOf(Database& db, int64_t account) {
+    return balance(db, account, "SELECT money FROM accounts WHERE idx = ?1");
+}
+
+void setMoney(Database& db, int64_t account, int64_t money) {
+    setBalance(db, account, "UPDATE accounts SET money = ?1 WHERE idx = ?2", money);
+}
+
+// Repaid or collected: free again, one level up.
+void close(Database& db, int64_t account, int64_t product, Holding& h) {
+    h = {h.level + 1, -1, 0};
+    store(db, account, product, h);
 }
 
 }  // namespace
+
+// A free product starts at its row's amount: a loan lends it, a deposit or an investment takes
+// it from the money.
+Answer GameServer::bankProductStartTime(const Session& session) {
+    const int64_t product = session.form.integer("product_num").value_or(0);
+    Answer answer;
+    answer.set("currentTime", session.now).set("bankProductKind", product);
+    if (!isProduct(product)) return answer.set("success", kRefused);
+    Holding h = holdingOf(db_, session.account, product);
+    const BankRules::Product row = productAt(session.edition, product, h.level);
+    if (h.start != -1 || !row.exists ||
+        session.form.integer("available_money") != std::optional<int64_t>(row.money))
+        return answer.set("success", kRefused);
+    const int64_t money = moneyOf(db_, session.account);
+    if (product != BankRules::LOAN && money < row.money) return answer.set("success", kShort);
+
+    const int64_t after = product == BankRules::LOAN ? money + row.money : money - row.money;
+    setMoney(db_, session.account, after);
+    h.start = session.now;
+    h.complete = 0;
+    store(db_, session.account, product, h);
+    return answer.set("success", kDone).set("gamerMoney", after);
+}
+
+// A loan, running or overdue, is repaid at its row's amount.
+Answer GameServer::bankProductRepay(const Session& session) {
+    const int64_t product = session.form.integer("product_num").value_or(0);
+    Answer answer;
+    answer.set("currentTime", session.now).set("bankProductKind", product);
+    if (product != BankRules::LOAN) return answer.set("success", kRefused);
+    Holding h = holdingOf(db_, session.account, product);
+    const BankRules::Product row = productAt(session.edition, product, h.level);
+    if (h.start == -1 || session.form.integer("payment") != std::optional<int64_t>(row.result))
+        return answer.set("success", kRefused);
+    const int64_t money = moneyOf(db_, session.account);
+    if (money < row.result) return answer.set("success", kShort);
+
+    setMoney(db_, session.account, money - row.result);
+    close(db_, session.account, product, h);
+    return answer.set("success", kDone)
+        .set("gamerMoney", money - row.result)
+        .set("bankLoanLevel", h.level);
+}
+
+Answer GameServer::getDepositRewardMoney(const Session& session) {
+    return collectBankProduct(session, BankRules::DEPOSIT, "bankDepositLevel");
+}
+
+Answer GameServer::getInvestRewardMoney(const Session& session) {
+    return collectBankProduct(session, BankRules::INVEST, "bankInvestLevel");
+}
+
+// A matured deposit or investment pays its row's amount once; asked again, it is free and
+// pays nothing.
+Answer GameServer::collectBankProduct(const Session& session, int64_t product,
+                                      std::string_view levelField) {
+    Answer answer;
+    answer.set("currentTime", session.now);
+    Holding h = holdingOf(db_, session.account, product);
+    const BankRules::Product row = productAt(session.edition, product, h.level);
+    if (!h.over() || session.form.integer("reward_money") != std::optional<int64_t>(row.result))
+        return answer.set("success", kShort);
+
+    const int64_t money = moneyOf(db_, session.account) + row.result;
+    setMoney(db_, session.account, money);
+    close(db_, session.account, product, h);
+    return answer.set("success", kDone).set("gamerMoney", money).set(levelField, h.level);
+}
+
+Answer GameServer::useCubeForDeposit(const Session& session) {
+    return finishBankProductNow(session, BankRules::DEPOSIT);
+}
+
+Answer GameServer::useCubeForInvest(const Session& session) {
+    return finishBankProductNow(session, BankRules::INVEST);
+}
+
+// Cubes for the time a running deposit or investment has left; its term is then over by the
+// clock, and its end is reported as any other. A player who agreed to pay at least the price
+// pays exactly that.
+Answer GameServer::finishBankProductNow(const Session& session, int64_t product) {
+    const auto offered = session.form.integer("cube_num_for_complete");
+    Holding h = holdingOf(db_, session.account, product);
+    const BankRules::Product row = productAt(session.edition, product, h.level);
+    if (!offered || !h.running()) return Answer().set("success", kRefused);
+    const auto price =
+        BankRules::finishNowCubes(BankRules::remainingTime(row.requiredTime, h.start, session.now));
+    if (!price || *offered < *price) return Answer().set("success", kRefused);
+    const int64_t cube = balance(db_, session.account, "SELECT cube FROM accounts WHERE idx = ?1");
+    if (cube < *price) return Answer().set("success", kShort);
+
+    setBalance(db_, session.account, "UPDATE accounts SET cube = ?1 WHERE idx = ?2", cube - *price);
+    h.start = session.now - row.requiredTime;
+    store(db_, session.account, product, h);
+    return Answer().set("success", kDone).set("gamerCube", cube - *price);
+}
 
 // A running product whose term has passed by the server's clock is marked over; a product that
 // is free, already over or still running is refused and stays as it is. Either answer names the
 // product asked about: only `success` tells them apart.
 Answer GameServer::bankProductComplete(const Session& session) {
-    const auto product = session.form.integer("product_num").value_or(0);
-    Answer refused;
-    refused.set("success", kRefused)
-        .set("currentTime", session.now)
-        .set("bankProductKind", product);
-    int32_t levelCap = 0;
-    const game::TableDocument* table =
-        productTable(EditionTables::of(session.edition), product, levelCap);
-    if (!table) return refused;
-
-    auto running = db_.prepare(
-        "SELECT level, start_time, complete FROM bank_products WHERE account = ?1 AND kind = ?2");
-    running.bind(1, session.account).bind(2, product);
-    if (!running.step() || running.integer(1) < 0 || running.integer(2) == 1) return refused;
-    const int64_t level = std::clamp<int64_t>(running.integer(0), 1, levelCap);
-    const game::TableRow row = table->row(static_cast<int>(level - 1));
-    if (!row.exists() || session.now - running.integer(1) < row.int64Value("requiredTime"))
-        return refused;
-
-    db_.prepare("UPDATE bank_products SET complete = 1 WHERE account = ?1 AND kind = ?2")
-        .bind(1, session.account)
-        .bind(2, product)
-        .run();
-    return Answer()
-        .set("success", 1)
-        .set("currentTime", session.now)
-        .set("bankProductKind", product);
+    const int64_t product = session.form.integer("product_num").value_or(0);
+    Answer answer;
+    answer.set("currentTime", session.now).set("bankProductKind", product);
+    if (!isProduct(product)) return answer.set("success", kRefused);
+    Holding h = holdingOf(db_, session.account, product);
+    const BankRules::Product row = productAt(session.edition, product, h.level);
+    if (!h.running() || !row.exists ||
+        BankRules::remainingTime(row.requiredTime, h.start, session.now) > 0)
+        return answer.set("success", kRefused);
+    h.complete = 1;
+    store(db_, session.account, product, h);
+    return answer.set("success", kDone);
 }
 
 }  // namespace server

@@ -1,13 +1,14 @@
 // The player's own share price, as the top bar refreshes it.
 #include "server/GameServer.hpp"
+#include "server/ShareMarket.hpp"
 
 namespace server {
 
 Answer GameServer::loadGamerStockPrice(const Session& session) {
-    auto price = db_.prepare("SELECT stock_price FROM accounts WHERE idx = ?1");
-    price.bind(1, session.account);
-    if (!price.step()) return Answer().set("success", 0);
-    return Answer().set("success", 1).set("gamerStockPrice", price.integer(0));
+    ShareMarket market(db_, session.edition, session.now);
+    const int64_t price = market.ownPrice(session.account);
+    if (price <= 0) return Answer().set("success", 0);
+    return Answer().set("success", 1).set("gamerStockPrice", price);
 }
 
 }  // namespace server

@@ -205,6 +205,42 @@ TEST_F(BuildingScene, UpgradesFinishOnlyOnTheirOwnViewAndTheirCubesFollowTheTime
     EXPECT_EQ(m.gamerDataArray[0]->cube, "48");
 }
 
+TEST_F(BuildingScene, TheUpgradeButtonRestsUnderTheRunningUpgradeAndComesBackWhenItEnds) {
+    homeWith(6);
+    Main& m = *main();
+    auto shown = [this](const char* name) {
+        auto* object = harness().find(name);
+        for (auto* o = object; o; o = o->parent())
+            if (!o->visible() || !o->touchable()) return false;
+        return object != nullptr;
+    };
+    m.removeMain();
+    m.drawOfficeControlView(5);
+    m.currentOpenWindow = Main::OFFICE_CONTROL_WINDOW;
+    m.officeControlScrollContainer->setVerticalScrollPosition(
+        m.officeControlScrollContainer->maxVerticalScrollPosition());
+    harness().frame();
+    ASSERT_TRUE(harness().tap("upgradeBtn"));
+    ASSERT_TRUE(answerYes());
+    harness().advance(1);
+    EXPECT_FALSE(shown("upgradeBtn"));
+    EXPECT_TRUE(shown("upgradeCompleteBtn"));
+
+    // Neither the question nor a second start goes out while it runs.
+    const std::string money = m.gamerDataArray[0]->money.value_or("");
+    m.askOfficeUpgrade(5);
+    EXPECT_FALSE(Main::isWindowOpen());
+    m.startUpgradeOffice(5);
+    EXPECT_FALSE(busy());
+    ASSERT_TRUE(runUntil([this] { return !busy(); }));
+    EXPECT_EQ(m.gamerDataArray[0]->money.value_or(""), money);
+
+    pass(3601);
+    EXPECT_EQ(m.officeUpgradeInfoArray[5], "1");
+    EXPECT_TRUE(shown("upgradeBtn"));
+    EXPECT_FALSE(shown("upgradeCompleteBtn"));
+}
+
 TEST_F(BuildingScene, CustomersProjectStartsSlotThreeOnTheServer) {
     ASSERT_TRUE(returningPlayer("ja", [](server::Database& db, int64_t account) {
         db.prepare("INSERT INTO staff VALUES (?1, 1, 1004, 0, 1, 2, 0, 0)").bind(1, account).run();
@@ -221,6 +257,39 @@ TEST_F(BuildingScene, CustomersProjectStartsSlotThreeOnTheServer) {
     EXPECT_NE(m.projectStartTimeArray[2], -1);
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM projects WHERE project = 2 AND start_time >= 0"),
               1);
+}
+
+TEST_F(BuildingScene, ACustomersProjectRefusedForMoneyKeepsTheOfferAndItsCustomer) {
+    ASSERT_TRUE(returningPlayer("ja", [](server::Database& db, int64_t account) {
+        db.prepare("UPDATE accounts SET money = 0 WHERE idx = ?1").bind(1, account).run();
+        db.prepare("INSERT INTO staff VALUES (?1, 1, 1004, 0, 1, 2, 0, 0)").bind(1, account).run();
+    }));
+    harness().onFrame([this](double seconds) { serverClock().advance(seconds); });
+    Main& m = *main();
+    m.showCustomer(1, 0);
+    ASSERT_TRUE(m.customerArt && m.eventProjectBtn);
+
+    m.drawProposeEventProjectPopup();
+    ASSERT_TRUE(answerYes());
+    EXPECT_FALSE(mainAlert().empty()) << "the money is short";
+    EXPECT_EQ(m.customerId, "6002");
+    EXPECT_EQ(m.customerFloorNum, 1);
+    ASSERT_TRUE(m.customerArt);
+    EXPECT_TRUE(m.customerArt->stage());
+    EXPECT_TRUE(m.eventProjectBtn->visible());
+    EXPECT_EQ(m.projectStartTimeArray[2], -1);
+    m.removeAlert();
+
+    // With the money found, the same offer starts, and customer and button go.
+    server::Database((dataFolder_ / "server.db").string())
+        .prepare("UPDATE accounts SET money = 5000000")
+        .run();
+    m.drawProposeEventProjectPopup();
+    ASSERT_TRUE(answerYes());
+    EXPECT_NE(m.projectStartTimeArray[2], -1);
+    EXPECT_EQ(m.customerId, "");
+    EXPECT_EQ(m.customerArt, nullptr);
+    EXPECT_FALSE(m.eventProjectBtn && m.eventProjectBtn->visible());
 }
 
 }  // namespace

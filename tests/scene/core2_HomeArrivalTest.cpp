@@ -50,6 +50,8 @@ TEST_F(HomeArrivalScene, NewPlayerLandsOnHomeWithTheBarsTheTickAndTheRouter) {
           Route{"homeBtn", Main::HOME_WINDOW}}) {
         ASSERT_TRUE(harness().tap(r.button)) << r.button;
         EXPECT_EQ(m.currentOpenWindow, r.window) << r.button;
+        // The market loads its list before it takes touches again.
+        ASSERT_TRUE(runUntil([&] { return !busy(); })) << r.button;
     }
     EXPECT_NE(harness().find("mainContainer"), nullptr);
 }

@@ -82,6 +82,38 @@ TEST_F(StaffWindowScene, AHiresNewMarkShowsInTheFirstFourOpeningsOfTheList) {
     }
 }
 
+TEST_F(StaffWindowScene, LeavingTheSeatPickerByBackOrATabTakesTheHiddenFloorViewWithIt) {
+    homeWithStaff();
+    game::Main& m = *main();
+    const auto openPicker = [&] {
+        ASSERT_TRUE(harness().tap("homeBtn"));
+        harness().frame();
+        ASSERT_TRUE(harness().tap("floorBtn1"));
+        harness().frame();
+        ASSERT_TRUE(harness().tap("officeDesk3"));
+        ASSERT_EQ(m.currentOpenWindow, game::Main::SELECT_STAFF_WINDOW);
+    };
+    const auto leaveBy = [&](const std::string& way) {
+        openPicker();
+        if (way == "back")
+            harness().pressBack();
+        else
+            ASSERT_TRUE(harness().tap(way)) << way;
+        harness().frame();
+        EXPECT_EQ(m.officeControlScrollContainer, nullptr) << way;
+        EXPECT_EQ(m.officeControlQuad, nullptr) << way;
+        ASSERT_TRUE(harness().tap("homeBtn")) << way;
+        harness().frame();
+    };
+    // Once each first, so that what the windows keep for later is made.
+    for (const char* way : {"back", "staffBtn", "gridBtn"}) leaveBy(way);
+    const long live = platform::core::RefCounted::liveCount();
+    for (const char* way : {"back", "staffBtn", "gridBtn"}) {
+        leaveBy(way);
+        EXPECT_EQ(platform::core::RefCounted::liveCount(), live) << way;
+    }
+}
+
 TEST_F(StaffWindowScene, AnEmptyDeskOfTheFloorViewIsFilledFromThePickerAndEmptiedAgain) {
     homeWithStaff();
     game::Main& m = *main();

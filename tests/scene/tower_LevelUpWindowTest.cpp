@@ -6,6 +6,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/utils/ModalStack.hpp"
 #include "game/view/tower/LevelUpWindow.hpp"
 #include "platform/core/Ref.hpp"
 #include "server/Database.hpp"
@@ -31,9 +32,10 @@ protected:
     // Opens the window for `level`, takes the reward and waits for the answer.
     std::optional<game::ServerAnswer> takeReward(int32_t level) {
         std::optional<game::ServerAnswer> answer;
-        main()->addChild(
+        game::ModalStack::open(
             makeRef<game::LevelUpWindow>(level, harness().stage().stageHeight(),
-                                         [&answer](const game::ServerAnswer& a) { answer = a; }));
+                                         [&answer](const game::ServerAnswer& a) { answer = a; }),
+            &harness().stage());
         const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(shots);
         EXPECT_TRUE(harness().screenshot(
@@ -57,6 +59,23 @@ TEST_F(LevelUpWindowScene, ButtonPostsTheLevelsRewardAndTheAnswerHoldsTheBalance
     EXPECT_TRUE(paid->equals("gamerMoney", money + 3500));
     EXPECT_TRUE(paid->equals("gamerCube", cube + 1));
     EXPECT_FALSE(busy());
+}
+
+TEST_F(LevelUpWindowScene, TheWindowIsModalAndTheBackKeyDoesNothingUnderIt) {
+    signUpWithExp(28600);
+    ASSERT_TRUE(runUntilHome());
+    main()->showLevelUpWindow(8);
+    EXPECT_TRUE(game::Main::isWindowOpen());
+    harness().pressBack();
+    harness().frame();
+    EXPECT_NE(harness().find("levelUpWindow"), nullptr);
+    EXPECT_EQ(harness().find("yesBtn"), nullptr) << "no question under the window";
+    EXPECT_FALSE(harness().tap("homeBtn")) << "the veil takes the bars' touches";
+
+    ASSERT_TRUE(harness().tap("confirmBtn"));
+    EXPECT_EQ(harness().find("levelUpWindow"), nullptr);
+    EXPECT_FALSE(game::Main::isWindowOpen());
+    ASSERT_TRUE(runUntil([this] { return !busy(); }));
 }
 
 TEST_F(LevelUpWindowScene, ALevelNotReachedIsNotPaid) {

@@ -4,6 +4,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/PlayerLevels.hpp"
+#include "game/utils/ModalStack.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/utils/SoundManager.hpp"
 #include "platform/display/Button.hpp"
@@ -36,9 +37,6 @@ constexpr double kTextSize = 24;
 LevelUpWindow::LevelUpWindow(int32_t level, double screenHeight, OnAnswer onAnswer)
     : level_(level), onAnswer_(std::move(onAnswer)) {
     setName("levelUpWindow");
-    auto veil = makeRef<Quad>(kStageWidth, screenHeight, 0x000000);
-    veil->setAlpha(0.5);
-    addChild(veil);
 
     const double left = (kStageWidth - kPanelWidth) / 2;
     const double top = (screenHeight - kPanelHeight) / 2;
@@ -90,7 +88,9 @@ void LevelUpWindow::takeReward() {
     SoundManager::buttonSoundPlay();
     // The window goes at once; the reward is the answer's to pay.
     Ref<LevelUpWindow> self(this);
-    removeFromParent(true);
+    ModalStack::close(this);
+    removeFromParent();
+    dispose();
     if (!Root::netManager || !Main::userData) return;
     Root::netManager->levelUpReward(*Main::userData, PlayerLevels::rewardMoney(level_),
                                     PlayerLevels::REWARD_CUBE,

@@ -181,9 +181,9 @@ TEST_F(EventProject, ProposalShowsTheFloorsProjectAndYesStartsSlotThreeWithItsWo
     EXPECT_EQ(main_->starts, (std::vector<Start>{{1, 3, 74, 10}}));
     EXPECT_FALSE(proposalUp());
     EXPECT_FALSE(Main::isWindowOpen());
-    EXPECT_EQ(main_->customerId, "");
-    EXPECT_EQ(main_->customerFloorNum, 0);
-    EXPECT_EQ(game::LocalSaveData::getData().whole("customerFloorNum"), 0);
+    // Only asked for: the offer is used up when the server has started it.
+    EXPECT_EQ(main_->customerId, "6002");
+    EXPECT_EQ(main_->customerFloorNum, 1);
 }
 
 TEST_F(EventProject, RefusedYesKeepsTheOfferWaiting) {

@@ -129,4 +129,17 @@ TEST(Harness, ScreenshotAndNoLeakAfterTeardown) {
     EXPECT_EQ(RefCounted::liveCount(), before);
 }
 
+TEST(Harness, ReadsTheColourDrawnAtAPoint) {
+    Harness h(960);
+    h.stage().setColor(0x336699);
+    auto red = makeRef<Quad>(40, 20, 0xFF0000);
+    red->setPosition(100, 200);
+    h.stage().addChild(red);
+    EXPECT_EQ(h.pixel({100, 200}), 0xFF0000u);
+    EXPECT_EQ(h.pixel({139.5, 219.5}), 0xFF0000u);
+    EXPECT_EQ(h.pixel({140, 200}), 0x336699u);
+    EXPECT_EQ(h.pixel({-1, 0}), std::nullopt);
+    EXPECT_EQ(h.pixel({0, 960}), std::nullopt);
+}
+
 }  // namespace

@@ -101,6 +101,7 @@ TEST_F(HomeFigures, AProjectSendsTheFloorRunningToItsDesksAndTheClatterFollowsTh
 TEST_F(HomeFigures, ABuildWhileAProjectRunsSeatsTheWholeFloor) {
     seat(1, "1002", 1, 2);
     seat(2, "1003", 2, 2);
+    seat(3, "1004", 1, 3);
     main->projectStartTimeArray[1] = 100;  // floor 1, slot 2, running
     main->beforeStaffStateArray.assign(kSlots, 0);
     main->beforeStaffStateArray[1] = Main::STAFF_MOVE;
@@ -109,9 +110,13 @@ TEST_F(HomeFigures, ABuildWhileAProjectRunsSeatsTheWholeFloor) {
     EXPECT_EQ(main->staffStateArray[1], Main::STAFF_SIT);
     EXPECT_EQ(main->staffStateArray[2], Main::STAFF_STOP);
     EXPECT_DOUBLE_EQ(walker(1).x(), DeskGeometry::room(2).walkX);
-    // Room 2 sits facing right at 180; room 1 would face left, anchored at its right edge.
+    // Room 2 sits facing right at 180, its picture right of it; room 3 facing left at 459,
+    // its picture left of it.
     EXPECT_DOUBLE_EQ(sitter(1).x(), 180);
     EXPECT_TRUE(FigureMotion::facesRight(sitter(1)));
+    EXPECT_DOUBLE_EQ(sitter(3).x(), 459);
+    EXPECT_FALSE(FigureMotion::facesRight(sitter(3)));
+    EXPECT_DOUBLE_EQ(sitter(3).boundsInParent().right(), 459);
     EXPECT_DOUBLE_EQ(sitter(1).y(), TowerGeometry::floorTop(1, 2) + DeskGeometry::SIT_Y);
 }
 

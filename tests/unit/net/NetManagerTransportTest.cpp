@@ -22,10 +22,13 @@ class NetManagerTransport : public ::testing::Test {
 protected:
     NetManagerTransport()
         : net(transport, clock, editionSettings("ko"),
-              NetHooks{[this] { ++busyIndicatorHidden; }, [this] { ++loggedOut; }}) {}
+              NetHooks{[this] { return sentWithAWait; }, [this] { ++busyIndicatorHidden; },
+                       [this] { ++loggedOut; }}) {}
 
     platform::runtime::ManualClock clock;
     testing::RecordingTransport transport;
+    // Whether the requests are sent in the frame that opened a busy wait.
+    bool sentWithAWait = true;
     int busyIndicatorHidden = 0;
     int loggedOut = 0;
     NetManager net;
@@ -177,6 +180,23 @@ TEST_F(NetManagerTransport, AnOperationSentWithoutCompletionDropsItsAnswer) {
     EXPECT_EQ(net.pendingRequestCount(), 0u);
 }
 
+TEST_F(NetManagerTransport, ARequestThatOpenedNoWaitClosesNobodyElsesWait) {
+    sentWithAWait = false;
+    net.bonusCoin(player, 40, [](const ServerAnswer&) {});
+    net.getRewardAttackSpy(player, 1, [](const ServerAnswer&) {});
+    net.levelUpReward(player, 500, 1, [](const ServerAnswer&) {});
+    net.rideVehicle(player, 2);
+    transport.fail(0, "offline");
+    transport.answer(1, "<html>502 Bad Gateway</html>");
+    clock.advance(30);
+    net.update();
+    transport.unreachable = true;
+    net.rideVehicle(player, 3);
+
+    EXPECT_EQ(busyIndicatorHidden, 0);
+    EXPECT_EQ(net.pendingRequestCount(), 0u);
+}
+
 TEST(NetManagerEdition, RootAndSettingsFileFollowTheLanguage) {
     struct Case {
         std::string language;
@@ -220,7 +240,8 @@ TEST(NetManagerEdition, TheSettingsFetchFailsToItsFunctionAndTimesOut) {
     platform::runtime::ManualClock clock;
     testing::RecordingTransport transport;
     int hidden = 0;
-    NetManager net(transport, clock, editionSettings("ko"), NetHooks{[&] { ++hidden; }, {}});
+    NetManager net(transport, clock, editionSettings("ko"),
+                   NetHooks{[] { return true; }, [&] { ++hidden; }, {}});
     std::vector<std::string> failures;
     const auto onFail = [&](const NetFailure& f) { failures.push_back(f.message); };
     net.getServerStatus({}, onFail);

@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -19,6 +20,31 @@ using platform::runtime::ManualClock;
 using platform::runtime::UrlVariables;
 
 namespace {
+
+// `size` zero bytes as one gzip member: a few kilobytes that inflate to the whole size.
+std::string gzipOfZeros(size_t size) {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    const std::string zeros(1 << 20, '\0');
+    std::string out;
+    char chunk[1 << 16];
+    for (size_t left = size; left > 0 || z.avail_in > 0;) {
+        const size_t take = std::min(left, zeros.size());
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+        z.avail_in = static_cast<uInt>(take);
+        left -= take;
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(chunk);
+            z.avail_out = sizeof chunk;
+            deflate(&z, flush);
+            out.append(chunk, sizeof chunk - z.avail_out);
+        } while (z.avail_out == 0);
+        if (flush == Z_FINISH) break;
+    }
+    deflateEnd(&z);
+    return out;
+}
 
 // A loopback port that nothing listens on: bound for a moment, then given back.
 int shutPort() {
@@ -70,6 +96,14 @@ protected:
         server.Get("/hold", [this](const httplib::Request& req, httplib::Response& res) {
             gate.wait();
             res.set_content("held=" + req.get_param_value("n"), "text/plain");
+        });
+        server.Get("/bomb", [](const httplib::Request&, httplib::Response& res) {
+            static const std::string bomb = gzipOfZeros(size_t{64} << 20);
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content(bomb, "text/plain");
+        });
+        server.Get("/sized", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.get_param_value("n")), 'a'), "text/plain");
         });
         server.Get("/boom",
                    [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
@@ -160,6 +194,38 @@ TEST_F(CurlHttpTest, FailuresTakeTheFailurePathOnly) {
         EXPECT_FALSE(completed);
         EXPECT_EQ(failure->kind, c.kind);
         EXPECT_EQ(failure->status, c.status);
+    }
+}
+
+TEST_F(CurlHttpTest, AnswersPastTheBoundFailAlsoWhenTheyInflate) {
+    using platform::runtime::HttpRequest;
+    struct Case {
+        std::string path;
+        size_t bound;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"/sized?n=1000", 1000, true},
+        {"/sized?n=1001", 1000, false},
+        {"/bomb", HttpRequest{}.maxAnswerBytes, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::optional<HttpResponse> response;
+        std::optional<HttpFailure> failure;
+        HttpRequest request{HttpRequest::Method::Get, url(c.path), ""};
+        request.maxAnswerBytes = c.bound;
+        http.send(
+            request, [&](const HttpResponse& r) { response = r; },
+            [&](const HttpFailure& f) { failure = f; });
+        ASSERT_TRUE(pollUntil([&] { return response || failure; }));
+        EXPECT_EQ(response.has_value(), c.taken);
+        if (failure) {
+            EXPECT_EQ(failure->kind, HttpFailure::Kind::Transport);
+        }
+        if (response) {
+            EXPECT_EQ(response->body.size(), c.bound);
+        }
     }
 }
 

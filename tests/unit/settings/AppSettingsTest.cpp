@@ -123,6 +123,28 @@ TEST_F(AppSettingsTest, CommandLineAndEnvironment) {
     }
 }
 
+TEST_F(AppSettingsTest, TheSettingsFileFollowsTheOneServerGiven) {
+    struct Case {
+        std::vector<const char*> args;
+        std::vector<const char*> env;
+        std::string settingsHost;
+    };
+    const std::vector<Case> cases = {
+        {{"--server", "http://127.0.0.1:9000/"}, {}, "http://127.0.0.1:9000"},
+        {{}, {"TALLOWBROOK_SERVER=https://play.example/game"}, "https://play.example/game"},
+        {{"--server", "http://a:1/", "--settings-host", "https://conf.example"},
+         {},
+         "https://conf.example"},
+        // A root for one edition says nothing of where the settings file lies.
+        {{"--server-ko", "http://k:4/"}, {}, "http://127.0.0.1:8470"},
+    };
+    for (const Case& c : cases) {
+        AppSettings::reset();
+        ASSERT_EQ(run(c.args, c.env), std::nullopt);
+        EXPECT_EQ(AppSettings::SETTINGS_HOST(), c.settingsHost);
+    }
+}
+
 TEST_F(AppSettingsTest, EveryOpenSettingCanBeGiven) {
     ASSERT_EQ(run({"--settings-host", "https://conf.example/", "--cafe-ja", "https://c.example/x",
                    "--tutor-ko", "https://t.example/1", "--store-ios", "https://s.example/app",

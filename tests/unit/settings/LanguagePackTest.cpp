@@ -246,6 +246,7 @@ const std::vector<std::string> kCatalogue = {
     "BANK_INVEST_REMAIN_MONEY",
     "BANK_INVEST_REMAIN_TIME",
     "BANK_TIME_AFTER",
+    "BANK_LOAN_WITHIN",
     "ALERT_Q_CUBE_IMM_DEPOSIT",
     "ALERT_Q_CUBE_IMM_INVEST",
     "STOCK_REMAIN_NUM_TODAY",
@@ -315,7 +316,7 @@ TEST(LanguagePackTest, ExactlyTheTwoEditions) {
 
 TEST(LanguagePackTest, BothPacksHoldTheWholeCatalogue) {
     const std::set<std::string> catalogue(kCatalogue.begin(), kCatalogue.end());
-    ASSERT_EQ(catalogue.size(), 282u);
+    ASSERT_EQ(catalogue.size(), 283u);
     std::set<std::string> korean = catalogue;
     korean.erase("TEMP");
     EXPECT_EQ(keysOf(LanguagePack::of("ko")), korean);
@@ -395,6 +396,8 @@ TEST(LanguagePackTest, JoinedTextsReadExactly) {
              ko["QUEST_GIFT_FAME"] + "3",
          "[보상] 경험치: 10\n[보상] 자본: 500\n[보상] 명성: 3"},
         {ko["BANK_DEPOSIT_DUE"] + "1h 0m 0s" + ko["BANK_TIME_AFTER"], "만기시간: 1h 0m 0s 이후"},
+        {ko["BANK_LOAN_DUE"] + "4h 0m 0s" + ko["BANK_LOAN_WITHIN"], "상환시간: 4h 0m 0s 이내"},
+        {ja["BANK_LOAN_DUE"] + "4h 0m 0s" + ja["BANK_LOAN_WITHIN"], "返済時間: 4h 0m 0s 以内"},
         {ko["BANK_LOAN_REMAIN_TIME"] + "--h --m --s", "남은 상환시간: --h --m --s"},
         {ja["CAMPUS_REMAIN_COMP_REWARD"] + ": " + "5m 0s", "報酬までの残り時間: 5m 0s"},
         {ko["BANK_LOAN_EXTRA"] + "10" + "%)", "0s\n (추가이자: 회사 모든 수익의 10%)"},

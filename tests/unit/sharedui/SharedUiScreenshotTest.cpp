@@ -84,12 +84,23 @@ TEST(SharedUiScreenshot, ThemedControlsAndTheConfirmDialog) {
     const std::string folder = std::string(TB_BINARY_DIR) + "/screenshots/";
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(scene.harness.screenshot(folder + "sharedui_theme.png"));
+    // The held button is down; the chosen tab's skin is not the plain one.
+    EXPECT_TRUE(hold->isPressed());
+    EXPECT_NE(scene.harness.pixel({30, 70}), scene.harness.pixel({230, 70}));
     scene.release({320, 440});
 
+    const platform::display::Point corner{630, scene.stage().stageHeight() - 10};
+    EXPECT_EQ(scene.harness.pixel(corner), 0x5A7FA0u);
     ConfirmDialog::getInstance().show(
         "이 자리에 건물을 짓겠습니까?\n건설비 12,000", [] {}, [] {});
     scene.harness.frame();
     ASSERT_TRUE(scene.harness.screenshot(folder + "sharedui_confirm.png"));
+    // The dialog's question over one veil, which darkens the stage by its alpha once.
+    EXPECT_NE(scene.harness.dump().find("12,000"), std::string::npos);
+    const uint32_t veiled = scene.harness.pixel(corner).value_or(0);
+    const double kept = 1 - game::Root::POP_UP_OVERLAY_ALPHA;
+    EXPECT_NEAR(veiled >> 16 & 0xFF, 0x5A * kept, 2);
+    EXPECT_NEAR(veiled & 0xFF, 0xA0 * kept, 2);
     ConfirmDialog::getInstance().terminate();
     ConfirmDialog::getInstance().show("돈이 부족합니다.");
     scene.harness.frame();

@@ -92,11 +92,15 @@ TEST_F(DeskPlacement, ARefusedOrBrokenPlacementLeavesEverySeat) {
              Case{"refused", "success=0&randomKey=77&staffOrder=2&staffFloor=1&staffRoom=2"},
              Case{"no such slot", "success=1&randomKey=77&staffOrder=8&staffFloor=1&staffRoom=2"},
              Case{"negative slot", "success=1&randomKey=77&staffOrder=-1&staffFloor=1&staffRoom=2"},
+             Case{"lost on the way", nullptr},
          }) {
         transport_.sent.clear();
         main_->floorsDrawn.clear();
         main_->staffPlacementHandler(2, 1, 2);
-        transport_.answer(0, c.answer);
+        if (c.answer)
+            transport_.answer(0, c.answer);
+        else
+            transport_.fail(0, "connection reset");
         for (size_t slot = 0; slot < kSlots; ++slot)
             EXPECT_EQ(seat(slot), slot == 5 ? "5/4 5/4" : "/ /") << c.what << " slot " << slot;
         EXPECT_EQ(main_->staffStateArray[2], Main::STAFF_SIT) << c.what;
@@ -135,7 +139,8 @@ TEST_F(DeskPlacement, TheBusySignGoesWithEveryEndOfARequest) {
                          clock_,
                          {"http://127.0.0.1:8080/ko/", "http://127.0.0.1:8080/ja/",
                           "http://127.0.0.1:8080", "ko", "1.5.02"},
-                         {[] { game::Root::loaderMC->setVisible(false); }, nullptr}};
+                         {[] { return game::Root::loaderMC->claimWait(); },
+                          [] { game::Root::loaderMC->setVisible(false); }, nullptr}};
     game::Root::netManager = &net;
     struct Case {
         const char* what;

@@ -249,6 +249,14 @@ TEST_F(StaffWindow, ACardOnTheStage) {
     card->setY(200);
     scene_.stage().addChild(card);
     screenshot("staff_card.png");
+    // The card's frame and white inside over the dimmed game, and the member's own portrait.
+    const double left = card->x();
+    EXPECT_EQ(scene_.harness.pixel({left + 2, 202}), 0xCCC6B3u);
+    EXPECT_EQ(scene_.harness.pixel({left + 9, 209}), 0xFFFFFFu);
+    EXPECT_EQ(scene_.harness.pixel({left - 4, 202}), 0x000000u);
+    auto* portrait = scene_.harness.find("staff2002_01");
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_GT(portrait->width(), 0);
     game::CacheSaveData::init();
 }
 

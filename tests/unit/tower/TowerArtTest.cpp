@@ -181,6 +181,17 @@ TEST(TowerArt, Screenshots) {
         const std::string name =
             std::string("tower_") + s.language + "_" + std::to_string(s.floors) + ".png";
         EXPECT_TRUE(t.scene.harness.screenshot((folder / name).string()));
+        // What the picture must hold: the floor's art behind the running project's countdown,
+        // which tells its time, and the finished one's reward button.
+        SCOPED_TRACE(name);
+        auto* countdown = t.scene.harness.find("projectRemainTime" + std::to_string(shown + 1));
+        ASSERT_NE(countdown, nullptr);
+        EXPECT_EQ(static_cast<platform::display::TextField*>(countdown)->text(), "6m 40s");
+        const auto box = countdown->bounds(&t.scene.stage());
+        EXPECT_NE(t.scene.harness.pixel({box.x + 2, box.y + box.height + 30}),
+                  t.scene.stage().color());
+        if (shown >= 1)
+            EXPECT_NE(t.scene.harness.find("getRewardBtn" + std::to_string(shown)), nullptr);
     }
 }
 
