@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "game/CacheSaveData.hpp"
 #include "game/app/tables/BankRules.hpp"
+#include "game/app/tables/VehicleRules.hpp"
 #include "game/bank/Bank.hpp"
 #include "game/main/DialogBox.hpp"
 #include "game/main/GamerData.hpp"
@@ -23,10 +25,15 @@
 #include "game/net/UserData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/utils/NumberFormat.hpp"
+#include "game/vehicles/Garage.hpp"
 #include "game/view/bank/BankProductRow.hpp"
 #include "game/view/figures/AllworkButton.hpp"
 #include "game/view/grid/GridPage.hpp"
 #include "game/view/parking/FloorParkingLot.hpp"
+#include "game/view/parking/VehicleDetailPopup.hpp"
+#include "game/view/staff/HireShow.hpp"
+#include "game/view/staff/RecruitPopup.hpp"
+#include "game/view/staff/StaffHoldPopup.hpp"
 #include "game/view/staff/StaffPopup.hpp"
 #include "game/view/staff/StaffSpinnerBar.hpp"
 #include "game/view/stock/StockList.hpp"
@@ -156,7 +163,14 @@ public:
     // Draws the window again with the stored filters; -1 the staff list, else the seat picker
     // for that floor.
     void refreshStaffListOnSort(int32_t floorNum);
-    virtual void showRecruitWindow() {}  // recruiting opens over the staff list
+    // --- Recruiting (game/main/Recruiting.cpp): the recruit window over the staff list, and
+    // the recruit of a channel 0 to 6 under the staff blocker.
+    virtual void showRecruitWindow();
+    virtual void recruitStaff(int32_t listOrder);
+    // The open recruit window and the show of a new recruit, each while it is up.
+    platform::core::Ref<RecruitPopup> recruitPopup;
+    platform::core::Ref<HireShow> hireShow;
+    std::unique_ptr<platform::runtime::Timer> recruitShowTimer;
     // The grid's tap areas and the slot each stands for, in display order; the buy box and the
     // filter bar. The window holds them; they go with it.
     std::vector<platform::core::Weak<platform::display::Button>> staffBoxTapAreas;
@@ -190,8 +204,11 @@ public:
     // The Yes of the promotion and fire questions.
     virtual void promoteStaff(int32_t _staffOrder, int32_t _requireMoney);
     virtual void fireStaff(int32_t _staffOrder);
-    virtual void educateStaff(int32_t) {}   // education comes with the vacation screens
-    virtual void vacationStaff(int32_t) {}  // the vacation screen
+    // The card's hold popups over the hidden card (game/main/StaffHolds.cpp).
+    virtual void educateStaff(int32_t _staffOrder);
+    virtual void vacationStaff(int32_t _staffOrder);
+    // The CEO took a new form as the education popup closed.
+    bool isChangeVovor = false;
     // The one open card, and the backdrop that makes it modal; none while no card is open.
     platform::core::Ref<StaffPopup> staffPopupContainer;
     platform::core::Ref<platform::display::Sprite> staffPopupModal;
@@ -282,6 +299,11 @@ public:
     void removeMain();
     void createMainAgain();
 
+    // --- The player's vehicles: owned and in use, on the device (game/vehicles/Garage.hpp).
+    Garage vehicleGarage{CacheSaveData::owned_vehicles};
+    // The buy popup of a vehicle while it is up.
+    platform::core::Ref<VehicleDetailPopup> vehiclePopUpContainer;
+
     // --- Parking floor (game/main/ParkingFloor.cpp, game/main/StatusUpdate.cpp).
     // The floor under the lobby from ten open floors on, from one build of the tower to the
     // next: a drive under way still ends and pays after home is torn down.
@@ -355,8 +377,11 @@ public:
     // Cubes end a running deposit or investment at once; its end is then reported.
     virtual void useCubeForDeposit(int32_t cubeNum);
     virtual void useCubeForInvest(int32_t cubeNum);
-    virtual void allStaffStressOut(int32_t) {}  // the staff window sends everyone on vacation
-    virtual void buyStaffBox(int32_t) {}        // the staff window buys four more slots
+    // The staff window's purchases (game/main/StaffPurchases.cpp).
+    virtual void allStaffStressOut(int32_t requiredMoney);
+    virtual void buyStaffBox(int32_t _param);
+    // Empty slot records and per-slot entries after the last, with their orders.
+    void appendStaffSlots(int32_t count);
     // --- The offer wall (game/main/OfferWall.cpp): a reward the kit reports is claimed from
     // the server and acknowledged to the kit once the server has paid it; closing the wall asks
     // the kit for the rewards still pending.
@@ -686,15 +711,16 @@ public:
     virtual void closeDetailOwnStockInfo() {}
     virtual void addTradeTicketByTime(int32_t) {}  // a trade ticket by the clock
     virtual void drawBankWindow();
-    virtual void drawTradeShop() {}                // the trade shop
-    virtual void showCampusScreen() {}             // the campus
-    virtual void campusUpdateStatus(int64_t) {}    // the campus's own clock
-    virtual void terminateCampusView() {}          // the campus stops its figures
-    virtual void terminateVehicleControlView() {}  // the garage frees its list
-    virtual ObjectRef makeVehicleControlView(double) { return nullptr; }  // the garage view
-    virtual void showDetailVehiclePopUp(int32_t) {}  // the buy popup of a vehicle
-    virtual void messageMaker() {}                   // the salary post
-    virtual void loadQuestInfo() {}                  // the quest state
+    virtual void drawTradeShop() {}              // the trade shop
+    virtual void showCampusScreen() {}           // the campus
+    virtual void campusUpdateStatus(int64_t) {}  // the campus's own clock
+    virtual void terminateCampusView() {}        // the campus stops its figures
+    // The garage and its buy popup (game/main/VehicleGarage.cpp).
+    virtual void terminateVehicleControlView();
+    virtual ObjectRef makeVehicleControlView(double screenHeight);
+    virtual void showDetailVehiclePopUp(int32_t idx_vehicle);
+    virtual void messageMaker() {}   // the salary post
+    virtual void loadQuestInfo() {}  // the quest state
     virtual void showMailWindow() {}
     virtual void showQuestWindow() {}
     virtual void showMoneyStoreWindow() {}
@@ -999,6 +1025,33 @@ private:
     void applyBalance(const ServerAnswer& answer, const char* field, const TextRef& shown,
                       ServerText GamerData::*balance);
     double stageHeightNow() const;
+
+    // Garage helpers (game/main/VehicleGarage.cpp).
+    void closeVehiclePopUp();
+    void onVehicleBought(const ServerAnswer& answer, int32_t idx_vehicle,
+                         VehicleRules::Price price);
+
+    // Vacation and education (game/main/StaffHolds.cpp).
+    StaffHoldPopup::Layout holdPopupLayout() const;
+    void saveVacation(int32_t slot, int32_t questCount);
+    void saveEducation(int32_t slot, int32_t questCount);
+    void onEducationClosed(int32_t slot, int32_t grade, int32_t level);
+    // Frames of the latest release of each popup; their saves' answers read them.
+    int32_t vacationQuestCount_ = 0;
+    int32_t educationQuestCount_ = 0;
+
+    // Purchases and recruiting (game/main/StaffPurchases.cpp, game/main/Recruiting.cpp).
+    void onAllStaffRested(const ServerAnswer& answer);
+    void onStaffBoxBought(const ServerAnswer& answer);
+    void onRecruitWindowTap(const std::string& pressed);
+    void closeRecruitWindow();
+    void onStaffRecruited(const ServerAnswer& answer);
+    void endHireShow();
+    // The staff list drawn again with the recruit window over it, and the refusal's text.
+    void backToRecruiting(const char* refusal);
+    // A hire answer's new member into slot k, and its staff book (game/main/Lobby.cpp).
+    void takeHiredStaff(int32_t slot, const std::string& staffId);
+    void takeStaffBook(const ServerAnswer& answer);
 
     // Bank window requests and their answers (game/main/BankWindow.cpp).
     void requestBankProduct(int32_t productNum, int64_t money);

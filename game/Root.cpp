@@ -10,6 +10,7 @@
 #include "game/net/NetSettings.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/ui/ImageLoader.hpp"
 #include "platform/ui/PopUpManager.hpp"
 
 namespace game {
@@ -92,6 +93,8 @@ void Root::start(platform::runtime::AssetManager& store, std::function<void()> c
     }
 
     assets = &store;
+    // List tiles take their pictures by name from the same store.
+    platform::ui::ImageLoader::setTextureLookup(&Root::texture);
     client_ =
         std::make_unique<NetManager>(transport_, app_.clock(), NetSettings::fromAppSettings(),
                                      NetHooks{[] { return loaderMC && loaderMC->claimWait(); },

@@ -72,6 +72,9 @@ private:
     Answer levelUpReward(const Session& session);
     // The parking floor.
     Answer rideVehicle(const Session& session);
+    Answer buyVehicleByMoney(const Session& session);
+    Answer buyVehicleByCube(const Session& session);
+    Answer buyVehicle(const Session& session, const char* claimField, bool byCube);
     Answer carGasPriceCheck(const Session& session);
     Answer carReward(const Session& session);
     // The bank's products.
@@ -102,6 +105,12 @@ private:
     // The staff card.
     Answer promoteStaff(const Session& session);
     Answer fireStaff(const Session& session);
+    // The staff window: the hold popups' results, everyone's vacation, slots and recruiting.
+    Answer saveAfterVacation(const Session& session);
+    Answer saveAfterEducation(const Session& session);
+    Answer allStaffVacation(const Session& session);
+    Answer buyStaffBox(const Session& session);
+    Answer recruitStaff(const Session& session);
     // The project cycle: start, start on every idle floor, finish, cube finish, collection.
     Answer projectStartTime(const Session& session);
     Answer workTogether(const Session& session);

@@ -1,5 +1,7 @@
 #include "server/StaffSlots.hpp"
 
+#include "game/app/tables/StaffRules.hpp"
+
 namespace server {
 
 namespace {
@@ -64,6 +66,42 @@ void StaffSlots::fire(int64_t slot) {
         .bind(1, account_)
         .bind(2, slot)
         .run();
+}
+
+std::optional<int64_t> StaffSlots::stress(int64_t slot) {
+    auto st = db_.prepare("SELECT stress FROM staff WHERE account = ?1 AND slot = ?2");
+    st.bind(1, account_).bind(2, slot);
+    if (!st.step()) return std::nullopt;
+    return st.integer(0);
+}
+
+void StaffSlots::setStress(int64_t slot, int64_t stress) {
+    db_.prepare("UPDATE staff SET stress = ?1 WHERE account = ?2 AND slot = ?3")
+        .bind(1, stress)
+        .bind(2, account_)
+        .bind(3, slot)
+        .run();
+}
+
+void StaffSlots::setExp(int64_t slot, int64_t exp) {
+    db_.prepare("UPDATE staff SET exp = ?1 WHERE account = ?2 AND slot = ?3")
+        .bind(1, exp)
+        .bind(2, account_)
+        .bind(3, slot)
+        .run();
+}
+
+void StaffSlots::restEveryone() {
+    db_.prepare("UPDATE staff SET stress = 0 WHERE account = ?1").bind(1, account_).run();
+}
+
+int64_t StaffSlots::salarySum() {
+    auto st = db_.prepare("SELECT exp FROM staff WHERE account = ?1");
+    st.bind(1, account_);
+    int64_t sum = 0;
+    while (st.step())
+        sum += game::StaffRules::SALARY_PER_LEVEL * game::StaffRules::levelOf(st.integer(0));
+    return sum;
 }
 
 }  // namespace server

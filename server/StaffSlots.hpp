@@ -32,6 +32,15 @@ public:
     void setRank(int64_t slot, int64_t rank);
     void fire(int64_t slot);
 
+    // The member's stress, 0 to 100; none for a free slot.
+    std::optional<int64_t> stress(int64_t slot);
+    void setStress(int64_t slot, int64_t stress);
+    void setExp(int64_t slot, int64_t exp);
+    // Every member of the company, at work or not, rests his stress away.
+    void restEveryone();
+    // Every member's pay by his level, the CEO's included.
+    int64_t salarySum();
+
 private:
     Database& db_;
     int64_t account_;

@@ -6,6 +6,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/tables/ProjectRules.hpp"
+#include "game/app/tables/StaffRules.hpp"
 #include "game/app/tables/TableValue.hpp"
 
 namespace game {
@@ -102,14 +103,13 @@ int32_t Main::getPosYtoCenter(int32_t targetWidth) const {
 }
 
 int32_t Main::sumStaffSalary() const {
-    constexpr int32_t kSalaryPerLevel = 5;
     const size_t slots = std::min<size_t>(std::max(LIMIT_STAFF_NUM, 0), allStaffDataArray.size());
     int32_t sum = 0;
     for (size_t i = 0; i < slots; ++i) {
         const StaffData& staff = allStaffDataArray[i];
         // An absent id is neither empty nor 0, so it is paid for like anyone.
         if (staff.staffId && equalsZero(staff.staffId)) continue;
-        sum += kSalaryPerLevel * expToLevelForStaff(textToInt(staff.staffExp));
+        sum += StaffRules::SALARY_PER_LEVEL * expToLevelForStaff(textToInt(staff.staffExp));
     }
     return sum;
 }

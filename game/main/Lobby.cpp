@@ -11,6 +11,7 @@
 #include "game/app/tables/IXmlData.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/utils/InRange.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/lobby/ApplicantCard.hpp"
 #include "platform/display/Image.hpp"
@@ -284,16 +285,8 @@ void Main::onApplicantHired(const ServerAnswer& answer, int32_t applicantOrder) 
     if (!gamerDataArray.empty()) gamerDataArray[0]->money = money;
     if (moneyNumText) moneyNumText->setText(numberFormat(answer.number("gamerMoney").value_or(0)));
 
-    const auto at = static_cast<size_t>(k);
     const std::string& hired = answer.text("hireStaffId");
-    const StaffTableRow row = staffXMLTable(hired);
-    if (at < staffIdArray.size()) staffIdArray[at] = hired;
-    if (at < staffClassArray.size()) staffClassArray[at] = row.job;
-    StaffData& record = allStaffDataArray[at];
-    record.staffId = hired;
-    record.staffClass = row.job;
-    record.staffPersonal = row.personality;
-    if (at < newStaffArray.size()) newStaffArray[at] = 5;
+    takeHiredStaff(k, hired);
 
     if (applicantOrder == -1) {
         keepSpecialApplicantId.clear();
@@ -306,14 +299,31 @@ void Main::onApplicantHired(const ServerAnswer& answer, int32_t applicantOrder) 
     }
     redrawLobbyApplicantsList();
 
+    takeStaffBook(answer);
+    checkStaffQuest(0, k, hired, "applicant");
+    tutorialStep();
+}
+
+void Main::takeHiredStaff(int32_t slot, const std::string& staffId) {
+    if (!inRange(allStaffDataArray, slot)) return;
+    const auto at = static_cast<size_t>(slot);
+    const StaffTableRow row = staffXMLTable(staffId);
+    if (at < staffIdArray.size()) staffIdArray[at] = staffId;
+    if (at < staffClassArray.size()) staffClassArray[at] = row.job;
+    StaffData& record = allStaffDataArray[at];
+    record.staffId = staffId;
+    record.staffClass = row.job;
+    record.staffPersonal = row.personality;
+    if (at < newStaffArray.size()) newStaffArray[at] = 5;
+}
+
+void Main::takeStaffBook(const ServerAnswer& answer) {
     for (auto [list, field] : {std::pair{&collectBookArray1, "collectBook1"},
                                std::pair{&collectBookArray2, "collectBook2"},
                                std::pair{&collectBookArray3, "collectBook3"},
                                std::pair{&collectBookArray4, "collectBook4"},
                                std::pair{&collectBookArray5, "collectBook5"}})
         *list = ServerAnswer::split(answer.text(field), ',');
-    checkStaffQuest(0, k, hired, "applicant");
-    tutorialStep();
 }
 
 void Main::usingCubeForSpecialApplicant(int32_t cubeNum) {

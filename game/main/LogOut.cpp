@@ -184,6 +184,10 @@ void Main::logOut() {
     // A video reward still on its way is not paid to the next account.
     placementAD.clear();
     afterVideoTimer.reset();
+    // A recruit's show ends with the session; its window and show go with the other modals.
+    recruitShowTimer.reset();
+    recruitPopup = nullptr;
+    hireShow = nullptr;
     Root::toggleBlockLayer(false);
 
     if (campusView) {

@@ -1,8 +1,5 @@
 // The parking floor in the home tower: built with the tower from ten open floors on, under the
 // lobby, with the vehicle in use and the CEO aboard when he was left there.
-#include <algorithm>
-
-#include "game/CacheSaveData.hpp"
 #include "game/Main.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
@@ -16,10 +13,7 @@ void Main::createFloorParking(int32_t maxFloorNum) {
     floorParking->setY(TowerGeometry::parkingTop(maxFloorNum));
     mainContainer->content().addChild(floorParking);
 
-    const auto& owned = CacheSaveData::owned_vehicles;
-    const auto inUse = std::find(owned.begin(), owned.end(), 2);
-    floorParking->setVehicle(inUse == owned.end() ? -1
-                                                  : static_cast<int32_t>(inUse - owned.begin()));
+    floorParking->setVehicle(vehicleGarage.vehicleInUse());
     // Left aboard at the last build; with no vehicle parked the flag is cleared.
     if (LocalSaveData::isVovorInVehicle())
         floorParking->toggleVovorInVehicle(

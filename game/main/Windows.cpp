@@ -2,7 +2,6 @@
 // window one may be leaving: each acts only on its own, so the others change nothing.
 #include <algorithm>
 
-#include "game/CacheSaveData.hpp"
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
@@ -120,10 +119,9 @@ void Main::removeCampusWindow() {
 void Main::removeVehicleControlVew() {
     if (!vehicleControlVew) return;
     // The server learns the vehicle in use each time the garage is left.
-    const auto& owned = CacheSaveData::owned_vehicles;
-    if (auto inUse = std::find(owned.begin(), owned.end(), 2);
-        inUse != owned.end() && userData && Root::netManager)
-        Root::netManager->rideVehicle(*userData, static_cast<int32_t>(inUse - owned.begin()));
+    if (const int32_t inUse = vehicleGarage.vehicleInUse();
+        inUse >= 0 && userData && Root::netManager)
+        Root::netManager->rideVehicle(*userData, inUse);
     terminateVehicleControlView();
     vehicleControlVew->removeEventListeners();
     vehicleControlVew->removeFromParent(true);

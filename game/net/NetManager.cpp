@@ -316,13 +316,13 @@ void NetManager::levelUpReward(const UserData& userData, int32_t resultRewardMon
 // Staff.
 
 void NetManager::recruitStaff(const UserData& userData, int32_t listOrder, std::string requiredType,
-                              int32_t requiredNum, OnComplete onComplete) {
+                              int32_t requiredNum, OnComplete onComplete, OnFail onFail) {
     loadRequest(RECRUIT_STAFF,
                 credentialForm(userData)
                     .setInt("list_order", listOrder)
                     .setText("required_type", std::move(requiredType))
                     .setInt("required_num", requiredNum),
-                std::move(onComplete));
+                std::move(onComplete), std::move(onFail));
 }
 
 void NetManager::hireApplicant(const UserData& userData, int32_t cost, std::string staffId,
@@ -748,9 +748,10 @@ void NetManager::rideVehicle(const UserData& userData, int32_t vehicleIdx, OnCom
                 std::move(onComplete));
 }
 
-void NetManager::gasPriceCheck(const UserData& userData, int32_t gasPrice, OnComplete onComplete) {
+void NetManager::gasPriceCheck(const UserData& userData, int32_t gasPrice, OnComplete onComplete,
+                               OnFail onFail) {
     loadRequest(CAR_GAS_PRICE_CHECK, credentialForm(userData).setInt("gas_price", gasPrice),
-                std::move(onComplete));
+                std::move(onComplete), std::move(onFail));
 }
 
 void NetManager::carAddReward(const UserData& userData, int32_t rewardMoney,

@@ -186,7 +186,7 @@ public:
                        OnComplete onComplete);
 
     void recruitStaff(const UserData& userData, int32_t listOrder, std::string requiredType,
-                      int32_t requiredNum, OnComplete onComplete);
+                      int32_t requiredNum, OnComplete onComplete, OnFail onFail = {});
     void hireApplicant(const UserData& userData, int32_t cost, std::string staffId,
                        OnComplete onComplete);
     void useCubeForSpecialApplicant(const UserData& userData, int32_t cubeNum,
@@ -292,7 +292,8 @@ public:
     void buyCarByCube(const UserData& userData, int32_t cubeNum, int32_t vehicleIdx,
                       OnComplete onComplete);
     void rideVehicle(const UserData& userData, int32_t vehicleIdx, OnComplete onComplete = {});
-    void gasPriceCheck(const UserData& userData, int32_t gasPrice, OnComplete onComplete);
+    void gasPriceCheck(const UserData& userData, int32_t gasPrice, OnComplete onComplete,
+                       OnFail onFail = {});
     void carAddReward(const UserData& userData, int32_t rewardMoney, OnComplete onComplete);
 
     void buyMoneyByCube(const UserData& userData, int32_t moneyAmount, int32_t requiredCubeNum,

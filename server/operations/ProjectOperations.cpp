@@ -14,7 +14,7 @@
 #include "game/app/tables/IXmlData.hpp"
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/app/tables/StaffRules.hpp"
-#include "game/app/tables/TableValue.hpp"
+#include "game/app/tables/VehicleRules.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
 
@@ -72,17 +72,15 @@ bool isFloorBusy(Database& db, int64_t account, int64_t floor) {
     return st.step() && st.integer(0) > 0;
 }
 
-// The coding bonus of the vehicle in use, the fourth-column text's second item.
+// The coding bonus of the vehicle in use by the server's own record (the lowest id, should
+// there be several).
 int32_t vehicleCodingBonus(Database& db, int64_t account, const game::IXmlData& tables) {
-    auto st = db.prepare("SELECT vehicle FROM vehicles WHERE account = ?1 AND state = 2");
+    auto st = db.prepare(
+        "SELECT vehicle FROM vehicles WHERE account = ?1 AND state = 2 ORDER BY vehicle LIMIT 1");
     st.bind(1, account);
     if (!st.step()) return 0;
-    const std::string_view ability =
-        tables.vehicleXML().row(static_cast<int>(st.integer(0))).value("ability");
-    const size_t first = ability.find(',');
-    if (first == std::string_view::npos) return 0;
-    const size_t second = ability.find(',', first + 1);
-    return game::tableInt32(ability.substr(first + 1, second - first - 1));
+    return game::VehicleRules::bonusOf(tables.vehicleXML().row(static_cast<int>(st.integer(0))))
+        .coding;
 }
 
 // The most work the floor's first four members can put in.

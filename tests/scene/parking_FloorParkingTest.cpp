@@ -177,6 +177,22 @@ TEST_F(ParkingScene, HomeTornDownMidDriveStillPaysTheDrive) {
     EXPECT_FALSE(showsText("- 150"));
     ASSERT_TRUE(runUntil([&] { return serverMoney() == kMoney - 150 + 180; }, 480));
     EXPECT_FALSE(floor().isDriving());
+    // The reward reaches the balance though the floor is gone.
+    ASSERT_TRUE(runUntil([&] { return topBarMoney() == "4,500,030"; }));
+    EXPECT_EQ(main()->gamerDataArray[0]->money, "4500030");
+}
+
+TEST_F(ParkingScene, TwoTapsDuringOneGasCheckPayTheGasOnce) {
+    homeWith(10, 2);  // gas 150
+    boardAndShow();
+    rollsGive(0.1);  // a drive that pays nothing
+    ASSERT_TRUE(harness().tap("curVehicleBtn"));
+    ASSERT_TRUE(harness().tap("curVehicleBtn"));
+    ASSERT_TRUE(runUntil([&] { return floor().isDriving(); }));
+    ASSERT_TRUE(runUntil([&] { return !floor().isDriving(); }, 600));
+    for (int i = 0; i < 30; ++i) harness().frame();
+    EXPECT_EQ(serverMoney(), kMoney - 150);
+    EXPECT_EQ(topBarMoney(), "4,499,850");
 }
 
 TEST_F(ParkingScene, GasThePlayerCannotPayStartsNoDrive) {

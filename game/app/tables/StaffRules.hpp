@@ -1,6 +1,7 @@
 #pragma once
-// What hiring and promoting staff cost and allow. The game and the local server both read it:
-// the client sends the price it asks for, and the server takes only the price these rules fix.
+// What hiring, paying, resting and promoting staff cost and allow. The game and the local server
+// both read it: the client sends the price it asks for, and the server takes only the price these
+// rules fix.
 #include <cstdint>
 
 namespace game {
@@ -13,6 +14,12 @@ public:
     static constexpr int32_t PROMOTION_PRICE = 100;
     // The rank of the CEO, who is never promoted nor fired.
     static constexpr int32_t CEO_RANK = 6;
+    // A member earns this much per level; an all-staff vacation costs the salaries twice over.
+    static constexpr int32_t SALARY_PER_LEVEL = 5;
+    static constexpr int32_t ALL_VACATION_SALARY_FACTOR = 2;
+    // Extra staff slots come four at a time, for four cubes.
+    static constexpr int32_t STAFF_BOX_SLOTS = 4;
+    static constexpr int32_t STAFF_BOX_CUBES = 4;
 
     // 1 to 50 by the experience; 1 for any negative value.
     static int32_t levelOf(int64_t exp);

@@ -7,6 +7,7 @@
 #include "game/CacheSaveData.hpp"
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/VehicleRules.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/net/ServerAnswer.hpp"
 #include "game/utils/NumberFormat.hpp"
@@ -129,13 +130,9 @@ void FloorParkingLot::setVehicle(int32_t idxVehicle) {
 }
 
 void FloorParkingLot::updateBounsAbility() {
-    const std::string ability(vehicleTable()->row(idxCurVehicle).value("ability"));
-    const std::vector<std::string> items = ServerAnswer::split(ability, ',');
-    auto item = [&items](size_t at) {
-        return at < items.size() ? LooseNumber::toInt32(items[at]) : 0;
-    };
-    CacheSaveData::vehicle_bonus_coding = item(1);
-    CacheSaveData::vehicle_bonus_business = item(3);
+    const VehicleRules::Bonus bonus = VehicleRules::bonusOf(vehicleTable()->row(idxCurVehicle));
+    CacheSaveData::vehicle_bonus_coding = bonus.coding;
+    CacheSaveData::vehicle_bonus_business = bonus.business;
 }
 
 void FloorParkingLot::toggleVovorInVehicle(const std::string& idxVovorGrade) {
@@ -226,14 +223,16 @@ void FloorParkingLot::onTriggeredVehicle() {
     tfGasPrice->setPosition((kStageWidth - 200) / 2, kLabelY);
     addChild(tfGasPrice);
     if (!Root::netManager || !CacheSaveData::userData) return;
+    // Off until the gas answer, so that a second tap cannot pay the gas twice.
+    detachVehicleTap();
     Ref<FloorParkingLot> self(this);
     Root::netManager->gasPriceCheck(
         *CacheSaveData::userData, static_cast<int32_t>(price),
-        [self](const ServerAnswer& answer) { self->onGasPriceChecked(answer); });
+        [self](const ServerAnswer& answer) { self->onGasPriceChecked(answer); },
+        [self](const NetFailure&) { self->attachVehicleTap(); });
 }
 
 void FloorParkingLot::onGasPriceChecked(const ServerAnswer& answer) {
-    detachVehicleTap();
     if (answer.equals("success", 1)) {
         SoundManager::payBillSoundPlay();
         if (tfGasPrice) {

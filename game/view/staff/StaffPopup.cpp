@@ -7,6 +7,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/tables/StaffRules.hpp"
 #include "game/view/staff/StaffPictures.hpp"
 #include "platform/display/QuadBatch.hpp"
 #include "platform/ui/ScrollContainer.hpp"
@@ -31,7 +32,6 @@ constexpr uint32_t kStoryBandColor = 0xE9E6DC;
 constexpr double kBorder = 6;
 constexpr double kPixelScale = 6;
 constexpr int32_t kVovorRank = 6;
-constexpr int32_t kSalaryPerLevel = 5;
 // The level is written in the number font, the phone's own NanumBarunGothic.
 constexpr const char* kNumberFont = GameProcess::DEVICE_FONT;
 
@@ -284,7 +284,7 @@ void StaffPopup::showStressAndLevel() {
     staffYellowGage->setWidth(GAUGE_WIDTH * share);
     staffYellowGage->setVisible(share > 0);
     staffSalary->setText(Root::SYS_TXT["STAFF_SALARY"] + ": " +
-                         std::to_string(level * kSalaryPerLevel));
+                         std::to_string(level * StaffRules::SALARY_PER_LEVEL));
 }
 
 void StaffPopup::checkForButtonsStatus() {

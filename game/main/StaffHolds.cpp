@@ -1,0 +1,132 @@
+// The staff card's vacation and education popups: the card steps aside while one is up and
+// comes back refreshed when it closes; each release of a hold saves what it gave, and a long
+// enough hold counts toward the staff quests.
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/tables/CeoForm.hpp"
+#include "game/app/tables/EducationHold.hpp"
+#include "game/app/tables/StaffRules.hpp"
+#include "game/app/tables/VacationHold.hpp"
+#include "game/net/NetManager.hpp"
+#include "game/utils/InRange.hpp"
+#include "game/utils/ModalStack.hpp"
+#include "game/view/staff/EducationPopup.hpp"
+#include "game/view/staff/VacationPopup.hpp"
+
+namespace game {
+
+using platform::core::makeRef;
+
+namespace {
+
+constexpr int32_t kVacationQuest = 2;
+constexpr int32_t kEducationQuest = 1;
+
+}  // namespace
+
+StaffHoldPopup::Layout Main::holdPopupLayout() const {
+    return {stageHeightNow(), static_cast<double>(topbarHeight),
+            gamerScreenHeight.value_or(stageHeightNow()),
+            static_cast<double>(getPosYtoCenter(static_cast<int32_t>(StaffPopup::PANEL_HEIGHT)))};
+}
+
+void Main::vacationStaff(int32_t _staffOrder) {
+    if (!inRange(allStaffDataArray, _staffOrder)) return;
+    StaffData& record = allStaffDataArray[static_cast<size_t>(_staffOrder)];
+    platform::core::Weak<Main> self(this);
+    auto popup = makeRef<VacationPopup>(record, holdPopupLayout(), [self, _staffOrder](int32_t n) {
+        if (Main* main = self.get()) main->saveVacation(_staffOrder, n);
+    });
+    popup->onClose([self, _staffOrder] {
+        Main* main = self.get();
+        if (!main || !main->staffPopupContainer || !inRange(main->allStaffDataArray, _staffOrder))
+            return;
+        main->staffPopupContainer->setVisible(true);
+        main->staffPopupContainer->refresh(
+            main->allStaffDataArray[static_cast<size_t>(_staffOrder)]);
+    });
+    ModalStack::open(popup, stage());
+}
+
+void Main::saveVacation(int32_t slot, int32_t questCount) {
+    vacationQuestCount_ = questCount;
+    if (!Root::netManager || !userData || !inRange(allStaffDataArray, slot)) return;
+    const int32_t stress = textToInt(allStaffDataArray[static_cast<size_t>(slot)].staffStress);
+    platform::core::Weak<Main> self(this);
+    Root::netManager->saveStaffStressIndexOnServer(
+        *userData, slot, stress, [self](const ServerAnswer& answer) {
+            Main* main = self.get();
+            if (main && answer.equals("success", 1) &&
+                VacationHold::countsForQuest(main->vacationQuestCount_))
+                main->checkStaffQuest(kVacationQuest);
+        });
+}
+
+void Main::educateStaff(int32_t _staffOrder) {
+    if (!inRange(allStaffDataArray, _staffOrder) || gamerDataArray.empty()) return;
+    StaffData& record = allStaffDataArray[static_cast<size_t>(_staffOrder)];
+    platform::core::Weak<Main> self(this);
+    EducationPopup::Hooks hooks;
+    hooks.onSave = [self, _staffOrder](int32_t n) {
+        if (Main* main = self.get()) main->saveEducation(_staffOrder, n);
+    };
+    hooks.showMoney = [self](int64_t money) {
+        if (Main* main = self.get(); main && main->moneyNumText)
+            main->moneyNumText->setText(numberFormat(money));
+    };
+    hooks.onNoMoney = [self] {
+        if (Main* main = self.get()) main->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
+    };
+    auto popup =
+        makeRef<EducationPopup>(record, gamerDataArray[0], staffXMLTable(record.staffId).rare,
+                                holdPopupLayout(), std::move(hooks));
+    platform::core::Weak<EducationPopup> closed(popup.get());
+    const int32_t grade = popup->grade();
+    popup->onClose([self, _staffOrder, grade, closed] {
+        Main* main = self.get();
+        EducationPopup* popup = closed.get();
+        if (main && popup) main->onEducationClosed(_staffOrder, grade, popup->shownLevel());
+    });
+    ModalStack::open(popup, stage());
+}
+
+void Main::saveEducation(int32_t slot, int32_t questCount) {
+    educationQuestCount_ = questCount;
+    if (!Root::netManager || !userData || !inRange(allStaffDataArray, slot) ||
+        gamerDataArray.empty())
+        return;
+    const StaffData& record = allStaffDataArray[static_cast<size_t>(slot)];
+    platform::core::Weak<Main> self(this);
+    Root::netManager->saveMoneyAndStaffExpOnServer(
+        *userData, slot, textToInt(record.staffExp), gamerDataArray[0]->money.value_or("0"),
+        [self](const ServerAnswer& answer) {
+            Main* main = self.get();
+            if (main && answer.equals("success", 1) &&
+                EducationHold::countsForQuest(main->educationQuestCount_))
+                main->checkStaffQuest(kEducationQuest);
+        });
+}
+
+void Main::onEducationClosed(int32_t slot, int32_t grade, int32_t level) {
+    if (!staffPopupContainer || !inRange(allStaffDataArray, slot)) return;
+    StaffData& record = allStaffDataArray[static_cast<size_t>(slot)];
+    StaffPopup& card = *staffPopupContainer;
+    card.refresh(record, staffAvailableRank(grade, level));
+    isChangeVovor = false;
+    if (textToInt(record.staffRank) == StaffRules::CEO_RANK && level >= CeoForm::LEVELS_PER_GRADE) {
+        const int32_t form = CeoForm::gradeOfLevel(level);
+        if (record.staffId != CeoForm::idOfGrade(form)) {
+            changeVovor(form);
+            isChangeVovor = true;
+        }
+    }
+    if (isChangeVovor && !allStaffDataArray.empty()) {
+        const std::string ceo = allStaffDataArray[0].staffId.value_or("");
+        card.changeVovorStar(staffXMLTable(ceo).rare);
+        card.changeVovorArt(ceo);
+    }
+    card.setVisible(true);
+    card.updateAblityText(record);
+}
+
+}  // namespace game
