@@ -38,6 +38,7 @@
 #include "game/view/staff/StaffSpinnerBar.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "game/view/stock/StockListItem.hpp"
+#include "game/view/store/StoreWindow.hpp"
 #include "game/view/tower/TowerArt.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Button.hpp"
@@ -536,6 +537,8 @@ public:
     int32_t stockTapNum = 0;
     bool isStockWindowOpen = false;
     bool isStoreOpen = false;
+    // Chip-store buys in the current trading event, as the server last counted them.
+    int32_t chipBuyCount = 0;
     bool isCafeWebViewOpen = false;
     bool isOpenAlertQuestionForQuitGame = false;
     int32_t countBackBtnPressed = 1;
@@ -723,10 +726,6 @@ public:
     virtual void loadQuestInfo() {}  // the quest state
     virtual void showMailWindow() {}
     virtual void showQuestWindow() {}
-    virtual void showMoneyStoreWindow() {}
-    virtual void showCubeStoreWindow() {}
-    virtual void showChipStoreWindow() {}
-    virtual void showTradeTicketStoreWindow() {}
     virtual void showSimulationEventInfoPopup() {}
     virtual void simulationEventPopup() {}
     virtual void showEventPopup() {}  // the start-up popups
@@ -799,6 +798,28 @@ public:
     // The rename popup's three red lines: taken, enter a name, free.
     TextRef duplicateShowText, duplicateShowText2, duplicateShowText3;
 
+    // --- Cube stores (game/main/CubeStores.cpp): money, and during the trading event chips and
+    // trade tickets, for cubes; the cube store's free video row. One store is up at a time.
+    virtual void showMoneyStoreWindow();
+    virtual void showCubeStoreWindow();
+    virtual void showChipStoreWindow();
+    virtual void showTradeTicketStoreWindow();
+    // The row's offer is asked for; the server prices it and answers the new balances.
+    void buyMoneyByCube(int32_t row);
+    void buyChipByCube(int32_t row);
+    void buyTradeTicketByCube(int32_t row);
+    // Takes the store down and shows the window beneath again; nothing while none is up.
+    void closeStoreWindow();
+    platform::core::Ref<StoreWindow> storeWindow;
+
+    // --- The lobby's gift box (game/main/GiftBox.cpp).
+    // The box and its shine in the lobby, shown as `isGiftBoxOn` says; a tap offers a video.
+    void createGiftBox();
+    // The account's seed of gift-box appearances, from the load.
+    int64_t giftBoxSeed = 0;
+    // The box takes taps (until Yes to its video, then again after the video).
+    bool isGiftBoxListening = false;
+
     // --- Rewarded videos (game/main/RewardedVideo.cpp).
     // Once per run, at the end of a load.
     void setUpRewardedVideo();
@@ -807,7 +828,14 @@ public:
     void onAdCompleted();
     // The reward of a finished video, a moment after it: rolled, posted, announced.
     void rewardAfterVideo();
-    virtual void listenForGiftBox() {}  // the gift box takes taps again; it comes with the stores
+    // The gift box takes taps again.
+    void listenForGiftBox() { isGiftBoxListening = true; }
+    // Shows the video of `placement` ("shop" or "gift") over the game; false when none is ready.
+    bool playRewardedVideo(const std::string& placement);
+    // A video that ended without its reward (skipped, failed or never heard of again): the
+    // game is given back to the player.
+    void onVideoEndedUnpaid();
+    std::unique_ptr<platform::runtime::Timer> videoTimeoutTimer;
     platform::core::Ref<platform::ext::RewardedVideo> rewardedVideo;
     std::unique_ptr<platform::runtime::Timer> afterVideoTimer;
 

@@ -132,6 +132,10 @@ private:
     // Rewarded videos and the rename popup's name check.
     Answer getRewardByGiftBox(const Session& session);
     Answer companyNameCheck(const Session& session);
+    // The cube stores.
+    Answer buyMoneyByCube(const Session& session);
+    Answer simulationBuyChipByCube(const Session& session);
+    Answer simulationBuyTradeTicketByCube(const Session& session);
     // The offer wall's rewards, the item store's rename and the promotion codes.
     Answer checkRtidAndGiveCube(const Session& session);
     Answer buyCompanyNameChange(const Session& session);

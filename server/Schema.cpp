@@ -199,6 +199,24 @@ CREATE TABLE share_favorites (
     PRIMARY KEY (account, board, public_id)
 );
 )sql",
+    // Rewarded videos by cycle rather than by the time of the last one; the cube stores'
+    // trading-event purchases.
+    R"sql(
+DROP TABLE video_rewards;
+CREATE TABLE video_cycles (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    shop_count INTEGER NOT NULL DEFAULT 0,
+    rest_start INTEGER NOT NULL DEFAULT -1,
+    gift_seed INTEGER NOT NULL,
+    gift_paid_for INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE event_wallets (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    chips INTEGER NOT NULL DEFAULT 0,
+    trade_tickets INTEGER NOT NULL DEFAULT 0,
+    chip_buys INTEGER NOT NULL DEFAULT 0
+);
+)sql",
     // Rewards from outside the game loop: the offer wall's rewards as its provider reported
     // them (each credited once), the pseudonymous id the provider knows a company by, unused
     // rights to a new company name, and the promotion codes with who has redeemed each.

@@ -8,6 +8,7 @@
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/IXmlData.hpp"
+#include "game/app/tables/VideoRewards.hpp"
 #include "game/main/TowerDice.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/utils/NumberFormat.hpp"
@@ -337,7 +338,8 @@ void Main::gameTimerHandler() {
     // The gift box comes and goes only while a video can be shown.
     if (isRewardedVideoReady()) {
         if (!isGiftBoxOn) {
-            diceForGiftBox = TowerDice::roll(1000);
+            // The server rolls the same seed to know which boxes it may pay.
+            diceForGiftBox = VideoRewards::giftBoxRoll(giftBoxSeed, clock);
             if (diceForGiftBox < 3) {
                 isGiftBoxOn = true;
                 show(giftBoxBtn, true);

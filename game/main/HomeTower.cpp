@@ -59,6 +59,7 @@ void Main::createUI() {
     createStaffs();
     createSmoke();
     createSpyAndReporter();
+    createGiftBox();
     createProjectRedGageAndButton();
     drawBottomBar();
     createCafeBtn();
@@ -291,6 +292,7 @@ void Main::createMainAgain() {
     createSpyAndReporter();
     beforeSpyArt.reset();
     beforeReporterArt.reset();
+    createGiftBox();
     createProjectRedGageAndButton();
     createCafeBtn();
     createEventBtn();

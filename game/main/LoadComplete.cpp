@@ -1,5 +1,6 @@
 // The load answer becomes the game state; then home is built, the tick starts and the chores
 // of a start of play run, once per sign-in.
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "game/CacheSaveData.hpp"
@@ -13,6 +14,7 @@
 #include "game/net/GameStateAnswer.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/rating/RatingLadder.hpp"
+#include "game/store/FreeVideoCycle.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/IntroScreen.hpp"
 #include "platform/runtime/App.hpp"
@@ -97,6 +99,11 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     gamer.ticket = state.gamerTicket;
     gamer.stockPrice = state.stockPrice;
     if (save.has("startTimeFreeAd")) CacheSaveData::startTimeFreeAd = save.real("startTimeFreeAd");
+    // The free video row and the gift box as the server counts them.
+    FreeVideoCycle::take(answer);
+    giftBoxSeed = 0;
+    const std::string& seed = answer.text("giftBoxSeed");
+    std::from_chars(seed.data(), seed.data() + seed.size(), giftBoxSeed);
     // The kit knows the company only by the server's pseudonymous id, never by its number.
     if (Root::adAnalyticsKit && !answer.text("analyticsId").empty())
         Root::adAnalyticsKit->setUserId(answer.text("analyticsId"));

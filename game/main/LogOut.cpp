@@ -134,6 +134,8 @@ void Main::logOut() {
     ModalStack::closeAll();
     isOpenAlertQuestionForQuitGame = false;
     isStoreOpen = false;
+    storeWindow = nullptr;
+    chipBuyCount = 0;
     isStockWindowOpen = false;
     removeTutorialDialogBox();
     removeTutorialFinger();
@@ -184,6 +186,9 @@ void Main::logOut() {
     // A video reward still on its way is not paid to the next account.
     placementAD.clear();
     afterVideoTimer.reset();
+    videoTimeoutTimer.reset();
+    isGiftBoxOn = false;
+    giftBoxShowTimestamp = 0;
     // A recruit's show ends with the session; its window and show go with the other modals.
     recruitShowTimer.reset();
     recruitPopup = nullptr;

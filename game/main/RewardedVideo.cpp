@@ -1,19 +1,16 @@
-// Rewarded videos: the kit is set up once per run, and a video watched to its end becomes a
-// reward that the game server grants. The gift box gives money, fame, a ticket or a cube; the
-// cube store's free row always gives cubes and rests for two hours after its third.
-#include <cmath>
-#include <limits>
-
-#include "game/CacheSaveData.hpp"
+// Rewarded videos: the kit is set up once per run, and a video watched to its end is reported
+// to the game server, which rolls the reward and grants it. The gift box gives money, fame, a
+// ticket or a cube; the cube store's free row always gives cubes and rests for two hours after
+// its third. A video that ends without its reward gives the game back to the player.
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
-#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/VideoRewards.hpp"
 #include "game/net/LooseNumber.hpp"
-#include "game/utils/ProcessIndicator.hpp"
+#include "game/net/NetManager.hpp"
+#include "game/store/FreeVideoCycle.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/App.hpp"
-#include "platform/runtime/Random.hpp"
 
 namespace game {
 
@@ -24,19 +21,19 @@ constexpr const char* kShop = "shop";
 constexpr const char* kGift = "gift";
 // The kit needs a moment after the video before the game goes on.
 constexpr double kAfterVideoSeconds = 0.05;
-constexpr int32_t kFreeVideosPerPause = 3;
 
-// A whole number from `low` to `high`, both included.
-int32_t between(int32_t low, int32_t high) {
-    const double u = platform::runtime::Random::shared().next();
-    return low + static_cast<int32_t>(std::floor(u * (high - low + 1)));
-}
-
-struct Reward {
+struct Kind {
     const char* type;
     const char* label;
-    int32_t amount;
+    const char* field;
+    ServerText GamerData::*balance;
+    // The top-bar figure; tickets have none.
+    Main::TextRef Main::*shown;
 };
+constexpr Kind kKinds[] = {{"money", "MONEY", "gamerMoney", &GamerData::money, &Main::moneyNumText},
+                           {"fame", "FAME", "gamerFame", &GamerData::fame, &Main::fameNumText},
+                           {"ticket", "TICKET", "gamerTicket", &GamerData::ticket, nullptr},
+                           {"cube", "CUBE", "gamerCube", &GamerData::cube, &Main::cubeNumText}};
 
 }  // namespace
 
@@ -54,8 +51,12 @@ void Main::setUpRewardedVideo() {
                            : (AppSettings::isAdOn ? AppSettings::VIDEO_GAME_ID_AND_AD_ON()
                                                   : AppSettings::VIDEO_GAME_ID_AND_AD_OFF());
     rewardedVideo->init(gameId);
-    rewardedVideo->addEventListener(platform::ext::RewardedVideo::VIDEO_COMPLETED,
+    using platform::ext::RewardedVideo;
+    rewardedVideo->addEventListener(RewardedVideo::VIDEO_COMPLETED,
                                     [this](platform::display::Event&) { onAdCompleted(); });
+    for (const char* unpaid : {RewardedVideo::VIDEO_SKIPPED, RewardedVideo::VIDEO_FAILED})
+        rewardedVideo->addEventListener(
+            unpaid, [this](platform::display::Event&) { onVideoEndedUnpaid(); });
     AppSettings::isRewardedVideoInit = true;
 }
 
@@ -63,9 +64,35 @@ bool Main::isRewardedVideoReady() const {
     return rewardedVideo && rewardedVideo->isSupported() && rewardedVideo->isReady(kZone);
 }
 
+bool Main::playRewardedVideo(const std::string& placement) {
+    if (!isRewardedVideoReady() || !Root::app) return false;
+    placementAD = placement;
+    stopLoops();
+    // A video the kit never reports on is given up after the longest a video can take.
+    videoTimeoutTimer = std::make_unique<platform::runtime::Timer>(
+        Root::app->timers(), static_cast<double>(VideoRewards::LONGEST_VIDEO), 1);
+    videoTimeoutTimer->onTimer([this] { onVideoEndedUnpaid(); });
+    videoTimeoutTimer->start();
+    rewardedVideo->show(kZone);
+    return true;
+}
+
+void Main::onVideoEndedUnpaid() {
+    if (placementAD.empty()) return;
+    // The free row's tap raised the wait and the block layer; the gift box raised neither.
+    if (placementAD == kShop) Root::showBusyIndicator(false);
+    Root::toggleBlockLayer(false);
+    placementAD.clear();
+    if (videoTimeoutTimer) videoTimeoutTimer->stop();
+    bgmSoundPlay();
+    keyboardSoundPlay();
+    listenForGiftBox();
+}
+
 void Main::onAdCompleted() {
     // Only a video that a placement asked for pays, and it pays once.
     if (placementAD.empty() || !Root::app) return;
+    if (videoTimeoutTimer) videoTimeoutTimer->stop();
     if (placementAD == kGift) {
         if (giftBoxBtn) giftBoxBtn->setVisible(false);
         if (giftShiningArt) {
@@ -87,67 +114,46 @@ void Main::onAdCompleted() {
 }
 
 void Main::rewardAfterVideo() {
-    const bool fromShop = placementAD == kShop;
-    const int32_t d = fromShop ? 99 : between(0, 99);
-    Reward reward{"cube", "CUBE", 1};
-    if (d < 50) {
-        const int32_t exp = gamerDataArray.empty()
-                                ? 0
-                                : LooseNumber::toInt32(gamerDataArray[0]->gamerExp.value_or(""));
-        reward = {"money", "MONEY", between(10, 49) * expToLevelForUser(exp)};
-    } else if (d < 80) {
-        reward = {"fame", "FAME", between(5, 19)};
-    } else if (d < 90) {
-        reward = {"ticket", "TICKET", 1};
-    } else if (fromShop) {
-        const int32_t e = between(1, 100);
-        reward.amount = e < 80 ? 1 : (e < 99 ? 2 : 3);
-        if (LocalSaveData::freeADcount() >= kFreeVideosPerPause) {
-            LocalSaveData::freeADcount(0);
-            LocalSaveData::startTimeFreeAd(static_cast<double>(timeStampFromServer));
-            CacheSaveData::startTimeFreeAd = static_cast<double>(timeStampFromServer);
-        }
-    }
+    const std::string placement = std::move(placementAD);
     placementAD.clear();
+    if (placement.empty()) return;
 
     if (Root::netManager && userData) {
-        if (loaderMC) loaderMC->setVisible(true);
+        // The free row's wait has been up since its tap; the gift box opens its own.
+        if (placement != kShop) Root::showBusyIndicator(true);
         auto done = [this] {
-            if (loaderMC) loaderMC->setVisible(false);
+            Root::showBusyIndicator(false);
             Root::toggleBlockLayer(false);
+            listenForGiftBox();
         };
         Root::netManager->getRewardByGiftBox(
-            *userData, reward.type, reward.amount,
-            [this, reward, done](const ServerAnswer& answer) {
+            *userData, placement,
+            [this, done](const ServerAnswer& answer) {
                 done();
                 if (answer.isSignedInElsewhere()) {
                     logOut();
                     return;
                 }
+                FreeVideoCycle::take(answer);
                 if (!answer.equals("success", 1) || gamerDataArray.empty()) return;
                 GamerData& gamer = *gamerDataArray[0];
-                const std::string type = reward.type;
-                auto show = [](const TextRef& field, const std::string& value) {
-                    if (field) field->setText(numberFormat(LooseNumber::parse(value).value_or(0)));
-                };
-                if (type == "money") {
-                    gamer.money = answer.text("gamerMoney");
-                    show(moneyNumText, answer.text("gamerMoney"));
-                } else if (type == "fame") {
-                    gamer.fame = answer.text("gamerFame");
-                    show(fameNumText, answer.text("gamerFame"));
-                } else if (type == "ticket") {
-                    gamer.ticket = answer.text("gamerTicket");
-                } else {
-                    gamer.cube = answer.text("gamerCube");
-                    show(cubeNumText, answer.text("gamerCube"));
+                const std::string& type = answer.text("rewardType");
+                for (const Kind& kind : kKinds) {
+                    if (type != kind.type) continue;
+                    const std::string& balance = answer.text(kind.field);
+                    gamer.*kind.balance = balance;
+                    if (kind.shown && this->*kind.shown)
+                        (this->*kind.shown)
+                            ->setText(numberFormat(LooseNumber::parse(balance).value_or(0)));
+                    if (!isWindowOpen())
+                        alert(Root::SYS_TXT[kind.label] + " " + answer.text("rewardAmount") + " " +
+                              Root::SYS_TXT["GET_REWARD"] + "!");
                 }
-                listenForGiftBox();
-                if (!isWindowOpen())
-                    alert(Root::SYS_TXT[reward.label] + " " + std::to_string(reward.amount) + " " +
-                          Root::SYS_TXT["GET_REWARD"] + "!");
             },
             [done](const NetFailure&) { done(); });
+    } else if (placement == kShop) {
+        Root::showBusyIndicator(false);
+        Root::toggleBlockLayer(false);
     }
     if (AppSettings::isIOS) {
         bgmSoundPlay();

@@ -800,12 +800,10 @@ void NetManager::checkRtidAndGiveCube(const UserData& userData, std::string rtid
         std::move(onComplete));
 }
 
-void NetManager::getRewardByGiftBox(const UserData& userData, std::string rewardType,
-                                    int32_t rewardAmount, OnComplete onComplete, OnFail onFail) {
+void NetManager::getRewardByGiftBox(const UserData& userData, std::string placement,
+                                    OnComplete onComplete, OnFail onFail) {
     loadRequest(GET_REWARD_BY_GIFT_BOX,
-                credentialForm(userData)
-                    .setText("reward_type", std::move(rewardType))
-                    .setInt("reward_amount", rewardAmount),
+                credentialForm(userData).setText("placement", std::move(placement)),
                 std::move(onComplete), std::move(onFail));
 }
 

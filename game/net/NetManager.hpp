@@ -306,8 +306,10 @@ public:
                                        OnComplete onComplete);
     void checkRtidAndGiveCube(const UserData& userData, std::string rtid, int32_t cubeNum,
                               OnComplete onComplete);
-    void getRewardByGiftBox(const UserData& userData, std::string rewardType, int32_t rewardAmount,
-                            OnComplete onComplete, OnFail onFail = {});
+    // The video of `placement` ("shop" or "gift") has ended: the server rolls the reward and
+    // answers `rewardType`, `rewardAmount` and the new balance of that type.
+    void getRewardByGiftBox(const UserData& userData, std::string placement, OnComplete onComplete,
+                            OnFail onFail = {});
     void veryfyEarlyBirdCode(const UserData& userData, std::string code, OnComplete onComplete);
 
 private:

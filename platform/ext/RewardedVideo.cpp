@@ -60,7 +60,7 @@ void RewardedVideo::finish(const char* event) {
     countdown_ = nullptr;
     // A timer may be dropped from inside its own listener.
     timer_.reset();
-    dispatchEventWith(event, false, zone);
+    if (!silent_) dispatchEventWith(event, false, zone);
 }
 
 }  // namespace platform::ext

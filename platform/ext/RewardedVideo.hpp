@@ -30,6 +30,9 @@ public:
 
     // For tests: the next videos are not available (as when the network has none).
     void setAvailable(bool available) { available_ = available; }
+    // For tests: the next videos end without a word to the game (as when the network loses
+    // its report).
+    void setSilent(bool silent) { silent_ = silent; }
     // The player's tap on Skip.
     void skip();
 
@@ -40,6 +43,7 @@ private:
     int seconds_;
     bool initialised_ = false;
     bool available_ = true;
+    bool silent_ = false;
     std::string zone_;
     core::Ref<display::TextField> countdown_;
     std::unique_ptr<runtime::Timer> timer_;

@@ -1,77 +1,102 @@
 // The rewards of rewarded videos and the company-name check of the rename popup.
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "game/app/tables/PlayerLevels.hpp"
+#include "game/app/tables/VideoRewards.hpp"
 #include "server/GameServer.hpp"
 #include "server/SignUpRules.hpp"
+#include "server/VideoCycles.hpp"
 
 namespace server {
 
 namespace {
 
 using game::PlayerLevels;
+using game::VideoRewards;
 
 constexpr int kRefused = 0;
-// No video is shorter than this: a second reward closer to the first is the same video.
-constexpr int64_t kShortestVideoSeconds = 5;
 
-// The rolls a finished video may win: money is 10 to 49 times the level, fame 5 to 19, one
-// ticket, and one to three cubes (the store's free row gives up to three).
-bool rolledAmount(const std::string& type, int64_t amount, int32_t level) {
-    if (type == "money") return amount % level == 0 && amount / level >= 10 && amount / level <= 49;
-    if (type == "fame") return amount >= 5 && amount <= 19;
-    if (type == "ticket") return amount == 1;
-    if (type == "cube") return amount >= 1 && amount <= 3;
-    return false;
+struct Kind {
+    const char* type;
+    const char* column;
+    const char* field;
+};
+constexpr Kind kKinds[] = {{"money", "money", "gamerMoney"},
+                           {"fame", "fame", "gamerFame"},
+                           {"ticket", "ticket", "gamerTicket"},
+                           {"cube", "cube", "gamerCube"}};
+
+// The latest gift box of the account that can still be waiting for its video and has not been
+// paid; none when no such box showed up.
+std::optional<int64_t> unpaidGiftBox(const VideoCycle& cycle, int64_t now) {
+    const int64_t earliest = std::max(
+        cycle.giftPaidFor + 1, now - VideoRewards::GIFT_BOX_STAY - VideoRewards::LONGEST_VIDEO);
+    for (int64_t second = now; second >= earliest; --second)
+        if (VideoRewards::giftBoxAppears(cycle.giftSeed, second)) return second;
+    return std::nullopt;
 }
 
 }  // namespace
 
-// Pays what the player's video rolled, once per video; a claim that no roll gives, or a second
-// one before another video could have ended, changes nothing.
+// A finished video of the cube store's free row ("shop") or of the lobby's gift box ("gift"):
+// the server rolls the reward and pays it into its balance. The free row pays three videos a
+// cycle and then rests; a gift is paid once for a box that showed up by the account's seed.
 Answer GameServer::getRewardByGiftBox(const Session& session) {
-    const std::string type = session.form.text("reward_type");
-    const auto amount = session.form.integer("reward_amount");
-    auto balances =
-        db_.prepare("SELECT exp, money, fame, ticket, cube FROM accounts WHERE idx = ?1");
-    balances.bind(1, session.account);
-    if (!amount || !balances.step() ||
-        !rolledAmount(type, *amount, PlayerLevels::levelOf(balances.integer(0))))
-        return Answer().set("success", kRefused);
-
-    auto last = db_.prepare("SELECT paid_at FROM video_rewards WHERE account = ?1");
-    last.bind(1, session.account);
-    if (last.step() && session.now - last.integer(0) < kShortestVideoSeconds)
-        return Answer().set("success", kRefused);
-    db_.prepare(
-           "INSERT INTO video_rewards (account, paid_at) VALUES (?1, ?2) "
-           "ON CONFLICT (account) DO UPDATE SET paid_at = excluded.paid_at")
-        .bind(1, session.account)
-        .bind(2, session.now)
-        .run();
-
-    struct Kind {
-        const char* type;
-        const char* column;
-        int index;
-        const char* field;
+    const std::string placement = session.form.text("placement");
+    VideoCycle cycle = VideoCycle::read(db_, session.account);
+    auto refused = [&cycle] {
+        Answer answer;
+        answer.set("success", kRefused);
+        cycle.addTo(answer);
+        return answer;
     };
-    static constexpr Kind kKinds[] = {{"money", "money", 1, "gamerMoney"},
-                                      {"fame", "fame", 2, "gamerFame"},
-                                      {"ticket", "ticket", 3, "gamerTicket"},
-                                      {"cube", "cube", 4, "gamerCube"}};
+
+    VideoRewards::Reward reward;
+    if (placement == "shop") {
+        if (VideoRewards::restLeft(cycle.restStart, session.now) > 0) return refused();
+        reward = {"cube", VideoRewards::shopCubes(random_->next())};
+        if (++cycle.shopCount >= VideoRewards::SHOP_VIDEOS_PER_CYCLE) {
+            cycle.shopCount = 0;
+            cycle.restStart = session.now;
+        }
+    } else if (placement == "gift") {
+        const auto box = unpaidGiftBox(cycle, session.now);
+        if (!box) return refused();
+        auto exp = db_.prepare("SELECT exp FROM accounts WHERE idx = ?1");
+        exp.bind(1, session.account);
+        const int32_t level = exp.step() ? PlayerLevels::levelOf(exp.integer(0)) : 1;
+        const double kindDraw = random_->next();
+        reward = VideoRewards::gift(kindDraw, random_->next(), level);
+        cycle.giftPaidFor = *box;
+    } else {
+        return refused();
+    }
+
     for (const Kind& kind : kKinds) {
-        if (type != kind.type) continue;
-        const int64_t balance = balances.integer(kind.index) + *amount;
+        if (reward.type != kind.type) continue;
         // The column comes from the table above, never from the request.
+        auto balance = db_.prepare(
+            ("SELECT " + std::string(kind.column) + " FROM accounts WHERE idx = ?1").c_str());
+        balance.bind(1, session.account);
+        if (!balance.step()) return refused();
+        const int64_t paid = balance.integer(0) + reward.amount;
         db_.prepare(
                ("UPDATE accounts SET " + std::string(kind.column) + " = ?1 WHERE idx = ?2").c_str())
-            .bind(1, balance)
+            .bind(1, paid)
             .bind(2, session.account)
             .run();
-        return Answer().set("success", 1).set(kind.field, balance);
+        cycle.write(db_, session.account);
+        Answer answer;
+        answer.set("success", 1)
+            .set("rewardType", reward.type)
+            .set("rewardAmount", reward.amount)
+            .set(kind.field, paid);
+        cycle.addTo(answer);
+        return answer;
     }
-    return Answer().set("success", kRefused);
+    return refused();
 }
 
 // 1 the name is free, 2 no usable name was given, 5 the name is taken in this edition.

@@ -2,11 +2,13 @@
 #include "server/AnalyticsIds.hpp"
 #include "server/GameServer.hpp"
 #include "server/LoadAnswer.hpp"
+#include "server/VideoCycles.hpp"
 
 namespace server {
 
 Answer GameServer::load(const Session& session) {
     Answer answer = LoadAnswer::build(db_, session.account, session.edition, session.now);
+    VideoCycle::read(db_, session.account).addTo(answer);
     // The analytics kit is told this in place of the account number.
     answer.set("analyticsId", AnalyticsIds::of(db_, session.account));
     return answer;

@@ -6,6 +6,7 @@
 #include "game/CacheSaveData.hpp"
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/VideoRewards.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/runtime/Random.hpp"
 #include "server/Database.hpp"
@@ -193,17 +194,21 @@ TEST_F(SessionScene, TheBackgroundReloadsTheClockAndTheSharePriceAndQuitsAfterLo
     EXPECT_TRUE(app.exitRequested());
 }
 
-// Every draw picks a cube from the gift box; the tower's own rolls take the same draws.
-class CubeDraws final : public platform::runtime::Random {
-public:
-    double next() override { return 0.955; }
-};
-
 TEST_F(SessionScene, ACompletedVideoPaysOnce) {
-    ASSERT_TRUE(returningPlayer("ko", [](server::Database& db, int64_t account) {
+    constexpr int64_t kNow = 1'800'000'000;
+    useServerClock(kNow);
+    // A gift box showed up ten seconds ago, and the server's roll gives a cube.
+    int64_t seed = 0;
+    while (!game::VideoRewards::giftBoxAppears(seed, kNow - 10)) ++seed;
+    ASSERT_TRUE(returningPlayer("ko", [seed](server::Database& db, int64_t account) {
         db.prepare("UPDATE accounts SET cube = 10 WHERE idx = ?1").bind(1, account).run();
+        db.prepare("UPDATE video_cycles SET gift_seed = ?1 WHERE account = ?2")
+            .bind(1, seed)
+            .bind(2, account)
+            .run();
     }));
-    platform::runtime::Random::install(std::make_unique<CubeDraws>());
+    localServer().game().setRandom(
+        std::make_unique<platform::runtime::SequenceRandom>(std::vector{0.95, 0.5}));
     ASSERT_TRUE(main()->isRewardedVideoReady());
     main()->placementAD = "gift";
     main()->rewardedVideo->show("rewardedVideoZone");
@@ -222,7 +227,6 @@ TEST_F(SessionScene, ACompletedVideoPaysOnce) {
     auto cube = db.prepare("SELECT cube FROM accounts WHERE gamer_id = 'returner1'");
     ASSERT_TRUE(cube.step());
     EXPECT_EQ(cube.integer(0), 11);
-    platform::runtime::Random::reset();
 }
 
 }  // namespace

@@ -60,13 +60,20 @@ TEST_F(TopBarLevelScene, BarShowsTheRecordAndTheLevelWithoutAWindowAtFirst) {
 TEST_F(TopBarLevelScene, EventLayerTakesTheTouchesOfTheRowsUnderIt) {
     const platform::display::Point moneyRow{470, 24};
     const platform::display::Point cubeRow{470, 72};
-    EXPECT_EQ(harness().tap(moneyRow), main()->moreBtn.get());
-    EXPECT_EQ(harness().tap(cubeRow), main()->moreBtn2.get());
+    // Each row opens its store, which is closed again before the next tap.
+    auto tapRow = [this](platform::display::Point row) {
+        auto hit = harness().tap(row);
+        EXPECT_TRUE(main()->storeWindow);
+        main()->closeStoreWindow();
+        return hit;
+    };
+    EXPECT_EQ(tapRow(moneyRow), main()->moreBtn.get());
+    EXPECT_EQ(tapRow(cubeRow), main()->moreBtn2.get());
     // A trading event runs, so the chip rows open their stores rather than the "ended" alert.
     main()->simulationEventClosingTime3 = game::Main::timeStampFromServer + 3600;
     main()->simulationTopBar->setVisible(true);
-    EXPECT_EQ(harness().tap(moneyRow), main()->chipMoreBtn.get());
-    EXPECT_EQ(harness().tap(cubeRow), main()->chipMoreBtn2.get());
+    EXPECT_EQ(tapRow(moneyRow), main()->chipMoreBtn.get());
+    EXPECT_EQ(tapRow(cubeRow), main()->chipMoreBtn2.get());
     EXPECT_EQ(main()->chipNumText->text(), "--");
     EXPECT_EQ(main()->tradeTicketNumText->text(), "--");
 }

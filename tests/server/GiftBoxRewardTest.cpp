@@ -1,86 +1,169 @@
-// Rewarded videos pay what a roll can give, once per video; the rename popup's name check.
+// Rewarded videos: the server rolls each reward itself, pays the cube store's free row three
+// videos a cycle and then rests it for two hours, and pays one gift for each gift box that the
+// account's seed brought; the rename popup's name check.
+#include "game/app/tables/PlayerLevels.hpp"
+#include "game/app/tables/VideoRewards.hpp"
 #include "server/Database.hpp"
 #include "tests/server/ServerHarness.hpp"
 
 namespace server_test {
 namespace {
 
+using game::VideoRewards;
+
 class GiftBoxReward : public ServerHarness {
 protected:
-    void setExp(const Login& login, int64_t exp) {
+    void setLevel(const Login& login, int32_t level) {
         server::Database db(folder.file("game.db").string());
         db.prepare("UPDATE accounts SET exp = ?1 WHERE gamer_id = ?2")
-            .bind(1, exp)
+            .bind(1, game::PlayerLevels::startOf(level))
             .bind(2, login.gamerId)
             .run();
     }
-    Fields claim(const Login& login, const std::string& type, const std::string& amount) {
-        return signedCall("get_reward_by_gift_box", login,
-                          {{"reward_type", type}, {"reward_amount", amount}});
+    // A claim as a forged client might send it: the roll it would like is ignored.
+    Fields claim(const Login& login, const std::string& placement) {
+        return signedCall(
+            "get_reward_by_gift_box", login,
+            {{"placement", placement}, {"reward_type", "cube"}, {"reward_amount", "999"}});
     }
-    // The next video can have ended by now.
-    void nextVideo() { clock.advance(30); }
+    int64_t seedOf(const Login& login) {
+        return std::stoll(signedCall("load", login).at("giftBoxSeed"));
+    }
+    // The first second from `from` on at which the seed brings a box.
+    static int64_t nextBox(int64_t seed, int64_t from) {
+        while (!VideoRewards::giftBoxAppears(seed, from)) ++from;
+        return from;
+    }
+    // A second from `from` on with no box in the stay and video time before it.
+    static int64_t quietSecond(int64_t seed, int64_t from) {
+        const int64_t window = VideoRewards::GIFT_BOX_STAY + VideoRewards::LONGEST_VIDEO;
+        for (int64_t t = from;; ++t) {
+            bool quiet = true;
+            for (int64_t s = t - window; s <= t && quiet; ++s)
+                quiet = !VideoRewards::giftBoxAppears(seed, s);
+            if (quiet) return t;
+        }
+    }
+    void advanceTo(int64_t second) { clock.advance(static_cast<double>(second - now())); }
+    int64_t now() const { return clock.epochSeconds(); }
 };
 
-TEST_F(GiftBoxReward, EachKindPaysItsRollIntoItsBalance) {
+TEST_F(GiftBoxReward, TheFreeRowPaysThreeVideosACycleThenRestsTwoHours) {
     const Login login = newAccount("watcher");
-    setExp(login, 28600);  // level 8
-    const Fields before = signedCall("load", login);
-    struct Case {
+    int64_t cubes = std::stoll(signedCall("load", login).at("cube"));
+    const int64_t start = now();
+    struct Step {
+        int64_t at;  // seconds after the first video
+        const char* success;
+        const char* count;
+        int64_t restStart;  // seconds after the first video; -1 none
+    };
+    for (const Step step : {Step{0, "1", "1", -1}, Step{5, "1", "2", -1}, Step{10, "1", "0", 10},
+                            // A claim every five seconds used to pay for ever.
+                            Step{15, "0", "0", 10}, Step{20, "0", "0", 10},
+                            Step{10 + 7199, "0", "0", 10}, Step{10 + 7200, "1", "1", 10}}) {
+        advanceTo(start + step.at);
+        const Fields answer = claim(login, "shop");
+        ASSERT_EQ(answer.at("success"), step.success) << step.at;
+        EXPECT_EQ(answer.at("freeAdCount"), step.count) << step.at;
+        EXPECT_EQ(std::stoll(answer.at("freeAdStartTime")),
+                  step.restStart < 0 ? -1 : start + step.restStart)
+            << step.at;
+        if (answer.at("success") != "1") continue;
+        EXPECT_EQ(answer.at("rewardType"), "cube");
+        const int64_t paid = std::stoll(answer.at("rewardAmount"));
+        EXPECT_GE(paid, 1);
+        EXPECT_LE(paid, 3);
+        cubes += paid;
+        EXPECT_EQ(std::stoll(answer.at("gamerCube")), cubes) << step.at;
+    }
+    EXPECT_EQ(std::stoll(signedCall("load", login).at("cube")), cubes);
+}
+
+TEST_F(GiftBoxReward, TheRestIsTheServersAcrossARestartAndANewSignIn) {
+    const Login login = newAccount("rester");
+    for (int video = 0; video < 3; ++video) ASSERT_EQ(claim(login, "shop").at("success"), "1");
+    const int64_t restStart = now();
+    restart();
+    Login again = login;
+    again.randomKey = signIn(login.gamerId, login.password).at("randomKey");
+    const Fields loaded = signedCall("load", again);
+    EXPECT_EQ(std::stoll(loaded.at("freeAdStartTime")), restStart);
+    EXPECT_EQ(loaded.at("freeAdCount"), "0");
+    EXPECT_EQ(claim(again, "shop").at("success"), "0");
+}
+
+TEST_F(GiftBoxReward, AGiftIsPaidOnceForABoxTheSeedBrought) {
+    const Login login = newAccount("gifted");
+    setLevel(login, 8);
+    const int64_t seed = seedOf(login);
+    EXPECT_EQ(seedOf(login), seed) << "the seed is the account's";
+
+    advanceTo(quietSecond(seed, now()));
+    EXPECT_EQ(claim(login, "gift").at("success"), "0") << "no box showed up";
+
+    const int64_t box = nextBox(seed, now() + 1);
+    advanceTo(box + 40);
+    const Fields loadBefore = signedCall("load", login);
+    const Fields paid = claim(login, "gift");
+    ASSERT_EQ(paid.at("success"), "1");
+    const std::string type = paid.at("rewardType");
+    const int64_t amount = std::stoll(paid.at("rewardAmount"));
+    struct Kind {
         const char* type;
-        const char* amount;
         const char* loadField;
         const char* answerField;
     };
-    for (const Case c :
-         {Case{"money", "392", "money", "gamerMoney"},  // 49 x 8
-          Case{"fame", "5", "fame", "gamerFame"}, Case{"ticket", "1", "gamerTicket", "gamerTicket"},
-          Case{"cube", "3", "cube", "gamerCube"}}) {
-        nextVideo();
-        const Fields paid = claim(login, c.type, c.amount);
-        ASSERT_EQ(paid.at("success"), "1") << c.type;
-        EXPECT_EQ(std::stoll(paid.at(c.answerField)),
-                  std::stoll(before.at(c.loadField)) + std::stoll(c.amount))
-            << c.type;
-        EXPECT_EQ(signedCall("load", login).at(c.loadField), paid.at(c.answerField)) << c.type;
+    bool known = false;
+    for (const Kind k :
+         {Kind{"money", "money", "gamerMoney"}, Kind{"fame", "fame", "gamerFame"},
+          Kind{"ticket", "gamerTicket", "gamerTicket"}, Kind{"cube", "cube", "gamerCube"}}) {
+        if (type != k.type) continue;
+        known = true;
+        EXPECT_EQ(std::stoll(paid.at(k.answerField)),
+                  std::stoll(loadBefore.at(k.loadField)) + amount);
     }
+    EXPECT_TRUE(known) << type;
+
+    // The same box claimed again, at once and later in its stay, pays nothing.
+    const Fields balances = signedCall("load", login);
+    EXPECT_EQ(claim(login, "gift").at("success"), "0");
+    clock.advance(60);
+    if (nextBox(seed, box + 1) > now()) EXPECT_EQ(claim(login, "gift").at("success"), "0");
+    const Fields after = signedCall("load", login);
+    for (const char* balance : {"money", "fame", "gamerTicket", "cube"})
+        EXPECT_EQ(after.at(balance), balances.at(balance)) << balance;
 }
 
-TEST_F(GiftBoxReward, AVideoPaysOnceAndClaimsNoRollGivesPayNothing) {
-    const Login login = newAccount("claimer");
-    setExp(login, 28600);  // level 8
-    nextVideo();
-    ASSERT_EQ(claim(login, "fame", "19").at("success"), "1");
-    // The same video claimed again.
-    EXPECT_EQ(claim(login, "fame", "19").at("success"), "0");
-    clock.advance(4);
-    EXPECT_EQ(claim(login, "cube", "1").at("success"), "0");
-
-    const Fields before = signedCall("load", login);
-    struct Claim {
+TEST_F(GiftBoxReward, TheServerRollsTheGiftByTheSharedRule) {
+    const Login login = newAccount("roller");
+    setLevel(login, 8);
+    const int64_t seed = seedOf(login);
+    struct Case {
+        double kindDraw;
+        double amountDraw;
         const char* type;
         const char* amount;
     };
-    for (const Claim c :
-         {Claim{"money", "72"},   // 9 x 8: below the roll
-          Claim{"money", "400"},  // 50 x 8: above it
-          Claim{"money", "100"},  // not a multiple of the level
-          Claim{"fame", "20"}, Claim{"fame", "4"}, Claim{"ticket", "2"}, Claim{"cube", "4"},
-          Claim{"cube", "0"}, Claim{"cube", "-1"}, Claim{"chips", "1"}, Claim{"", "1"},
-          Claim{"money", ""}, Claim{"money", "lots"}}) {
-        nextVideo();
-        EXPECT_EQ(claim(login, c.type, c.amount).at("success"), "0") << c.type << " " << c.amount;
+    for (const Case c : {Case{0.0, 0.999, "money", "392"},  // 49 x 8
+                         Case{0.5, 0.0, "fame", "5"}, Case{0.85, 0.5, "ticket", "1"},
+                         Case{0.95, 0.5, "cube", "1"}}) {
+        server->game().setRandom(std::make_unique<platform::runtime::SequenceRandom>(
+            std::vector{c.kindDraw, c.amountDraw}));
+        advanceTo(nextBox(seed, now() + 1) + 10);
+        const Fields paid = claim(login, "gift");
+        ASSERT_EQ(paid.at("success"), "1") << c.type;
+        EXPECT_EQ(paid.at("rewardType"), c.type);
+        EXPECT_EQ(paid.at("rewardAmount"), c.amount);
     }
-    const Fields after = signedCall("load", login);
-    for (const char* balance : {"money", "fame", "gamerTicket", "cube"})
-        EXPECT_EQ(after.at(balance), before.at(balance)) << balance;
 }
 
-TEST_F(GiftBoxReward, ASupersededSessionIsToldSo) {
+TEST_F(GiftBoxReward, AnUnknownPlacementOrASupersededSessionPaysNothing) {
     const Login login = newAccount("elsewhere");
+    for (const char* placement : {"", "offerwall", "SHOP"})
+        EXPECT_EQ(claim(login, placement).at("success"), "0") << placement;
     signIn(login.gamerId, login.password);
-    nextVideo();
-    EXPECT_EQ(claim(login, "cube", "1").at("randomKey"), "4444");
+    EXPECT_EQ(claim(login, "shop").at("randomKey"), "4444");
 }
 
 TEST_F(GiftBoxReward, CompanyNameCheck) {

@@ -8,6 +8,7 @@
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/app/tables/VideoRewards.hpp"
 #include "game/app/tables/XmlData_KO.hpp"
 #include "game/main/TowerDice.hpp"
 #include "platform/runtime/App.hpp"
@@ -325,12 +326,14 @@ TEST_F(GameTick, VisitorsComeBelowTheThresholdAndLeaveAfter181Seconds) {
 }
 
 TEST_F(GameTick, GiftBoxOnlyWhileAVideoIsReady) {
+    // A seed whose roll brings a box at seconds 101 and 102.
+    while (!game::VideoRewards::giftBoxAppears(main_->giftBoxSeed, 101) ||
+           !game::VideoRewards::giftBoxAppears(main_->giftBoxSeed, 102))
+        ++main_->giftBoxSeed;
     Main::timeStampFromServer = 100;
-    draws_ = {0.5, 0.5, 0.5, 0.5, 0.5, face(2, 1000)};
     main_->gameTimerHandler();
     EXPECT_FALSE(main_->isGiftBoxOn);
     main_->videoReady = true;
-    draws_ = {0.5, 0.5, 0.5, 0.5, 0.5, face(2, 1000)};
     main_->gameTimerHandler();
     EXPECT_TRUE(main_->isGiftBoxOn);
     // Without a video it neither leaves nor comes.

@@ -1,0 +1,126 @@
+// The cube stores: money for cubes, and during the trading event chips and trade tickets for
+// cubes. The request names a row by its amount and price; only a row of the store's own list
+// is sold, at its own price.
+#include <cstdint>
+#include <limits>
+#include <span>
+
+#include "game/app/tables/StoreOffers.hpp"
+#include "server/GameServer.hpp"
+
+namespace server {
+
+namespace {
+
+using game::StoreOffer;
+using game::StoreOffers;
+
+constexpr int kRefused = 0;
+constexpr int kNotEnoughCubes = 2;
+constexpr int kBuyLimitReached = 3;
+
+std::optional<StoreOffer> askedRow(const Form& form, const char* amountField,
+                                   std::span<const StoreOffer> offers) {
+    const auto amount = form.integer(amountField);
+    const auto cubes = form.integer("required_cube_num");
+    if (!amount || !cubes) return std::nullopt;
+    return StoreOffers::find(offers, *amount, *cubes);
+}
+
+// The account's cubes, when it can pay `price`; none otherwise.
+std::optional<int64_t> cubesToPay(Database& db, int64_t account, int64_t price) {
+    auto cube = db.prepare("SELECT cube FROM accounts WHERE idx = ?1");
+    cube.bind(1, account);
+    if (!cube.step() || cube.integer(0) < price) return std::nullopt;
+    return cube.integer(0);
+}
+
+void setCubes(Database& db, int64_t account, int64_t cubes) {
+    db.prepare("UPDATE accounts SET cube = ?1 WHERE idx = ?2")
+        .bind(1, cubes)
+        .bind(2, account)
+        .run();
+}
+
+struct EventWallet {
+    int64_t chips = 0;
+    int64_t tradeTickets = 0;
+    int64_t chipBuys = 0;
+};
+
+EventWallet readWallet(Database& db, int64_t account) {
+    db.prepare("INSERT OR IGNORE INTO event_wallets (account) VALUES (?1)").bind(1, account).run();
+    auto row =
+        db.prepare("SELECT chips, trade_tickets, chip_buys FROM event_wallets WHERE account = ?1");
+    row.bind(1, account);
+    if (!row.step()) return {};
+    return {row.integer(0), row.integer(1), row.integer(2)};
+}
+
+void writeWallet(Database& db, int64_t account, const EventWallet& wallet) {
+    db.prepare(
+          "UPDATE event_wallets SET chips = ?1, trade_tickets = ?2, chip_buys = ?3 "
+          "WHERE account = ?4")
+        .bind(1, wallet.chips)
+        .bind(2, wallet.tradeTickets)
+        .bind(3, wallet.chipBuys)
+        .bind(4, account)
+        .run();
+}
+
+}  // namespace
+
+Answer GameServer::buyMoneyByCube(const Session& session) {
+    const auto row = askedRow(session.form, "money_amount", StoreOffers::money());
+    if (!row) return Answer().set("success", kRefused);
+    const auto cubes = cubesToPay(db_, session.account, row->cubes);
+    if (!cubes) return Answer().set("success", kNotEnoughCubes);
+    auto money = db_.prepare("SELECT money FROM accounts WHERE idx = ?1");
+    money.bind(1, session.account);
+    if (!money.step() || money.integer(0) > std::numeric_limits<int64_t>::max() - row->amount)
+        return Answer().set("success", kRefused);
+    const int64_t newMoney = money.integer(0) + row->amount;
+    const int64_t newCubes = *cubes - row->cubes;
+    db_.prepare("UPDATE accounts SET money = ?1, cube = ?2 WHERE idx = ?3")
+        .bind(1, newMoney)
+        .bind(2, newCubes)
+        .bind(3, session.account)
+        .run();
+    return Answer().set("success", 1).set("gamerMoney", newMoney).set("gamerCube", newCubes);
+}
+
+Answer GameServer::simulationBuyChipByCube(const Session& session) {
+    const auto row = askedRow(session.form, "chip_amount", StoreOffers::chips());
+    if (!row) return Answer().set("success", kRefused);
+    EventWallet wallet = readWallet(db_, session.account);
+    if (wallet.chipBuys >= StoreOffers::CHIP_BUYS_PER_EVENT)
+        return Answer().set("success", kBuyLimitReached).set("chipBuyCount", wallet.chipBuys);
+    const auto cubes = cubesToPay(db_, session.account, row->cubes);
+    if (!cubes) return Answer().set("success", kNotEnoughCubes);
+    wallet.chips += row->amount;
+    ++wallet.chipBuys;
+    writeWallet(db_, session.account, wallet);
+    setCubes(db_, session.account, *cubes - row->cubes);
+    return Answer()
+        .set("success", 1)
+        .set("gamerChip", wallet.chips)
+        .set("gamerCube", *cubes - row->cubes)
+        .set("chipBuyCount", wallet.chipBuys);
+}
+
+Answer GameServer::simulationBuyTradeTicketByCube(const Session& session) {
+    const auto row = askedRow(session.form, "trade_ticket_amount", StoreOffers::tradeTickets());
+    if (!row) return Answer().set("success", kRefused);
+    const auto cubes = cubesToPay(db_, session.account, row->cubes);
+    if (!cubes) return Answer().set("success", kNotEnoughCubes);
+    EventWallet wallet = readWallet(db_, session.account);
+    wallet.tradeTickets += row->amount;
+    writeWallet(db_, session.account, wallet);
+    setCubes(db_, session.account, *cubes - row->cubes);
+    return Answer()
+        .set("success", 1)
+        .set("tradeTicket", wallet.tradeTickets)
+        .set("gamerCube", *cubes - row->cubes);
+}
+
+}  // namespace server
