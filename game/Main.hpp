@@ -244,6 +244,9 @@ public:
     void loadComplete(platform::display::Event& event);
     // Forgets the login on this device and goes back to a fresh title screen.
     void logOut();
+    // The server's state of the game, loaded again and played from: a request that changes
+    // the game got no answer in time, though the server may have carried it out.
+    void reloadGameState();
 
     // --- Formulas and lookups.
     // 1 to 50.
@@ -1099,6 +1102,9 @@ private:
 
     // The load answer into the state, home and the tick; false when an update is due.
     bool startPlay(const ServerAnswer& answer, bool signedUp);
+    // The session's screens, dialogs, tick, listeners and records go; the account stays.
+    void endSession();
+    bool isReloadingGameState_ = false;
     void startLocalNotifications();
     // Leaves one notification on the device unless they are switched off; takes one back.
     void leaveNotification(const DeviceNotification& notification, int64_t seconds);

@@ -103,6 +103,9 @@ void Root::start(platform::runtime::AssetManager& store, std::function<void()> c
                                               },
                                               [this] {
                                                   if (game_) game_->logOut();
+                                              },
+                                              [this] {
+                                                  if (game_) game_->reloadGameState();
                                               }});
     netManager = client_.get();
     netTransport = &transport_;

@@ -1,6 +1,7 @@
 // Logout: the account leaves this device. Everything of the session goes (its save, its
 // notifications, its screens, its dialogs, its tick and its listeners) and one fresh title
-// screen follows once the intro pictures are loaded again.
+// screen follows once the intro pictures are loaded again. The session's own part also serves
+// a reload of the game state, which keeps the account.
 #include <cstdio>
 
 #include "game/CacheSaveData.hpp"
@@ -80,12 +81,42 @@ void forgetScreen(Main& m) {
 }  // namespace
 
 void Main::logOut() {
+    LocalSaveData::clear();
+    userData.reset();
+    // Nothing that the session still waits for may reach the game any more.
+    if (Root::netManager) Root::netManager->dropPendingAnswers();
+    isReloadingGameState_ = false;
+    closeWebView();
+    if (localNotifications && localNotifications->isSupported()) localNotifications->cancelAll();
+    if (AppSettings::isAdOn) {
+        if (Root::bannerAd)
+            Root::bannerAd->remove();
+        else
+            std::fprintf(stderr, "banner ads are not supported on this device\n");
+    }
+    endSession();
+
+    // Two logouts close together still bring one title screen.
+    if (Root::assets && !isIntroReloading_) {
+        isIntroReloading_ = true;
+        Root::assets->enqueue(Tallowbrook::assetFolder(Tallowbrook::INTRO_FOLDER));
+        platform::core::Weak<Main> self(this);
+        Root::assets->loadQueue([self](double ratio) {
+            auto* main = self.get();
+            if (!main || ratio < 1) return;
+            main->isIntroReloading_ = false;
+            main->showIntroScreen();
+        });
+    }
+    if (Root::loaderMC) Root::loaderMC->hideAll();
+}
+
+void Main::endSession() {
     brokenPCArray.clear();
     sleepingStaffArray.clear();
     takeOff(beginnersWings);
     takeOff(floorParking);
     CacheSaveData::init();
-    LocalSaveData::clear();
 
     isRefreshTouched = false;
     hasUserVehicle = false;
@@ -95,11 +126,6 @@ void Main::logOut() {
 
     shareMarket.clear();
 
-    userData.reset();
-    CacheSaveData::userData.reset();
-    LocalSaveData::clear();
-    // Nothing that the session still waits for may reach the game any more.
-    if (Root::netManager) Root::netManager->dropPendingAnswers();
     loadAnswer_.reset();
     isGamerSignUp_ = false;
 
@@ -107,15 +133,6 @@ void Main::logOut() {
                          &otherQuestArray, &readFloorQuestArray, &readProjectQuestArray,
                          &readStaffQuestArray, &readStockQuestArray, &readOtherQuestArray})
         quests->assign(QUEST_SLOTS, 0);
-
-    closeWebView();
-    if (localNotifications && localNotifications->isSupported()) localNotifications->cancelAll();
-    if (AppSettings::isAdOn) {
-        if (Root::bannerAd)
-            Root::bannerAd->remove();
-        else
-            std::fprintf(stderr, "banner ads are not supported on this device\n");
-    }
 
     removeHomeWindow();
     removeOfficeControlWindow();
@@ -206,25 +223,10 @@ void Main::logOut() {
         terminateVehicleControlView();
         takeOff(vehicleControlVew);
     }
-    // Whatever else the session put on the main object goes with it; the title screen comes
-    // back on its own.
+    // Whatever else the session put on the main object goes with it.
     intro_ = nullptr;
     removeChildren(0, -1, true);
     forgetScreen(*this);
-
-    // Two logouts close together still bring one title screen.
-    if (Root::assets && !isIntroReloading_) {
-        isIntroReloading_ = true;
-        Root::assets->enqueue(Tallowbrook::assetFolder(Tallowbrook::INTRO_FOLDER));
-        platform::core::Weak<Main> self(this);
-        Root::assets->loadQueue([self](double ratio) {
-            auto* main = self.get();
-            if (!main || ratio < 1) return;
-            main->isIntroReloading_ = false;
-            main->showIntroScreen();
-        });
-    }
-    if (Root::loaderMC) Root::loaderMC->hideAll();
 }
 
 }  // namespace game

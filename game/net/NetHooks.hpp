@@ -1,7 +1,9 @@
 #pragma once
 // What the game-server client asks of the rest of the game: whether a request just sent takes
 // the busy indicator's newest wait as its own, to close that wait when the request fails with
-// nobody else to handle it, and to log out when the account has signed in elsewhere.
+// nobody else to handle it, to log out when the account has signed in elsewhere, and to show
+// the server's state again when a request that changes the game got no answer in time (the
+// server may have carried it out all the same).
 #include <functional>
 
 namespace game {
@@ -10,6 +12,7 @@ struct NetHooks {
     std::function<bool()> claimBusyIndicator;
     std::function<void()> hideBusyIndicator;
     std::function<void()> signedInElsewhere;
+    std::function<void()> answerLost;
 };
 
 }  // namespace game

@@ -57,8 +57,13 @@ void NetManager::update() {
     std::vector<uint64_t> expired;
     for (const auto& [id, pending] : pending_)
         if (pending.deadline <= now) expired.push_back(id);
+    bool lost = false;
     for (const auto id : expired)
-        if (auto pending = abandon(id)) fail(*pending, NetFailure{"no answer within 30 seconds"});
+        if (auto pending = abandon(id)) {
+            fail(*pending, NetFailure{"no answer within 30 seconds"});
+            lost = lost || pending->changesState;
+        }
+    if (lost && hooks_.answerLost) hooks_.answerLost();
 }
 
 void NetManager::dropPendingAnswers() {
@@ -88,7 +93,7 @@ void NetManager::getServerStatus(OnSettingsText onComplete, OnFail onFail) {
 void NetManager::loadRequest(std::string_view path, RequestForm form, OnComplete onComplete,
                              OnFail onFail) {
     form.setText("version", settings_.version).setText("location", settings_.sysLanguage);
-    const auto id = open(std::move(onFail));
+    const auto id = open(std::move(onFail), path.find("load") == std::string_view::npos);
     try {
         const auto ticket = transport_.post(
             rootURL() + std::string(path) + ".php", form,
@@ -143,11 +148,11 @@ void NetManager::hideBusyIndicator() {
     if (hooks_.hideBusyIndicator) hooks_.hideBusyIndicator();
 }
 
-uint64_t NetManager::open(OnFail failurePath) {
+uint64_t NetManager::open(OnFail failurePath, bool changesState) {
     const auto id = nextId_++;
     const bool ownsWait = hooks_.claimBusyIndicator && hooks_.claimBusyIndicator();
     pending_.emplace(id, Pending{clock_.now() + TIME_OUT_SECONDS, std::move(failurePath), ownsWait,
-                                 std::nullopt});
+                                 changesState, std::nullopt});
     return id;
 }
 

@@ -317,6 +317,7 @@ private:
         double deadline;
         OnFail failurePath;  // none: the client's own (the wait closed, the failure told)
         bool ownsWait;       // the request was sent in the frame that opened a busy wait
+        bool changesState;   // not a load: the server may change the game for it
         std::optional<NetTransport::Ticket> ticket;  // once the transport has taken it
     };
 
@@ -335,7 +336,7 @@ private:
     void onAnswer(uint64_t id, const std::string& body, const OnComplete& onComplete);
     void signedInElsewhere();
     void hideBusyIndicator();
-    uint64_t open(OnFail failurePath);
+    uint64_t open(OnFail failurePath, bool changesState = false);
     void sent(uint64_t id, NetTransport::Ticket ticket);
     // The request's entry, taken out; none when it was answered, timed out or dropped already.
     std::optional<Pending> close(uint64_t id);

@@ -23,7 +23,7 @@ protected:
     NetManagerTransport()
         : net(transport, clock, editionSettings("ko"),
               NetHooks{[this] { return sentWithAWait; }, [this] { ++busyIndicatorHidden; },
-                       [this] { ++loggedOut; }}) {}
+                       [this] { ++loggedOut; }, [this] { ++reloads; }}) {}
 
     platform::runtime::ManualClock clock;
     testing::RecordingTransport transport;
@@ -31,6 +31,7 @@ protected:
     bool sentWithAWait = true;
     int busyIndicatorHidden = 0;
     int loggedOut = 0;
+    int reloads = 0;
     NetManager net;
     const UserData player{"kim77", "pw", 12345, 678};
 };
@@ -194,6 +195,24 @@ TEST_F(NetManagerTransport, ARequestThatOpenedNoWaitClosesNobodyElsesWait) {
     net.rideVehicle(player, 3);
 
     EXPECT_EQ(busyIndicatorHidden, 0);
+    EXPECT_EQ(net.pendingRequestCount(), 0u);
+}
+
+TEST_F(NetManagerTransport, ALostAnswerToAChangeReloadsTheGameOnceAndALostLoadDoesNot) {
+    net.loadGamerInfo(player, [](const ServerAnswer&) {});
+    net.loadOwnStock(player, [](const ServerAnswer&) {});
+    clock.advance(30);
+    net.update();
+    EXPECT_EQ(reloads, 0);
+
+    // A failure that came back is no lost answer; two changes lost together reload once.
+    net.bonusCoin(player, 40, [](const ServerAnswer&) {});
+    transport.fail(2, "offline");
+    net.hireApplicant(player, 500, "1002", [](const ServerAnswer&) {});
+    net.rideVehicle(player, 2);
+    clock.advance(30);
+    net.update();
+    EXPECT_EQ(reloads, 1);
     EXPECT_EQ(net.pendingRequestCount(), 0u);
 }
 

@@ -1,0 +1,37 @@
+// A request that changes the game and gets no answer in time may still have been carried out by
+// the server (a hire, a project start). The game then loads the server's state again and plays
+// on from it, as after a sign-in, so that nothing is shown that the server no longer holds and
+// nothing is paid for twice.
+#include "game/CacheSaveData.hpp"
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/net/NetManager.hpp"
+#include "game/utils/ProcessIndicator.hpp"
+
+namespace game {
+
+void Main::reloadGameState() {
+    if (isReloadingGameState_ || !userData || !Root::netManager) return;
+    isReloadingGameState_ = true;
+    Root::showBusyIndicator(true);
+    platform::core::Weak<Main> self(this);
+    Root::netManager->loadGamerInfo(
+        *userData,
+        [self](const ServerAnswer& answer) {
+            Main* m = self.get();
+            if (!m) return Root::showBusyIndicator(false);
+            m->isReloadingGameState_ = false;
+            // What was still out belongs to the state that is replaced, waits included.
+            Root::netManager->dropPendingAnswers();
+            m->endSession();
+            if (Root::loaderMC) Root::loaderMC->hideAll();
+            CacheSaveData::userData = m->userData;
+            m->startPlay(answer, false);
+        },
+        [self](const NetFailure&) {
+            Root::showBusyIndicator(false);
+            if (Main* m = self.get()) m->isReloadingGameState_ = false;
+        });
+}
+
+}  // namespace game
