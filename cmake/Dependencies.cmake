@@ -6,6 +6,7 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(SQLite3 REQUIRED)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+find_package(ICU REQUIRED COMPONENTS uc)
 find_package(httplib QUIET)
 if(NOT TARGET httplib::httplib)
   # Debian ships cpp-httplib as a compiled library; its pkg-config file carries the defines

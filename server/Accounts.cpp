@@ -1,6 +1,7 @@
 #include "server/Accounts.hpp"
 
 #include "server/NewAccount.hpp"
+#include "server/Nfc.hpp"
 #include "server/RandomTokens.hpp"
 
 namespace server {
@@ -22,8 +23,9 @@ bool Accounts::idTaken(const Edition& edition, const std::string& gamerId) {
 }
 
 bool Accounts::companyNameTaken(const Edition& edition, const std::string& companyName) {
+    // Names are stored in their NFC form; the one asked about is compared in it too.
     auto st = db_.prepare("SELECT 1 FROM accounts WHERE edition = ?1 AND company_name = ?2");
-    st.bind(1, edition.code()).bind(2, companyName);
+    st.bind(1, edition.code()).bind(2, nfc(companyName).value_or(companyName));
     return st.step();
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "server/RequestReplies.hpp"
 #include "server/SessionKey.hpp"
 #include "server/Transaction.hpp"
 
@@ -91,11 +92,12 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
     };
     if (const auto it = kOpen.find(operation); it != kOpen.end()) return (this->*it->second)(form);
     if (const auto it = kSignedIn.find(operation); it != kSignedIn.end())
-        return withSession(form, it->second);
+        return withSession(operation, form, it->second);
     return std::nullopt;
 }
 
-Answer GameServer::withSession(const Form& form, SessionOperation operation) {
+Answer GameServer::withSession(std::string_view name, const Form& form,
+                               SessionOperation operation) {
     const Edition edition = Edition::fromLocation(form.text("location"));
     const auto key = form.integer("random_key");
     if (!key) return signedInElsewhere();
@@ -109,29 +111,26 @@ Answer GameServer::withSession(const Form& form, SessionOperation operation) {
     // The share lists send no account number; -1 is a client that was never given one.
     if (const auto idx = form.integer("gamer_idx"); idx && *idx != -1 && *idx != record->idx)
         return signedInElsewhere();
-    if (!passwordMatches(*record, form.text("passwd"))) return signedInElsewhere();
+    if (!passwords_.passes(record->idx, record->passwordHash, form.text("passwd"),
+                           PasswordGate::Use::Session))
+        return signedInElsewhere();
 
     std::lock_guard lock(dbMutex_);
     Transaction tx(db_);
     // Read again under the lock: a sign-in elsewhere may have replaced the key meanwhile.
     if (accounts_.sessionKey(record->idx) != *key) return signedInElsewhere();
+    // A request sent again under its id gets its first answer and is not carried out again.
+    const std::string requestId = form.text("request_id");
+    const bool once = RequestReplies::covers(name) && RequestReplies::isId(requestId);
+    // Ids are the client's own: each operation has its own, so one never answers for another.
+    const std::string kept = std::string(name) + " " + requestId;
+    if (once) {
+        if (auto earlier = RequestReplies::earlier(db_, record->idx, kept, now())) return *earlier;
+    }
     Answer answer = (this->*operation)(Session{record->idx, edition, form, now()});
+    if (once) RequestReplies::keep(db_, record->idx, kept, answer, now());
     tx.commit();
     return answer;
-}
-
-bool GameServer::passwordMatches(const Accounts::SignInRecord& record, std::string_view password) {
-    switch (verified_.check(record.idx, password)) {
-        case VerifiedPasswords::Match::Same:
-            return true;
-        case VerifiedPasswords::Match::Different:
-            return false;
-        case VerifiedPasswords::Match::Unknown:
-            break;
-    }
-    if (!hasher_.verify(record.passwordHash, password)) return false;
-    verified_.remember(record.idx, password);
-    return true;
 }
 
 void GameServer::setRandom(std::unique_ptr<platform::runtime::Random> random) {

@@ -17,8 +17,8 @@
 #include "server/Database.hpp"
 #include "server/Edition.hpp"
 #include "server/Form.hpp"
+#include "server/PasswordGate.hpp"
 #include "server/PasswordHasher.hpp"
-#include "server/VerifiedPasswords.hpp"
 
 namespace server {
 
@@ -56,8 +56,7 @@ private:
     using OpenOperation = Answer (GameServer::*)(const Form&);
     using SessionOperation = Answer (GameServer::*)(const Session&);
 
-    Answer withSession(const Form& form, SessionOperation operation);
-    bool passwordMatches(const Accounts::SignInRecord& record, std::string_view password);
+    Answer withSession(std::string_view name, const Form& form, SessionOperation operation);
     int64_t now() const { return clock_.epochSeconds(); }
 
     // Sign-in and sign-up.
@@ -144,7 +143,7 @@ private:
 
     const platform::runtime::Clock& clock_;
     PasswordHasher hasher_;
-    VerifiedPasswords verified_;
+    PasswordGate passwords_{hasher_, clock_};
     std::mutex dbMutex_;
     Database db_;
     Accounts accounts_{db_};

@@ -4,10 +4,15 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <iostream>
 #include <map>
 #include <stdexcept>
 
+#include "server/DeadlineHttpServer.hpp"
 #include "server/LoopbackAddress.hpp"
 
 namespace server {
@@ -15,6 +20,32 @@ namespace server {
 namespace {
 
 constexpr const char* kAnswerType = "application/x-www-form-urlencoded";
+// A request is in within a few milliseconds on loopback; the game gives up on its own after 30 s.
+constexpr double kRequestSeconds = 10;
+constexpr double kAnswerSeconds = 10;
+// Workers enough that a few dozen connections held open to their deadline leave players room.
+constexpr size_t kWorkers = 64;
+// The largest form the game sends is far below this; a body above it is refused unread.
+constexpr size_t kLargestBody = 8192;
+
+std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The status that refuses a request's body, or 0 for a body the game could have sent.
+int refusedBody(const httplib::Request& req) {
+    if (lowerCase(req.get_header_value("Content-Type")).rfind("multipart/", 0) == 0) return 415;
+    if (req.has_header("Transfer-Encoding")) return 411;
+    if (!req.has_header("Content-Length")) return 0;
+    const std::string length = req.get_header_value("Content-Length");
+    uint64_t bytes = 0;
+    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bytes);
+    if (error == std::errc::result_out_of_range) return 413;
+    if (error != std::errc() || end != length.data() + length.size()) return 400;
+    return bytes > kLargestBody ? 413 : 0;
+}
 
 Form formOf(const httplib::Request& req) {
     // A field sent twice counts once, by its first value.
@@ -35,12 +66,21 @@ LocalServer::LocalServer(Options options) : host_(options.host) {
         clock = ownClock_.get();
     }
     game_ = std::make_unique<GameServer>(options.databasePath, *clock, options.passwordCost);
-    http_ = std::make_unique<httplib::Server>();
-    // An answer goes out at once instead of waiting on the client's delayed acknowledgement.
-    http_->set_tcp_nodelay(true);
     // One request per connection: an idle kept-alive connection would hold stop() for the
     // library's keep-alive wait (seconds), and on loopback a new connection costs next to nothing.
-    http_->set_keep_alive_max_count(1);
+    http_ = std::make_unique<DeadlineHttpServer>(kRequestSeconds, kAnswerSeconds);
+    http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    // An answer goes out at once instead of waiting on the client's delayed acknowledgement.
+    http_->set_tcp_nodelay(true);
+    http_->set_payload_max_length(kLargestBody);
+    // The game posts small url-encoded forms only. Anything else is refused before a byte of
+    // its body is read: the library would read (or skip) a body to its end first.
+    http_->set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        const int status = refusedBody(req);
+        if (status == 0) return httplib::Server::HandlerResponse::Unhandled;
+        res.status = status;
+        return httplib::Server::HandlerResponse::Handled;
+    });
     // The listening socket is kept so that its queue can be widened once bound: the library
     // queues only five connections, and a burst of players' first requests overflows that.
     // It may take over a port left in TIME_WAIT, but never share one with a running server (the

@@ -14,9 +14,10 @@ public:
     };
 
     explicit PasswordHasher(Cost cost = Cost::Interactive);
+    virtual ~PasswordHasher() = default;
 
     std::string hash(std::string_view password) const;
-    bool verify(std::string_view storedHash, std::string_view password) const;
+    virtual bool verify(std::string_view storedHash, std::string_view password) const;
     // Spends the time of a verify on nothing, so that an unknown id answers as slowly as a
     // wrong password.
     void verifyNothing(std::string_view password) const;

@@ -217,6 +217,22 @@ CREATE TABLE event_wallets (
     chip_buys INTEGER NOT NULL DEFAULT 0
 );
 )sql",
+    // A project's duration, fixed at its start from the team that started it; projects
+    // started before it was kept have none and are timed from their work sum.
+    R"sql(
+ALTER TABLE project_terms ADD COLUMN duration INTEGER;
+)sql",
+    // The answers to requests that named themselves, so that one sent again after a lost
+    // answer gets the same answer and is not carried out twice.
+    R"sql(
+CREATE TABLE request_answers (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    request_id TEXT NOT NULL,
+    answer TEXT NOT NULL,
+    answered_at INTEGER NOT NULL,
+    PRIMARY KEY (account, request_id)
+);
+)sql",
     // Rewards from outside the game loop: the offer wall's rewards as its provider reported
     // them (each credited once), the pseudonymous id the provider knows a company by, unused
     // rights to a new company name, and the promotion codes with who has redeemed each.

@@ -4,23 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "game/app/tables/NameCharacters.hpp"
+#include "server/Nfc.hpp"
+
 namespace server {
 
 namespace {
-
-bool asciiAlnum(char32_t c) {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9');
-}
-
-bool nameCharacter(char32_t c) {
-    return asciiAlnum(c) || c == U'-' || c == U'.' || c == U'_' || c == U'(' || c == U')' ||
-           (c >= 0x3040 && c <= 0x309F) ||  // Hiragana
-           (c >= 0x30A0 && c <= 0x30FF) ||  // Katakana
-           (c >= 0x4E00 && c <= 0x9FFF) ||  // CJK ideographs
-           (c >= 0x3400 && c <= 0x4DBF) ||  // CJK extension A
-           (c >= 0xF900 && c <= 0xFAFF) ||  // CJK compatibility ideographs
-           (c >= 0x3131 && c <= 0xD7A3);    // Hangul letters through syllables
-}
 
 // Code points of well-formed UTF-8, or nothing for bytes that are not.
 std::optional<std::vector<char32_t>> decode(std::string_view text) {
@@ -62,24 +51,29 @@ std::optional<std::vector<char32_t>> decode(std::string_view text) {
 
 }  // namespace
 
+using game::NameCharacters;
+
 bool SignUpRules::validId(std::string_view id) {
-    if (id.empty() || id.size() > kMaxIdLength) return false;
+    if (id.empty() || id.size() > NameCharacters::MAX_ID_LENGTH) return false;
     for (char c : id)
-        if (!asciiAlnum(static_cast<unsigned char>(c))) return false;
+        if (!NameCharacters::isAccountIdCharacter(static_cast<unsigned char>(c))) return false;
     return true;
 }
 
 bool SignUpRules::validPassword(std::string_view password) {
     const auto chars = decode(password);
-    return chars && !chars->empty() && chars->size() <= kMaxPasswordLength;
+    return chars && !chars->empty() && chars->size() <= NameCharacters::MAX_PASSWORD_LENGTH;
 }
 
-bool SignUpRules::validName(std::string_view name) {
-    const auto chars = decode(name);
-    if (!chars || chars->empty() || chars->size() > kMaxNameLength) return false;
+std::optional<std::string> SignUpRules::normalName(std::string_view name) {
+    auto normal = nfc(name);
+    if (!normal) return std::nullopt;
+    const auto chars = decode(*normal);
+    if (!chars || chars->empty() || chars->size() > NameCharacters::MAX_NAME_LENGTH)
+        return std::nullopt;
     for (char32_t c : *chars)
-        if (!nameCharacter(c)) return false;
-    return true;
+        if (!NameCharacters::isNameCharacter(c)) return std::nullopt;
+    return normal;
 }
 
 }  // namespace server

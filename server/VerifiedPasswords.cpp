@@ -25,14 +25,11 @@ void VerifiedPasswords::remember(int64_t account, std::string_view password) {
     digests_[account] = d;
 }
 
-VerifiedPasswords::Match VerifiedPasswords::check(int64_t account,
-                                                  std::string_view password) const {
+bool VerifiedPasswords::isVerified(int64_t account, std::string_view password) const {
     const Digest d = digest(password);
     std::lock_guard lock(mutex_);
     const auto it = digests_.find(account);
-    if (it == digests_.end()) return Match::Unknown;
-    return sodium_memcmp(it->second.data(), d.data(), d.size()) == 0 ? Match::Same
-                                                                     : Match::Different;
+    return it != digests_.end() && sodium_memcmp(it->second.data(), d.data(), d.size()) == 0;
 }
 
 }  // namespace server

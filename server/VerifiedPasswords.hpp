@@ -1,7 +1,7 @@
 #pragma once
-// The slow hash is paid at sign-in; afterwards each request's password is compared with a
-// keyed digest of the one that passed, in constant time. The digests live only in memory,
-// under a key made at start, so a restart simply pays the slow hash once more.
+// The password that last passed the slow hash, per account, as a keyed digest compared in
+// constant time. The digests live only in memory, under a key made at start, so a restart
+// simply pays the slow hash once more.
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -15,8 +15,8 @@ public:
     VerifiedPasswords();
 
     void remember(int64_t account, std::string_view password);
-    enum class Match { Same, Different, Unknown };
-    Match check(int64_t account, std::string_view password) const;
+    // The password is the one that last passed for the account.
+    bool isVerified(int64_t account, std::string_view password) const;
 
 private:
     using Digest = std::array<unsigned char, 32>;

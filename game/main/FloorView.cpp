@@ -9,6 +9,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/IXmlData.hpp"
+#include "game/app/tables/StaffPersonality.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/utils/ProcessIndicator.hpp"
@@ -170,7 +171,7 @@ void Main::drawOfficeControlView(int32_t floorNum) {
     // The favoured personality on its colour.
     const int32_t favoured =
         inRange(GameSetting::REQ_FLOOR_PERSONALITY, f) ? GameSetting::REQ_FLOOR_PERSONALITY[f] : 0;
-    const std::string favouredText = text(FloorTeam::personalityKey(favoured));
+    const std::string favouredText = text(StaffPersonality::textKey(favoured));
     if (favoured >= 1) {
         auto badge = makeRef<Quad>(220, 44, kBadgeColours[favoured - 1]);
         badge->setPosition(kMargin, 88);

@@ -6,7 +6,7 @@ class InputCharacters {
 public:
     // Account ids: a-z, A-Z and 0-9.
     static bool isAccountIdCharacter(char32_t c);
-    // Company and CEO names: kana, CJK ideographs, Hangul, Latin letters, digits and - . _ ( ).
+    // Company and CEO names: Hangul, kana, CJK ideographs, Latin letters, digits and - . _ ( ).
     static bool isNameCharacter(char32_t c);
 };
 

@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/app/tables/ProjectRules.hpp"
+#include "game/app/tables/ProjectTeam.hpp"
+#include "game/app/tables/StaffPersonality.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/app/tables/VehicleRules.hpp"
 #include "server/EditionTables.hpp"
+#include "server/FloorProjects.hpp"
 #include "server/GameServer.hpp"
 
 namespace server {
@@ -27,7 +29,7 @@ using game::ProjectRules;
 constexpr int kRefused = 0;
 constexpr int kNotEnough = 2;
 constexpr int64_t kIdle = -1;
-constexpr int kSlotsPerFloor = 3;
+constexpr int64_t kSlotsPerFloor = FloorProjects::SLOTS_PER_FLOOR;
 // Highest stress at which a member still works.
 constexpr int64_t kWorkableStress = 99;
 constexpr int64_t kFullStress = 100;
@@ -63,15 +65,6 @@ bool isFloorOpen(Database& db, int64_t account, const Edition& edition, int64_t 
     return st.step() && st.integer(0) == 1;
 }
 
-// A floor runs one project at a time, finished ones included until they are collected.
-bool isFloorBusy(Database& db, int64_t account, int64_t floor) {
-    auto st = db.prepare(
-        "SELECT COUNT(*) FROM projects WHERE account = ?1 AND project >= ?2 AND project < ?3 "
-        "AND start_time <> -1");
-    st.bind(1, account).bind(2, (floor - 1) * kSlotsPerFloor).bind(3, floor * kSlotsPerFloor);
-    return st.step() && st.integer(0) > 0;
-}
-
 // The coding bonus of the vehicle in use by the server's own record (the lowest id, should
 // there be several).
 int32_t vehicleCodingBonus(Database& db, int64_t account, const game::IXmlData& tables) {
@@ -83,17 +76,11 @@ int32_t vehicleCodingBonus(Database& db, int64_t account, const game::IXmlData& 
         .coding;
 }
 
-// The most work the floor's first four members can put in.
-int32_t floorWork(Database& db, int64_t account, const game::IXmlData& tables, int64_t floor,
-                  const std::vector<Seated>& staff) {
-    const int32_t vehicle = vehicleCodingBonus(db, account, tables);
-    int32_t sum = 0;
-    const size_t working = std::min<size_t>(staff.size(), ProjectRules::DESKS_PER_FLOOR);
-    for (size_t i = 0; i < working; ++i) {
-        const Seated& m = staff[i];
-        if (m.room < 1 || m.room > ProjectRules::DESKS_PER_FLOOR || floor < 1 ||
-            floor > static_cast<int64_t>(game::GameSetting::floorConditionArray.size()))
-            continue;
+// What the floor's seated staff are worth to a project, by the rules the game applies too.
+game::ProjectTeam floorTeam(Database& db, int64_t account, const game::IXmlData& tables,
+                            int64_t floor, const std::vector<Seated>& staff) {
+    game::ProjectTeam team(static_cast<int32_t>(floor), vehicleCodingBonus(db, account, tables));
+    for (const Seated& m : staff) {
         const game::TableRow row = tables.staffXML().findFirst("id", m.staffId);
         ProjectRules::Member member;
         member.job = row.value("job");
@@ -103,10 +90,10 @@ int32_t floorWork(Database& db, int64_t account, const game::IXmlData& tables, i
         member.media = row.int32Value("media");
         member.level = game::StaffRules::levelOf(m.exp);
         member.isCeo = m.slot == 0;
-        sum += ProjectRules::workPoints(
-            member, game::GameSetting::floorConditionArray[floor - 1][m.room - 1], vehicle);
+        team.add(member, static_cast<int32_t>(m.room),
+                 game::StaffPersonality::codeOf(row.value("personality")));
     }
-    return sum;
+    return team;
 }
 
 struct Balances {
@@ -135,67 +122,85 @@ void storeBalances(Database& db, int64_t account, const Balances& b) {
 
 struct Running {
     int64_t sumOfWork = 0, startTime = kIdle, complete = 0, synergy = 0, paidFinish = 0;
+    // Seconds fixed at the start; -1 for a project started before the server kept them.
+    int64_t duration = -1;
 };
 
 std::optional<Running> projectOf(Database& db, int64_t account, int64_t project) {
     auto st = db.prepare(
         "SELECT p.sum_of_work, p.start_time, p.complete, COALESCE(t.synergy, 0), "
-        "COALESCE(t.paid_finish, 0) FROM projects p LEFT JOIN project_terms t "
-        "ON t.account = p.account AND t.project = p.project "
+        "COALESCE(t.paid_finish, 0), COALESCE(t.duration, -1) FROM projects p "
+        "LEFT JOIN project_terms t ON t.account = p.account AND t.project = p.project "
         "WHERE p.account = ?1 AND p.project = ?2 AND p.start_time <> -1");
     st.bind(1, account).bind(2, project);
     if (!st.step()) return std::nullopt;
-    return Running{st.integer(0), st.integer(1), st.integer(2), st.integer(3), st.integer(4)};
+    return Running{st.integer(0), st.integer(1), st.integer(2),
+                   st.integer(3), st.integer(4), st.integer(5)};
+}
+
+int32_t projectDuration(const game::IXmlData& tables, int64_t project, size_t staffCount,
+                        int64_t sumOfWork) {
+    return ProjectRules::duration(
+        tables.projectXML().row(static_cast<int>(project)).int32Value("requireTime"),
+        static_cast<int32_t>(staffCount), static_cast<int32_t>(sumOfWork));
 }
 
 // What the clock still owes a running project, in seconds; 0 or less once it is due.
 int64_t remainingTime(Database& db, int64_t account, const game::IXmlData& tables, int64_t project,
                       const Running& running, int64_t now) {
-    const int64_t floor = project / kSlotsPerFloor + 1;
-    const int32_t total = ProjectRules::duration(
-        tables.projectXML().row(static_cast<int>(project)).int32Value("requireTime"),
-        static_cast<int32_t>(floorStaff(db, account, floor).size()),
-        static_cast<int32_t>(running.sumOfWork));
+    const int64_t total =
+        running.duration >= 0
+            ? running.duration
+            : projectDuration(tables, project,
+                              floorStaff(db, account, project / kSlotsPerFloor + 1).size(),
+                              running.sumOfWork);
     return total - (now - running.startTime);
 }
 
-// A floor ready to start: open, idle, staffed, nobody worn out, and the work and synergy it
-// claims within what its staff can give. The work it is granted, or none.
-std::optional<int32_t> grantedWork(Database& db, int64_t account, const Edition& edition,
-                                   int64_t floor, std::optional<int64_t> claimedWork,
-                                   std::optional<int64_t> claimedSynergy) {
-    if (!isFloorOpen(db, account, edition, floor) || isFloorBusy(db, account, floor))
+// What a start fixes for the whole run of a project.
+struct Terms {
+    int64_t project = 0;
+    int32_t work = 0;
+    int32_t synergy = 0;
+    int32_t duration = 0;
+};
+
+// A floor ready to start project `project`: open, idle, staffed, nobody worn out, and the
+// work and synergy it claims exactly what its seated team gives. Its terms, or none.
+std::optional<Terms> startTerms(Database& db, int64_t account, const Edition& edition,
+                                int64_t project, std::optional<int64_t> claimedWork,
+                                std::optional<int64_t> claimedSynergy) {
+    const int64_t floor = project / kSlotsPerFloor + 1;
+    if (!isFloorOpen(db, account, edition, floor) || FloorProjects::isBusy(db, account, floor))
         return std::nullopt;
     const std::vector<Seated> staff = floorStaff(db, account, floor);
     if (staff.empty()) return std::nullopt;
     for (const Seated& m : staff)
         if (m.stress > kWorkableStress) return std::nullopt;
-    if (!claimedWork || *claimedWork <= 0 || !claimedSynergy ||
-        !ProjectRules::isSynergyWithin(static_cast<int32_t>(*claimedSynergy),
-                                       static_cast<int32_t>(staff.size())))
+    const game::IXmlData& tables = EditionTables::of(edition);
+    const game::ProjectTeam team = floorTeam(db, account, tables, floor, staff);
+    if (team.workSum() <= 0 || claimedWork != team.workSum() || claimedSynergy != team.synergy())
         return std::nullopt;
-    const int32_t own = floorWork(db, account, EditionTables::of(edition), floor, staff);
-    const int64_t work = std::min<int64_t>(*claimedWork, own);
-    if (work <= 0) return std::nullopt;
-    return static_cast<int32_t>(work);
+    return Terms{project, team.workSum(), team.synergy(),
+                 projectDuration(tables, project, staff.size(), team.workSum())};
 }
 
-void startProject(Database& db, int64_t account, int64_t project, int32_t work, int64_t synergy,
-                  int64_t now) {
+void startProject(Database& db, int64_t account, const Terms& terms, int64_t now) {
     db.prepare(
           "INSERT OR REPLACE INTO projects (account, project, sum_of_work, start_time, complete) "
           "VALUES (?1, ?2, ?3, ?4, 0)")
         .bind(1, account)
-        .bind(2, project)
-        .bind(3, work)
+        .bind(2, terms.project)
+        .bind(3, terms.work)
         .bind(4, now)
         .run();
     db.prepare(
-          "INSERT OR REPLACE INTO project_terms (account, project, synergy, paid_finish) "
-          "VALUES (?1, ?2, ?3, 0)")
+          "INSERT OR REPLACE INTO project_terms (account, project, synergy, paid_finish, "
+          "duration) VALUES (?1, ?2, ?3, 0, ?4)")
         .bind(1, account)
-        .bind(2, project)
-        .bind(3, synergy)
+        .bind(2, terms.project)
+        .bind(3, terms.synergy)
+        .bind(4, terms.duration)
         .run();
 }
 
@@ -217,8 +222,7 @@ std::vector<std::optional<int64_t>> numbers(std::string_view text) {
 
 }  // namespace
 
-// Starts one project at its table price; the work granted is the lesser of the claim and what
-// the floor's staff can do, and the answer says which.
+// Starts one project at its table price with the work and synergy of the floor's team.
 Answer GameServer::projectStartTime(const Session& session) {
     const auto& form = session.form;
     const auto order = form.integer("project_order");
@@ -229,20 +233,20 @@ Answer GameServer::projectStartTime(const Session& session) {
         EditionTables::of(session.edition).projectXML().row(static_cast<int>(k));
     const int64_t price = row.int64Value("requireMoney");
     if (form.integer("require_money") != price) return refused();
-    const auto work = grantedWork(db_, session.account, session.edition, k / kSlotsPerFloor + 1,
+    const auto terms = startTerms(db_, session.account, session.edition, k,
                                   form.integer("sum_of_work"), form.integer("sum_of_synergy"));
-    if (!work) return refused();
+    if (!terms) return refused();
     Balances balances = balancesOf(db_, session.account);
     if (balances.money < price) return refused(kNotEnough);
     balances.money -= price;
     storeBalances(db_, session.account, balances);
-    startProject(db_, session.account, k, *work, *form.integer("sum_of_synergy"), session.now);
+    startProject(db_, session.account, *terms, session.now);
     return Answer()
         .set("success", 1)
         .set("serverTimeStamp", session.now)
         .set("gamerMoney", balances.money)
         .set("projectOrder", *order)
-        .set("sumOfWork", *work);
+        .set("sumOfWork", terms->work);
 }
 
 // Starts the same slot on every floor listed, all or none; the total must be what the table
@@ -257,32 +261,26 @@ Answer GameServer::workTogether(const Session& session) {
     if (floors.size() != works.size() || floors.size() != synergies.size()) return refused();
 
     const game::IXmlData& tables = EditionTables::of(session.edition);
-    struct Start {
-        int64_t project;
-        int32_t work;
-        int64_t synergy;
-    };
-    std::vector<Start> starts;
+    std::vector<Terms> starts;
     int64_t total = 0;
     for (size_t i = 0; i < floors.size(); ++i) {
-        if (!floors[i]) return refused();
-        const int64_t floor = *floors[i];
-        for (const Start& taken : starts)
-            if (taken.project / kSlotsPerFloor + 1 == floor) return refused();
-        const auto work =
-            grantedWork(db_, session.account, session.edition, floor, works[i], synergies[i]);
-        if (!work) return refused();
-        const int64_t k = (floor - 1) * kSlotsPerFloor + (*slot - 1);
+        if (!floors[i] || *floors[i] < 1 || *floors[i] > session.edition.maxFloor())
+            return refused();
+        const int64_t k = (*floors[i] - 1) * kSlotsPerFloor + (*slot - 1);
+        for (const Terms& taken : starts)
+            if (taken.project == k) return refused();
+        const auto terms =
+            startTerms(db_, session.account, session.edition, k, works[i], synergies[i]);
+        if (!terms) return refused();
         total += tables.projectXML().row(static_cast<int>(k)).int64Value("requireMoney");
-        starts.push_back({k, *work, *synergies[i]});
+        starts.push_back(*terms);
     }
     if (starts.empty() || form.integer("requireMoney") != total) return refused();
     Balances balances = balancesOf(db_, session.account);
     if (balances.money < total) return refused(kNotEnough);
     balances.money -= total;
     storeBalances(db_, session.account, balances);
-    for (const Start& s : starts)
-        startProject(db_, session.account, s.project, s.work, s.synergy, session.now);
+    for (const Terms& terms : starts) startProject(db_, session.account, terms, session.now);
     return Answer()
         .set("success", 1)
         .set("gamerMoney", balances.money)

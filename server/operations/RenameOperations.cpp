@@ -54,16 +54,17 @@ Answer GameServer::buyCompanyNameChange(const Session& session) {
 // edition (the company's own included); 3 no right was bought.
 Answer GameServer::tallowBrookNameChange(const Session& session) {
     if (!holdsRight(db_, session.account)) return Answer().set("success", kNoRight);
-    const std::string name = session.form.text("company_name");
-    if (!SignUpRules::validName(name)) return Answer().set("success", kNoUsableName);
-    if (accounts_.companyNameTaken(session.edition, name))
+    // Stored and compared in the form sign-up keeps names in.
+    const auto name = SignUpRules::normalName(session.form.text("company_name"));
+    if (!name) return Answer().set("success", kNoUsableName);
+    if (accounts_.companyNameTaken(session.edition, *name))
         return Answer().set("success", kNameTaken);
     db_.prepare("UPDATE accounts SET company_name = ?1 WHERE idx = ?2")
-        .bind(1, name)
+        .bind(1, *name)
         .bind(2, session.account)
         .run();
     db_.prepare("DELETE FROM rename_rights WHERE account = ?1").bind(1, session.account).run();
-    return Answer().set("success", 1).set("companyName", name);
+    return Answer().set("success", 1).set("companyName", *name);
 }
 
 }  // namespace server

@@ -34,12 +34,13 @@ Answer GameServer::signUp(const Form& form) {
     const Edition edition = Edition::fromLocation(form.text("location"));
     const std::string id = form.text("gamer_id");
     const std::string password = form.text("passwd");
-    const std::string company = form.text("company_name");
-    const std::string ceo = form.text("ceo_name");
-    if (id.empty() || password.empty() || company.empty() || ceo.empty())
+    if (id.empty() || password.empty() || form.text("company_name").empty() ||
+        form.text("ceo_name").empty())
         return refused(kSignUpEmptyField);
-    if (!SignUpRules::validId(id) || !SignUpRules::validPassword(password) ||
-        !SignUpRules::validName(company) || !SignUpRules::validName(ceo))
+    // Names are kept in the form they are compared in.
+    const auto company = SignUpRules::normalName(form.text("company_name"));
+    const auto ceo = SignUpRules::normalName(form.text("ceo_name"));
+    if (!SignUpRules::validId(id) || !SignUpRules::validPassword(password) || !company || !ceo)
         return refused(kSignUpBadCharacters);
     const int64_t appType = form.integer("app_type").value_or(0) == 1 ? 1 : 0;
 
@@ -51,11 +52,11 @@ Answer GameServer::signUp(const Form& form) {
         std::lock_guard lock(dbMutex_);
         Transaction tx(db_);
         if (accounts_.idTaken(edition, id)) return refused(kSignUpIdTaken);
-        if (accounts_.companyNameTaken(edition, company)) return refused(kSignUpCompanyTaken);
-        idx = accounts_.found({edition, id, hash, company, ceo, appType, key, now()});
+        if (accounts_.companyNameTaken(edition, *company)) return refused(kSignUpCompanyTaken);
+        idx = accounts_.found({edition, id, hash, *company, *ceo, appType, key, now()});
         tx.commit();
     }
-    verified_.remember(idx, password);
+    passwords_.remember(idx, password);
     return signedIn(kSignUpDone, idx, key);
 }
 
@@ -76,7 +77,8 @@ Answer GameServer::signIn(const Form& form) {
         hasher_.verifyNothing(password);
         return refused(kSignInWrongIdOrPassword);
     }
-    if (!passwordMatches(*record, password)) return refused(kSignInWrongIdOrPassword);
+    if (!passwords_.passes(record->idx, record->passwordHash, password, PasswordGate::Use::SignIn))
+        return refused(kSignInWrongIdOrPassword);
 
     // A new key for this device; every earlier session of the account is superseded.
     const int32_t key = RandomTokens::sessionKey();

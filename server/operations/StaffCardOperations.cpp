@@ -3,6 +3,7 @@
 
 #include "game/app/tables/StaffRules.hpp"
 #include "server/EditionTables.hpp"
+#include "server/FloorProjects.hpp"
 #include "server/GameServer.hpp"
 #include "server/StaffSlots.hpp"
 
@@ -61,13 +62,16 @@ Answer GameServer::promoteStaff(const Session& session) {
         .set("promoteStaffRank", newRank);
 }
 
-// The slot is emptied for some fame, never below none; the CEO stays.
+// The slot is emptied for some fame, never below none; the CEO stays, and so does a member
+// of a floor whose project is under way.
 Answer GameServer::fireStaff(const Session& session) {
     const auto slot = session.form.integer("fire_staff_order");
     if (!slot) return Answer().set("success", kRefused);
     StaffSlots slots(db_, session.account);
     const auto member = slots.member(*slot);
-    if (!member || member->rank >= StaffRules::CEO_RANK) return Answer().set("success", kRefused);
+    if (!member || member->rank >= StaffRules::CEO_RANK ||
+        (member->floor > 0 && FloorProjects::isBusy(db_, session.account, member->floor)))
+        return Answer().set("success", kRefused);
 
     auto balance = db_.prepare("SELECT fame FROM accounts WHERE idx = ?1");
     balance.bind(1, session.account);

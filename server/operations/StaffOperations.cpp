@@ -1,6 +1,7 @@
 // Seating a staff member at a desk and taking him off it. The server holds the seats: it checks
 // the slot, the member, the desk and the floor against its own records, and no seat changes on
-// a floor while one of its projects runs.
+// a floor from the start of one of its projects until its reward is collected.
+#include "server/FloorProjects.hpp"
 #include "server/GameServer.hpp"
 
 namespace server {
@@ -8,7 +9,6 @@ namespace server {
 namespace {
 
 constexpr int kRoomsPerFloor = 4;
-constexpr int kProjectsPerFloor = 3;
 
 struct Seat {
     int64_t floor = 0;
@@ -38,15 +38,6 @@ bool floorIsOpen(Database& db, int64_t account, const Edition& edition, int64_t 
     auto st = db.prepare("SELECT is_open FROM floors WHERE account = ?1 AND floor = ?2");
     st.bind(1, account).bind(2, floor);
     return st.step() && st.integer(0) == 1;
-}
-
-bool projectRunsOn(Database& db, int64_t account, int64_t floor) {
-    auto st = db.prepare(
-        "SELECT 1 FROM projects WHERE account = ?1 AND project BETWEEN ?2 AND ?3 "
-        "AND start_time <> -1 AND complete = 0");
-    const int64_t first = (floor - 1) * kProjectsPerFloor;
-    st.bind(1, account).bind(2, first).bind(3, first + kProjectsPerFloor - 1);
-    return st.step();
 }
 
 bool deskIsTaken(Database& db, int64_t account, int64_t floor, int64_t room) {
@@ -81,7 +72,7 @@ Answer GameServer::staffPlacement(const Session& session) {
         memberSeat(db_, session.account, staffSlots(db_, session.account, session.edition), *slot);
     if (!seat || seat->floor != 0) return refused();
     if (!floorIsOpen(db_, session.account, session.edition, *floor) ||
-        projectRunsOn(db_, session.account, *floor) ||
+        FloorProjects::isBusy(db_, session.account, *floor) ||
         deskIsTaken(db_, session.account, *floor, *room))
         return refused();
     setSeat(db_, session.account, *slot, Seat{*floor, *room});
@@ -97,7 +88,7 @@ Answer GameServer::staffClear(const Session& session) {
     if (!slot) return refused();
     const auto seat =
         memberSeat(db_, session.account, staffSlots(db_, session.account, session.edition), *slot);
-    if (!seat || seat->floor == 0 || projectRunsOn(db_, session.account, seat->floor))
+    if (!seat || seat->floor == 0 || FloorProjects::isBusy(db_, session.account, seat->floor))
         return refused();
     setSeat(db_, session.account, *slot, Seat{});
     return Answer().set("success", 1).set("staffOrder", *slot);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/app/tables/PlayerLevels.hpp"
+#include "server/CappedClaim.hpp"
 #include "server/GameServer.hpp"
 
 namespace server {
@@ -81,12 +82,12 @@ Answer pay(Database& db, int64_t account, const char* kind, int64_t now, const P
 // The desk bonuses since the last report, in one sum.
 Answer GameServer::bonusCoin(const Session& session) {
     const auto coins = session.form.integer("coin_num");
-    if (!coins || *coins < 1) return Answer().set("success", kRefused);
+    if (!coins) return Answer().set("success", kRefused);
     const int64_t level = levelOf(db_, session.account);
     const int64_t cap =
         (kIncidentsPerDeskPeriod + kMarksPerFloor * openFloors(db_, session.account)) * 2 * level;
     const Period period = currentPeriod(db_, session.account, "desk", session.now, kDeskPeriod);
-    if (period.paid + *coins > cap) return Answer().set("success", kRefused);
+    if (!fitsUnderCap(*coins, period.paid, cap)) return Answer().set("success", kRefused);
     return pay(db_, session.account, "desk", session.now, period, *coins);
 }
 

@@ -1,5 +1,6 @@
-// The project cycle on the server: a start at the table's price with the work the seated staff
-// can give, a finish only when the server's clock says so or cubes paid, a reward paid once.
+// The project cycle on the server: a start at the table's price with the work and synergy of
+// the seated team, a finish only when the server's clock says so or cubes paid, a reward paid
+// once.
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@ using game::ProjectRules;
 // Japanese table, floor 1: slot 1 costs nothing and needs 12000, slot 2 costs 330 and needs
 // 110000, slot 3 costs 112, needs 24000 and may win a ticket.
 constexpr int kFounderWork = 52;  // the founder codes 52 at the coding desk of floor 1
+// Floor 1 favours the creative, as the founder is: 10 percent more money.
+constexpr const char* kFounderSynergy = "10";
 
 class ProjectCycle : public ServerHarness {
 protected:
@@ -73,7 +76,7 @@ protected:
 
 TEST_F(ProjectCycle, AStartRunsOnTheServersClockAndPaysItsRewardOnce) {
     const int64_t money = balance("money");
-    const Fields started = start(1, "52", "0", "0");
+    const Fields started = start(1, "52", kFounderSynergy, "0");
     ASSERT_EQ(started.at("success"), "1");
     EXPECT_EQ(started.at("projectOrder"), "1");
     EXPECT_EQ(started.at("sumOfWork"), "52");
@@ -91,7 +94,7 @@ TEST_F(ProjectCycle, AStartRunsOnTheServersClockAndPaysItsRewardOnce) {
 
     const Fields paid = collect(1, 0);
     ASSERT_EQ(paid.at("success"), "1");
-    EXPECT_EQ(std::stoll(paid.at("gamerMoney")), money + 80);
+    EXPECT_EQ(std::stoll(paid.at("gamerMoney")), money + 80 + 8);
     EXPECT_EQ(paid.at("gamerExp"), "8");
     EXPECT_EQ(paid.at("projectOrder"), "0");
     EXPECT_EQ(paid.at("getCubeNum"), "0");
@@ -102,7 +105,7 @@ TEST_F(ProjectCycle, AStartRunsOnTheServersClockAndPaysItsRewardOnce) {
 
     EXPECT_EQ(collect(1, 0).at("success"), "0");  // replayed
     const Fields load = signedCall("load", login);
-    EXPECT_EQ(std::stoll(load.at("money")), money + 80);
+    EXPECT_EQ(std::stoll(load.at("money")), money + 80 + 8);
     EXPECT_EQ(load.at("projStartTime1"), "-1");
     EXPECT_EQ(load.at("staffExp1"), "52");
 }
@@ -120,16 +123,13 @@ TEST_F(ProjectCycle, StartsThatTheFloorOrTheFiguresDoNotAllowChangeNothing) {
         const char* success;
     };
     for (const Case c : {
-             Case{"unpaid", 2, "52", "0", "330", "2"},
-             Case{"a price not the table's", 2, "52", "0", "1", "0"},
-             Case{"a free start of a paid project", 2, "52", "0", "0", "0"},
-             Case{"no staff", 4, "52", "0", "0", "0"},
-             Case{"a closed floor", 10, "52", "0", "0", "0"},
-             Case{"a member above 99 stress", 7, "30", "0", "0", "0"},
-             Case{"no work", 1, "0", "0", "0", "0"},
-             Case{"a bonus one member cannot give", 1, "52", "20", "0", "0"},
-             Case{"a bonus no floor gives", 1, "52", "30", "0", "0"},
-             Case{"no such project", 76, "52", "0", "0", "0"},
+             Case{"unpaid", 2, "52", "10", "330", "2"},
+             Case{"a price not the table's", 2, "52", "10", "1", "0"},
+             Case{"a free start of a paid project", 2, "52", "10", "0", "0"},
+             Case{"no staff", 4, "52", "10", "0", "0"},
+             Case{"a closed floor", 10, "52", "10", "0", "0"},
+             Case{"a member above 99 stress", 7, "24", "0", "0", "0"},
+             Case{"no such project", 76, "52", "10", "0", "0"},
          }) {
         setMoney(100);
         EXPECT_EQ(start(c.order, c.work, c.synergy, c.price).at("success"), c.success) << c.what;
@@ -139,22 +139,83 @@ TEST_F(ProjectCycle, StartsThatTheFloorOrTheFiguresDoNotAllowChangeNothing) {
     for (int n = 1; n <= 9; ++n) EXPECT_EQ(load.at("projStartTime" + std::to_string(n)), "-1");
 
     // One project per floor: a second slot waits for the first to be collected.
-    ASSERT_EQ(start(1, "52", "0", "0").at("success"), "1");
+    ASSERT_EQ(start(1, "52", kFounderSynergy, "0").at("success"), "1");
     setMoney(1000);
-    EXPECT_EQ(start(2, "52", "0", "330").at("success"), "0");
+    EXPECT_EQ(start(2, "52", kFounderSynergy, "330").at("success"), "0");
 }
 
-TEST_F(ProjectCycle, ClaimedWorkAboveTheStaffsIsCutToIt) {
-    const Fields started = start(1, "5000", "10", "0");
-    ASSERT_EQ(started.at("success"), "1");
-    EXPECT_EQ(started.at("sumOfWork"), std::to_string(kFounderWork));
-    // Less than the staff can give is the player's own loss.
-    sql("DELETE FROM projects", {});
-    EXPECT_EQ(start(1, "40", "0", "0").at("sumOfWork"), "40");
+TEST_F(ProjectCycle, WorkAndSynergyOtherThanTheTeamsAreRefused) {
+    setMoney(100);
+    struct Case {
+        const char* what;
+        const char* work;
+        const char* synergy;
+    };
+    for (const Case c : {
+             Case{"more work", "5000", "10"},
+             Case{"less work", "40", "10"},
+             Case{"no work", "0", "10"},
+             Case{"a negative work sum", "-52", "10"},
+             Case{"a full synergy", "52", "100"},
+             Case{"the synergy of two matches", "52", "20"},
+             Case{"a bonus no floor gives", "52", "30"},
+             Case{"less synergy than the team's", "52", "0"},
+             Case{"no synergy at all", "52", ""},
+             Case{"a work sum past 64 bits", "99999999999999999999", "10"},
+         })
+        EXPECT_EQ(start(1, c.work, c.synergy, "0").at("success"), "0") << c.what;
+    EXPECT_EQ(signedCall("load", login).at("projStartTime1"), "-1");
+
+    // The team's own figures start it, and its synergy is what the reward pays.
+    const int64_t money = balance("money");
+    ASSERT_EQ(start(1, "52", "10", "0").at("sumOfWork"), "52");
+    clock.advance(ProjectRules::duration(12000, 1, kFounderWork));
+    ASSERT_EQ(finish(0).at("success"), "1");
+    EXPECT_EQ(std::stoll(collect(1, 0).at("gamerMoney")), money + 80 + 8);
+}
+
+TEST_F(ProjectCycle, TheTeamThatStartedAProjectStaysUntilItIsCollected) {
+    seat(1, 1002, 1, 2);  // a designer at the design desk: 24 more
+    const int32_t duration = ProjectRules::duration(12000, 2, kFounderWork + 24);
+    ASSERT_EQ(start(1, "76", kFounderSynergy, "0").at("success"), "1");
+    auto fire = [this] {
+        return signedCall("firestaff", login, {{"fire_staff_order", "1"}}).at("success");
+    };
+    auto unseat = [this] {
+        return signedCall("staffclear", login, {{"inven_staff_order", "1"}}).at("success");
+    };
+    // Neither while it runs nor once it is finished: its time and reward rest on them.
+    clock.advance(1);
+    EXPECT_EQ(fire(), "0");
+    EXPECT_EQ(unseat(), "0");
+    EXPECT_EQ(finish(0).at("success"), "0") << "one second after the start";
+    clock.advance(duration - 2);
+    EXPECT_EQ(finish(0).at("success"), "0");
+    clock.advance(1);
+    ASSERT_EQ(finish(0).at("success"), "1");
+    EXPECT_EQ(fire(), "0");
+    EXPECT_EQ(unseat(), "0");
+
+    const Fields paid = collect(1, 0);
+    ASSERT_EQ(paid.at("success"), "1");
+    EXPECT_EQ(paid.at("selectedStaffOrder2"), "1");
+    EXPECT_EQ(paid.at("selectedStaffExp2"), "52");
+    EXPECT_EQ(fire(), "1");
+}
+
+TEST_F(ProjectCycle, ADurationIsTheOneFixedAtTheStart) {
+    seat(1, 1002, 1, 2);
+    ASSERT_EQ(start(1, "76", kFounderSynergy, "0").at("success"), "1");
+    // Were the team to change all the same, the clock would not follow it.
+    sql("DELETE FROM staff WHERE account = ?1 AND slot = 1", {account()});
+    clock.advance(ProjectRules::duration(12000, 2, 76) - 1);
+    EXPECT_EQ(finish(0).at("success"), "0");
+    clock.advance(1);
+    EXPECT_EQ(finish(0).at("success"), "1");
 }
 
 TEST_F(ProjectCycle, CollectionsThatDoNotMatchTheFinishedProjectAreRefused) {
-    ASSERT_EQ(start(1, "52", "0", "0").at("success"), "1");
+    ASSERT_EQ(start(1, "52", kFounderSynergy, "0").at("success"), "1");
     clock.advance(ProjectRules::duration(12000, 1, kFounderWork));
     ASSERT_EQ(finish(0).at("success"), "1");
     struct Case {
@@ -176,7 +237,7 @@ TEST_F(ProjectCycle, CollectionsThatDoNotMatchTheFinishedProjectAreRefused) {
 }
 
 TEST_F(ProjectCycle, CubesPayTheServersPriceForTheTimeLeft) {
-    ASSERT_EQ(start(1, "52", "0", "0").at("success"), "1");
+    ASSERT_EQ(start(1, "52", kFounderSynergy, "0").at("success"), "1");
     const int32_t duration = ProjectRules::duration(12000, 1, kFounderWork);
     clock.advance(100);
     const int32_t price = ProjectRules::cubesForTime(duration - 100);
@@ -199,7 +260,7 @@ TEST_F(ProjectCycle, CubesPayTheServersPriceForTheTimeLeft) {
 }
 
 TEST_F(ProjectCycle, CubesThePlayerDoesNotHaveFinishNothing) {
-    ASSERT_EQ(start(1, "52", "0", "0").at("success"), "1");
+    ASSERT_EQ(start(1, "52", kFounderSynergy, "0").at("success"), "1");
     sql("UPDATE accounts SET cube = 0 WHERE idx = ?1", {account()});
     EXPECT_EQ(
         signedCall("use_cube", login, {{"project_order", "0"}, {"cube_num", "60"}}).at("success"),
@@ -218,7 +279,7 @@ TEST_F(ProjectCycle, TheEventProjectsTicketIsRolledAgainstItsChance) {
         sql("UPDATE accounts SET money = 1000, ticket = 0 WHERE idx = ?1", {account()});
         server->game().setRandom(
             std::make_unique<platform::runtime::SequenceRandom>(std::vector<double>{c.draw}));
-        ASSERT_EQ(start(3, "52", "0", "112").at("success"), "1");
+        ASSERT_EQ(start(3, "52", kFounderSynergy, "112").at("success"), "1");
         clock.advance(ProjectRules::duration(24000, 1, kFounderWork));
         ASSERT_EQ(finish(2).at("success"), "1");
         const Fields paid = collect(1, 2,
@@ -235,11 +296,13 @@ TEST_F(ProjectCycle, TheEventProjectsTicketIsRolledAgainstItsChance) {
 }
 
 TEST_F(ProjectCycle, SynergyRaisesTheMoneyAndTheUpgradeCutsTheStress) {
-    seat(1, 1002, 1, 2);
+    // A creative designer beside the creative founder (32 at the design desk): two members of
+    // the personality floor 1 favours.
+    seat(1, 2009, 1, 2);
     sql("INSERT INTO floor_upgrades VALUES (?1, 1, 2, -1, 1)", {account()});
     const int64_t money = balance("money");
-    ASSERT_EQ(start(1, "76", "20", "0").at("success"), "1");  // 52 and a designer's 24
-    clock.advance(ProjectRules::duration(12000, 2, 76));
+    ASSERT_EQ(start(1, "84", "20", "0").at("success"), "1");
+    clock.advance(ProjectRules::duration(12000, 2, 84));
     ASSERT_EQ(finish(0).at("success"), "1");
     const Fields paid = collect(1, 0);
     ASSERT_EQ(paid.at("success"), "1");
@@ -259,7 +322,7 @@ TEST_F(ProjectCycle, EveryIdleFloorStartsTogetherOrNoneDoes) {
                           {{"work_type", "2"},
                            {"bundle_office_floor", floors},
                            {"bundle_sum_of_work", works},
-                           {"bundle_sum_of_synergy", "0,0"},
+                           {"bundle_sum_of_synergy", "10,0"},
                            {"requireMoney", total}});
     };
     const int64_t price = 330 + 240;                                // slot 2 of floors 1 and 2

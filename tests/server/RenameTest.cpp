@@ -47,6 +47,22 @@ TEST_F(Rename, ABoughtRightIsKeptThroughRefusedNamesAndUsedByTheFirstAcceptedOne
     EXPECT_EQ(cubes(login), 70);
 }
 
+TEST_F(Rename, TheNameIsStoredComposedAndTheAnswerSaysHowItWasStored) {
+    const Login login = newAccount("kana", "ja");
+    setCubes(login, 100);
+    ASSERT_EQ(buy(login).at("success"), "1");
+    // "ガ" typed as "カ" with a separate sound mark.
+    const std::string typed = "\u30AB\u3099\u30E9\u30B9";
+    const Fields renamed = rename(login, typed);
+    ASSERT_EQ(renamed.at("success"), "1");
+    EXPECT_EQ(renamed.at("companyName"), "\u30AC\u30E9\u30B9");
+    EXPECT_EQ(companyName(login), "\u30AC\u30E9\u30B9");
+    // The same name in either form is taken now.
+    const Login other = newAccount("other", "ja");
+    EXPECT_EQ(signedCall("company_name_check", other, {{"company_name", typed}}).at("success"),
+              "5");
+}
+
 TEST_F(Rename, ARenameWithoutARightIsRefused) {
     const Login login = newAccount("sneaky");
     EXPECT_EQ(rename(login, "FreeName").at("success"), "3");

@@ -52,6 +52,16 @@ TEST_F(Session, KeySurvivesARestartAndStaysChecked) {
     EXPECT_EQ(signedCall("load", wrong).at("randomKey"), "4444");
 }
 
+TEST_F(Session, GuessesAtASignInAreSlowedWhileThePlayerPlaysOn) {
+    const Login login = newAccount("judy");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(signIn("judy", "guess" + std::to_string(i)).at("success"), "3");
+    EXPECT_EQ(signIn("judy", login.password).at("success"), "3") << "the account waits a second";
+    EXPECT_EQ(signedCall("load", login).at("companyName"), "Cojudy");
+    clock.advance(1);
+    EXPECT_EQ(signIn("judy", login.password).at("success"), "1");
+}
+
 TEST_F(Session, UnknownOperationIsNotFound) {
     const Login login = newAccount("ivan");
     EXPECT_FALSE(call("no_such_thing", {{"gamer_id", login.gamerId}}));

@@ -70,6 +70,34 @@ TEST_F(SignUp, NamesOfEveryAllowedScriptComeBackUnchanged) {
     EXPECT_EQ(state.at("ceoName"), ceo);
 }
 
+TEST_F(SignUp, NamesAreOneNameHoweverTheirKanaAreTyped) {
+    const std::string ga = "\xE3\x81\x8C";                     // が
+    const std::string kaAndMark = "\xE3\x81\x8B\xE3\x82\x99";  // か and the joining sound mark
+    const Fields a = signUp("typed1", "pw", kaAndMark + "Co", kaAndMark);
+    ASSERT_EQ(a.at("success"), "1");
+    const Fields state = signedCall("load", {"typed1", "pw", a.at("randomKey"), a.at("gamer_idx")});
+    EXPECT_EQ(state.at("companyName"), ga + "Co") << "kept composed";
+    EXPECT_EQ(state.at("ceoName"), ga);
+    EXPECT_EQ(signUp("typed2", "pw", ga + "Co", "Ceo").at("success"), "5");
+    EXPECT_EQ(signUp("typed3", "pw", kaAndMark + "Co", "Ceo").at("success"), "5");
+
+    const Login other = newAccount("renamer");
+    for (const std::string& name : {ga + "Co", kaAndMark + "Co"})
+        EXPECT_EQ(signedCall("company_name_check", other, {{"company_name", name}}).at("success"),
+                  "5");
+}
+
+TEST_F(SignUp, InvisibleAndUndrawableNamesAreRefused) {
+    for (const char* name : {"\xE3\x85\xA4",     // the Hangul filler
+                             "A\xE3\x85\xA4",    // and after a letter
+                             "\xEA\x80\x80",     // a Yi syllable
+                             "\xE2\x80\x8B",     // a zero-width space
+                             "\xEF\xBE\xA0"}) {  // the half-width Hangul filler
+        EXPECT_EQ(signUp("ghost", "pw", name, "Ceo").at("success"), "3");
+        EXPECT_EQ(signUp("ghost", "pw", "GhostCo", name).at("success"), "3");
+    }
+}
+
 TEST_F(SignUp, EditionsKeepTheirOwnAccounts) {
     ASSERT_EQ(signUp("same", "pw", "SameCo", "Ceo", "ko").at("success"), "1");
     EXPECT_EQ(signUp("same", "pw", "SameCo", "Ceo", "ja").at("success"), "1");

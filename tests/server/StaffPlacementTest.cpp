@@ -1,5 +1,5 @@
 // Seats at desks: the server checks the slot, the member, the floor and the desk itself, and
-// keeps every seat of a floor whose project runs.
+// keeps every seat of a floor from the start of its project until its reward is collected.
 #include "server/Database.hpp"
 #include "tests/server/ServerHarness.hpp"
 
@@ -75,17 +75,30 @@ TEST_F(StaffPlacement, RefusedSeatsChangeNothing) {
     EXPECT_EQ(clear("4").at("success"), "0") << "an empty slot";
 }
 
-TEST_F(StaffPlacement, NoSeatChangesOnAFloorWhoseProjectRuns) {
+TEST_F(StaffPlacement, NoSeatChangesOnAFloorUntilItsProjectIsCollected) {
     run("INSERT INTO floors (account, floor, is_open, build_start) "
         "SELECT idx, 2, 1, -1 FROM accounts WHERE gamer_id = 'seater'");
+    run("INSERT INTO staff (account, slot, staff_id, exp, floor, room, rank, stress) "
+        "SELECT idx, 4, 1003, 0, 1, 3, 0, 0 FROM accounts WHERE gamer_id = 'seater'");
     run("INSERT INTO projects (account, project, sum_of_work, start_time, complete) "
         "SELECT idx, 1, 10, 1800000000, 0 FROM accounts WHERE gamer_id = 'seater'");
-    EXPECT_EQ(place("3", "1", "2").at("success"), "0");
-    EXPECT_EQ(clear("0").at("success"), "0");
+    auto fire = [this](const char* slot) {
+        return signedCall("firestaff", login_, {{"fire_staff_order", slot}}).at("success");
+    };
+    for (const char* state : {"running", "finished"}) {
+        if (std::string(state) == "finished") run("UPDATE projects SET complete = 1");
+        EXPECT_EQ(place("3", "1", "2").at("success"), "0") << state;
+        EXPECT_EQ(clear("4").at("success"), "0") << state;
+        EXPECT_EQ(fire("4"), "0") << state;
+    }
+    EXPECT_EQ(seatOfSlot(4), "1/3");
     EXPECT_EQ(place("3", "2", "4").at("success"), "1") << "another floor is free";
+    EXPECT_EQ(fire("3"), "1") << "and so are its members";
 
-    run("UPDATE projects SET complete = 1");
-    EXPECT_EQ(clear("0").at("success"), "1") << "a finished project no longer holds the seats";
+    run("DELETE FROM projects");  // collected
+    EXPECT_EQ(clear("4").at("success"), "1");
+    EXPECT_EQ(place("4", "1", "2").at("success"), "1");
+    EXPECT_EQ(fire("4"), "1");
 }
 
 }  // namespace

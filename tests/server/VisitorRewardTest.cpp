@@ -51,6 +51,16 @@ TEST_F(VisitorReward, DeskBonusesArePaidUpToWhatAPeriodCanEarn) {
     EXPECT_EQ(money(login), start + cap + 5);
 }
 
+TEST_F(VisitorReward, AClaimNearTheLargestNumberCannotWrapTheCap) {
+    const Login login = newAccount("wrapper");
+    const int64_t start = money(login);
+    ASSERT_EQ(bonus(login, "10").at("success"), "1");
+    for (const char* coins : {"9223372036854775807", "9223372036854775798", "-9223372036854775808",
+                              "9223372036854775808"})
+        EXPECT_EQ(bonus(login, coins).at("success"), "0") << coins;
+    EXPECT_EQ(money(login), start + 10);
+}
+
 TEST_F(VisitorReward, ATapPaysWithinTheLevelsRangeAndAPeriodTakesFortyTaps) {
     const Login login = newAccount("slapper");
     setLevel(login, 20);

@@ -101,10 +101,4 @@ int32_t ProjectRules::synergy(int32_t matches) {
     return kSynergy[static_cast<size_t>(std::clamp(matches, 0, 4))];
 }
 
-bool ProjectRules::isSynergyWithin(int32_t bonus, int32_t staff) {
-    for (int32_t matches = 0; matches <= std::min(staff, DESKS_PER_FLOOR); ++matches)
-        if (synergy(matches) == bonus) return true;
-    return false;
-}
-
 }  // namespace game

@@ -35,8 +35,6 @@ public:
     // The percentage a floor adds to a project's money for staff of its favoured personality:
     // 0, 10, 20, 50 or 100 for 0 to 4 of them.
     static int32_t synergy(int32_t matches);
-    // Whether a bonus is one that some number of matching staff, at most `staff`, gives.
-    static bool isSynergyWithin(int32_t bonus, int32_t staff);
 };
 
 }  // namespace game

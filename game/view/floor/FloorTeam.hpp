@@ -20,7 +20,7 @@ public:
     // What the rules look up outside the staff records.
     struct Lookups {
         std::function<Main::StaffTableRow(const ServerText&)> row;
-        // The personality code 1 to 5 of a text of the edition's pack; 0 for none.
+        // The personality code 1 to 5 of a staff table's word; 0 for none.
         std::function<int32_t(const std::string&)> personalityCode;
         // The CEO's name in the staff table.
         std::string ceoName;
@@ -39,10 +39,6 @@ public:
         int32_t points = 0;
     };
 
-    // The personality code whose text in the current pack is `text`; 0 for none.
-    static int32_t personalityCodeOf(const std::string& text);
-    // The text key of a personality code; empty for none.
-    static const char* personalityKey(int32_t code);
     // The lookups of the running game: the staff table, the text pack and the vehicle in use.
     static Lookups gameLookups();
 

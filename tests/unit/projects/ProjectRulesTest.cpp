@@ -44,13 +44,9 @@ TEST(ProjectRules, WorkPointsByOwnJobLevelAndVehicle) {
         EXPECT_EQ(ProjectRules::workPoints(c.m, c.roomJob, c.vehicle), c.points) << c.what;
 }
 
-TEST(ProjectRules, SynergyByMatchesAndTheBonusesAHeadCountAllows) {
+TEST(ProjectRules, SynergyByMatches) {
     const int32_t bonuses[] = {0, 10, 20, 50, 100};
     for (int32_t n = 0; n <= 4; ++n) EXPECT_EQ(ProjectRules::synergy(n), bonuses[n]) << n;
-    EXPECT_TRUE(ProjectRules::isSynergyWithin(20, 2));
-    EXPECT_FALSE(ProjectRules::isSynergyWithin(50, 2));
-    EXPECT_TRUE(ProjectRules::isSynergyWithin(100, 6));  // only four desks count
-    EXPECT_FALSE(ProjectRules::isSynergyWithin(30, 4));
 }
 
 TEST(ProjectRules, DurationsAndCubePrices) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/app/LanguagePack.hpp"
+#include "game/app/tables/StaffPersonality.hpp"
 #include "tests/unit/tables2/Tables.hpp"
 
 namespace game::tables2 {
@@ -223,6 +224,16 @@ TEST_P(StaffTable, PersonalitiesAreThePacksWords) {
         expected[pack()[personalityKeys[i]]] = rows[i];
     }
     EXPECT_EQ(count, expected);
+}
+
+// The server, which has no text pack, reads a row's personality code from the shared rule.
+TEST_P(StaffTable, EveryPersonalityWordHasTheCodeOfItsPackKey) {
+    for (int32_t code = 1; code <= 5; ++code) {
+        EXPECT_EQ(StaffPersonality::textKey(code), personalityKeys[code - 1]);
+        EXPECT_EQ(StaffPersonality::codeOf(pack()[StaffPersonality::textKey(code)]), code);
+    }
+    EXPECT_EQ(StaffPersonality::codeOf(""), 0);
+    EXPECT_EQ(StaffPersonality::textKey(6), std::string());
 }
 
 TEST_P(StaffTable, NamesAndStoriesBelongToEachPerson) {
