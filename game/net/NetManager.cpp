@@ -1,6 +1,7 @@
 #include "game/net/NetManager.hpp"
 
 #include <iostream>
+#include <random>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -60,6 +61,7 @@ void NetManager::update() {
     bool lost = false;
     for (const auto id : expired)
         if (auto pending = abandon(id)) {
+            if (pending->changesState) lostRequestIds_[pending->request] = pending->requestId;
             fail(*pending, NetFailure{"no answer within 30 seconds"});
             lost = lost || pending->changesState;
         }
@@ -93,7 +95,14 @@ void NetManager::getServerStatus(OnSettingsText onComplete, OnFail onFail) {
 void NetManager::loadRequest(std::string_view path, RequestForm form, OnComplete onComplete,
                              OnFail onFail) {
     form.setText("version", settings_.version).setText("location", settings_.sysLanguage);
-    const auto id = open(std::move(onFail), path.find("load") == std::string_view::npos);
+    const bool changesState = path.find("load") == std::string_view::npos;
+    std::string request, requestId;
+    if (changesState) {
+        request = std::string(path) + "?" + form.variables().encode();
+        requestId = requestIdFor(request);
+        form.setText("request_id", requestId);
+    }
+    const auto id = open(std::move(onFail), changesState, std::move(request), requestId);
     try {
         const auto ticket = transport_.post(
             rootURL() + std::string(path) + ".php", form,
@@ -148,11 +157,27 @@ void NetManager::hideBusyIndicator() {
     if (hooks_.hideBusyIndicator) hooks_.hideBusyIndicator();
 }
 
-uint64_t NetManager::open(OnFail failurePath, bool changesState) {
+std::string NetManager::requestIdFor(const std::string& request) {
+    if (const auto lost = lostRequestIds_.find(request); lost != lostRequestIds_.end()) {
+        std::string again = std::move(lost->second);
+        lostRequestIds_.erase(lost);
+        return again;
+    }
+    if (requestIdPrefix_.empty()) {
+        std::random_device entropy;
+        const uint64_t run = (uint64_t{entropy()} << 32) | entropy();
+        requestIdPrefix_ = "r" + std::to_string(run) + "-";
+    }
+    return requestIdPrefix_ + std::to_string(nextRequestNumber_++);
+}
+
+uint64_t NetManager::open(OnFail failurePath, bool changesState, std::string request,
+                          std::string requestId) {
     const auto id = nextId_++;
     const bool ownsWait = hooks_.claimBusyIndicator && hooks_.claimBusyIndicator();
-    pending_.emplace(id, Pending{clock_.now() + TIME_OUT_SECONDS, std::move(failurePath), ownsWait,
-                                 changesState, std::nullopt});
+    pending_.emplace(
+        id, Pending{clock_.now() + TIME_OUT_SECONDS, std::move(failurePath), ownsWait, changesState,
+                    std::move(request), std::move(requestId), std::nullopt});
     return id;
 }
 

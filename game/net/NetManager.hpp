@@ -315,9 +315,11 @@ public:
 private:
     struct Pending {
         double deadline;
-        OnFail failurePath;  // none: the client's own (the wait closed, the failure told)
-        bool ownsWait;       // the request was sent in the frame that opened a busy wait
-        bool changesState;   // not a load: the server may change the game for it
+        OnFail failurePath;     // none: the client's own (the wait closed, the failure told)
+        bool ownsWait;          // the request was sent in the frame that opened a busy wait
+        bool changesState;      // not a load: the server may change the game for it
+        std::string request;    // the operation and its form, as the server would see it again
+        std::string requestId;  // what the server knows the request by
         std::optional<NetTransport::Ticket> ticket;  // once the transport has taken it
     };
 
@@ -336,7 +338,11 @@ private:
     void onAnswer(uint64_t id, const std::string& body, const OnComplete& onComplete);
     void signedInElsewhere();
     void hideBusyIndicator();
-    uint64_t open(OnFail failurePath, bool changesState = false);
+    uint64_t open(OnFail failurePath, bool changesState = false, std::string request = {},
+                  std::string requestId = {});
+    // The id a change goes by: the one of the same request whose answer was lost, so that
+    // the server, which may have carried it out, answers it again instead of doing it twice.
+    std::string requestIdFor(const std::string& request);
     void sent(uint64_t id, NetTransport::Ticket ticket);
     // The request's entry, taken out; none when it was answered, timed out or dropped already.
     std::optional<Pending> close(uint64_t id);
@@ -349,6 +355,11 @@ private:
     NetHooks hooks_;
     std::string settingsBase_;
     std::map<uint64_t, Pending> pending_;
+    // Requests whose answer was lost, by what they asked, with their ids.
+    std::map<std::string, std::string> lostRequestIds_;
+    // Ids are this run's prefix and a count, so that no two runs of the game share one.
+    std::string requestIdPrefix_;
+    uint64_t nextRequestNumber_ = 1;
     uint64_t nextId_ = 1;
 };
 

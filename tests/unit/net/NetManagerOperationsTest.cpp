@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/net/NetManager.hpp"
+#include "server/RequestReplies.hpp"
 #include "tests/unit/net/RecordingTransport.hpp"
 
 namespace game {
@@ -363,7 +364,14 @@ TEST(NetManagerOperations, EachSendsItsUrlAndExactlyItsFields) {
                          {"version", "1.5.02"},
                          {"location", "ko"}});
         if (operation.sendsAccountNumber) expected.emplace("gamer_idx", "678");
-        EXPECT_EQ(sentFields(request.form), expected);
+        Fields sent = sentFields(request.form);
+        // A change goes by an id the server takes, so that one asked for again after a lost
+        // answer is not carried out twice; a load changes nothing and has none.
+        if (std::string_view(operation.path).find("load") == std::string_view::npos) {
+            EXPECT_TRUE(server::RequestReplies::isId(sent["request_id"])) << sent["request_id"];
+            sent.erase("request_id");
+        }
+        EXPECT_EQ(sent, expected);
     }
 }
 

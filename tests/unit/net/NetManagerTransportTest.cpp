@@ -216,6 +216,25 @@ TEST_F(NetManagerTransport, ALostAnswerToAChangeReloadsTheGameOnceAndALostLoadDo
     EXPECT_EQ(net.pendingRequestCount(), 0u);
 }
 
+TEST_F(NetManagerTransport, AChangeAskedForAgainAfterItsAnswerWasLostGoesByTheSameId) {
+    const auto idOf = [&](size_t i) { return transport.sent[i].form.value("request_id"); };
+    net.hireApplicant(player, 500, "1002", [](const ServerAnswer&) {});
+    clock.advance(30);
+    net.update();
+    net.hireApplicant(player, 500, "1002", [](const ServerAnswer&) {});
+    net.hireApplicant(player, 500, "1003", [](const ServerAnswer&) {});
+    transport.answer(1, "success=1");
+    net.hireApplicant(player, 500, "1002", [](const ServerAnswer&) {});
+    net.loadGamerInfo(player, [](const ServerAnswer&) {});
+
+    ASSERT_TRUE(idOf(0).has_value());
+    EXPECT_EQ(idOf(1), idOf(0)) << "the lost hire asked for again";
+    EXPECT_NE(idOf(2), idOf(0)) << "another hire";
+    EXPECT_NE(idOf(3), idOf(0)) << "the same hire once more, after it was answered";
+    EXPECT_NE(idOf(3), idOf(2));
+    EXPECT_FALSE(idOf(4).has_value()) << "a load changes nothing";
+}
+
 TEST(NetManagerEdition, RootAndSettingsFileFollowTheLanguage) {
     struct Case {
         std::string language;
