@@ -36,6 +36,7 @@
 #include "game/view/staff/StaffHoldPopup.hpp"
 #include "game/view/staff/StaffPopup.hpp"
 #include "game/view/staff/StaffSpinnerBar.hpp"
+#include "game/view/stock/CompanyDetailPopup.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "game/view/stock/StockListItem.hpp"
 #include "game/view/store/StoreWindow.hpp"
@@ -712,9 +713,10 @@ public:
     virtual int32_t getProjectRequireTime(int32_t floor, int32_t slot) const;
     // The bank window's countdowns, each second; a term that has run out is reported.
     virtual void updateBankData();
-    virtual void closeDetailStockInfo() {}  // the share detail popups
-    virtual void closeDetailFavoriteStockInfo() {}
-    virtual void closeDetailOwnStockInfo() {}
+    // Each takes down its tab's company detail, and only while that one is open.
+    virtual void closeDetailStockInfo();
+    virtual void closeDetailFavoriteStockInfo();
+    virtual void closeDetailOwnStockInfo();
     virtual void addTradeTicketByTime(int32_t) {}  // a trade ticket by the clock
     virtual void drawBankWindow();
     virtual void drawTradeShop() {}              // the trade shop
@@ -982,13 +984,30 @@ public:
     void stockBtnHandler(platform::display::Event& event);
     // The header goes off the top as the finger moves the list on (+1) and comes back (-1).
     void onStockListScroll(int32_t direction);
-    // The detail of a company of the market, the favourites or the holdings, and the two sales
-    // of the holdings tab; they come with buying and selling.
-    virtual void showDetailStockInfo(const std::string&) {}
-    virtual void showDetailFavoriteStockInfo(const std::string&) {}
-    virtual void showDetailOwnStockInfo(const std::string&) {}
-    virtual void sellAllStock(const StockListItem&) {}
-    virtual void sellEachStock(const StockListItem&) {}
+    // The detail of a company of the market, the favourites or the holdings, by its id in the
+    // drawing's columns (game/main/CompanyDetail.cpp).
+    virtual void showDetailStockInfo(const std::string& uid);
+    virtual void showDetailFavoriteStockInfo(const std::string& uid);
+    virtual void showDetailOwnStockInfo(const std::string& uid);
+    // The open detail of tab 0, 1 or 2; none while that tab's is closed.
+    platform::core::Ref<CompanyDetailPopup> detailSprite, detailSprite2, detailSprite3;
+    platform::core::Ref<CompanyDetailPopup>& companyDetailOf(int32_t variant);
+    void openCompanyDetail(int32_t variant, const StockColumns& columns, const std::string& uid);
+    void closeCompanyDetail(int32_t variant);
+    void companyDetailBtnHandler(int32_t variant, platform::display::Event& event);
+    // A purchase's answer; `columns` are those of the drawing the popup came from.
+    void buyStockComplete(const ServerAnswer& answer, int32_t amount, int32_t variant, bool inEvent,
+                          const std::string& id, const StockColumns& columns,
+                          CompanyDetailPopup* shown);
+    // The two sales of the holdings tab (game/main/StockSale.cpp): a purchase row's, a total
+    // row's; one sale is out at a time.
+    virtual void sellAllStock(const StockListItem& row);
+    virtual void sellEachStock(const StockListItem& row);
+    void startStockSale(const std::string& sellType, const StockListItem& row, int32_t tradeIdx,
+                        int32_t suspendedTradeIdx);
+    void postStockSale(const std::string& sellType, const std::string& uid, int32_t tradeIdx);
+    void sellStockComplete(const ServerAnswer& answer, const std::string& stockId, bool inEvent);
+    bool isStockSaleOut = false;
     // True from the start of a drawing, false while its list request is out; the refresh
     // button acts only while it is true.
     bool isStockLoadComplete = true;

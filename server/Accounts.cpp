@@ -74,6 +74,13 @@ int32_t Accounts::sessionKey(int64_t idx) {
     return st.step() ? static_cast<int32_t>(st.integer(0)) : 0;
 }
 
+void Accounts::recordSignIn(int64_t idx, int64_t now) {
+    db_.prepare("INSERT OR REPLACE INTO sign_ins (account, signed_in_at) VALUES (?1, ?2)")
+        .bind(1, idx)
+        .bind(2, now)
+        .run();
+}
+
 void Accounts::setSessionKey(int64_t idx, int32_t key) {
     auto st = db_.prepare("UPDATE accounts SET session_key = ?1 WHERE idx = ?2");
     st.bind(1, int64_t{key}).bind(2, idx);

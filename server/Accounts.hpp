@@ -37,6 +37,8 @@ public:
     int32_t sessionKey(int64_t idx);
     void setSessionKey(int64_t idx, int32_t key);
     int64_t money(int64_t idx);
+    // The owner's attendance the share market shows.
+    void recordSignIn(int64_t idx, int64_t now);
 
 private:
     Database& db_;

@@ -95,6 +95,16 @@ private:
     Answer simulationLoadAllStockList(const Session& session);
     Answer simulationLoadFavoriteStockList(const Session& session);
     Answer simulationLoadOwnStockList(const Session& session);
+    // Trading on the share market, the favourites and the look at an owner's attendance.
+    Answer buyStockLimit(const Session& session);
+    Answer sellStock(const Session& session);
+    Answer simulationBuyStockLimit(const Session& session);
+    Answer simulationSellStock(const Session& session);
+    Answer favoriteStockRegister(const Session& session);
+    Answer favoriteStockRemove(const Session& session);
+    Answer simulationFavoriteStockRegister(const Session& session);
+    Answer simulationFavoriteStockRemove(const Session& session);
+    Answer consumeFameForLastLogin(const Session& session);
     // Desk placement.
     Answer staffPlacement(const Session& session);
     Answer staffClear(const Session& session);

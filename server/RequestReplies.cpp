@@ -9,7 +9,7 @@ namespace server {
 
 namespace {
 
-constexpr std::array<std::string_view, 29> kCovered{
+constexpr std::array<std::string_view, 34> kCovered{
     "hire_applicant",
     "use_cube_for_special_applicant",
     "promote_staff",
@@ -39,6 +39,11 @@ constexpr std::array<std::string_view, 29> kCovered{
     "bonus_coin",
     "get_reward_by_attack_spy",
     "get_reward_by_gift_box",
+    "buy_stock_limit",
+    "sell_stock",
+    "simulation_buy_stock_limit",
+    "simulation_sell_stock",
+    "consume_fame_for_lastlogin",
 };
 
 }  // namespace

@@ -233,6 +233,18 @@ CREATE TABLE request_answers (
     PRIMARY KEY (account, request_id)
 );
 )sql",
+    // When each account last signed in, which the market shows as its owner's attendance, and
+    // the server day on which the account last paid fame to see an attendance.
+    R"sql(
+CREATE TABLE sign_ins (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    signed_in_at INTEGER NOT NULL
+);
+CREATE TABLE attendance_looks (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    paid_day INTEGER NOT NULL
+);
+)sql",
     // Rewards from outside the game loop: the offer wall's rewards as its provider reported
     // them (each credited once), the pseudonymous id the provider knows a company by, unused
     // rights to a new company name, and the promotion codes with who has redeemed each.

@@ -33,7 +33,8 @@ std::vector<ShareMarket::Listing> ShareMarket::listings(int64_t exceptAccount,
     // Floor 1 is always open; the floors table holds the others.
     auto st = db_.prepare(
         "SELECT public_id, company_name, 1 + (SELECT COUNT(*) FROM floors f WHERE f.account = "
-        "a.idx AND f.floor >= 2 AND f.is_open = 1), exp, created_at, stock_price, 0, 0, idx "
+        "a.idx AND f.floor >= 2 AND f.is_open = 1), exp, COALESCE((SELECT signed_in_at FROM "
+        "sign_ins s WHERE s.account = a.idx), created_at), stock_price, 0, 0, idx "
         "FROM accounts a WHERE edition = ?1 AND idx != ?2 AND (?3 = '' OR public_id = ?3) "
         "UNION ALL "
         "SELECT public_id, name, size, exp, 0, first_price, trade_stop, trash, -1 "

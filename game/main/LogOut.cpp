@@ -154,6 +154,8 @@ void Main::endSession() {
     storeWindow = nullptr;
     chipBuyCount = 0;
     isStockWindowOpen = false;
+    detailSprite = detailSprite2 = detailSprite3 = nullptr;
+    isStockSaleOut = false;
     removeTutorialDialogBox();
     removeTutorialFinger();
     isTutorialOn = 0;

@@ -218,15 +218,18 @@ void NetManager::loadPurchase(std::string_view path, const UserData& userData,
 }
 
 void NetManager::loadSale(std::string_view path, const UserData& userData, std::string sellType,
-                          std::string stockId, int32_t tradeIndex, OnSold onComplete) {
-    loadRequest(path,
-                credentialForm(userData)
-                    .setText("sell_type", std::move(sellType))
-                    .setText("sell_stock_id", stockId)
-                    .setInt("trade_idx", tradeIndex),
-                [onComplete = std::move(onComplete), stockId](const ServerAnswer& answer) {
-                    if (onComplete) onComplete(answer, stockId);
-                });
+                          std::string stockId, int32_t tradeIndex, OnSold onComplete,
+                          OnFail onFail) {
+    loadRequest(
+        path,
+        credentialForm(userData)
+            .setText("sell_type", std::move(sellType))
+            .setText("sell_stock_id", stockId)
+            .setInt("trade_idx", tradeIndex),
+        [onComplete = std::move(onComplete), stockId](const ServerAnswer& answer) {
+            if (onComplete) onComplete(answer, stockId);
+        },
+        std::move(onFail));
 }
 
 // The whole game state.
@@ -533,9 +536,9 @@ void NetManager::buyStock3(const UserData& userData, std::string companyId, int3
 }
 
 void NetManager::sellStock(const UserData& userData, std::string sellType, std::string stockId,
-                           int32_t tradeIndex, OnSold onComplete) {
+                           int32_t tradeIndex, OnSold onComplete, OnFail onFail) {
     loadSale(SELL_STOCK, userData, std::move(sellType), std::move(stockId), tradeIndex,
-             std::move(onComplete));
+             std::move(onComplete), std::move(onFail));
 }
 
 void NetManager::consumeFameForLastLogin(const UserData& userData, OnComplete onComplete) {
@@ -620,10 +623,10 @@ void NetManager::buyStock3ForSimulation(const UserData& userData, std::string co
 }
 
 void NetManager::sellStockForSimulation(const UserData& userData, std::string sellType,
-                                        std::string stockId, int32_t tradeIndex,
-                                        OnSold onComplete) {
+                                        std::string stockId, int32_t tradeIndex, OnSold onComplete,
+                                        OnFail onFail) {
     loadSale(SIMULATION_SELL_STOCK, userData, std::move(sellType), std::move(stockId), tradeIndex,
-             std::move(onComplete));
+             std::move(onComplete), std::move(onFail));
 }
 
 void NetManager::buyChipByCube(const UserData& userData, int32_t chipAmount,

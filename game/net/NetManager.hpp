@@ -230,7 +230,7 @@ public:
     void buyStock3(const UserData& userData, std::string companyId, int32_t amount,
                    OnBought onComplete);
     void sellStock(const UserData& userData, std::string sellType, std::string stockId,
-                   int32_t tradeIndex = 0, OnSold onComplete = {});
+                   int32_t tradeIndex = 0, OnSold onComplete = {}, OnFail onFail = {});
     void consumeFameForLastLogin(const UserData& userData, OnComplete onComplete);
     void loadGamerStockPrice(const UserData& userData, OnComplete onComplete);
     void loadTopRankingCompany(const UserData& userData, OnComplete onComplete);
@@ -255,7 +255,7 @@ public:
     void buyStock3ForSimulation(const UserData& userData, std::string companyId, int32_t amount,
                                 OnBought onComplete);
     void sellStockForSimulation(const UserData& userData, std::string sellType, std::string stockId,
-                                int32_t tradeIndex = 0, OnSold onComplete = {});
+                                int32_t tradeIndex = 0, OnSold onComplete = {}, OnFail onFail = {});
     void buyChipByCube(const UserData& userData, int32_t chipAmount, int32_t requiredCubeNum,
                        OnComplete onComplete);
     void buyTradeTicketByCube(const UserData& userData, int32_t tradeTicketAmount,
@@ -332,7 +332,7 @@ private:
     void loadPurchase(std::string_view path, const UserData& userData, std::string companyId,
                       int32_t amount, OnBought onComplete);
     void loadSale(std::string_view path, const UserData& userData, std::string sellType,
-                  std::string stockId, int32_t tradeIndex, OnSold onComplete);
+                  std::string stockId, int32_t tradeIndex, OnSold onComplete, OnFail onFail);
     void fail(const Pending& pending, const NetFailure& failure);
     void onIOError(const NetFailure& failure, bool ownsWait);
     void onAnswer(uint64_t id, const std::string& body, const OnComplete& onComplete);

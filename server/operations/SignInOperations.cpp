@@ -86,6 +86,7 @@ Answer GameServer::signIn(const Form& form) {
         std::lock_guard lock(dbMutex_);
         Transaction tx(db_);
         accounts_.setSessionKey(record->idx, key);
+        accounts_.recordSignIn(record->idx, now());
         tx.commit();
     }
     return signedIn(kSignInDone, record->idx, key);
