@@ -10,6 +10,8 @@
 #include "game/utils/ModalStack.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/IntroScreen.hpp"
+#include "game/view/store/CompanyRenamePopup.hpp"
+#include "game/view/store/ItemStorePopup.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/ext/AdAnalytics.hpp"
 

@@ -23,6 +23,7 @@
 #include "game/market/StockColumns.hpp"
 #include "game/net/ServerAnswer.hpp"
 #include "game/net/UserData.hpp"
+#include "game/notifications/DeviceNotification.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/vehicles/Garage.hpp"
 #include "game/view/bank/BankProductRow.hpp"
@@ -60,6 +61,8 @@
 namespace game {
 
 class AlertQuestion;
+class CompanyRenamePopup;
+class ItemStorePopup;
 class IntroScreen;
 class IXmlData;
 class ProcessIndicator;
@@ -92,8 +95,10 @@ public:
     static constexpr int32_t APPLICANT_TIME_COUNT1 = 10;
     static constexpr int32_t APPLICANT_TIME_COUNT2 = 20;
     static constexpr int32_t SPECIAL_APPLICANT_TIME_COUNT = 3600;
-    static constexpr int32_t NOTIFICATION_REMIND_AFTER_3_DAYS_ID = 3003;
-    static constexpr int32_t NOTIFICATION_REMIND_AFTER_7_DAYS_ID = 3007;
+    static constexpr int32_t NOTIFICATION_REMIND_AFTER_3_DAYS_ID =
+        DeviceNotification::REMIND_AFTER_3_DAYS_ID;
+    static constexpr int32_t NOTIFICATION_REMIND_AFTER_7_DAYS_ID =
+        DeviceNotification::REMIND_AFTER_7_DAYS_ID;
 
     static constexpr int32_t QUEST_SLOTS = 100;
     static constexpr int32_t STAFF_MAX_LEVEL = 50;
@@ -382,9 +387,13 @@ public:
     virtual void buyStaffBox(int32_t _param);
     // Empty slot records and per-slot entries after the last, with their orders.
     void appendStaffSlots(int32_t count);
-    // The offer wall's reward events and its closing; they come with the rewards.
-    virtual void OnClientRewardEventCallback(const platform::ext::ExtensionStatus&) {}
-    virtual void OnClosedOfferWallPage(const platform::ext::ExtensionStatus&) {}
+    // --- The offer wall (game/main/OfferWall.cpp): a reward the kit reports is claimed from
+    // the server and acknowledged to the kit once the server has paid it; closing the wall asks
+    // the kit for the rewards still pending.
+    virtual void OnClientRewardEventCallback(const platform::ext::ExtensionStatus& event);
+    virtual void OnClosedOfferWallPage(const platform::ext::ExtensionStatus& event);
+    // `cv` is the kit's tag of the reward, handed back with the acknowledgement.
+    void checkRewardRtidOnServer(const std::string& _rtid, int32_t _cubeNum, const std::string& cv);
     // The beginner's one-hour bonus box is up and counting; it comes with the rewards.
     virtual bool isBeginnersWingsEnabled() const { return false; }
 
@@ -689,7 +698,8 @@ public:
         int32_t sumOfSynergy = 0;
     };
     FloorWork floorWorkOf(int32_t floorNum) const;
-    // Local notification 1000 + floor when the floor's project will be done.
+    // Local notification 1000 + floor when the floor's project will be done
+    // (game/main/Notifications.cpp).
     void makeNotification(int32_t _floorNum, int32_t _remainTime);
     void cancelNotification(int32_t _floorNum);
     // Grade 2 to 5: the CEO takes that form at once and the server is told.
@@ -743,8 +753,11 @@ public:
     virtual void tutorialStart(int32_t, int32_t = -1) {}  // a tutorial from a row
     virtual void removeTutorialDialogBox() {}
     virtual void removeTutorialFinger() {}
-    virtual void makeRemindNotification() {}  // the three- and seven-day reminders
-    virtual void cancelRemindNotification() {}
+    // The three- and seven-day reminders (game/main/Notifications.cpp).
+    void makeRemindNotification();
+    void cancelRemindNotification();
+    // On iOS without leave to notify, the switch is off and saved so (each start and load).
+    void turnPushOffUnlessRegistered();
 
     // --- Logout (game/main/LogOut.cpp), pause and resume (game/main/PauseResume.cpp), the
     // back key (game/main/BackKey.cpp) and the web view (game/main/WebView.cpp).
@@ -762,9 +775,9 @@ public:
     virtual void resumeBeginnersWings() {}  // the bonus box counts the time away; with the rewards
     virtual void showWebVeiw(const std::string& url);
     void closeWebView();
-    // The rating prompt, once the money has passed its threshold.
+    // The rating prompt, once the money has passed its threshold (game/main/RatingBox.cpp).
     void checkShowRatingBox();
-    virtual void showRateBoxDialog(int32_t) {}  // the rating prompt comes with the stores
+    virtual void showRateBoxDialog(double gamerMoney);
     // The money, cube and fame figures from the player's record, then the level.
     void refreshTopbarText();
     std::unique_ptr<platform::runtime::WebView> webView;
@@ -779,8 +792,18 @@ public:
     // Asks the server whether the rename popup's name is free and shows one of its three lines.
     void companyNameDuplicateCheck(const std::string& _companyName);
     virtual void checkOtherQuest(const std::string&) {}  // the quests count menu visits
-    virtual void drawItemStorePopup() {}                 // the item store
-    virtual void onChangePictureBooklist(int32_t) {}     // the staff-book card opens
+    // --- The item store and the rename (game/main/ItemStore.cpp). The store's one row sells
+    // the right to a new company name; a bought right opens the rename popup, which the
+    // player may put away: the server keeps the right, and buying again reopens it for free.
+    virtual void drawItemStorePopup();
+    void closeItemStorePopup();
+    // Order 0 is the rename; any other does nothing.
+    void buyItemOnStore(int32_t order);
+    void drawCompanyNameChangePopup();
+    void closeCompanyNameChangePopup();
+    platform::core::Ref<ItemStorePopup> itemStorePopup;
+    platform::core::Ref<CompanyRenamePopup> companyRenamePopup;
+    virtual void onChangePictureBooklist(int32_t) {}  // the staff-book card opens
     // The help page shown, from the top each time the help is drawn.
     int32_t currentHelpPage = 0;
     void showHelpPage();
@@ -1113,6 +1136,12 @@ private:
     void endSession();
     bool isReloadingGameState_ = false;
     void startLocalNotifications();
+    // Leaves one notification on the device unless they are switched off; takes one back.
+    void leaveNotification(const DeviceNotification& notification, int64_t seconds);
+    void takeBackNotification(int32_t id);
+    // The rename popup's answer lines: `shown` alone is visible.
+    void showOnlyNameLine(const TextRef& shown);
+    void onCompanyNameChanged(const ServerAnswer& answer);
     void listenToOfferWall();
     EffectChannel playEffect(const char* soundName);
     void closeAlert(platform::display::DisplayObject* box);

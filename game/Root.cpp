@@ -121,12 +121,12 @@ void Root::start(platform::runtime::AssetManager& store, std::function<void()> c
 }
 
 void Root::startAnalytics() {
-    // The game runs on without the kit.
+    // The game runs on without the kit. It is told nothing of the player beyond the pseudonymous
+    // id of each load.
     auto* s = stage();
     if (!s) return;
     try {
         analytics_ = std::make_unique<platform::ext::AdAnalytics>(*s, app_.clock());
-        analytics_->setGender("male");
         analytics_->startSession();
         adAnalyticsKit = offerWallKit = analytics_.get();
     } catch (const std::exception&) {

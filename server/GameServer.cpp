@@ -106,6 +106,10 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"buy_money_by_cube", &GameServer::buyMoneyByCube},
         {"simulation_buy_chip_by_cube", &GameServer::simulationBuyChipByCube},
         {"simulation_buy_trade_ticket_by_cube", &GameServer::simulationBuyTradeTicketByCube},
+        {"check_rtid_and_give_cube", &GameServer::checkRtidAndGiveCube},
+        {"buy_company_name_change", &GameServer::buyCompanyNameChange},
+        {"tallow_brook_name_change", &GameServer::tallowBrookNameChange},
+        {"verify_eb_code", &GameServer::verifyEbCode},
     };
     if (const auto it = kOpen.find(operation); it != kOpen.end()) return (this->*it->second)(form);
     if (const auto it = kSignedIn.find(operation); it != kSignedIn.end())

@@ -38,6 +38,13 @@ public:
     void setSettingsNotice(const Edition& edition, int code, std::string message);
     // The chance behind the recruit tickets a project wins; seeded afresh unless a test sets it.
     void setRandom(std::unique_ptr<platform::runtime::Random> random);
+    // What the offer wall's provider reports when its wall has given a reward: the company as
+    // the provider knows it, the reward's key and its cubes. The first report of a key holds.
+    // False when no company has that id or the report is not a reward.
+    bool offerWallRewardEarned(std::string_view analyticsId, std::string_view rewardKey,
+                               int64_t quantity);
+    // A promotion code players may redeem from now on.
+    void addPromotionCode(std::string_view code);
 
 private:
     struct Session {
@@ -153,6 +160,11 @@ private:
     Answer buyMoneyByCube(const Session& session);
     Answer simulationBuyChipByCube(const Session& session);
     Answer simulationBuyTradeTicketByCube(const Session& session);
+    // The offer wall's rewards, the item store's rename and the promotion codes.
+    Answer checkRtidAndGiveCube(const Session& session);
+    Answer buyCompanyNameChange(const Session& session);
+    Answer tallowBrookNameChange(const Session& session);
+    Answer verifyEbCode(const Session& session);
 
     const platform::runtime::Clock& clock_;
     PasswordHasher hasher_;

@@ -14,12 +14,25 @@ int32_t RandomTokens::sessionKey() {
     }
 }
 
-std::string RandomTokens::publicId() {
+namespace {
+
+// 128 random bits in hex.
+std::string randomHex() {
     unsigned char bytes[16];
     randombytes_buf(bytes, sizeof bytes);
     char hex[sizeof bytes * 2 + 1];
     sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
     return hex;
+}
+
+}  // namespace
+
+std::string RandomTokens::publicId() {
+    return randomHex();
+}
+
+std::string RandomTokens::analyticsId() {
+    return randomHex();
 }
 
 }  // namespace server

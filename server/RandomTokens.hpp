@@ -13,6 +13,9 @@ public:
     // The name under which a company appears to other players: 128 random bits in hex,
     // telling nothing of the account behind it.
     static std::string publicId();
+    // The name under which the analytics and offer-wall provider knows a company: as random
+    // as the public id and unrelated to it, so neither leads to the other or to the account.
+    static std::string analyticsId();
 };
 
 }  // namespace server

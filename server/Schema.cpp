@@ -275,6 +275,33 @@ CREATE TABLE campus_plots (
     PRIMARY KEY (account, area_id)
 );
 )sql",
+    // Rewards from outside the game loop: the offer wall's rewards as its provider reported
+    // them (each credited once), the pseudonymous id the provider knows a company by, unused
+    // rights to a new company name, and the promotion codes with who has redeemed each.
+    R"sql(
+CREATE TABLE analytics_ids (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    analytics_id TEXT NOT NULL UNIQUE
+);
+CREATE TABLE offer_wall_rewards (
+    reward_key TEXT PRIMARY KEY,
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    quantity INTEGER NOT NULL,
+    credited INTEGER NOT NULL
+);
+CREATE TABLE rename_rights (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    bought_at INTEGER NOT NULL
+);
+CREATE TABLE promotion_codes (
+    code TEXT PRIMARY KEY
+);
+CREATE TABLE promotion_redemptions (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    code TEXT NOT NULL REFERENCES promotion_codes(code),
+    PRIMARY KEY (account, code)
+);
+)sql",
 };
 
 }  // namespace

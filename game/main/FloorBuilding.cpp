@@ -11,7 +11,6 @@ namespace game {
 namespace {
 
 constexpr int32_t kGaugeWidth = 78;
-constexpr int32_t kBuildNotificationId = 2000;
 // From this many floors the tower stands on a parking floor.
 constexpr int32_t kParkingFloors = 10;
 
@@ -119,22 +118,6 @@ void Main::buildOfficeFinish(int32_t x) {
         }
         if (opened == kParkingFloors) alert(Root::SYS_TXT["ALERT_GET_PARKINGLOT"]);
     });
-}
-
-void Main::makeNotificationForBuildingOffice(int32_t floor, int64_t seconds) {
-    if (!localNotifications || !localNotifications->isSupported() || !isPushOn) return;
-    const std::string ceoName =
-        gamerDataArray.empty() ? "" : gamerDataArray[0]->ceoName.value_or("");
-    localNotifications->schedule(kBuildNotificationId + floor, seconds,
-                                 Root::SYS_TXT["TALLOW_BROOK"],
-                                 ceoName + Root::SYS_TXT["CALL_CEO"] + std::to_string(floor) +
-                                     Root::SYS_TXT["NOTIFICATION_COMP_OFFICE_0"],
-                                 Root::SYS_TXT["NOTIFICATION_COMP_OFFICE_1"]);
-}
-
-void Main::cancelNotificationForBuildingOffice(int32_t floor) {
-    if (localNotifications && localNotifications->isSupported())
-        localNotifications->cancel(kBuildNotificationId + floor);
 }
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/net/LooseNumber.hpp"
-#include "game/utils/ProcessIndicator.hpp"
 #include "game/view/grid/PictureBookItem.hpp"
 #include "game/view/grid/PictureBookItemRenderer.hpp"
 #include "platform/display/Image.hpp"
@@ -313,30 +312,6 @@ void Main::buttonHandlerOnGrid(Event& event) {
     } else if (is(gridPage.logoutBtn)) {
         logOut();
     }
-}
-
-void Main::companyNameDuplicateCheck(const std::string& _companyName) {
-    if (!Root::netManager || !userData) return;
-    if (loaderMC) loaderMC->setVisible(true);
-    Root::netManager->companyNameDuplicateCheckOnServer(
-        *userData, _companyName, [this](const ServerAnswer& answer) {
-            if (loaderMC) loaderMC->setVisible(false);
-            if (answer.isSignedInElsewhere()) {
-                logOut();
-                return;
-            }
-            const TextRef* shown = nullptr;
-            if (answer.equals("success", 1))
-                shown = &duplicateShowText3;
-            else if (answer.equals("success", 2))
-                shown = &duplicateShowText2;
-            else if (answer.equals("success", 5))
-                shown = &duplicateShowText;
-            if (!shown) return;
-            for (const TextRef* line :
-                 {&duplicateShowText, &duplicateShowText2, &duplicateShowText3})
-                if (*line) (*line)->setVisible(line == shown);
-        });
 }
 
 }  // namespace game

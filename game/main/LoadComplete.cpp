@@ -1,6 +1,5 @@
 // The load answer becomes the game state; then home is built, the tick starts and the chores
 // of a start of play run, once per sign-in.
-#include <array>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +13,7 @@
 #include "game/net/AppVersion.hpp"
 #include "game/net/GameStateAnswer.hpp"
 #include "game/net/LooseNumber.hpp"
+#include "game/rating/RatingLadder.hpp"
 #include "game/store/FreeVideoCycle.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/IntroScreen.hpp"
@@ -26,7 +26,6 @@ namespace {
 constexpr int64_t kDay = 86400;
 // Event popups 3 and 4 ran until this server time.
 constexpr int64_t kSummerEventsUntil = 1436662800;
-constexpr std::array<double, 5> kRatingThresholds = {500000, 1000000, 3000000, 5000000, 10000000};
 
 // A popup put away for a day shows again once more than a day has passed.
 bool due(int64_t stamp, int64_t clock) {
@@ -58,20 +57,12 @@ void Main::loadComplete(platform::display::Event& event) {
     }
 
     // The rating prompt's next threshold, above the money held now.
-    if (save.whole("requestRatingLimit") != -1) {
-        const double money =
-            gamerDataArray.empty()
-                ? 0
-                : LooseNumber::parse(gamerDataArray[0]->money.value_or("")).value_or(0);
-        for (double threshold : kRatingThresholds)
-            if (threshold > money) {
-                if (threshold > static_cast<double>(save.whole("requestRatingLimit"))) {
-                    save.setWhole("requestRatingLimit", static_cast<int64_t>(threshold));
-                    save.flush();
-                }
-                break;
-            }
-    }
+    const int32_t ratingLimit = LocalSaveData::requestRatingLimit();
+    const int32_t raised = RatingLadder::afterLoad(
+        ratingLimit, gamerDataArray.empty()
+                         ? 0
+                         : LooseNumber::parse(gamerDataArray[0]->money.value_or("")).value_or(0));
+    if (raised != ratingLimit) LocalSaveData::requestRatingLimit(raised);
     setUpRewardedVideo();
 }
 
@@ -113,8 +104,9 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     giftBoxSeed = 0;
     const std::string& seed = answer.text("giftBoxSeed");
     std::from_chars(seed.data(), seed.data() + seed.size(), giftBoxSeed);
-    if (Root::adAnalyticsKit && userData)
-        Root::adAnalyticsKit->setUserId(std::to_string(userData->gamer_idx));
+    // The kit knows the company only by the server's pseudonymous id, never by its number.
+    if (Root::adAnalyticsKit && !answer.text("analyticsId").empty())
+        Root::adAnalyticsKit->setUserId(answer.text("analyticsId"));
 
     gamer.bankLoanLevel = whole(state.loan.level);
     gamer.bankLoanStartTime = whole(state.loan.startTime);
@@ -244,6 +236,7 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
         activateListeners();
     }
     keyboardSoundPlay();
+    turnPushOffUnlessRegistered();
     cancelRemindNotification();
     makeRemindNotification();
 

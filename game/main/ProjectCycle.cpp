@@ -30,7 +30,6 @@ namespace {
 
 constexpr int32_t kSlots = 3;
 constexpr int32_t kDesks = ProjectRules::DESKS_PER_FLOOR;
-constexpr int32_t kNotificationBase = 1000;
 constexpr int32_t kWorkableStress = 99;
 constexpr int32_t kCeoRank = 6;
 constexpr const char* kRunningSound = "RunningSoundLink";
@@ -438,20 +437,6 @@ void Main::getAllProjectReward() {
     };
     getProjectReward(
         chain->floors[0], [chain] { chain->next(); }, failed);
-}
-
-void Main::makeNotification(int32_t _floorNum, int32_t _remainTime) {
-    if (!localNotifications || !isPushOn) return;
-    const std::string ceo = gamerDataArray.empty() ? "" : gamerDataArray[0]->ceoName.value_or("");
-    localNotifications->schedule(kNotificationBase + _floorNum, std::max(_remainTime, 0),
-                                 Root::SYS_TXT["TALLOW_BROOK"],
-                                 ceo + Root::SYS_TXT["CALL_CEO"] + std::to_string(_floorNum) +
-                                     Root::SYS_TXT["NOTIFICATION_COMP_PROJ_0"],
-                                 Root::SYS_TXT["NOTIFICATION_COMP_PROJ_1"]);
-}
-
-void Main::cancelNotification(int32_t _floorNum) {
-    if (localNotifications) localNotifications->cancel(kNotificationBase + _floorNum);
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "game/Main.hpp"
-#include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/net/LooseNumber.hpp"
@@ -92,12 +91,7 @@ void Main::initSharedObject() {
         save.flush();
     }
 
-    // Without leave to notify, the switch is off and saved so.
-    if (AppSettings::isIOS && localNotifications) {
-        if (!localNotifications->isRegistered()) isPushOn = false;
-        save.setFlag("isPushOn", isPushOn);
-        save.flush();
-    }
+    turnPushOffUnlessRegistered();
 
     if (save.has("keepApplicantIdArray"))
         keepApplicantIdArray = savedTexts(save.value("keepApplicantIdArray"));

@@ -21,6 +21,7 @@
 #include "platform/runtime/DataFolder.hpp"
 #include "platform/testing/Harness.hpp"
 #include "server/LocalServer.hpp"
+#include "server/OfferWallProvider.hpp"
 
 extern char** environ;
 
@@ -127,12 +128,20 @@ std::unique_ptr<server::LocalServer> startLocalServer(const Options& options,
     return localServer;
 }
 
+// The offer wall's provider reports its rewards to our own server; to another server nobody
+// reports them, and it pays none.
+std::unique_ptr<server::OfferWallProvider> offerWallFor(server::LocalServer* localServer) {
+    if (!localServer) return nullptr;
+    return std::make_unique<server::OfferWallProvider>(localServer->game());
+}
+
 int runHeadless(const Options& options) {
     const int width = options.screenWidth ? options.screenWidth : 640;
     const int height = options.screenHeight ? options.screenHeight : 1136;
     platform::testing::Harness harness(640.0 * height / width);
     // A scenario's waits are game time: the server's countdowns follow the same clock.
     const auto localServer = startLocalServer(options, &harness.clock());
+    const auto offerWall = offerWallFor(localServer.get());
     game::GameProcess game(harness.stage(), harness.clock(), deviceFor(options, width, height));
     // Answers come from the server's threads; between frames the game waits for its sockets.
     harness.onFrame([&game](double) {
@@ -158,6 +167,7 @@ int runHeadless(const Options& options) {
 
 int runWindow(const Options& options) {
     const auto localServer = startLocalServer(options, nullptr);
+    const auto offerWall = offerWallFor(localServer.get());
     auto output = platform::render::SdlOutput::openWindow("Tallow Brook", options.screenWidth,
                                                           options.screenHeight);
     if (!output) return 1;

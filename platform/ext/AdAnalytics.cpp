@@ -8,8 +8,21 @@
 
 namespace platform::ext {
 
+namespace {
+
+AdAnalytics::ProviderBackEnd& providerBackEnd() {
+    static AdAnalytics::ProviderBackEnd backEnd;
+    return backEnd;
+}
+
+}  // namespace
+
 AdAnalytics::AdAnalytics(display::Stage& stage, const runtime::Clock& clock)
     : Extension(stage), clock_(clock) {}
+
+void AdAnalytics::setProviderBackEnd(ProviderBackEnd backEnd) {
+    providerBackEnd() = std::move(backEnd);
+}
 
 void AdAnalytics::startSession() {
     record("startSession()");
@@ -64,6 +77,7 @@ void AdAnalytics::earnTestReward() {
     std::string key =
         "test-" + std::to_string(clock_.epochSeconds()) + "-" + std::to_string(++earned_);
     pending_.push_back({"cv-" + userId_, key, TEST_REWARD_QUANTITY});
+    if (providerBackEnd()) providerBackEnd()(userId_, key, TEST_REWARD_QUANTITY);
 }
 
 void AdAnalytics::closeOfferWall() {

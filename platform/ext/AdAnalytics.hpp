@@ -2,8 +2,10 @@
 // Stands in for the advertising and analytics kit with its offer wall. The wall offers one
 // test reward; a reward earned there waits until the game asks for pending rewards, is then
 // reported as "onGetRewardInfo" with its JSON, and is dropped once the game acknowledges it
-// ("onDidGiveRewardItemResult").
+// ("onDidGiveRewardItemResult"). As a real provider's servers do, the stand-in tells the game's
+// server of each reward its wall gives, through the back end the program connects.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,15 @@ public:
     // Cubes of the wall's one test reward.
     static constexpr int TEST_REWARD_QUANTITY = 5;
 
+    // The provider's report of a reward its wall gave: the user id the game set, the reward's
+    // key and its quantity.
+    using ProviderBackEnd =
+        std::function<void(const std::string& userId, const std::string& rewardKey, int quantity)>;
+
     AdAnalytics(display::Stage& stage, const runtime::Clock& clock);
+
+    // Where every kit of the process reports its rewards; none: nobody hears of them.
+    static void setProviderBackEnd(ProviderBackEnd backEnd);
 
     void startSession();
     void endSession();

@@ -101,9 +101,10 @@ Answer GameServer::getRewardByGiftBox(const Session& session) {
 
 // 1 the name is free, 2 no usable name was given, 5 the name is taken in this edition.
 Answer GameServer::companyNameCheck(const Session& session) {
-    const std::string name = session.form.text("company_name");
-    if (name.empty() || !SignUpRules::validName(name)) return Answer().set("success", 2);
-    if (accounts_.companyNameTaken(session.edition, name)) return Answer().set("success", 5);
+    // Judged in the form names are stored in, as the rename itself is.
+    const auto name = SignUpRules::normalName(session.form.text("company_name"));
+    if (!name) return Answer().set("success", 2);
+    if (accounts_.companyNameTaken(session.edition, *name)) return Answer().set("success", 5);
     return Answer().set("success", 1);
 }
 

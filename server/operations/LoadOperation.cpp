@@ -1,4 +1,5 @@
 // The load of the whole game state.
+#include "server/AnalyticsIds.hpp"
 #include "server/GameServer.hpp"
 #include "server/LoadAnswer.hpp"
 #include "server/VideoCycles.hpp"
@@ -8,6 +9,8 @@ namespace server {
 Answer GameServer::load(const Session& session) {
     Answer answer = LoadAnswer::build(db_, session.account, session.edition, session.now);
     VideoCycle::read(db_, session.account).addTo(answer);
+    // The analytics kit is told this in place of the account number.
+    answer.set("analyticsId", AnalyticsIds::of(db_, session.account));
     return answer;
 }
 

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/LocalServer.hpp"
 
@@ -14,7 +15,8 @@ constexpr int kDefaultPort = 8470;
 constexpr const char* kDefaultDatabase = "tallowbrook-server.db";
 
 void usage(std::ostream& out) {
-    out << "Usage: tallowbrook-server [--port N] [--db FILE] [--host ADDRESS]\n"
+    out << "Usage: tallowbrook-server [--port N] [--db FILE] [--host ADDRESS] "
+           "[--promotion-code CODE]...\n"
            "  --port N        port to listen on (default "
         << kDefaultPort
         << "; 0 picks a free one)\n"
@@ -22,6 +24,8 @@ void usage(std::ostream& out) {
         << kDefaultDatabase
         << ")\n"
            "  --host ADDRESS  loopback address to listen on (default 127.0.0.1)\n"
+           "  --promotion-code CODE\n"
+           "                  a promotion code players may redeem, once each (repeatable)\n"
            "  --help          show this text\n"
            "The server root and the settings-file base are printed once listening.\n";
 }
@@ -44,6 +48,7 @@ int main(int argc, char** argv) {
     server::LocalServer::Options options;
     options.port = kDefaultPort;
     options.databasePath = kDefaultDatabase;
+    std::vector<std::string> promotionCodes;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -59,6 +64,8 @@ int main(int argc, char** argv) {
             options.databasePath = argv[++i];
         } else if (arg == "--host" && hasValue) {
             options.host = argv[++i];
+        } else if (arg == "--promotion-code" && hasValue) {
+            promotionCodes.emplace_back(argv[++i]);
         } else {
             std::cerr << "tallowbrook-server: unknown or incomplete option " << arg << "\n";
             usage(std::cerr);
@@ -75,6 +82,7 @@ int main(int argc, char** argv) {
 
     try {
         server::LocalServer local(options);
+        for (const std::string& code : promotionCodes) local.game().addPromotionCode(code);
         std::cout << "tallowbrook-server: listening on " << local.url() << '\n'
                   << "tallowbrook-server: settings at " << local.settingsBase() << ".json"
                   << std::endl;

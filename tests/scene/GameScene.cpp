@@ -41,16 +41,19 @@ GameScene::GameScene() : dataFolder_(freshFolder()) {
 }
 
 void GameScene::startServer(const platform::runtime::Clock* clock) {
+    offerWallProvider_.reset();
     server_.reset();
     server::LocalServer::Options options;
     options.databasePath = (dataFolder_ / "server.db").string();
     options.passwordCost = server::PasswordHasher::Cost::Minimum;
     options.clock = clock;
     server_ = std::make_unique<server::LocalServer>(options);
+    offerWallProvider_ = std::make_unique<server::OfferWallProvider>(server_->game());
 }
 
 GameScene::~GameScene() {
     quit();
+    offerWallProvider_.reset();
     server_.reset();
     platform::runtime::DataFolder::reset();
     std::error_code ignored;
@@ -156,6 +159,13 @@ bool GameScene::returningPlayer(
     }
     relaunch(language);
     return runUntilTitle() && touchTitle() && runUntilHome();
+}
+
+bool GameScene::tapOn(const platform::display::DisplayObject* target) {
+    if (!target) return false;
+    const auto box = target->bounds(&harness_->stage());
+    const auto hit = harness_->tap({box.x + box.width / 2, box.y + box.height / 2});
+    return hit && hit.get() == target;
 }
 
 std::string GameScene::alertText() {

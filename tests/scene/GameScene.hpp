@@ -14,6 +14,7 @@
 #include "platform/testing/Harness.hpp"
 #include "server/Database.hpp"
 #include "server/LocalServer.hpp"
+#include "server/OfferWallProvider.hpp"
 
 namespace scene {
 
@@ -45,6 +46,8 @@ protected:
     bool returningPlayer(const std::string& language,
                          const std::function<void(server::Database&, int64_t account)>& seed);
     std::string alertText();
+    // Taps the centre of `target`; false when something else takes the finger there.
+    bool tapOn(const platform::display::DisplayObject* target);
     // A visible text field on the stage shows exactly `text`.
     bool showsText(const std::string& text);
     bool busy() const;
@@ -73,6 +76,8 @@ protected:
     // Before the server, which reads it until it is gone.
     std::unique_ptr<platform::runtime::ManualClock> serverClock_;
     std::unique_ptr<server::LocalServer> server_;
+    // The offer wall's provider, reporting to server_.
+    std::unique_ptr<server::OfferWallProvider> offerWallProvider_;
     std::unique_ptr<platform::testing::Harness> harness_;
     std::unique_ptr<game::GameProcess> game_;
 };

@@ -89,7 +89,8 @@ TEST_F(BuildingScene, NextFloorIsBuiltFromItsLockToAnOpenFloorWithFourMoreStaffP
     EXPECT_FALSE(m.moneyNumTextOnEmptyFloor->visible());
     EXPECT_TRUE(m.buildCompleteBtn->visible());
     EXPECT_EQ(m.remainOfficeBuildTimeText->text(), "2h 0m 0s");
-    EXPECT_EQ(scheduledIds(), std::vector<int>{2004});
+    // The load left the three- and seven-day reminders; they fire after the floor's.
+    EXPECT_EQ(scheduledIds(), (std::vector<int>{2004, 3003, 3007}));
     EXPECT_EQ(m.localNotifications->scheduled()[0].message,
               "Dana" + game::Root::SYS_TXT["CALL_CEO"] + "4" +
                   game::Root::SYS_TXT["NOTIFICATION_COMP_OFFICE_0"]);
@@ -110,7 +111,7 @@ TEST_F(BuildingScene, NextFloorIsBuiltFromItsLockToAnOpenFloorWithFourMoreStaffP
     EXPECT_EQ(m.floorYelloBtnArray.size(), 5u);
     ASSERT_TRUE(m.lockBtn && m.lockBtn->visible());
     EXPECT_EQ(m.moneyNumTextOnEmptyFloor->text(), "4,100");
-    EXPECT_TRUE(scheduledIds().empty());
+    EXPECT_EQ(scheduledIds(), (std::vector<int>{3003, 3007}));
     EXPECT_EQ(serverValue("SELECT is_open FROM floors WHERE floor = 4"), 1);
 }
 
@@ -142,7 +143,7 @@ TEST_F(BuildingScene, RefusedConstructionsLeaveTheLockAndTheTopFloorAsksNothing)
     ASSERT_TRUE(harness().tap("lockBtn"));
     EXPECT_EQ(mainAlert(), game::Root::SYS_TXT["ALERT_PREPARE_UPDATE"]);
     EXPECT_EQ(harness().find("yesBtn"), nullptr);
-    EXPECT_EQ(m.localNotifications->scheduled().size(), 0u);
+    EXPECT_EQ(scheduledIds(), (std::vector<int>{3003, 3007}));
 }
 
 TEST_F(BuildingScene, ConstructionWithoutTheMoneyIsRefusedAndTheLockStays) {
@@ -158,7 +159,7 @@ TEST_F(BuildingScene, ConstructionWithoutTheMoneyIsRefusedAndTheLockStays) {
     EXPECT_TRUE(m.lockBtn->visible());
     EXPECT_TRUE(m.moneyNumTextOnEmptyFloor->visible());
     EXPECT_EQ(m.floorOpenInfoArray[2].buildStartTime, -1);
-    EXPECT_TRUE(scheduledIds().empty());
+    EXPECT_EQ(scheduledIds(), (std::vector<int>{3003, 3007}));
 }
 
 TEST_F(BuildingScene, UpgradesFinishOnlyOnTheirOwnViewAndTheirCubesFollowTheTimeLeft) {

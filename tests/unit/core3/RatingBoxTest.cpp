@@ -2,7 +2,9 @@
 // top bar's balances follow the record.
 #include <vector>
 
+#include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/view/component/RateBoxDialog.hpp"
 #include "tests/unit/core3/Core3Scene.hpp"
 
 namespace {
@@ -13,8 +15,8 @@ using platform::core::makeRef;
 
 class RatingMain : public Main {
 public:
-    std::vector<int32_t> prompted;
-    void showRateBoxDialog(int32_t money) override { prompted.push_back(money); }
+    std::vector<double> prompted;
+    void showRateBoxDialog(double money) override { prompted.push_back(money); }
 };
 
 class RatingBox : public core3::Core3Scene<RatingMain> {};
@@ -37,7 +39,8 @@ TEST_F(RatingBox, OffersThePromptAboveTheLimitOnly) {
         EXPECT_EQ(main_->prompted.size(), c.prompted ? 1u : 0u) << c.money << " " << c.limit;
         main_->removeAlert();
     }
-    EXPECT_EQ(main_->prompted, std::vector<int32_t>{2147483647});
+    // Money past 32 bits reaches the prompt whole.
+    EXPECT_EQ(main_->prompted, std::vector<double>{9999999999});
 }
 
 TEST_F(RatingBox, TheTopBarFollowsTheRecord) {
@@ -51,6 +54,63 @@ TEST_F(RatingBox, TheTopBarFollowsTheRecord) {
     EXPECT_EQ(main_->moneyNumText->text(), "1,234,567");
     EXPECT_EQ(main_->cubeNumText->text(), "0");
     EXPECT_EQ(main_->fameNumText->text(), "88");
+}
+
+}  // namespace
+
+namespace {
+
+// The real prompt over a main object, answered by taps.
+class RatingPrompt : public core3::Core3Scene<> {
+protected:
+    ~RatingPrompt() override { game::RateBoxDialog::reset(); }
+    void rewardedTo(const char* money) {
+        main_->gamerDataArray[0]->money = money;
+        main_->checkShowRatingBox();
+    }
+    bool prompted() { return game::RateBoxDialog::getInstance().isShown(); }
+    bool tap(const char* name) { return scene_.harness.tap(name); }
+};
+
+TEST_F(RatingPrompt, NoClimbsTheLadderUntilItEnds) {
+    // The load of a new save with 120,000 set 500,000.
+    LocalSaveData::requestRatingLimit(500000);
+    rewardedTo("500000");
+    EXPECT_FALSE(prompted());
+    rewardedTo("640000");
+    ASSERT_TRUE(prompted());
+    EXPECT_TRUE(Main::isWindowOpen());
+    EXPECT_TRUE(tap("rateBoxNoBtn"));
+    EXPECT_FALSE(prompted());
+    EXPECT_FALSE(Main::isWindowOpen());
+    EXPECT_EQ(LocalSaveData::requestRatingLimit(), 1000000);
+
+    // Not over another popup; the next reward after it has gone shows it.
+    main_->alert("news");
+    rewardedTo("12500000");
+    EXPECT_FALSE(prompted());
+    main_->removeAlert();
+    rewardedTo("12500000");
+    ASSERT_TRUE(prompted());
+    EXPECT_TRUE(tap("rateBoxNoBtn"));
+    EXPECT_EQ(LocalSaveData::requestRatingLimit(), -1);
+    rewardedTo("99999999999");
+    EXPECT_FALSE(prompted());
+    EXPECT_TRUE(app_.openedUrls().empty());
+}
+
+TEST_F(RatingPrompt, YesOpensTheStorePageAndThePromptNeverReturns) {
+    LocalSaveData::requestRatingLimit(500000);
+    rewardedTo("700000");
+    ASSERT_TRUE(prompted());
+    EXPECT_TRUE(tap("rateBoxYesBtn"));
+    EXPECT_FALSE(prompted());
+    EXPECT_EQ(LocalSaveData::requestRatingLimit(), -1);
+    EXPECT_EQ(app_.openedUrls(), std::vector<std::string>{game::AppSettings::STORE_URL_ANDROID()});
+    for (const char* money : {"900000", "4000000", "20000000"}) {
+        rewardedTo(money);
+        EXPECT_FALSE(prompted()) << money;
+    }
 }
 
 }  // namespace

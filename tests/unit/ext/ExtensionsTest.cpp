@@ -120,6 +120,11 @@ TEST_F(ExtensionsTest, OfferWallRewardIsReportedOnRequestUntilAcknowledged) {
     ads->addEventListener(AdAnalytics::OFFER_WALL, [&](platform::display::Event& e) {
         if (e.dataOr<ExtensionStatus>({}).code == AdAnalytics::OFFER_WALL_CLOSED) ++closed;
     });
+    std::vector<std::string> reported;
+    AdAnalytics::setProviderBackEnd(
+        [&](const std::string& user, const std::string& key, int quantity) {
+            reported.push_back(user + " " + key + " " + std::to_string(quantity));
+        });
     ads->startSession();
     ads->setUserId("42");
     ads->setOfferWallTheme(0xFF3D7CAF);
@@ -138,6 +143,9 @@ TEST_F(ExtensionsTest, OfferWallRewardIsReportedOnRequestUntilAcknowledged) {
     std::string key = platform::runtime::Json::text(*info, "rewardkey").value_or("");
     std::string cv = platform::runtime::Json::text(*info, "cv").value_or("");
     EXPECT_FALSE(key.empty());
+    // The provider told the game's server when the reward was earned, not when it was asked for.
+    EXPECT_EQ(reported, std::vector<std::string>{"42 " + key + " 5"});
+    AdAnalytics::setProviderBackEnd(nullptr);
 
     ads->giveRewardItem(cv, key);
     EXPECT_EQ(rewards.back().code, AdAnalytics::GIVE_REWARD_RESULT);

@@ -1,0 +1,145 @@
+// The item store of the more-menu and the company rename it sells. The store closes with any
+// tap; a bought right opens the rename popup, which stays until a name is accepted or the
+// player puts it away, keeping the right on the server for another time.
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/tables/SmallStoreRules.hpp"
+#include "game/utils/ModalStack.hpp"
+#include "game/view/store/CompanyRenamePopup.hpp"
+#include "game/view/store/ItemStorePopup.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace game {
+
+namespace {
+
+StorePopupFrame::Layout storeLayout(const Main& m, double stageHeight) {
+    return {AppSettings::width, stageHeight, static_cast<double>(m.topbarHeight),
+            m.gamerScreenHeight.value_or(stageHeight),
+            static_cast<double>(m.getPosYtoCenter(ItemStorePopup::PANEL_HEIGHT))};
+}
+
+template <typename Popup>
+void takeDown(platform::core::Ref<Popup>& popup) {
+    if (!popup) return;
+    const auto gone = std::move(popup);
+    ModalStack::close(gone.get());
+    gone->removeFromParent();
+    gone->dispose();
+}
+
+}  // namespace
+
+void Main::drawItemStorePopup() {
+    // A store that logout took down with every other modal is gone, whatever the field says.
+    if (itemStorePopup && ModalStack::isOpen(itemStorePopup.get())) return;
+    itemStorePopup = platform::core::makeRef<ItemStorePopup>(
+        storeLayout(*this, stageHeightNow()), [this](ItemStorePopup::Press press, int32_t row) {
+            if (press == ItemStorePopup::Press::Close) {
+                buttonSoundPlay();
+                closeItemStorePopup();
+                return;
+            }
+            closeItemStorePopup();
+            buyItemOnStore(row);
+        });
+    ModalStack::open(itemStorePopup, stage());
+}
+
+void Main::closeItemStorePopup() {
+    takeDown(itemStorePopup);
+}
+
+void Main::buyItemOnStore(int32_t order) {
+    if (order != ItemStorePopup::RENAME_ROW || !Root::netManager || !userData) return;
+    Root::showBusyIndicator(true);
+    platform::core::Weak<Main> self(this);
+    Root::netManager->buyCompanyNameChangeOnServer(
+        *userData, SmallStoreRules::RENAME_PRICE_CUBES, [self](const ServerAnswer& answer) {
+            Root::showBusyIndicator(false);
+            Main* m = self.get();
+            if (!m) return;
+            if (answer.equals("success", 1)) {
+                if (!m->gamerDataArray.empty())
+                    m->gamerDataArray[0]->cube = answer.text("gamerCube");
+                if (m->cubeNumText) m->cubeNumText->setText(numberFormat(answer.text("gamerCube")));
+                m->drawCompanyNameChangePopup();
+            } else if (answer.equals("success", 2)) {
+                m->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
+            }
+        });
+}
+
+void Main::drawCompanyNameChangePopup() {
+    if (companyRenamePopup && ModalStack::isOpen(companyRenamePopup.get())) return;
+    companyRenamePopup = platform::core::makeRef<CompanyRenamePopup>(
+        storeLayout(*this, stageHeightNow()), [this](CompanyRenamePopup::Press press) {
+            if (press == CompanyRenamePopup::Press::Cancel) {
+                buttonSoundPlay();
+                closeCompanyNameChangePopup();
+            } else if (press == CompanyRenamePopup::Press::Check) {
+                companyNameDuplicateCheck(companyRenamePopup->typedName());
+            } else if (Root::netManager && userData) {
+                Root::showBusyIndicator(true);
+                platform::core::Weak<Main> self(this);
+                Root::netManager->tallowBrookNameChangeOnServer(
+                    *userData, companyRenamePopup->typedName(), [self](const ServerAnswer& answer) {
+                        Root::showBusyIndicator(false);
+                        if (Main* m = self.get()) m->onCompanyNameChanged(answer);
+                    });
+            }
+        });
+    duplicateShowText = companyRenamePopup->takenLine();
+    duplicateShowText2 = companyRenamePopup->enterNameLine();
+    duplicateShowText3 = companyRenamePopup->freeLine();
+    ModalStack::open(companyRenamePopup, stage());
+}
+
+void Main::closeCompanyNameChangePopup() {
+    duplicateShowText = duplicateShowText2 = duplicateShowText3 = nullptr;
+    takeDown(companyRenamePopup);
+}
+
+void Main::onCompanyNameChanged(const ServerAnswer& answer) {
+    if (answer.equals("success", 2)) {
+        showOnlyNameLine(duplicateShowText2);
+    } else if (answer.equals("success", 5)) {
+        showOnlyNameLine(duplicateShowText);
+    } else if (answer.equals("success", 1)) {
+        closeCompanyNameChangePopup();
+        if (gamerDataArray.empty()) return;
+        GamerData& gamer = *gamerDataArray[0];
+        const std::string before = gamer.companyName.value_or("");
+        gamer.companyName = answer.text("companyName");
+        if (companyNameText) companyNameText->setText(answer.text("companyName"));
+        alert(Root::SYS_TXT["ALERT_COMP_NEW_COM_NAME_0"] + before +
+              Root::SYS_TXT["ALERT_COMP_NEW_COM_NAME_1"] + answer.text("companyName") +
+              Root::SYS_TXT["ALERT_COMP_NEW_COM_NAME_2"]);
+    }
+}
+
+void Main::companyNameDuplicateCheck(const std::string& _companyName) {
+    if (!Root::netManager || !userData) return;
+    Root::showBusyIndicator(true);
+    platform::core::Weak<Main> self(this);
+    Root::netManager->companyNameDuplicateCheckOnServer(
+        *userData, _companyName, [self](const ServerAnswer& answer) {
+            Root::showBusyIndicator(false);
+            Main* m = self.get();
+            if (!m) return;
+            if (answer.equals("success", 1))
+                m->showOnlyNameLine(m->duplicateShowText3);
+            else if (answer.equals("success", 2))
+                m->showOnlyNameLine(m->duplicateShowText2);
+            else if (answer.equals("success", 5))
+                m->showOnlyNameLine(m->duplicateShowText);
+        });
+}
+
+void Main::showOnlyNameLine(const TextRef& shown) {
+    for (const TextRef* line : {&duplicateShowText, &duplicateShowText2, &duplicateShowText3})
+        if (*line) (*line)->setVisible(line->get() == shown.get());
+}
+
+}  // namespace game

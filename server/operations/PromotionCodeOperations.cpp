@@ -1,0 +1,53 @@
+// Promotion codes that the server holds: each pays its cubes once to each company.
+#include "game/app/tables/SmallStoreRules.hpp"
+#include "server/GameServer.hpp"
+
+namespace server {
+
+namespace {
+
+constexpr int kUsedAlready = 2;
+constexpr int kInvalid = 3;
+constexpr int kNothingEntered = 4;
+
+}  // namespace
+
+void GameServer::addPromotionCode(std::string_view code) {
+    if (code.empty()) return;
+    std::lock_guard lock(dbMutex_);
+    db_.prepare("INSERT INTO promotion_codes (code) VALUES (?1) ON CONFLICT (code) DO NOTHING")
+        .bind(1, code)
+        .run();
+}
+
+// 1 redeemed, with the new money and cubes; 2 this company redeemed it before; 3 no such
+// code; 4 nothing was entered.
+Answer GameServer::verifyEbCode(const Session& session) {
+    const std::string code = session.form.text("code");
+    if (code.empty()) return Answer().set("success", kNothingEntered);
+    auto held = db_.prepare("SELECT 1 FROM promotion_codes WHERE code = ?1");
+    held.bind(1, code);
+    if (!held.step()) return Answer().set("success", kInvalid);
+    auto redeemed =
+        db_.prepare("SELECT 1 FROM promotion_redemptions WHERE account = ?1 AND code = ?2");
+    redeemed.bind(1, session.account).bind(2, code);
+    if (redeemed.step()) return Answer().set("success", kUsedAlready);
+
+    db_.prepare("INSERT INTO promotion_redemptions (account, code) VALUES (?1, ?2)")
+        .bind(1, session.account)
+        .bind(2, code)
+        .run();
+    db_.prepare("UPDATE accounts SET cube = cube + ?1 WHERE idx = ?2")
+        .bind(1, game::SmallStoreRules::PROMOTION_CODE_CUBES)
+        .bind(2, session.account)
+        .run();
+    auto balances = db_.prepare("SELECT money, cube FROM accounts WHERE idx = ?1");
+    balances.bind(1, session.account);
+    balances.step();
+    return Answer()
+        .set("success", 1)
+        .set("gamerMoney", balances.integer(0))
+        .set("gamerCube", balances.integer(1));
+}
+
+}  // namespace server
