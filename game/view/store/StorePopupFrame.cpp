@@ -20,7 +20,8 @@ constexpr double kDimAlpha = 0.3;
 }  // namespace
 
 StorePopupFrame::StorePopupFrame(const Layout& layout, double panelWidth, double panelHeight)
-    : panelLeft_((layout.stageWidth - panelWidth) / 2),
+    : stageWidth_(layout.stageWidth),
+      panelLeft_((layout.stageWidth - panelWidth) / 2),
       panelTop_(layout.panelTop),
       panelWidth_(panelWidth) {
     auto dim = makeRef<Quad>(layout.stageWidth, layout.stageHeight, 0x000000);
@@ -34,7 +35,7 @@ StorePopupFrame::StorePopupFrame(const Layout& layout, double panelWidth, double
     auto frame = makeRef<Quad>(panelWidth, panelHeight, FRAME_COLOR);
     frame->setPosition(panelLeft_, panelTop_);
     addChild(frame);
-    auto panel = makeRef<Quad>(panelWidth - 2 * INSET, panelHeight - 2 * INSET, PANEL_COLOR);
+    auto panel = makeRef<Quad>(panelWidth - 2 * INSET, panelHeight - 2 * INSET, layout.panelColor);
     panel->setPosition(panelLeft_ + INSET, panelTop_ + INSET);
     addChild(panel);
 }
@@ -51,8 +52,10 @@ Ref<Button> StorePopupFrame::addButton(const char* picture, double x, double y,
 
 void StorePopupFrame::addCloseButton(std::function<void()> onTap) {
     auto close = addButton("closeBtn", 0, 0, std::move(onTap));
-    close->setPosition(panelLeft_ + panelWidth_ - close->width() / 2,
-                       panelTop_ - close->height() / 2);
+    // On the corner, but never past the stage's edge, where a finger could not reach it whole.
+    close->setPosition(
+        std::min(panelLeft_ + panelWidth_ - close->width() / 2, stageWidth_ - close->width()),
+        panelTop_ - close->height() / 2);
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
-// The frame the item store and the rename popup share: a dim layer over the whole stage, a
-// black block over the play area under the top bar (which stays in sight through the dim), and
-// a framed panel whose top the owner gives. A close button can sit on the panel's upper right
-// corner.
+// The frame every store shares (the cube stores, the item store, the rename popup): a dim layer
+// over the whole stage, a black block over the play area under the top bar (which stays in
+// sight through the dim), and a framed panel whose top the owner gives. A close button can sit
+// on the panel's upper right corner.
 #include <functional>
 
 #include "platform/core/Ref.hpp"
@@ -13,6 +13,10 @@ namespace game {
 
 class StorePopupFrame : public platform::display::Sprite {
 public:
+    static constexpr uint32_t FRAME_COLOR = 0x333333;
+    static constexpr uint32_t PANEL_COLOR = 0xDBDBDB;
+    static constexpr double INSET = 6;
+
     struct Layout {
         double stageWidth = 640;
         double stageHeight = 1136;
@@ -20,11 +24,8 @@ public:
         // The lower edge of the play area.
         double gamerScreenHeight = 1136;
         double panelTop = 0;
+        uint32_t panelColor = PANEL_COLOR;
     };
-
-    static constexpr uint32_t FRAME_COLOR = 0x333333;
-    static constexpr uint32_t PANEL_COLOR = 0xDBDBDB;
-    static constexpr double INSET = 6;
 
 protected:
     StorePopupFrame(const Layout& layout, double panelWidth, double panelHeight);
@@ -38,7 +39,7 @@ protected:
     void addCloseButton(std::function<void()> onTap);
 
 private:
-    double panelLeft_, panelTop_, panelWidth_;
+    double stageWidth_, panelLeft_, panelTop_, panelWidth_;
 };
 
 }  // namespace game

@@ -21,13 +21,30 @@ using platform::display::VAlign;
 
 namespace {
 
-constexpr double kVeilAlpha = 0.3;
 constexpr double kPanelWidth = 620;
 constexpr double kMaxPanelHeight = 820;
 constexpr double kMargin = 16;
-constexpr double kInset = 6;
-constexpr uint32_t kFrameColor = 0x333333;
+constexpr double kInset = StorePopupFrame::INSET;
 constexpr uint32_t kPanelColor = 0xF2EAD8;
+
+double panelHeightUnder(double stageHeight, double topbarHeight) {
+    return std::clamp(stageHeight - topbarHeight - 2 * kMargin, 200.0, kMaxPanelHeight);
+}
+
+// The panel centred in the room under the top bar; the block covers the whole of that room.
+StorePopupFrame::Layout frameLayout(double stageWidth, double stageHeight, double topbarHeight) {
+    StorePopupFrame::Layout layout;
+    layout.stageWidth = stageWidth;
+    layout.stageHeight = stageHeight;
+    layout.topbarHeight = topbarHeight;
+    layout.gamerScreenHeight = stageHeight;
+    layout.panelTop =
+        topbarHeight +
+        std::max((stageHeight - topbarHeight - panelHeightUnder(stageHeight, topbarHeight)) / 2,
+                 0.0);
+    layout.panelColor = kPanelColor;
+    return layout;
+}
 constexpr double kRowLeft = 4;
 constexpr double kRowHeight = 96;
 constexpr double kRowGap = 10;
@@ -64,26 +81,13 @@ void addPicture(platform::display::Sprite& into, const std::string& name, double
 
 StoreWindow::StoreWindow(const StoreShelf& shelf, const std::string& info, double stageWidth,
                          double stageHeight, double topbarHeight, OnPress onPress)
-    : onPress_(std::move(onPress)) {
+    : StorePopupFrame(frameLayout(stageWidth, stageHeight, topbarHeight), kPanelWidth,
+                      panelHeightUnder(stageHeight, topbarHeight)),
+      onPress_(std::move(onPress)) {
     setName("storeWindow");
-    auto veil = makeRef<Quad>(stageWidth, stageHeight, 0x000000);
-    veil->setAlpha(kVeilAlpha);
-    addChild(veil);
-    auto block = makeRef<Quad>(stageWidth, std::max(stageHeight - topbarHeight, 0.0), 0x000000);
-    block->setY(topbarHeight);
-    addChild(block);
-
-    const double room = stageHeight - topbarHeight - 2 * kMargin;
-    const double panelHeight = std::clamp(room, 200.0, kMaxPanelHeight);
-    const double left = (stageWidth - kPanelWidth) / 2;
-    const double top = topbarHeight + std::max((stageHeight - topbarHeight - panelHeight) / 2, 0.0);
-    auto frame = makeRef<Quad>(kPanelWidth, panelHeight, kFrameColor);
-    frame->setPosition(left, top);
-    addChild(frame);
-    auto panel = makeRef<Quad>(kPanelWidth - 2 * kInset, panelHeight - 2 * kInset, kPanelColor);
-    panel->setPosition(left + kInset, top + kInset);
-    addChild(panel);
-
+    const double panelHeight = panelHeightUnder(stageHeight, topbarHeight);
+    const double left = panelLeft();
+    const double top = panelTop();
     list_ =
         makeRef<platform::ui::ScrollContainer>(kPanelWidth - 2 * kInset, panelHeight - 2 * kInset);
     list_->setName("storeList");
@@ -114,13 +118,9 @@ StoreWindow::StoreWindow(const StoreShelf& shelf, const std::string& info, doubl
     spacer->setAlpha(0);
     list_->addChild(spacer);
 
-    auto close = makeRef<Button>(Root::texture("closeBtn"));
-    close->setName("closeBtn");
-    close->setPosition(left + kPanelWidth - close->width() * 0.75, top - close->height() / 4);
-    close->addEventListener(Event::TRIGGERED, [this](Event&) {
+    addCloseButton([this] {
         if (onPress_) onPress_(CLOSE);
     });
-    addChild(close);
 }
 
 void StoreWindow::addRow(const StoreShelf& shelf, size_t row, double top) {

@@ -1,22 +1,22 @@
 #pragma once
-// The frame the cube stores share: a dim veil over the whole stage, an opaque block from the
-// top bar down, and a centred panel whose one scrolling list holds the title, an optional info
-// line and a row per offer (picture, amount, explanation, price, button). The close button sits
-// on the panel's corner. Each press reports once: the row's index, or CLOSE.
+// A cube store: in the stores' frame, a panel centred under the top bar whose one scrolling
+// list holds the title, an optional info line and a row per offer (picture, amount,
+// explanation, price, button). The close button sits on the panel's corner. Each press reports
+// once: the row's index, or CLOSE.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "game/store/StoreShelf.hpp"
+#include "game/view/store/StorePopupFrame.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Button.hpp"
-#include "platform/display/Sprite.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/ui/ScrollContainer.hpp"
 
 namespace game {
 
-class StoreWindow : public platform::display::Sprite {
+class StoreWindow : public StorePopupFrame {
 public:
     static constexpr int CLOSE = -1;
     using OnPress = std::function<void(int row)>;
