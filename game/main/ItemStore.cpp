@@ -15,9 +15,13 @@ namespace game {
 namespace {
 
 StorePopupFrame::Layout storeLayout(const Main& m, double stageHeight) {
-    return {AppSettings::width, stageHeight, static_cast<double>(m.topbarHeight),
-            m.gamerScreenHeight.value_or(stageHeight),
-            static_cast<double>(m.getPosYtoCenter(ItemStorePopup::PANEL_HEIGHT))};
+    StorePopupFrame::Layout layout;
+    layout.stageWidth = AppSettings::width;
+    layout.stageHeight = stageHeight;
+    layout.topbarHeight = m.topbarHeight;
+    layout.gamerScreenHeight = m.gamerScreenHeight.value_or(stageHeight);
+    layout.panelTop = m.getPosYtoCenter(ItemStorePopup::PANEL_HEIGHT);
+    return layout;
 }
 
 template <typename Popup>
