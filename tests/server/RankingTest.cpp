@@ -13,17 +13,6 @@ namespace {
 
 class Ranking : public ServerHarness {
 protected:
-    static std::vector<std::string> column(const Fields& answer, const std::string& field) {
-        std::vector<std::string> items;
-        const std::string& text = answer.at(field);
-        if (text.empty()) return items;
-        size_t from = 0;
-        for (size_t at; (at = text.find('/', from)) != std::string::npos; from = at + 1)
-            items.push_back(
-                platform::runtime::UrlVariables::unescape(text.substr(from, at - from)));
-        items.push_back(platform::runtime::UrlVariables::unescape(text.substr(from)));
-        return items;
-    }
     server::Database db() { return server::Database(folder.file("game.db").string()); }
     // A player whose company has `exp` and opens at `price`.
     Login player(const std::string& id, int64_t exp, int64_t price) {
@@ -56,10 +45,11 @@ TEST_F(Ranking, TopListsThePlayersCompaniesDearestFirstAndTheCallersPlace) {
 
     const Fields top = signedCall("load_top_ranking_company", low);
     ASSERT_EQ(top.at("success"), "1");
-    EXPECT_EQ(column(top, "nameList"), (std::vector<std::string>{"Cohighco", "Comidco", "Colowco"}))
+    EXPECT_EQ(listColumn(top, "nameList"),
+              (std::vector<std::string>{"Cohighco", "Comidco", "Colowco"}))
         << "house companies are not ranked";
-    EXPECT_EQ(column(top, "levelList"), (std::vector<std::string>{"3863000", "12000", "500"}));
-    EXPECT_EQ(column(top, "priceList"), (std::vector<std::string>{"9000", "5000", "2000"}));
+    EXPECT_EQ(listColumn(top, "levelList"), (std::vector<std::string>{"3863000", "12000", "500"}));
+    EXPECT_EQ(listColumn(top, "priceList"), (std::vector<std::string>{"9000", "5000", "2000"}));
 
     EXPECT_EQ(signedCall("load_my_ranking", low).at("myRank"), "3");
     EXPECT_EQ(signedCall("load_my_ranking", high).at("myRank"), "1");
@@ -77,10 +67,11 @@ TEST_F(Ranking, ABandHoldsTheTotalsStrictlyInsideItsRangeAndTheTopBandHasNoEnd) 
     const Fields band1 =
         signedCall("load_level_rank", a, {{"min_exp", "9999"}, {"max_exp", "47000"}});
     ASSERT_EQ(band1.at("success"), "1");
-    EXPECT_EQ(column(band1, "nameList"), (std::vector<std::string>{"Cobandfirst", "Cobandlast"}));
+    EXPECT_EQ(listColumn(band1, "nameList"),
+              (std::vector<std::string>{"Cobandfirst", "Cobandlast"}));
     const Fields top =
         signedCall("load_level_rank", a, {{"min_exp", "2969499"}, {"max_exp", "9999999"}});
-    EXPECT_EQ(column(top, "nameList"), (std::vector<std::string>{"Cobeyond", "Cotopband"}))
+    EXPECT_EQ(listColumn(top, "nameList"), (std::vector<std::string>{"Cobeyond", "Cotopband"}))
         << "experience past the table's ceiling stays in the top band";
 
     for (const Fields& forged : {Fields{{"min_exp", "x"}, {"max_exp", "47000"}},
@@ -100,9 +91,10 @@ TEST_F(Ranking, PopularCountsTheSharesHeldInNormalPlayOnly) {
 
     const Fields popular = signedCall("load_popular_rank", one);
     ASSERT_EQ(popular.at("success"), "1");
-    EXPECT_EQ(column(popular, "nameList"), (std::vector<std::string>{"Cofavourite", "Coholder1"}));
-    EXPECT_EQ(column(popular, "amountList"), (std::vector<std::string>{"2000", "30"}));
-    EXPECT_EQ(column(popular, "levelList"), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(listColumn(popular, "nameList"),
+              (std::vector<std::string>{"Cofavourite", "Coholder1"}));
+    EXPECT_EQ(listColumn(popular, "amountList"), (std::vector<std::string>{"2000", "30"}));
+    EXPECT_EQ(listColumn(popular, "levelList"), (std::vector<std::string>{"0", "0"}));
 }
 
 TEST_F(Ranking, ASupersededSessionIsToldSoAndGetsNoList) {

@@ -35,6 +35,17 @@ ServerHarness::ServerHarness() {
     restart();
 }
 
+std::vector<std::string> listColumn(const Fields& answer, const std::string& field) {
+    std::vector<std::string> items;
+    const std::string& text = answer.at(field);
+    if (text.empty()) return items;
+    size_t from = 0;
+    for (size_t at; (at = text.find('/', from)) != std::string::npos; from = at + 1)
+        items.push_back(platform::runtime::UrlVariables::unescape(text.substr(from, at - from)));
+    items.push_back(platform::runtime::UrlVariables::unescape(text.substr(from)));
+    return items;
+}
+
 void ServerHarness::restart() {
     server.reset();
     server::LocalServer::Options options;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/Clock.hpp"
 #include "server/LocalServer.hpp"
@@ -39,6 +40,9 @@ private:
 // Posts to a server root and decodes the answer; nothing when the request failed.
 std::optional<Fields> post(const std::string& url, const std::string& operation,
                            const Fields& form);
+
+// A column of a list answer as the client reads it: split at "/", each item decoded.
+std::vector<std::string> listColumn(const Fields& answer, const std::string& field);
 
 class ServerHarness : public ::testing::Test {
 protected:

@@ -16,21 +16,9 @@ using game::SharePriceRules;
 
 class StockList : public ServerHarness {
 protected:
-    // A column of a list answer as the client reads it: split at "/", each item decoded.
-    static std::vector<std::string> column(const Fields& answer, const std::string& field) {
-        std::vector<std::string> items;
-        const std::string& text = answer.at(field);
-        if (text.empty()) return items;
-        size_t from = 0;
-        for (size_t at; (at = text.find('/', from)) != std::string::npos; from = at + 1)
-            items.push_back(
-                platform::runtime::UrlVariables::unescape(text.substr(from, at - from)));
-        items.push_back(platform::runtime::UrlVariables::unescape(text.substr(from)));
-        return items;
-    }
     // The row of the company named `name` in a list answer; -1 when it has none.
     static int rowOf(const Fields& answer, const std::string& name) {
-        const auto names = column(answer, "collectName");
+        const auto names = listColumn(answer, "collectName");
         for (size_t i = 0; i < names.size(); ++i)
             if (names[i] == name) return static_cast<int>(i);
         return -1;
@@ -79,16 +67,16 @@ TEST_F(StockList, TheMarketListsOtherCompaniesByPublicIdAndKeepsOddNamesOnTheirO
     EXPECT_EQ(rowOf(list, "Cotrader"), -1) << "the player's own company is not offered";
     EXPECT_GE(rowOf(list, "구름다리랩"), 0) << "the house companies are listed";
     // Every column has one item per company, and the rival is named by its public id only.
-    const size_t rows = column(list, "collectUid").size();
+    const size_t rows = listColumn(list, "collectUid").size();
     for (const char* field :
          {"collectSize", "collectName", "collectPrice", "collectChange", "collectSavedPrice",
           "registeredFavoriteId", "collectedLastLogin", "soldAmount", "collectExp"})
-        EXPECT_EQ(column(list, field).size(), rows) << field;
-    EXPECT_EQ(column(list, "collectUid")[row], publicId(other));
+        EXPECT_EQ(listColumn(list, field).size(), rows) << field;
+    EXPECT_EQ(listColumn(list, "collectUid")[row], publicId(other));
     EXPECT_NE(list.at("collectUid").find(publicId(other)), std::string::npos);
     EXPECT_EQ(list.at("collectUid").find("rival"), std::string::npos);
-    EXPECT_EQ(column(list, "collectPrice")[row], "1000");
-    EXPECT_EQ(column(list, "collectSavedPrice")[row], "1000");
+    EXPECT_EQ(listColumn(list, "collectPrice")[row], "1000");
+    EXPECT_EQ(listColumn(list, "collectSavedPrice")[row], "1000");
 
     // The Japanese edition trades apart.
     const Login japanese = newAccount("torihiki", "ja");
@@ -105,7 +93,7 @@ TEST_F(StockList, APriceHoldsForItsPeriodAndStepsOnTheServerClock) {
     ASSERT_EQ(SharePriceRules::periodOf(clock.epochSeconds()), 10'000'000);
     clock.advance(5);
     auto priceOf = [&](const Fields& list) {
-        return column(list, "collectPrice")[rowOf(list, "Comover")];
+        return listColumn(list, "collectPrice")[rowOf(list, "Comover")];
     };
     const Fields first = signedCall("load_all_stock_list", me);
     clock.advance(170);
@@ -119,11 +107,11 @@ TEST_F(StockList, APriceHoldsForItsPeriodAndStepsOnTheServerClock) {
     for (int64_t p = 10'000'001; p <= 10'000'012; ++p)
         walk.push_back(SharePriceRules::nextPrice(walk.back(), id, p));
     const int row = rowOf(later, "Comover");
-    EXPECT_EQ(column(later, "collectPrice")[row], std::to_string(walk[12]));
-    EXPECT_EQ(column(later, "collectChange")[row], std::to_string(walk[12] - walk[11]));
+    EXPECT_EQ(listColumn(later, "collectPrice")[row], std::to_string(walk[12]));
+    EXPECT_EQ(listColumn(later, "collectChange")[row], std::to_string(walk[12] - walk[11]));
     std::string recent;
     for (int k = 12; k > 2; --k) recent += (recent.empty() ? "" : ",") + std::to_string(walk[k]);
-    EXPECT_EQ(column(later, "collectSavedPrice")[row], recent);
+    EXPECT_EQ(listColumn(later, "collectSavedPrice")[row], recent);
     EXPECT_EQ(signedCall("load_gamer_stock_price", other).at("gamerStockPrice"),
               std::to_string(walk[12]));
 }
@@ -139,22 +127,22 @@ TEST_F(StockList, HoldingsAndFavouritesBelongToOneAccountAndOneBoard) {
     favour(me, 0, id);
 
     const Fields own = signedCall("load_own_stock_list", me);
-    EXPECT_EQ(column(own, "boughtPrice"), (std::vector<std::string>{"3000000000", "2000"}));
-    EXPECT_EQ(column(own, "boughtAmount"), (std::vector<std::string>{"30", "2"}));
-    const auto trades = column(own, "tradeIndex");
+    EXPECT_EQ(listColumn(own, "boughtPrice"), (std::vector<std::string>{"3000000000", "2000"}));
+    EXPECT_EQ(listColumn(own, "boughtAmount"), (std::vector<std::string>{"30", "2"}));
+    const auto trades = listColumn(own, "tradeIndex");
     ASSERT_EQ(trades.size(), 2u);
     EXPECT_NE(trades[0], trades[1]);
-    EXPECT_EQ(column(own, "registeredFavoriteId"), (std::vector<std::string>{"1", "1"}));
-    EXPECT_EQ(column(own, "collectTradeStop"), (std::vector<std::string>{"0", "0"}));
-    EXPECT_EQ(column(own, "collectTrash"), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(listColumn(own, "registeredFavoriteId"), (std::vector<std::string>{"1", "1"}));
+    EXPECT_EQ(listColumn(own, "collectTradeStop"), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(listColumn(own, "collectTrash"), (std::vector<std::string>{"0", "0"}));
     const Fields all = signedCall("load_all_stock_list", stranger);
-    EXPECT_EQ(column(all, "soldAmount")[rowOf(all, "Coissuer")], "32")
+    EXPECT_EQ(listColumn(all, "soldAmount")[rowOf(all, "Coissuer")], "32")
         << "today's normal-board purchases";
 
     const Fields event = signedCall("simulation_load_own_stock_list", me);
-    EXPECT_EQ(column(event, "boughtAmount"), std::vector<std::string>{"5"});
+    EXPECT_EQ(listColumn(event, "boughtAmount"), std::vector<std::string>{"5"});
     const Fields favourites = signedCall("load_favorite_stock_list", me);
-    EXPECT_EQ(column(favourites, "collectUid"), std::vector<std::string>{id});
+    EXPECT_EQ(listColumn(favourites, "collectUid"), std::vector<std::string>{id});
     EXPECT_EQ(favourites.count("registeredFavoriteId"), 0u);
     EXPECT_TRUE(signedCall("simulation_load_favorite_stock_list", me).at("collectUid").empty());
 
