@@ -1,7 +1,9 @@
-// Frame cost of a busy stage: 2,000 blended 64 x 64 pictures over 8 textures, moved and drawn
-// each frame, against a bare SDL loop that draws the same quads with one SDL_RenderGeometry per
-// texture. Printed as a ratio (goal: at most 1.3). With a display (for example under
-// xvfb-run) it measures the "opengl" renderer in a window, and the software renderer always.
+// Frame cost of a busy stage: 2,000 blended 64 x 64 pictures over 8 pictures loaded one by one,
+// moved and drawn each frame, against a bare SDL loop that draws the same quads with one
+// SDL_RenderGeometry per picture. The engine draws them in picture order (neighbours share a
+// picture) and interleaved (each neighbour another picture). Printed as ratios with the draw
+// calls (goal: at most 1.1). With a display (for example under xvfb-run) it measures the
+// "opengl" renderer in a window, and the software renderer always.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -53,7 +55,7 @@ SDL_Surface* picture(int i) {
     return s;
 }
 
-void engineFrame(benchmark::State& state, std::string kind) {
+void engineFrame(benchmark::State& state, std::string kind, bool interleaved) {
     render::SdlOutput* out = bench::output(kind);
     if (!out) return state.SkipWithError("no renderer");
     auto stage = core::makeRef<display::Stage>(640, 1136);
@@ -66,8 +68,8 @@ void engineFrame(benchmark::State& state, std::string kind) {
     std::vector<display::Image*> images;
     auto spots = placements();
     for (int i = 0; i < kSprites; ++i) {
-        // Neighbours share a texture, as pictures packed into atlases do.
-        auto img = core::makeRef<display::Image>(textures[i * kTextures / kSprites]);
+        int picture = interleaved ? i % kTextures : i * kTextures / kSprites;
+        auto img = core::makeRef<display::Image>(textures[picture]);
         img->setPosition(spots[i].x, spots[i].y);
         images.push_back(img.get());
         stage->addChild(img);
@@ -132,6 +134,10 @@ void bareFrame(benchmark::State& state, std::string kind) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::compareOnRenderers(argc, argv, "bare", bareFrame, "engine", engineFrame,
-                                     "engine frame / bare SDL frame (goal <= 1.3)");
+    return bench::compareOnRenderers(
+        argc, argv, "bare", bareFrame,
+        {{"engine", [](benchmark::State& s, const std::string& k) { engineFrame(s, k, false); },
+          "engine frame / bare SDL frame (goal <= 1.1)"},
+         {"interleaved", [](benchmark::State& s, const std::string& k) { engineFrame(s, k, true); },
+          "interleaved pictures frame / bare SDL frame (goal <= 1.1)"}});
 }

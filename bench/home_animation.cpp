@@ -1,8 +1,10 @@
-// Frame cost of the home screen with 40 open floors full of animated staff: every desk taken,
-// half the floors at work (seated figures typing), the others walking about, smoke over some
-// desks, the spy and the reporter roaming, the home animation loop moving them all each frame.
+// Frame cost of the whole home screen with 40 open floors full of animated staff: the top and
+// bottom bars, every desk taken, half the floors at work (seated figures typing), the others
+// walking about, smoke over some desks, the spy and the reporter roaming, the home animation
+// loop moving them all each frame.
 // Against a bare SDL loop that draws the very same triangles, captured from one frame of the
-// engine, with one SDL_RenderGeometry per captured batch. Printed as a ratio. With a display
+// engine, with one SDL_RenderGeometry per captured batch. Printed as a ratio (goal: at most 1.2)
+// with the draw calls (goal: at most 12). With a display
 // (for example under xvfb-run) it measures the "opengl" renderer in a window, and the software
 // renderer always.
 #include <SDL.h>
@@ -15,7 +17,10 @@
 #include "bench/CapturedFrame.hpp"
 #include "game/Main.hpp"
 #include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/LanguagePack.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "platform/display/FontRegistry.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/AssetManager.hpp"
 #include "platform/runtime/Clock.hpp"
@@ -37,7 +42,12 @@ void loadServices() {
     static bool loaded = false;
     if (loaded) return;
     const auto build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    store.enqueue(build / "assets" / "graphics");
+    for (const char* folder : {"graphics", "graphics_ko", "ui_ko"})
+        store.enqueue(build / "assets" / folder);
+    display::FontRegistry::registerFont(
+        "ko", (build / "assets" / "fonts" / "NanumBarunGothic.ttf").string());
+    game::AppSettings::sysLanguage = game::AppSettings::fontName = "ko";
+    game::Root::SYS_TXT = game::LanguagePack::of("ko");
     store.loadQueue(nullptr);
     while (store.isLoading()) store.step();
     game::Root::assets = &store;
@@ -86,11 +96,13 @@ struct Home {
         main->topbarHeight = 106;
         main->gamerScreenHeight = 1136 - 80;
         stage->addChild(main);
+        main->drawTopBar();
         main->drawFloors();
         main->createStaffs();
         main->createSmoke();
         main->createSpyAndReporter();
         main->createProjectRedGageAndButton();
+        main->drawBottomBar();
         main->mainContainer->setVerticalScrollPosition(216.0 * kFloors / 2);
         for (int i = 0; i < kWarmUpFrames; ++i) stage->advanceTime(1.0 / 60);
     }
@@ -100,6 +112,6 @@ struct Home {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::compareSceneWithBare<Home>(argc, argv, "home",
-                                             "animated home frame / bare SDL frame", kWarmUpFrames);
+    return bench::compareSceneWithBare<Home>(
+        argc, argv, "home", "whole home frame / bare SDL frame (goal <= 1.2)", kWarmUpFrames);
 }

@@ -1,6 +1,6 @@
 // Frame cost of a list of 1,000 text rows scrolled for 600 frames, its cells recycled as rows
 // come and go, against a list of only the rows that fit its view, standing still. Printed as a
-// ratio (goal: at most 1.3). With a display (for example under xvfb-run) it measures the
+// ratio (goal: at most 1.0). With a display (for example under xvfb-run) it measures the
 // "opengl" renderer in a window, and the software renderer always.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -89,5 +89,5 @@ int main(int argc, char** argv) {
         [](benchmark::State& s, const std::string& kind) { listFrames(s, kind, false); },
         "scrolling",
         [](benchmark::State& s, const std::string& kind) { listFrames(s, kind, true); },
-        "1,000-row list scrolling / static visible rows (goal <= 1.3)");
+        "1,000-row list scrolling / static visible rows (goal <= 1.0)");
 }

@@ -178,6 +178,14 @@ EventDispatcher* DisplayObject::bubbleParent() const {
     return parent_;
 }
 
+void DisplayObject::listenersChanged(std::string_view type, int delta) {
+    if (type == Event::ENTER_FRAME) countFrameListeners(delta);
+}
+
+void DisplayObject::countFrameListeners(int delta) {
+    for (DisplayObject* o = this; o; o = o->parent_) o->frameListeners_ += delta;
+}
+
 void DisplayObject::broadcast(Event& event) {
     std::vector<core::Ref<DisplayObject>> listeners;
     collectSubtree(listeners, event.type());

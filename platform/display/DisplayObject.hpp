@@ -66,6 +66,8 @@ public:
     // The topmost ancestor (the object itself when it has no parent).
     DisplayObject* root() const;
     bool isAncestorOf(const DisplayObject& other) const;
+    // Frame listeners on this object and inside it: the frame's walk skips what has none.
+    int frameListeners() const { return frameListeners_; }
 
     // From this object's space to the parent's.
     Matrix transformationMatrix() const;
@@ -99,6 +101,9 @@ protected:
     // The object's own content in its own space; empty for pure containers.
     virtual Rectangle localBounds() const { return {}; }
     EventDispatcher* bubbleParent() const override;
+    void listenersChanged(std::string_view type, int delta) override;
+    // Adds `delta` to the frame listeners counted here and in every container above.
+    void countFrameListeners(int delta);
     // Sends a non-bubbling event to this object and everything inside it.
     void broadcast(Event& event);
     virtual void collectSubtree(std::vector<core::Ref<DisplayObject>>& out, std::string_view type);
@@ -112,6 +117,7 @@ private:
     BlendMode blendMode_ = BlendMode::Auto;
     std::string name_;
     Sprite* parent_ = nullptr;
+    int frameListeners_ = 0;
 };
 
 }  // namespace platform::display

@@ -7,19 +7,29 @@ namespace platform::display {
 ListenerId EventDispatcher::addEventListener(std::string_view type, Listener listener) {
     ListenerId id = nextId_++;
     listeners_.push_back({id, std::string(type), std::make_shared<Listener>(std::move(listener))});
+    listenersChanged(type, 1);
     return id;
 }
 
 void EventDispatcher::removeEventListener(ListenerId id) {
-    std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+    auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                           [id](const Entry& e) { return e.id == id; });
+    if (it == listeners_.end()) return;
+    std::string type = std::move(it->type);
+    listeners_.erase(it);
+    listenersChanged(type, -1);
 }
 
 void EventDispatcher::removeEventListeners(std::string_view type) {
-    std::erase_if(listeners_, [type](const Entry& e) { return e.type == type; });
+    std::string gone(type);
+    int removed = int(std::erase_if(listeners_, [&](const Entry& e) { return e.type == gone; }));
+    if (removed) listenersChanged(gone, -removed);
 }
 
 void EventDispatcher::removeEventListeners() {
+    auto gone = std::move(listeners_);
     listeners_.clear();
+    for (auto& e : gone) listenersChanged(e.type, -1);
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {

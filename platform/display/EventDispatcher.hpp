@@ -35,6 +35,8 @@ public:
 protected:
     // The next object up a bubbling path.
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
+    // Listeners of `type` were added (delta > 0) or removed.
+    virtual void listenersChanged(std::string_view type, int delta) {}
 
 private:
     void invokeListeners(Event& event);

@@ -7,8 +7,15 @@
 #include <set>
 #include <tuple>
 
+#include "platform/display/GlyphCache.hpp"
+
 namespace platform::display {
 namespace {
+
+void close(TTF_Font* font) {
+    GlyphCache::forget(font);
+    TTF_CloseFont(font);
+}
 
 struct Registry {
     std::vector<std::pair<std::string, std::string>> files;  // family, path; in order
@@ -21,7 +28,7 @@ struct Registry {
         return nullptr;
     }
     void closeAll() {
-        for (auto& [key, font] : open) TTF_CloseFont(font);
+        for (auto& [key, font] : open) close(font);
         open.clear();
     }
 };
@@ -51,7 +58,7 @@ bool FontRegistry::registerFont(const std::string& family, const std::string& pa
     auto& r = registry();
     std::erase_if(r.open, [&](auto& entry) {
         if (std::get<0>(entry.first) != family) return false;
-        TTF_CloseFont(entry.second);
+        close(entry.second);
         return true;
     });
     std::erase_if(r.files, [&](auto& f) { return f.first == family; });

@@ -27,6 +27,7 @@ DisplayObject* Sprite::addChildAt(Child child, int index) {
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    if (child->frameListeners_) countFrameListeners(child->frameListeners_);
     child->dispatchEventWith(Event::ADDED, true);
     if (stage()) {
         Event e(Event::ADDED_TO_STAGE);
@@ -53,6 +54,7 @@ Sprite::Child Sprite::removeChildAt(int index, bool dispose) {
     if (now >= 0) {
         children_.erase(children_.begin() + now);
         child->parent_ = nullptr;
+        if (child->frameListeners_) countFrameListeners(-child->frameListeners_);
     }
     if (dispose) child->dispose();
     return child;
@@ -123,6 +125,7 @@ void Sprite::dispose() {
     children_.clear();
     for (auto& c : children) {
         c->parent_ = nullptr;
+        if (c->frameListeners_) countFrameListeners(-c->frameListeners_);
         c->dispose();
     }
     DisplayObject::dispose();
@@ -135,6 +138,7 @@ void Sprite::render(render::Painter& painter) const {
 }
 
 void Sprite::collectSubtree(std::vector<core::Ref<DisplayObject>>& out, std::string_view type) {
+    if (type == Event::ENTER_FRAME && frameListeners() == 0) return;
     DisplayObject::collectSubtree(out, type);
     for (auto& c : children_) c->collectSubtree(out, type);
 }

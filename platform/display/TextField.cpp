@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/display/FontRegistry.hpp"
+#include "platform/display/GlyphCache.hpp"
 #include "platform/render/Painter.hpp"
 
 namespace platform::display {
@@ -27,6 +28,23 @@ size_t charLength(const std::string& s, size_t i) {
     unsigned char c = s[i];
     size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
     return std::min(n, s.size() - i);
+}
+
+// The character that starts at s[i]; a stray or cut byte stands for itself.
+uint32_t codepoint(const std::string& s, size_t i) {
+    size_t n = charLength(s, i);
+    auto byte = [&](size_t k) { return uint32_t(static_cast<unsigned char>(s[i + k])); };
+    switch (n) {
+        case 2:
+            return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+        case 3:
+            return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+        case 4:
+            return (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 |
+                   (byte(3) & 0x3F);
+        default:
+            return byte(0);
+    }
 }
 
 std::vector<std::string> paragraphs(const std::string& text) {
@@ -207,49 +225,64 @@ void TextField::layout() const {
     }
 }
 
-void TextField::rasterize(double scale) const {
+void TextField::placeGlyphs(double scale) const {
     if (rasterScale_ == scale && !dirty_) return;
     layout();
     rasterScale_ = scale;
-    texture_ = nullptr;
+    glyphs_.clear();
     if (text_.empty() || missingFont_) return;
-    // Drawn at the output's own scale so that text stays sharp on dense screens; the lines
+    // Glyphs of the output's own size, so that text stays sharp on dense screens; the lines
     // keep the places that the layout in stage units gave them.
     TTF_Font* font =
         FontRegistry::font(fontName_, std::max(1, int(std::lround(usedSize_ * scale))), bold_);
     if (!font) return;
-    int boxW = std::max(1, int(std::ceil(w_ * scale))),
-        boxH = std::max(1, int(std::ceil(h_ * scale)));
-    SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, boxW, boxH, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!box) return;
-    SDL_FillRect(box, nullptr, SDL_MapRGBA(box->format, 255, 255, 255, 0));
+    Rectangle box{0, 0, std::ceil(w_ * scale), std::ceil(h_ * scale)};
     for (size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].empty()) continue;
-        SDL_Surface* line = TTF_RenderUTF8_Blended(font, lines_[i].c_str(), {255, 255, 255, 255});
-        if (!line) continue;
-        // Copied, not blended: lines do not overlap, and blending into the clear box would
-        // darken the edges.
-        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
-        SDL_Rect at{int(std::lround(lineBoxes_[i].x * scale)),
-                    int(std::lround(lineBoxes_[i].y * scale)), line->w, line->h};
-        SDL_BlitSurface(line, nullptr, box, &at);
-        SDL_FreeSurface(line);
+        const std::string& line = lines_[i];
+        int left = int(std::lround(lineBoxes_[i].x * scale));
+        int top = int(std::lround(lineBoxes_[i].y * scale));
+        for (size_t at = 0; at < line.size(); at += charLength(line, at)) {
+            const GlyphCache::Glyph& g = GlyphCache::glyph(font, codepoint(line, at));
+            if (g.page) {
+                // Where the font's own drawing of the line puts the character drawn alone: the
+                // line's width up to and with it, less its own width. This keeps the kerning,
+                // and a bold font's widening counts once per line, as it does in the line.
+                size_t length = charLength(line, at);
+                int pen = textWidth(font, line.substr(0, at + length)) -
+                          textWidth(font, line.substr(at, length));
+                Rectangle rect{double(left + pen + g.x), double(top + g.y), g.region.width,
+                               g.region.height};
+                // Cut at the box's edge, as the text overflowing it is.
+                Rectangle shown = rect.intersected(box);
+                if (!shown.isEmpty())
+                    glyphs_.push_back({shown,
+                                       g.page,
+                                       {g.region.x + shown.x - rect.x,
+                                        g.region.y + shown.y - rect.y, shown.width, shown.height}});
+            }
+        }
     }
-    texture_ = Texture::fromSurface(box, "text");
-    SDL_FreeSurface(box);
 }
 
 void TextField::render(render::Painter& painter) const {
     double scale = std::clamp(painter.outputScale(), 0.25, 4.0);
-    rasterize(scale);
+    placeGlyphs(scale);
     if (missingFont_) {
         // No font at all: a faint box shows where the text should be.
         painter.drawQuad({localBounds(), nullptr, placeholderColor, 0.35, false});
         return;
     }
-    if (!texture_) return;
-    Rectangle rect{0, 0, texture_->width() / scale, texture_->height() / scale};
-    painter.drawQuad({rect, texture_.get(), color_, 1.0, true});
+    // Glyphs that land on whole output pixels at their own size are copied texel for texel,
+    // as pictures are; scaled or turned text is smoothed.
+    const Matrix& m = painter.matrix();
+    bool pixelExact =
+        m.b == 0 && m.c == 0 && std::abs(m.a - scale) < 1e-6 && std::abs(m.d - scale) < 1e-6;
+    double dx = pixelExact ? (std::round(m.tx) - m.tx) / scale : 0;
+    double dy = pixelExact ? (std::round(m.ty) - m.ty) / scale : 0;
+    for (auto& g : glyphs_)
+        painter.drawRegion({g.rect.x / scale + dx, g.rect.y / scale + dy, g.rect.width / scale,
+                            g.rect.height / scale},
+                           g.page.get(), g.region, color_, !pixelExact);
 }
 
 std::string TextField::describe() const {

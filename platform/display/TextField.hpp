@@ -2,8 +2,9 @@
 // Text in a box: line breaks, wrapping (Korean and Latin at spaces, Japanese between any two
 // characters, a word too long for the line inside it; no line starts with closing punctuation or
 // small kana, none ends with an opening bracket), horizontal and vertical alignment, and an
-// optional shrink-to-fit. The text is laid out in stage units, drawn once per change (at the
-// output's scale) in white and tinted with its colour; what overflows the box is cut off.
+// optional shrink-to-fit. The text is laid out in stage units and drawn as glyphs of the
+// output's scale from shared pages, in white tinted with its colour; what overflows the box is
+// cut off.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,7 +59,7 @@ protected:
 private:
     void invalidate() { dirty_ = true; }
     void layout() const;
-    void rasterize(double scale) const;
+    void placeGlyphs(double scale) const;
 
     double w_, h_;
     std::string text_, fontName_;
@@ -78,7 +79,13 @@ private:
     mutable double rasterScale_ = 0;
     mutable double usedSize_ = 0;
     mutable Rectangle textBounds_;
-    mutable core::Ref<Texture> texture_;
+    // The glyphs at rasterScale_, in output pixels from the box's top left corner.
+    struct PlacedGlyph {
+        Rectangle rect;
+        core::Ref<TextureSource> page;
+        Rectangle region;
+    };
+    mutable std::vector<PlacedGlyph> glyphs_;
 };
 
 }  // namespace platform::display

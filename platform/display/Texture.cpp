@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "platform/display/TexturePages.hpp"
+
 namespace platform::display {
 namespace {
 
@@ -12,10 +14,36 @@ SDL_Surface* rgbaCopy(SDL_Surface* surface) {
     return SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
 }
 
-core::Ref<Texture> makeWhole(SDL_Surface* owned, std::string name) {
-    auto source = core::makeRef<TextureSource>(owned);
-    Rectangle all{0, 0, double(owned->w), double(owned->h)};
+// The picture on a source of its own, with a strip of white added below it.
+core::Ref<Texture> onOwnPage(SDL_Surface* rgba, std::string name) {
+    constexpr int strip = TexturePages::whiteSize;
+    SDL_Surface* page =
+        SDL_CreateRGBSurfaceWithFormat(0, rgba->w, rgba->h + strip, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!page) return nullptr;
+    SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(rgba, nullptr, page, nullptr);
+    SDL_Rect white{0, rgba->h, rgba->w, strip};
+    SDL_FillRect(page, &white, SDL_MapRGBA(page->format, 255, 255, 255, 255));
+    Rectangle whiteArea{0, double(rgba->h), double(std::min(rgba->w, strip)), double(strip)};
+    auto source = core::makeRef<TextureSource>(page, whiteArea);
+    Rectangle all{0, 0, double(rgba->w), double(rgba->h)};
     return core::makeRef<Texture>(source, all, std::nullopt, std::move(name));
+}
+
+core::Ref<Texture> make(SDL_Surface* surface, std::string name, bool shared) {
+    SDL_Surface* rgba = surface ? rgbaCopy(surface) : nullptr;
+    if (!rgba) {
+        std::fprintf(stderr, "display: no picture for texture \"%s\"%s%s\n", name.c_str(),
+                     surface ? ": " : "", surface ? SDL_GetError() : "");
+        return Texture::placeholder();
+    }
+    core::Ref<Texture> texture;
+    if (auto placed = shared ? TexturePages::shared().place(rgba) : std::nullopt)
+        texture = core::makeRef<Texture>(placed->page, placed->region, std::nullopt, name);
+    else
+        texture = onOwnPage(rgba, name);
+    SDL_FreeSurface(rgba);
+    return texture ? texture : Texture::placeholder();
 }
 
 }  // namespace
@@ -25,13 +53,11 @@ Texture::Texture(core::Ref<TextureSource> source, Rectangle region, std::optiona
     : source_(std::move(source)), region_(region), frame_(frame), name_(std::move(name)) {}
 
 core::Ref<Texture> Texture::fromSurface(SDL_Surface* surface, std::string name) {
-    SDL_Surface* copy = surface ? rgbaCopy(surface) : nullptr;
-    if (!copy) {
-        std::fprintf(stderr, "display: no picture for texture \"%s\"%s%s\n", name.c_str(),
-                     surface ? ": " : "", surface ? SDL_GetError() : "");
-        return placeholder();
-    }
-    return makeWhole(copy, std::move(name));
+    return make(surface, std::move(name), true);
+}
+
+core::Ref<Texture> Texture::ownPage(SDL_Surface* surface, std::string name) {
+    return make(surface, std::move(name), false);
 }
 
 core::Ref<Texture> Texture::fromFile(const std::string& path) {
@@ -59,6 +85,9 @@ core::Ref<Texture> Texture::fromTexture(const core::Ref<Texture>& parent, Rectan
 }
 
 core::Ref<Texture> Texture::placeholder() {
+    // One for every missing picture, so that they batch with each other.
+    static core::Weak<Texture> shared;
+    if (auto t = shared.lock()) return t;
     constexpr int size = 16;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
     auto* px = static_cast<uint32_t*>(s->pixels);
@@ -67,19 +96,19 @@ core::Ref<Texture> Texture::placeholder() {
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
             px[y * (s->pitch / 4) + x] = ((x / 4 + y / 4) % 2) ? black : magenta;
-    auto t = makeWhole(s, "placeholder");
+    auto t = make(s, "placeholder", true);
+    SDL_FreeSurface(s);
     t->placeholder_ = true;
+    shared = t;
     return t;
 }
 
 core::Ref<Texture> Texture::white() {
-    // Shared by every quad so that they batch together.
+    // The white block of a shared page: quads drawn with it batch with that page's pictures.
     static core::Weak<Texture> shared;
     if (auto t = shared.lock()) return t;
-    // Bigger than one texel: SDL's software renderer loses a single texel at a clip edge.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-    auto t = makeWhole(s, "white");
+    auto page = TexturePages::shared().anyPage();
+    auto t = core::makeRef<Texture>(page, *page->whiteRegion(), std::nullopt, "white");
     shared = t;
     return t;
 }

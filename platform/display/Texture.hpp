@@ -1,7 +1,7 @@
 #pragma once
-// A picture to draw: a whole source, or a region of one (a sub-texture of an atlas). A `frame`
-// places a trimmed region inside its untrimmed box: the texture measures as the frame and the
-// region is drawn at (frame.x, frame.y) in it.
+// A picture to draw: a region of a source (a picture on a shared page, a sub-texture of an
+// atlas, a glyph). A `frame` places a trimmed region inside its untrimmed box: the texture
+// measures as the frame and the region is drawn at (frame.x, frame.y) in it.
 #include <optional>
 #include <string>
 
@@ -13,8 +13,11 @@ namespace platform::display {
 
 class Texture : public core::RefCounted {
 public:
-    // A copy of `surface` in RGBA; the caller keeps its surface. Null surface: the placeholder.
+    // A copy of `surface` in RGBA, on a shared page unless it is too big for one; the caller
+    // keeps its surface. Null surface: the placeholder.
     static core::Ref<Texture> fromSurface(SDL_Surface* surface, std::string name = "");
+    // A copy of `surface` on a source of its own, with a white block below.
+    static core::Ref<Texture> ownPage(SDL_Surface* surface, std::string name = "");
     // A PNG (or other picture) file; a missing or broken file gives a message on stderr and
     // the placeholder.
     static core::Ref<Texture> fromFile(const std::string& path);
@@ -22,9 +25,9 @@ public:
     static core::Ref<Texture> fromTexture(const core::Ref<Texture>& parent, Rectangle region,
                                           std::optional<Rectangle> frame = {},
                                           std::string name = "");
-    // A magenta and black checker that stands in for a missing picture.
+    // A magenta and black checker that stands in for a missing picture; one shared by all.
     static core::Ref<Texture> placeholder();
-    // Plain white, for coloured quads.
+    // Plain white, for coloured quads with no picture beside them.
     static core::Ref<Texture> white();
 
     Texture(core::Ref<TextureSource> source, Rectangle region, std::optional<Rectangle> frame,

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace {
 std::vector<TextureSource*> liveSources;
 }
 
-TextureSource::TextureSource(SDL_Surface* surface) : surface_(surface) {
+TextureSource::TextureSource(SDL_Surface* surface, std::optional<Rectangle> white)
+    : surface_(surface), white_(white) {
     liveSources.push_back(this);
 }
 
@@ -28,9 +30,25 @@ int TextureSource::height() const {
     return surface_->h;
 }
 
+void TextureSource::changed(const Rectangle& area) {
+    if (!uploaded_) return;  // the first upload takes everything
+    stale_ = stale_ ? stale_->united(area) : area;
+}
+
 SDL_Texture* TextureSource::textureFor(SDL_Renderer* renderer) {
-    if (uploaded_ && uploadedTo_ == renderer) return uploaded_;
+    if (uploaded_ && uploadedTo_ == renderer) {
+        if (stale_) {
+            SDL_Rect r{int(std::floor(stale_->x)), int(std::floor(stale_->y)), 0, 0};
+            r.w = std::min(surface_->w, int(std::ceil(stale_->right()))) - r.x;
+            r.h = std::min(surface_->h, int(std::ceil(stale_->bottom()))) - r.y;
+            auto* first = static_cast<Uint8*>(surface_->pixels) + r.y * surface_->pitch + r.x * 4;
+            if (r.w > 0 && r.h > 0) SDL_UpdateTexture(uploaded_, &r, first, surface_->pitch);
+            stale_.reset();
+        }
+        return uploaded_;
+    }
     if (uploaded_) SDL_DestroyTexture(uploaded_);
+    stale_.reset();
     uploaded_ = SDL_CreateTextureFromSurface(renderer, surface_);
     uploadedTo_ = renderer;
     if (!uploaded_)
@@ -47,6 +65,7 @@ void TextureSource::forgetRenderer(SDL_Renderer* renderer) {
             if (s->uploaded_) SDL_DestroyTexture(s->uploaded_);
             s->uploaded_ = nullptr;
             s->uploadedTo_ = nullptr;
+            s->stale_.reset();
         }
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // The pixels behind one or more textures: a picture kept in memory and uploaded to a renderer
-// the first time it is drawn there.
+// the first time it is drawn there. A page shared by many pictures may gain pixels after its
+// upload; the changed area is sent again before the next draw. Most sources hold a block of
+// plain white, so that coloured quads drawn beside their pictures need no texture of their own.
+#include <optional>
 #include <string>
 
 #include "platform/core/Ref.hpp"
+#include "platform/display/Rectangle.hpp"
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -13,8 +17,9 @@ namespace platform::display {
 
 class TextureSource : public core::RefCounted {
 public:
-    // Takes over `surface` (it must be RGBA, see Texture::fromSurface).
-    explicit TextureSource(SDL_Surface* surface);
+    // Takes over `surface` (it must be RGBA, see Texture::fromSurface); `white` is where it is
+    // plain opaque white, if anywhere.
+    explicit TextureSource(SDL_Surface* surface, std::optional<Rectangle> white = {});
     ~TextureSource() override;
     TextureSource(const TextureSource&) = delete;
     TextureSource& operator=(const TextureSource&) = delete;
@@ -22,6 +27,9 @@ public:
     int width() const;
     int height() const;
     SDL_Surface* surface() const { return surface_; }
+    const std::optional<Rectangle>& whiteRegion() const { return white_; }
+    // The pixels in `area` were written to; an uploaded copy takes them before its next draw.
+    void changed(const Rectangle& area);
     // The uploaded copy for `renderer`, made on first use; null if the upload failed.
     SDL_Texture* textureFor(SDL_Renderer* renderer);
     // Called before a renderer is destroyed: every source lets go of its copy there.
@@ -29,6 +37,8 @@ public:
 
 private:
     SDL_Surface* surface_;
+    std::optional<Rectangle> white_;
+    std::optional<Rectangle> stale_;
     SDL_Texture* uploaded_ = nullptr;
     SDL_Renderer* uploadedTo_ = nullptr;
 };

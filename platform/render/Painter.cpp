@@ -1,10 +1,23 @@
 #include "platform/render/Painter.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display/Stage.hpp"
 
 namespace platform::render {
+namespace {
+
+// How many open batches a quad looks back over for one of its kind.
+constexpr size_t lookBack = 16;
+
+// The middle of a white block, where sampling, smoothed or not, meets only white.
+display::Rectangle whiteInside(const display::Rectangle& white) {
+    return {white.x + white.width / 4, white.y + white.height / 4, white.width / 2,
+            white.height / 2};
+}
+
+}  // namespace
 
 using display::BlendMode;
 using display::Matrix;
@@ -15,7 +28,9 @@ Painter::Painter(Backend& backend) : backend_(backend), white_(display::Texture:
 
 void Painter::renderStage(const display::Stage& stage, const Viewport& viewport) {
     drawCalls_ = 0;
+    openBatches_ = 0;
     outputScale_ = viewport.scale;
+    output_ = {0, 0, float(viewport.pixelWidth), float(viewport.pixelHeight)};
     uint32_t c = stage.color();
     SDL_Rect area{int(std::lround(viewport.offsetX)), int(std::lround(viewport.offsetY)),
                   int(std::lround(stage.stageWidth() * viewport.scale)),
@@ -77,20 +92,7 @@ void Painter::applyClip() {
 }
 
 void Painter::drawQuad(const TexturedQuad& quad) {
-    const State& state = states_.back();
-    double alpha = state.alpha * quad.alpha;
-    const auto& clip = clips_.back();
-    if (alpha <= 0 || (clip && (clip->w <= 0 || clip->h <= 0))) return;
     const display::Texture* texture = quad.texture ? quad.texture : white_.get();
-    display::TextureSource* source = texture->source();
-    BlendMode blend = state.blend == BlendMode::Auto ? BlendMode::Normal : state.blend;
-    if (source != batchTexture_ || blend != batchBlend_ || quad.smoothing != batchSmoothing_) {
-        flush();
-        batchTexture_ = source;
-        batchBlend_ = blend;
-        batchSmoothing_ = quad.smoothing;
-    }
-
     // The picture's region, placed inside its frame when it has one.
     Rectangle rect = quad.rect;
     const Rectangle& region = texture->region();
@@ -99,31 +101,116 @@ void Painter::drawQuad(const TexturedQuad& quad) {
         rect = {rect.x + frame->x * sx, rect.y + frame->y * sy, region.width * sx,
                 region.height * sy};
     }
-    float u0 = float(region.x / source->width()), v0 = float(region.y / source->height());
-    float u1 = float(region.right() / source->width()),
-          v1 = float(region.bottom() / source->height());
-    SDL_Color color{Uint8(quad.color >> 16), Uint8(quad.color >> 8), Uint8(quad.color),
-                    Uint8(std::lround(alpha * 255))};
+    addQuad(rect, texture->source(), quad.texture ? &region : nullptr, quad.color, quad.alpha,
+            quad.smoothing);
+}
+
+void Painter::drawRegion(const Rectangle& rect, display::TextureSource* page,
+                         const Rectangle& region, uint32_t color, bool smoothing) {
+    addQuad(rect, page, &region, color, 1.0, smoothing);
+}
+
+void Painter::addQuad(const Rectangle& rect, display::TextureSource* source,
+                      const Rectangle* region, uint32_t rgb, double quadAlpha, bool smoothing) {
+    const State& state = states_.back();
+    double alpha = state.alpha * quadAlpha;
+    const auto& clip = clips_.back();
+    if (alpha <= 0 || (clip && (clip->w <= 0 || clip->h <= 0))) return;
+    bool plain = region == nullptr;
+    BlendMode blend = state.blend == BlendMode::Auto ? BlendMode::Normal : state.blend;
+
     const Matrix& m = state.matrix;
-    auto vertex = [&](double x, double y, float u, float v) {
-        Point p = m.apply(Point{x, y});
-        return SDL_Vertex{{float(p.x), float(p.y)}, color, {u, v}};
-    };
-    int base = int(vertices_.size());
-    vertices_.push_back(vertex(rect.x, rect.y, u0, v0));
-    vertices_.push_back(vertex(rect.right(), rect.y, u1, v0));
-    vertices_.push_back(vertex(rect.right(), rect.bottom(), u1, v1));
-    vertices_.push_back(vertex(rect.x, rect.bottom(), u0, v1));
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    Point corners[4] = {m.apply(Point{rect.x, rect.y}), m.apply(Point{rect.right(), rect.y}),
+                        m.apply(Point{rect.right(), rect.bottom()}),
+                        m.apply(Point{rect.x, rect.bottom()})};
+    Box box{float(corners[0].x), float(corners[0].y), float(corners[0].x), float(corners[0].y)};
+    for (const Point& p : corners) {
+        box.left = std::min(box.left, float(p.x)), box.right = std::max(box.right, float(p.x));
+        box.top = std::min(box.top, float(p.y)), box.bottom = std::max(box.bottom, float(p.y));
+    }
+    Box visible = clip ? Box{float(clip->x), float(clip->y), float(clip->x + clip->w),
+                             float(clip->y + clip->h)}
+                       : output_;
+    if (!box.overlaps(visible)) return;
+
+    if (plain) smoothing = false;
+    OpenBatch* batch = batchFor(source, blend, smoothing, plain, box);
+    if (!batch) batch = &openBatch(source, blend, smoothing, plain);
+    display::TextureSource* page = batch->texture;
+    Rectangle uv = plain ? whiteInside(*page->whiteRegion()) : *region;
+    float u0 = float(uv.x / page->width()), v0 = float(uv.y / page->height());
+    float u1 = float(uv.right() / page->width()), v1 = float(uv.bottom() / page->height());
+    SDL_Color color{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), Uint8(std::lround(alpha * 255))};
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    int base = int(batch->vertices.size());
+    for (int i = 0; i < 4; ++i)
+        batch->vertices.push_back(
+            {{float(corners[i].x), float(corners[i].y)}, color, {us[i], vs[i]}});
+    for (int i : {0, 1, 2, 0, 2, 3}) batch->indices.push_back(base + i);
+    batch->plainOnly = batch->plainOnly && plain;
+    batch->bounds = batch->boxes.empty() ? box
+                                         : Box{std::min(batch->bounds.left, box.left),
+                                               std::min(batch->bounds.top, box.top),
+                                               std::max(batch->bounds.right, box.right),
+                                               std::max(batch->bounds.bottom, box.bottom)};
+    batch->boxes.push_back(box);
+}
+
+Painter::OpenBatch* Painter::batchFor(display::TextureSource* source, BlendMode blend,
+                                      bool smoothing, bool plain, const Box& box) {
+    size_t stop = openBatches_ > lookBack ? openBatches_ - lookBack : 0;
+    for (size_t i = openBatches_; i-- > stop;) {
+        OpenBatch& b = batches_[i];
+        if (b.blend == blend) {
+            if (plain && b.texture->whiteRegion()) return &b;
+            if (!plain && b.texture == source && b.smoothing == smoothing) return &b;
+            // Plain quads look the same from any page: their batch moves to this one.
+            if (!plain && b.plainOnly && source->whiteRegion()) {
+                usePage(b, source, smoothing);
+                return &b;
+            }
+        }
+        // Drawn before this batch, the quad would go under what it lies on.
+        if (b.bounds.overlaps(box))
+            for (const Box& under : b.boxes)
+                if (under.overlaps(box)) return nullptr;
+    }
+    return nullptr;
+}
+
+Painter::OpenBatch& Painter::openBatch(display::TextureSource* source, BlendMode blend,
+                                       bool smoothing, bool plain) {
+    if (openBatches_ == batches_.size()) batches_.emplace_back();
+    OpenBatch& b = batches_[openBatches_++];
+    b.texture = plain && !source->whiteRegion() ? white_->source() : source;
+    b.blend = blend;
+    b.smoothing = smoothing;
+    b.plainOnly = true;
+    b.boxes.clear();
+    b.vertices.clear();
+    b.indices.clear();
+    return b;
+}
+
+void Painter::usePage(OpenBatch& batch, display::TextureSource* source, bool smoothing) {
+    Rectangle uv = whiteInside(*source->whiteRegion());
+    float u0 = float(uv.x / source->width()), v0 = float(uv.y / source->height());
+    float u1 = float(uv.right() / source->width()), v1 = float(uv.bottom() / source->height());
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    for (size_t i = 0; i < batch.vertices.size(); ++i)
+        batch.vertices[i].tex_coord = {us[i % 4], vs[i % 4]};
+    batch.texture = source;
+    batch.smoothing = smoothing;
 }
 
 void Painter::flush() {
-    if (vertices_.empty()) return;
-    backend_.draw({batchTexture_, batchBlend_, batchSmoothing_, vertices_.data(),
-                   int(vertices_.size()), indices_.data(), int(indices_.size())});
-    ++drawCalls_;
-    vertices_.clear();
-    indices_.clear();
+    for (size_t i = 0; i < openBatches_; ++i) {
+        const OpenBatch& b = batches_[i];
+        backend_.draw({b.texture, b.blend, b.smoothing, b.vertices.data(), int(b.vertices.size()),
+                       b.indices.data(), int(b.indices.size())});
+        ++drawCalls_;
+    }
+    openBatches_ = 0;
 }
 
 }  // namespace platform::render

@@ -1,7 +1,10 @@
 #pragma once
 // One pass over the display tree per frame. Quads are gathered into batches that share a
-// texture source, blend mode and sampling; a change of any of them, or of the clip, sends the
-// batch to the back end as one draw call. Pictures from one atlas therefore cost one call.
+// texture source, blend mode and sampling; each batch is one draw call. A quad joins the latest
+// batch of its kind unless something drawn after that batch lies under it, so the screen shows
+// what the order of the tree says. Plain-colour quads take the white block of the page they
+// are drawn beside. A change of clip sends every open batch; quads outside the clip or the
+// output are left out.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -45,9 +48,14 @@ public:
     void pushClip(const display::Rectangle& local);
     void popClip();
     void drawQuad(const TexturedQuad& quad);
+    // A quad that shows `region` of a page (a glyph), without a texture object of its own.
+    void drawRegion(const display::Rectangle& rect, display::TextureSource* page,
+                    const display::Rectangle& region, uint32_t color, bool smoothing);
 
     // Output pixels per stage unit (1 outside renderStage); text is drawn at this scale.
     double outputScale() const { return outputScale_; }
+    // From the current space to output pixels.
+    const display::Matrix& matrix() const { return states_.back().matrix; }
     // Draw calls sent during the last renderStage.
     int drawCalls() const { return drawCalls_; }
 
@@ -57,6 +65,32 @@ private:
         double alpha;
         display::BlendMode blend;
     };
+    // A box in output pixels.
+    struct Box {
+        float left, top, right, bottom;
+        bool overlaps(const Box& o) const {
+            return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+        }
+    };
+    struct OpenBatch {
+        display::TextureSource* texture;
+        display::BlendMode blend;
+        bool smoothing;
+        bool plainOnly;
+        Box bounds;
+        std::vector<Box> boxes;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    // Adds a quad showing `region` of `source`; a null region is a plain colour.
+    void addQuad(const display::Rectangle& rect, display::TextureSource* source,
+                 const display::Rectangle* region, uint32_t color, double alpha, bool smoothing);
+    // The open batch that a quad of this kind joins, or null for a new one.
+    OpenBatch* batchFor(display::TextureSource* source, display::BlendMode blend, bool smoothing,
+                        bool plain, const Box& box);
+    OpenBatch& openBatch(display::TextureSource* source, display::BlendMode blend, bool smoothing,
+                         bool plain);
+    static void usePage(OpenBatch& batch, display::TextureSource* source, bool smoothing);
     void flush();
     void applyClip();
 
@@ -64,11 +98,10 @@ private:
     core::Ref<display::Texture> white_;
     std::vector<State> states_;
     std::vector<std::optional<SDL_Rect>> clips_;
-    display::TextureSource* batchTexture_ = nullptr;
-    display::BlendMode batchBlend_ = display::BlendMode::Normal;
-    bool batchSmoothing_ = false;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    Box output_{};
+    // Open batches in drawing order; storage is kept from frame to frame.
+    std::vector<OpenBatch> batches_;
+    size_t openBatches_ = 0;
     int drawCalls_ = 0;
     double outputScale_ = 1;
 };

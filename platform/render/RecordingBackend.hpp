@@ -15,6 +15,8 @@ public:
         bool smoothing;
         int quads;
         std::optional<SDL_Rect> clip;
+        // The box around its vertices, in output pixels.
+        SDL_FRect bounds;
     };
 
     void begin(int pixelWidth, int pixelHeight, const SDL_Rect& stageArea,

@@ -20,8 +20,9 @@ using platform::core::Ref;
 
 namespace {
 
-// A picture whose left half is one colour and right half another.
-Ref<Texture> twoTone(uint32_t left, uint32_t right, int w = 16, int h = 16) {
+// A picture whose left half is one colour and right half another; on a source of its own, as
+// an atlas's picture is, unless it is loaded as a single picture.
+Ref<Texture> twoTone(uint32_t left, uint32_t right, int w = 16, int h = 16, bool single = false) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     auto* px = static_cast<uint32_t*>(s->pixels);
     for (int y = 0; y < h; ++y)
@@ -29,7 +30,7 @@ Ref<Texture> twoTone(uint32_t left, uint32_t right, int w = 16, int h = 16) {
             uint32_t c = x < w / 2 ? left : right;
             px[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, c >> 16, c >> 8, c, 255);
         }
-    auto t = Texture::fromSurface(s, "twoTone");
+    auto t = single ? Texture::fromSurface(s, "twoTone") : Texture::ownPage(s, "twoTone");
     SDL_FreeSurface(s);
     return t;
 }
@@ -37,6 +38,8 @@ Ref<Texture> twoTone(uint32_t left, uint32_t right, int w = 16, int h = 16) {
 struct Textures {
     Ref<Texture> a = twoTone(0xFF0000, 0x00FF00);
     Ref<Texture> b = twoTone(0x0000FF, 0xFFFFFF);
+    Ref<Texture> singleA = twoTone(0xFF0000, 0x00FF00, 16, 16, true);
+    Ref<Texture> singleB = twoTone(0x0000FF, 0xFFFFFF, 16, 16, true);
     Ref<TextureAtlas> atlas = makeRef<TextureAtlas>(a);
     Textures() {
         atlas->addRegion("left", {0, 0, 8, 16});
@@ -66,8 +69,8 @@ TEST_P(DrawCalls, BatchByTextureBlendSamplingAndClip) {
     EXPECT_EQ(painter.drawCalls(), GetParam().calls);
 }
 
-void add(Sprite& s, Ref<Texture> t) {
-    s.addChild(makeRef<Image>(std::move(t)));
+void add(Sprite& s, Ref<Texture> t, double x = 0, double y = 0) {
+    s.addChild(makeRef<Image>(std::move(t)))->setPosition(x, y);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,6 +138,45 @@ INSTANTIATE_TEST_SUITE_P(
                                    s.getChildAt(1)->setAlpha(0);
                                },
                                0},
+                      DrawCase{"picturesLoadedOneByOneShareAPage",
+                               [](Sprite& s, Textures& t) {
+                                   for (int i = 0; i < 4; ++i)
+                                       add(s, i % 2 ? t.singleB : t.singleA);
+                               },
+                               1},
+                      DrawCase{"plainQuadsTakeTheWhiteOfThePageBeside",
+                               [](Sprite& s, Textures& t) {
+                                   s.addChild(makeRef<Quad>(10, 10, 0x123456));
+                                   add(s, t.a);
+                                   s.addChild(makeRef<Quad>(10, 10, 0x654321));
+                                   add(s, t.a);
+                                   add(s, t.b, 100);
+                                   s.addChild(makeRef<Quad>(10, 10, 0x654321))->setX(100);
+                               },
+                               2},
+                      DrawCase{"aQuadJoinsAnEarlierBatchWhenNothingSinceLiesUnderIt",
+                               [](Sprite& s, Textures& t) {
+                                   for (int i = 0; i < 6; ++i) add(s, i % 2 ? t.b : t.a, i * 20);
+                               },
+                               2},
+                      DrawCase{"aQuadOverWhatWasDrawnSinceStaysAfterIt",
+                               [](Sprite& s, Textures& t) {
+                                   add(s, t.a);
+                                   add(s, t.b, 8);   // over the first
+                                   add(s, t.a, 50);  // clear of both: joins the first
+                                   add(s, t.a, 20);  // over the second
+                               },
+                               3},
+                      DrawCase{"quadsOutsideTheOutputOrTheClipAreLeftOut",
+                               [](Sprite& s, Textures& t) {
+                                   add(s, t.a, -16);
+                                   add(s, t.a, 0, 1136);
+                                   auto clipped = makeRef<Sprite>();
+                                   clipped->setClipRect(Rectangle{0, 0, 50, 50});
+                                   add(*clipped, t.b, 60);
+                                   s.addChild(clipped);
+                               },
+                               0},
                       DrawCase{"quadBatchIsOneCall",
                                [](Sprite& s, Textures& t) {
                                    auto batch = makeRef<QuadBatch>();
@@ -198,6 +240,30 @@ TEST(HeadlessOutput, DrawsTheFittedStageIntoAPng) {
     EXPECT_EQ(shot.rgb(40 + 250, 150), 0xFF0000u);
     EXPECT_EQ(shot.rgb(40 + 10, 210), 0x00FFFFu);  // inside the clip
     EXPECT_EQ(shot.rgb(40 + 40, 210), 0x202020u);  // outside it
+}
+
+TEST(HeadlessOutput, BatchingKeepsWhatIsOnTopOnTop) {
+    Textures t;
+    auto stage = makeRef<Stage>(640, 1136);
+    auto scaled = [&](Ref<Texture> tex, double x) {
+        auto img = makeRef<Image>(std::move(tex));
+        img->setScale(4);
+        img->setX(x);
+        stage->addChild(img);
+    };
+    scaled(t.a, 0);    // red | green, 0..64
+    scaled(t.b, 40);   // blue | white, 40..104
+    scaled(t.a, 110);  // clear of the first two: joins the first
+    scaled(t.a, 90);   // red over the white of the second: must stay on top
+    stage->addChild(makeRef<Quad>(10, 10, 0xFFFF00))->setPosition(44, 4);  // over the blue
+    auto out = SdlOutput::headless(640, 1136);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->pixel(*stage, 20, 20), 0xFF0000u);
+    EXPECT_EQ(out->pixel(*stage, 60, 20), 0x0000FFu);
+    EXPECT_EQ(out->pixel(*stage, 48, 8), 0xFFFF00u);
+    EXPECT_EQ(out->pixel(*stage, 95, 20), 0xFF0000u);
+    EXPECT_EQ(out->pixel(*stage, 150, 20), 0x00FF00u);
+    EXPECT_EQ(out->lastDrawCalls(), 3);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +7,7 @@
 #include "platform/anim/Juggler.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/display/FontRegistry.hpp"
+#include "platform/display/Image.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextField.hpp"
@@ -114,8 +116,46 @@ TEST_F(Text, DrawnAtTheOutputScaleAfterAnyQuery) {
         painter.renderStage(*stage, platform::render::Viewport::fit(640, 1136, int(640 * scale),
                                                                     int(1136 * scale)));
         ASSERT_EQ(backend.calls().size(), 1u) << scale;
-        EXPECT_EQ(backend.calls()[0].texture->width(), int(100 * scale));
+        // Glyphs of the output's size, spanning the laid-out line at that scale.
+        EXPECT_NEAR(backend.calls()[0].bounds.w, field->textBounds().width * scale, 3 * scale);
+        EXPECT_GT(backend.calls()[0].bounds.h, field->usedFontSize() * scale / 2);
+        EXPECT_FALSE(backend.calls()[0].smoothing);
     }
+}
+
+TEST_F(Text, FieldsDrawTheirGlyphsFromSharedPagesCutAtTheirBoxes) {
+    auto stage = makeRef<Stage>();
+    auto first = makeRef<TextField>(200, 40, "사원을 고용하세요", "ko", 20, 0xFF0000);
+    auto second = makeRef<TextField>(200, 40, "ほかの言葉", "ja", 20, 0x0000FF, true);
+    second->setY(100);
+    // Too long for its box on one line, and too tall: cut on the right and at the bottom.
+    auto cut = makeRef<TextField>(60, 12, "a long line of text", "ko", 20);
+    cut->setWordWrap(false);
+    cut->setHAlign(HAlign::Left);
+    cut->setPosition(300, 300);
+    for (auto& f : {first, second, cut}) stage->addChild(f);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    auto picture = makeRef<Image>(Texture::ownPage(s));
+    SDL_FreeSurface(s);
+    picture->setPosition(0, 200);
+    stage->addChildAt(picture, 1);
+    platform::render::RecordingBackend backend;
+    platform::render::Painter painter(backend);
+    painter.renderStage(*stage, platform::render::Viewport::fit(640, 1136, 640, 1136));
+    ASSERT_EQ(backend.calls().size(), 2u);
+    const auto& text = backend.calls()[0];
+    EXPECT_NE(text.texture, picture->texture()->source());
+    EXPECT_GE(text.quads, 8 + 5 + 1);  // every character drawn, some of the cut line
+    // The cut field's glyphs alone, drawn on their own.
+    first->setVisible(false);
+    second->setVisible(false);
+    painter.renderStage(*stage, platform::render::Viewport::fit(640, 1136, 640, 1136));
+    ASSERT_EQ(backend.calls().size(), 2u);
+    const SDL_FRect& box = backend.calls()[1].bounds;
+    EXPECT_GE(box.x, 300);
+    EXPECT_LE(box.x + box.w, 360.01);
+    EXPECT_LE(box.y + box.h, 312.01);
+    EXPECT_GT(box.w, 50);
 }
 
 TEST_F(Text, UnknownFamilyFallsBackAndNoFontShowsAPlaceholder) {

@@ -81,7 +81,10 @@ TEST_F(AssetManagerTest, FindsEveryAssetByNameWithoutExtension) {
     EXPECT_FALSE(popup->isPlaceholder());
     EXPECT_EQ(popup->width(), 40);
     EXPECT_EQ(assets.getTexture("walker")->width(), 32);
-    EXPECT_EQ(assets.getTexture("walk_02")->region().x, 16);
+    // Where the region lies in its atlas's picture, wherever that picture was placed.
+    EXPECT_EQ(assets.getTexture("walk_02")->region().x -
+                  assets.getTextureAtlas("atlas_staff")->atlasTexture()->region().x,
+              16);
     EXPECT_EQ(names(assets.getTextures("walk_")), (std::vector<std::string>{"walk_01", "walk_02"}));
     EXPECT_EQ(names(assets.getTextures("walk")),
               (std::vector<std::string>{"walk_01", "walk_02", "walker"}));
