@@ -44,8 +44,10 @@ void loadServices() {
     const auto build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
     for (const char* folder : {"graphics", "graphics_ko", "ui_ko"})
         store.enqueue(build / "assets" / folder);
-    display::FontRegistry::registerFont(
-        "ko", (build / "assets" / "fonts" / "NanumBarunGothic.ttf").string());
+    // The edition's font, and the same file as the numbers' font.
+    for (const char* family : {"ko", "NanumBarunGothic"})
+        display::FontRegistry::registerFont(
+            family, (build / "assets" / "fonts" / "NanumBarunGothic.ttf").string());
     game::AppSettings::sysLanguage = game::AppSettings::fontName = "ko";
     game::Root::SYS_TXT = game::LanguagePack::of("ko");
     store.loadQueue(nullptr);
