@@ -30,12 +30,13 @@ core::Ref<Texture> onOwnPage(SDL_Surface* rgba, std::string name) {
     return core::makeRef<Texture>(source, all, std::nullopt, std::move(name));
 }
 
+// Null, with a message, when there is no picture or no memory for it.
 core::Ref<Texture> make(SDL_Surface* surface, std::string name, bool shared) {
     SDL_Surface* rgba = surface ? rgbaCopy(surface) : nullptr;
     if (!rgba) {
         std::fprintf(stderr, "display: no picture for texture \"%s\"%s%s\n", name.c_str(),
                      surface ? ": " : "", surface ? SDL_GetError() : "");
-        return Texture::placeholder();
+        return nullptr;
     }
     core::Ref<Texture> texture;
     if (auto placed = shared ? TexturePages::shared().place(rgba) : std::nullopt)
@@ -43,7 +44,7 @@ core::Ref<Texture> make(SDL_Surface* surface, std::string name, bool shared) {
     else
         texture = onOwnPage(rgba, name);
     SDL_FreeSurface(rgba);
-    return texture ? texture : Texture::placeholder();
+    return texture;
 }
 
 }  // namespace
@@ -53,11 +54,13 @@ Texture::Texture(core::Ref<TextureSource> source, Rectangle region, std::optiona
     : source_(std::move(source)), region_(region), frame_(frame), name_(std::move(name)) {}
 
 core::Ref<Texture> Texture::fromSurface(SDL_Surface* surface, std::string name) {
-    return make(surface, std::move(name), true);
+    auto texture = make(surface, std::move(name), true);
+    return texture ? texture : placeholder();
 }
 
 core::Ref<Texture> Texture::ownPage(SDL_Surface* surface, std::string name) {
-    return make(surface, std::move(name), false);
+    auto texture = make(surface, std::move(name), false);
+    return texture ? texture : placeholder();
 }
 
 core::Ref<Texture> Texture::fromFile(const std::string& path) {
@@ -98,6 +101,11 @@ core::Ref<Texture> Texture::placeholder() {
             px[y * (s->pitch / 4) + x] = ((x / 4 + y / 4) % 2) ? black : magenta;
     auto t = make(s, "placeholder", true);
     SDL_FreeSurface(s);
+    // Out of memory even for this: plain white stands in.
+    if (!t) {
+        auto w = white();
+        t = core::makeRef<Texture>(w->source_, w->region_, std::nullopt, "placeholder");
+    }
     t->placeholder_ = true;
     shared = t;
     return t;
