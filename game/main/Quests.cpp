@@ -15,9 +15,9 @@ using platform::display::Image;
 
 namespace {
 
-// Over the lobby's quest button, as the mail mark sits over the mail button.
-constexpr double kMarkX = 106;
-constexpr double kMarkAboveLobby = 6;
+// On the top right corner of the lobby's quest button.
+constexpr double kMarkX = 82;
+constexpr double kMarkBelowLobbyTop = 8;
 
 }  // namespace
 
@@ -91,7 +91,7 @@ void Main::checkOtherQuest(const std::string& _type) {
 void Main::drawQuestBadge() {
     newBadge = completeBadge = nullptr;
     if (!mainContainer) return;
-    const double y = TowerGeometry::lobbyTop(currentMaxFloorNum) + kMarkAboveLobby;
+    const double y = TowerGeometry::lobbyTop(currentMaxFloorNum) + kMarkBelowLobbyTop;
     auto mark = [&](const char* texture, const char* name) -> ObjectRef {
         auto picture = Root::texture(texture);
         if (!picture) return nullptr;
