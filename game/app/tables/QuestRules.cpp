@@ -288,9 +288,12 @@ std::vector<int32_t> QuestRules::floorOrdersReached(int32_t currentMaxFloorNum,
 
 bool QuestRules::canStep(int32_t kind, int32_t order, int32_t count,
                          const std::vector<int32_t>& progress) {
+    if (order < 0 || static_cast<size_t>(order) >= progress.size()) return false;
+    return canStep(kind, order, count, progress[static_cast<size_t>(order)]);
+}
+
+bool QuestRules::canStep(int32_t kind, int32_t order, int32_t count, int32_t entry) {
     if (kind == FLOOR || order < 0 || order >= ruleCount(kind)) return false;
-    if (static_cast<size_t>(order) >= progress.size()) return false;
-    const int32_t entry = progress[static_cast<size_t>(order)];
     return entry != REWARD_TAKEN && entry >= 0 && entry < count;
 }
 

@@ -49,6 +49,8 @@ public:
     // a rule there, the entry exists, its reward is not taken and it is below `count`.
     static bool canStep(int32_t kind, int32_t order, int32_t count,
                         const std::vector<int32_t>& progress);
+    // The same for one entry, as it stands at `order`.
+    static bool canStep(int32_t kind, int32_t order, int32_t count, int32_t entry);
 
     // A hire, education, vacation, promotion or firing, as the staff rules see it.
     struct StaffEvent {
