@@ -220,6 +220,26 @@ TEST_F(QuestProgressServer, AProjectStartCountsOnTheServerOnly) {
     EXPECT_EQ(entry(login, kProject, 0), "1");
 }
 
+// Project order 8 asks for five slot-2 starts; a start on two floors at once is two of them.
+TEST_F(QuestProgressServer, AStartOnEveryFloorCountsOncePerFloor) {
+    const Login login = newAccount("founder", "ja");
+    const int64_t idx = account(login);
+    db().prepare("INSERT INTO floors VALUES (?1, 2, 1, -1)").bind(1, idx).run();
+    // A designer at a design desk of floor 2.
+    db().prepare("INSERT INTO staff VALUES (?1, 1, 1002, 0, 2, 3, 0, 0)").bind(1, idx).run();
+    setMoney(login, 330 + 240);
+    claimUpTo(login, kProject, 8);
+    ASSERT_EQ(signedCall("work_together", login,
+                         {{"work_type", "2"},
+                          {"bundle_office_floor", "1,2"},
+                          {"bundle_sum_of_work", "52,24"},
+                          {"bundle_sum_of_synergy", "10,0"},
+                          {"requireMoney", "570"}})
+                  .at("success"),
+              "1");
+    EXPECT_EQ(entry(login, kProject, 8), "2");
+}
+
 // Other order 3 asks for a loan request: the tap counts whatever the bank then answers.
 TEST_F(QuestProgressServer, ABankRequestCountsEvenWhenTheBankRefusesIt) {
     const Login login = newAccount("borrower");
