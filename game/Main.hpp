@@ -494,8 +494,8 @@ public:
     // Share events: 0 bought (price, amount), 1 sold (price), 2 a favourite added.
     virtual void checkStockQuest(int32_t _type, int32_t _price = -1, int32_t _amount = -1);
     // Reports a counted step; the step stands whatever the server answers.
-    virtual void saveQuestCountOnServer(int32_t _questType, int32_t _questOrder,
-                                        int32_t _questCurrentCount);
+    void saveQuestCountOnServer(int32_t _questType, int32_t _questOrder,
+                                int32_t _questCurrentCount);
     // The lobby's two quest marks, hidden until the next check.
     void drawQuestBadge();
     platform::core::Ref<platform::display::DisplayObject> newBadge, completeBadge;
