@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "tests/unit/game/app/tables/BothEditions.hpp"
@@ -12,24 +16,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The committed tables are the writer's output: an edit by hand would be lost at the next run.
+std::set<std::string> tableFiles(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".xml") names.insert(entry.path().filename().string());
+    return names;
+}
+
+bool sameBytes(const fs::path& a, const fs::path& b) {
+    std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+    return x && y &&
+           std::equal(std::istreambuf_iterator<char>(x), {}, std::istreambuf_iterator<char>(y), {});
+}
+
+// The committed tables are the generator's output, byte for byte, and every table of an edition
+// is one it writes: an edit by hand would be lost at the next run.
 TEST(GeneratedTables, CommittedFilesAreWhatTheWriterWrites) {
-    const fs::path writer = fs::path(TB_BINARY_DIR) / "tools" / "tablegen2" / "tablegen2";
-    if (!fs::exists(writer)) GTEST_SKIP() << "the table writer is not built";
-    const fs::path out = fs::temp_directory_path() / ("tablegen2-" + std::to_string(getpid()));
+    const fs::path generator = fs::path(TB_BINARY_DIR) / "tools" / "tablegen" / "tablegen";
+    if (!fs::exists(generator)) GTEST_SKIP() << "the table generator is not built";
+    const fs::path out = fs::temp_directory_path() / ("tablegen-" + std::to_string(getpid()));
     fs::remove_all(out);
-    const std::string command = "\"" + writer.string() + "\" \"" + out.string() + "\"";
+    const std::string command = "\"" + generator.string() + "\" \"" + out.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0);
     for (const char* folder : {"ja", "ko"}) {
-        for (const char* table : {"projectXML", "staffXML", "floorQuestXML", "projectQuestXML",
-                                  "staffQuestXML", "stockQuestXML", "otherQuestXML", "dialogXML",
-                                  "storyXML", "constructXML", "helpXML"}) {
-            const std::string relative = std::string(folder) + "/" + table + ".xml";
-            std::ifstream written(out / relative, std::ios::binary);
-            std::ostringstream text;
-            text << written.rdbuf();
-            EXPECT_TRUE(text.str() == sourceFile("data/" + relative)) << relative << " differs";
-        }
+        const fs::path committed = fs::path(TB_SOURCE_DIR) / "data" / folder;
+        const std::set<std::string> names = tableFiles(committed);
+        EXPECT_EQ(tableFiles(out / folder), names) << folder;
+        EXPECT_EQ(names.size(), 18u) << folder;
+        for (const std::string& name : names)
+            EXPECT_TRUE(sameBytes(out / folder / name, committed / name))
+                << folder << "/" << name << " differs";
     }
     fs::remove_all(out);
 }

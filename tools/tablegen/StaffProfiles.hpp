@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "tools/tablegen2/Editions.hpp"
+#include "tools/tablegen/Editions.hpp"
 
-namespace tablegen2 {
+namespace tablegen {
 
 enum class Personality { creative, sensitive, active, sincere, friendly };
 
@@ -21,4 +21,4 @@ std::string ceoStory(bool founder, Edition edition);
 std::string staffStory(const std::string& name, int grade, std::string_view job,
                        Personality personality, bool special, int seed, Edition edition);
 
-}  // namespace tablegen2
+}  // namespace tablegen

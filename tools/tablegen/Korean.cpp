@@ -1,6 +1,6 @@
-#include "tools/tablegen2/Korean.hpp"
+#include "tools/tablegen/Korean.hpp"
 
-namespace tablegen2 {
+namespace tablegen {
 namespace {
 
 // True when the word's last Hangul syllable closes on a consonant.
@@ -22,4 +22,4 @@ std::string withTopic(const std::string& word) {
     return word + (endsClosed(word) ? "은" : "는");
 }
 
-}  // namespace tablegen2
+}  // namespace tablegen

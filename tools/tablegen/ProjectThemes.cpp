@@ -1,10 +1,10 @@
-#include "tools/tablegen2/ProjectThemes.hpp"
+#include "tools/tablegen/ProjectThemes.hpp"
 
 #include <array>
 
-#include "tools/tablegen2/Korean.hpp"
+#include "tools/tablegen/Korean.hpp"
 
-namespace tablegen2 {
+namespace tablegen {
 namespace {
 
 struct Theme {
@@ -92,4 +92,4 @@ ProjectTexts projectTexts(int floor, Edition edition) {
             product + " 맞춤 제작", order[turn]};
 }
 
-}  // namespace tablegen2
+}  // namespace tablegen

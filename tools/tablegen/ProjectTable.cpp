@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "tools/tablegen2/Editions.hpp"
-#include "tools/tablegen2/ProjectThemes.hpp"
-#include "tools/tablegen2/TableWriter.hpp"
+#include "tools/tablegen/Editions.hpp"
+#include "tools/tablegen/ProjectThemes.hpp"
+#include "tools/tablegen/TableWriter.hpp"
 
-namespace tablegen2 {
+namespace tablegen {
 namespace {
 
 constexpr int floors = 40;
@@ -138,4 +138,4 @@ void writeProjectTable(const std::filesystem::path& dataDir, Edition edition) {
     }
 }
 
-}  // namespace tablegen2
+}  // namespace tablegen

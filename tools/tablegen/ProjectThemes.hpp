@@ -3,9 +3,9 @@
 // finishes it, and the customer orders a version of their own.
 #include <string>
 
-#include "tools/tablegen2/Editions.hpp"
+#include "tools/tablegen/Editions.hpp"
 
-namespace tablegen2 {
+namespace tablegen {
 
 struct ProjectTexts {
     std::string freeTitle, freeDescription;
@@ -15,4 +15,4 @@ struct ProjectTexts {
 
 ProjectTexts projectTexts(int floor, Edition edition);
 
-}  // namespace tablegen2
+}  // namespace tablegen

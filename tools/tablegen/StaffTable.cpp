@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/tablegen2/Draw.hpp"
-#include "tools/tablegen2/Editions.hpp"
-#include "tools/tablegen2/StaffProfiles.hpp"
-#include "tools/tablegen2/TableWriter.hpp"
+#include "tools/tablegen/Draw.hpp"
+#include "tools/tablegen/Editions.hpp"
+#include "tools/tablegen/StaffProfiles.hpp"
+#include "tools/tablegen/TableWriter.hpp"
 
-namespace tablegen2 {
+namespace tablegen {
 namespace {
 
 struct Abilities {
@@ -174,4 +174,4 @@ void writeStaffTable(const std::filesystem::path& dataDir, Edition edition) {
     }
 }
 
-}  // namespace tablegen2
+}  // namespace tablegen

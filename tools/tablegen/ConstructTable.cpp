@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/tablegen2/Editions.hpp"
-#include "tools/tablegen2/TableWriter.hpp"
+#include "tools/tablegen/Editions.hpp"
+#include "tools/tablegen/TableWriter.hpp"
 
-namespace tablegen2 {
+namespace tablegen {
 namespace {
 
 enum class Pays { fame, exp, money };
@@ -326,4 +326,4 @@ void writeConstructTable(const std::filesystem::path& dataDir, Edition edition) 
     }
 }
 
-}  // namespace tablegen2
+}  // namespace tablegen

@@ -2,7 +2,7 @@
 // A fixed-seed draw, the same on every machine, so that a run always writes the same files.
 #include <cstdint>
 
-namespace tablegen2 {
+namespace tablegen {
 
 class Draw {
 public:
@@ -25,4 +25,4 @@ private:
     uint64_t state_;
 };
 
-}  // namespace tablegen2
+}  // namespace tablegen

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/tablegen2/Editions.hpp"
-#include "tools/tablegen2/TableWriter.hpp"
+#include "tools/tablegen/Editions.hpp"
+#include "tools/tablegen/TableWriter.hpp"
 
-namespace tablegen2 {
+namespace tablegen {
 namespace {
 
 enum class Step { talk, pointer, plainLine };
@@ -263,4 +263,4 @@ void writeTutorialScript(const std::filesystem::path& dataDir, Edition edition) 
     table.row("dialog", {{"id", "9999"}});
 }
 
-}  // namespace tablegen2
+}  // namespace tablegen

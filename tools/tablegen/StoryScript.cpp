@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/tablegen2/Editions.hpp"
-#include "tools/tablegen2/TableWriter.hpp"
+#include "tools/tablegen/Editions.hpp"
+#include "tools/tablegen/TableWriter.hpp"
 
-namespace tablegen2 {
+namespace tablegen {
 namespace {
 
 // Speakers: the player's CEO, people outside the staff table, and a few staff members.
@@ -634,4 +634,4 @@ void writeStoryScript(const std::filesystem::path& dataDir, Edition edition) {
     }
 }
 
-}  // namespace tablegen2
+}  // namespace tablegen

@@ -1,9 +1,9 @@
-#include "tools/tablegen2/TableWriter.hpp"
+#include "tools/tablegen/TableWriter.hpp"
 
 #include <cstdlib>
 #include <iostream>
 
-namespace tablegen2 {
+namespace tablegen {
 
 std::string escaped(std::string_view text) {
     std::string out;
@@ -26,30 +26,32 @@ std::string escaped(std::string_view text) {
 }
 
 TableWriter::TableWriter(const std::filesystem::path& dataDir, std::string_view edition,
-                         std::string_view table)
+                         std::string_view table, std::string_view rootAttributes)
     : path_(dataDir / edition / (std::string(table) + ".xml")) {
     std::filesystem::create_directories(path_.parent_path());
     out_.open(path_, std::ios::binary | std::ios::trunc);
     if (!out_) {
-        std::cerr << "tablegen2: cannot write " << path_ << "\n";
+        std::cerr << "tablegen: cannot write " << path_ << "\n";
         std::exit(1);
     }
     out_ << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-         << "<!-- Written by tools/tablegen2: change the generator, not this file. -->\n"
-         << "<tallowBrook>\n";
+         << "<!-- Written by tools/tablegen: change the generator, not this file. -->\n"
+         << "<tallowBrook" << rootAttributes << ">\n";
 }
 
 TableWriter::~TableWriter() {
     out_ << "</tallowBrook>\n";
     out_.close();
-    if (!out_) std::cerr << "tablegen2: writing " << path_ << " failed\n";
+    if (!out_) std::cerr << "tablegen: writing " << path_ << " failed\n";
 }
 
-std::string TableWriter::rowText(std::string_view element, const Columns& columns) const {
-    std::string text = "  <" + std::string(element) + ">\n";
+std::string TableWriter::rowText(std::string_view element, const Columns& columns,
+                                 std::string_view indent) const {
+    const std::string in(indent);
+    std::string text = in + "<" + std::string(element) + ">\n";
     for (const auto& [column, value] : columns)
-        text += "    <" + column + ">" + escaped(value) + "</" + column + ">\n";
-    return text + "  </" + std::string(element) + ">\n";
+        text += in + "  <" + column + ">" + escaped(value) + "</" + column + ">\n";
+    return text + in + "</" + std::string(element) + ">\n";
 }
 
 void TableWriter::row(std::string_view element, const Columns& columns) {
@@ -64,8 +66,15 @@ void TableWriter::textRow(std::string_view element, std::string_view text) {
     out_ << "  <" << element << ">" << escaped(text) << "</" << element << ">\n";
 }
 
+void TableWriter::group(std::string_view element, std::string_view child,
+                        const std::vector<Columns>& rows) {
+    out_ << "  <" << element << ">\n";
+    for (const Columns& columns : rows) out_ << rowText(child, columns, "    ");
+    out_ << "  </" << element << ">\n";
+}
+
 void TableWriter::note(std::string_view text) {
     out_ << "  <!-- " << text << " -->\n";
 }
 
-}  // namespace tablegen2
+}  // namespace tablegen

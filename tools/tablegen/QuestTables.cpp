@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/tablegen2/Editions.hpp"
-#include "tools/tablegen2/Korean.hpp"
-#include "tools/tablegen2/ProjectThemes.hpp"
-#include "tools/tablegen2/TableWriter.hpp"
+#include "tools/tablegen/Editions.hpp"
+#include "tools/tablegen/Korean.hpp"
+#include "tools/tablegen/ProjectThemes.hpp"
+#include "tools/tablegen/TableWriter.hpp"
 
-namespace tablegen2 {
+namespace tablegen {
 namespace {
 
 struct Quest {
@@ -664,4 +664,4 @@ void writeQuestTables(const std::filesystem::path& dataDir, Edition edition) {
     writeChain(dataDir, edition, "otherQuestXML", other, false);
 }
 
-}  // namespace tablegen2
+}  // namespace tablegen

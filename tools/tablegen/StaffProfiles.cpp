@@ -1,10 +1,10 @@
-#include "tools/tablegen2/StaffProfiles.hpp"
+#include "tools/tablegen/StaffProfiles.hpp"
 
 #include <array>
 
-#include "tools/tablegen2/Korean.hpp"
+#include "tools/tablegen/Korean.hpp"
 
-namespace tablegen2 {
+namespace tablegen {
 namespace {
 
 constexpr std::array<Text, 153> names{{
@@ -297,4 +297,4 @@ std::string staffStory(const std::string& name, int grade, std::string_view job,
     return story;
 }
 
-}  // namespace tablegen2
+}  // namespace tablegen

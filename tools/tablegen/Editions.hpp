@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace tablegen2 {
+namespace tablegen {
 
 enum class Edition { ja, ko };
 
@@ -18,6 +18,12 @@ struct Text {
     const char* in(Edition edition) const { return edition == Edition::ja ? ja : ko; }
 };
 
+// Opening and upgrading the tower's floors.
+void writeFloorTables(const std::filesystem::path& dataDir, Edition edition);
+// The bank's loans, deposits and investments.
+void writeBankTables(const std::filesystem::path& dataDir, Edition edition);
+// The parking floor's vehicles and their drivers' lines.
+void writeVehicleTables(const std::filesystem::path& dataDir, Edition edition);
 void writeProjectTable(const std::filesystem::path& dataDir, Edition edition);
 void writeStaffTable(const std::filesystem::path& dataDir, Edition edition);
 void writeConstructTable(const std::filesystem::path& dataDir, Edition edition);
@@ -26,4 +32,4 @@ void writeTutorialScript(const std::filesystem::path& dataDir, Edition edition);
 void writeStoryScript(const std::filesystem::path& dataDir, Edition edition);
 void writeHelpPages(const std::filesystem::path& dataDir, Edition edition);
 
-}  // namespace tablegen2
+}  // namespace tablegen

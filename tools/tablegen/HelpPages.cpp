@@ -2,10 +2,10 @@
 #include <array>
 #include <string>
 
-#include "tools/tablegen2/Editions.hpp"
-#include "tools/tablegen2/TableWriter.hpp"
+#include "tools/tablegen/Editions.hpp"
+#include "tools/tablegen/TableWriter.hpp"
 
-namespace tablegen2 {
+namespace tablegen {
 namespace {
 
 constexpr std::array<Text, 12> pages{{
@@ -260,4 +260,4 @@ void writeHelpPages(const std::filesystem::path& dataDir, Edition edition) {
         table.textRow("help", "\n" + std::string(page.in(edition)) + "\n  ");
 }
 
-}  // namespace tablegen2
+}  // namespace tablegen
