@@ -27,6 +27,7 @@
 #include "game/utils/NumberFormat.hpp"
 #include "game/vehicles/Garage.hpp"
 #include "game/view/bank/BankProductRow.hpp"
+#include "game/view/component/EventPopUp.hpp"
 #include "game/view/figures/AllworkButton.hpp"
 #include "game/view/grid/GridPage.hpp"
 #include "game/view/parking/FloorParkingLot.hpp"
@@ -743,7 +744,11 @@ public:
     virtual void loadQuestInfo() {}  // the quest state
     virtual void showMailWindow() {}
     virtual void showQuestWindow() {}
-    virtual void showSimulationEventInfoPopup() {}
+    // The trading event's picture with its period (game/main/TradingEventInfo.cpp); only its
+    // close button takes it down.
+    virtual void showSimulationEventInfoPopup();
+    void closeSimulationEventInfoPopup();
+    platform::core::Ref<EventPopUp> simulationEventInfoPopup;
     // The proposal to join the trading event; Yes enters it.
     virtual void simulationEventPopup();
     void closeSimulationEventPopup();

@@ -61,11 +61,12 @@ constexpr std::array<RowTexts, TradeShopOffers::ROWS> kKorean{{
 }};
 
 // Where the icons sit from the picture's top left corner, per edition.
+// The description starts where its cost line meets the chip icon's place.
 struct IconPlaces {
-    double moneyX, moneyY, chipX, chipY;
+    double moneyX, moneyY, chipX, chipY, descriptionY;
 };
-constexpr IconPlaces kJapaneseIcons{340, 0, 280, 127};
-constexpr IconPlaces kKoreanIcons{290, -2, 268, 117};
+constexpr IconPlaces kJapaneseIcons{340, 0, 280, 127, 94};
+constexpr IconPlaces kKoreanIcons{290, -2, 268, 117, 84};
 
 Ref<Image> picture(const std::string& name, double scale, double x, double y) {
     auto image = makeRef<Image>(Root::texture(name));
@@ -115,6 +116,8 @@ TradeShopRow::TradeShopRow(int32_t row, const Counts& counts, bool japanese) : r
 
     const double textX = kPictureX + kTextIndent;
     titleText = text("tradeShopTitle", texts.title, 36, 26, kGold);
+    // One line: its runs of spaces hold the money icon's place.
+    titleText->setWordWrap(false);
     titleText->setPosition(textX, kPictureY - 4);
     addChild(titleText);
     addChild(picture("moneyIcon", 1, kPictureX + icons.moneyX, kPictureY + icons.moneyY));
@@ -123,7 +126,7 @@ TradeShopRow::TradeShopRow(int32_t row, const Counts& counts, bool japanese) : r
                            texts.beforeTakes + std::to_string(counts.takes) + texts.beforeLeft +
                                counts.left + "/" + counts.total,
                            120, 22, kWhite);
-    descriptionText->setPosition(textX, kPictureY + 84);
+    descriptionText->setPosition(textX, kPictureY + icons.descriptionY);
     addChild(descriptionText);
     addChild(picture("chipIcon", 2, kPictureX + icons.chipX, kPictureY + icons.chipY));
 
