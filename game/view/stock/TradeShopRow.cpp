@@ -65,7 +65,7 @@ constexpr std::array<RowTexts, TradeShopOffers::ROWS> kKorean{{
 struct IconPlaces {
     double moneyX, moneyY, chipX, chipY, descriptionY;
 };
-constexpr IconPlaces kJapaneseIcons{340, 0, 280, 127, 94};
+constexpr IconPlaces kJapaneseIcons{340, 0, 280, 127, 102};
 constexpr IconPlaces kKoreanIcons{290, -2, 268, 117, 84};
 
 Ref<Image> picture(const std::string& name, double scale, double x, double y) {
@@ -116,8 +116,9 @@ TradeShopRow::TradeShopRow(int32_t row, const Counts& counts, bool japanese) : r
 
     const double textX = kPictureX + kTextIndent;
     titleText = text("tradeShopTitle", texts.title, 36, 26, kGold);
-    // One line: its runs of spaces hold the money icon's place.
+    // One line: its runs of spaces hold the money icon's place; a wide font shrinks to fit.
     titleText->setWordWrap(false);
+    titleText->setAutoScale(true);
     titleText->setPosition(textX, kPictureY - 4);
     addChild(titleText);
     addChild(picture("moneyIcon", 1, kPictureX + icons.moneyX, kPictureY + icons.moneyY));
