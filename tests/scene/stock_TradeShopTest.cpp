@@ -218,5 +218,25 @@ TEST_F(TradeShopScene, EachRefusalOfTheServerIsToldAndTheWaitEnds) {
     EXPECT_EQ(shownAlert(), game::Root::SYS_TXT["ALERT_NOT_REMAIN_EVT_STAFF"]);
 }
 
+TEST_F(TradeShopScene, WithTheServerGoneTheShopStaysEmptyAndClosesAndNoWaitIsLeftUp) {
+    comeBack("ko");
+    openShop();
+    server_.reset();  // the game server is gone
+    ASSERT_TRUE(tapExchange(3));
+    ASSERT_TRUE(runUntil([this] { return !busy(); })) << "a failed exchange ends its wait";
+    EXPECT_EQ(main()->tradeShopRows.size(), 4u) << "the shop stays as it was";
+
+    main()->rankingScrollContainer->setVerticalScrollPosition(0);
+    harness().frame();
+    ASSERT_TRUE(harness().tap("closeBtn"));
+    ASSERT_TRUE(runUntil([this] { return !busy(); }));
+    ASSERT_TRUE(harness().tap("simulationTradeBtn"));
+    ASSERT_TRUE(runUntil([this] { return !busy(); })) << "a failed load ends its wait";
+    EXPECT_EQ(main()->currentOpenWindow, Main::TRADE_SHOP_WINDOW);
+    EXPECT_TRUE(main()->tradeShopRows.empty()) << "an empty shop with its close button";
+    ASSERT_TRUE(harness().tap("closeBtn"));
+    EXPECT_EQ(main()->currentOpenWindow, Main::STOCK_WINDOW);
+}
+
 }  // namespace
 }  // namespace scene
