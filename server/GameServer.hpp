@@ -121,6 +121,9 @@ private:
     Answer simulationEventInfo(const Session& session);
     Answer simulationEventParticipation(const Session& session);
     Answer simulationAddTicketByTime(const Session& session);
+    // The trade shop.
+    Answer simulationTradeShopInfo(const Session& session);
+    Answer simulationEventRecruit(const Session& session);
     // Desk placement.
     Answer staffPlacement(const Session& session);
     Answer staffClear(const Session& session);

@@ -9,7 +9,7 @@ namespace server {
 
 namespace {
 
-constexpr std::array<std::string_view, 37> kCovered{
+constexpr std::array<std::string_view, 38> kCovered{
     "hire_applicant",
     "use_cube_for_special_applicant",
     "promote_staff",
@@ -47,6 +47,7 @@ constexpr std::array<std::string_view, 37> kCovered{
     "simulation_buy_stock_limit",
     "simulation_sell_stock",
     "consume_fame_for_lastlogin",
+    "simulation_event_recruit",
 };
 
 }  // namespace

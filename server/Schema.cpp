@@ -302,6 +302,19 @@ CREATE TABLE promotion_redemptions (
     PRIMARY KEY (account, code)
 );
 )sql",
+    // The trade shop's hires, one row each, by the closing time of the event they were made in:
+    // a player's takes and an edition's stock count per event.
+    R"sql(
+CREATE TABLE trade_shop_hires (
+    idx INTEGER PRIMARY KEY,
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    edition TEXT NOT NULL,
+    event_closing_time INTEGER NOT NULL,
+    offer_row INTEGER NOT NULL,
+    hired_at INTEGER NOT NULL
+);
+CREATE INDEX trade_shop_hires_by_event ON trade_shop_hires (edition, event_closing_time);
+)sql",
 };
 
 }  // namespace

@@ -76,6 +76,9 @@ void forgetScreen(Main& m) {
     forget(m.simulationTopBar, m.bottomBar, m.secretaryArt1, m.secretaryArt2, m.giftShiningArt);
     m.homeTowerArt.reset();
     m.gridPage = {};
+    m.tradeShopRows.clear();
+    forget(m.tradeShopCloseBtn);
+    forget(m.pictureBookCard, m.simulationEventInfoPopup);
 }
 
 }  // namespace
