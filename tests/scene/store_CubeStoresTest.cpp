@@ -9,6 +9,7 @@
 #include "game/app/tables/VideoRewards.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "platform/runtime/Random.hpp"
+#include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 
 namespace scene {
@@ -43,6 +44,15 @@ protected:
         if (!clockHooked_)
             harness().onFrame([this](double seconds) { serverClock().advance(seconds); });
         clockHooked_ = true;
+    }
+    // The server's trading event of the Korean edition, open for another hour.
+    void openTradingEvent() {
+        server::Database db((dataFolder_ / "server.db").string());
+        db.prepare("INSERT OR REPLACE INTO trading_events VALUES ('ko', '12/20 - 12/27', ?1)")
+            .bind(1, Main::timeStampFromServer + 3600)
+            .run();
+        main()->simulationTopBar->setVisible(true);
+        main()->simulationEventClosingTime3 = Main::timeStampFromServer + 3600;
     }
     void play(double seconds) {
         for (double t = 0; t < seconds; t += 0.25) harness().advance(0.25);
@@ -128,8 +138,7 @@ TEST_F(StoreScene, EachMoneyRowBuysItsAmountForItsPrice) {
 TEST_F(StoreScene, TheChipStoreRefusesTheSixthBuyWithItsMessage) {
     homeWith(500);
     Main& m = *main();
-    m.simulationTopBar->setVisible(true);
-    m.simulationEventClosingTime3 = Main::timeStampFromServer + 3600;
+    openTradingEvent();
     for (int buy = 1; buy <= StoreOffers::CHIP_BUYS_PER_EVENT; ++buy) {
         ASSERT_TRUE(harness().tap("chipMoreBtn")) << buy;
         ASSERT_TRUE(m.storeWindow);
@@ -159,8 +168,7 @@ TEST_F(StoreScene, TheChipStoreRefusesTheSixthBuyWithItsMessage) {
 TEST_F(StoreScene, TheTicketStoreCountsDownToTheNextFreeTicket) {
     homeWith(100);
     Main& m = *main();
-    m.simulationTopBar->setVisible(true);
-    m.simulationEventClosingTime3 = Main::timeStampFromServer + 3600;
+    openTradingEvent();
     ASSERT_TRUE(harness().tap("chipMoreBtn2"));
     ASSERT_TRUE(m.storeWindow);
     EXPECT_EQ(m.storeWindow->infoText()->text(), "--");
@@ -337,6 +345,7 @@ void StoreScene::screenshots(const std::string& language) {
             (folder / ("store-" + std::string(store) + "-" + language + ".png")).string()));
         ASSERT_TRUE(harness().tap("closeBtn"));
     }
+    m.simulationTopBar->setVisible(false);
     m.isGiftBoxOn = true;
     m.giftBoxShowTimestamp = Main::timeStampFromServer;
     m.removeMain();
