@@ -1,0 +1,72 @@
+#include "server/VisitorVisits.hpp"
+
+#include <sodium.h>
+
+namespace server {
+
+namespace {
+
+using game::VisitorRules;
+
+// The game's clock runs from the server's answers and its tap reaches the server a moment
+// later.
+constexpr int64_t kClockSlack = 5;
+
+const char* nameOf(VisitorRules::Visitor visitor) {
+    return visitor == VisitorRules::Visitor::SPY ? "spy" : "reporter";
+}
+
+}  // namespace
+
+int64_t VisitorVisits::seedOf(Database& db, int64_t account) {
+    uint64_t bits = 0;
+    randombytes_buf(&bits, sizeof bits);
+    // Whole in a double too, so no reader of the answer can round it.
+    db.prepare("INSERT OR IGNORE INTO visitor_seeds (account, seed) VALUES (?1, ?2)")
+        .bind(1, account)
+        .bind(2, static_cast<int64_t>(bits >> 11))
+        .run();
+    auto seed = db.prepare("SELECT seed FROM visitor_seeds WHERE account = ?1");
+    seed.bind(1, account);
+    return seed.step() ? seed.integer(0) : 0;
+}
+
+bool VisitorVisits::takeTap(Database& db, int64_t account, VisitorRules::Visitor visitor,
+                            int64_t appearedAt, int32_t topFloor, int64_t now) {
+    if (appearedAt > now + kClockSlack || now - appearedAt > VisitorRules::STAY + kClockSlack)
+        return false;
+    if (!VisitorRules::appears(seedOf(db, account), visitor, appearedAt, topFloor)) return false;
+
+    auto latest = db.prepare(
+        "SELECT appeared_at, taps FROM visitor_visits WHERE account = ?1 AND visitor = ?2 "
+        "ORDER BY appeared_at DESC LIMIT 1");
+    latest.bind(1, account).bind(2, nameOf(visitor));
+    if (latest.step()) {
+        const int64_t lastAt = latest.integer(0), lastTaps = latest.integer(1);
+        if (appearedAt == lastAt) {
+            if (lastTaps >= VisitorRules::PAID_TAPS) return false;
+            db.prepare(
+                  "UPDATE visitor_visits SET taps = taps + 1 WHERE account = ?1 AND visitor = ?2 "
+                  "AND appeared_at = ?3")
+                .bind(1, account)
+                .bind(2, nameOf(visitor))
+                .bind(3, appearedAt)
+                .run();
+            return true;
+        }
+        // The game rolls no visitor while one is there: a later visit begins only after the
+        // last one left, by its tenth tap or at the end of its stay.
+        if (appearedAt < lastAt) return false;
+        if (lastTaps < VisitorRules::PAID_TAPS && appearedAt <= lastAt + VisitorRules::STAY)
+            return false;
+    }
+    db.prepare(
+          "INSERT INTO visitor_visits (account, visitor, appeared_at, taps) VALUES (?1, ?2, ?3, 1)")
+        .bind(1, account)
+        .bind(2, nameOf(visitor))
+        .bind(3, appearedAt)
+        .run();
+    return true;
+}
+
+}  // namespace server
