@@ -280,6 +280,19 @@ TEST_F(StoreScene, AVideoThatNeverReportsGivesTheScreenBackAfterItsTimeOut) {
     EXPECT_FALSE(Root::toggleBlockLayer());
 }
 
+TEST_F(StoreScene, AVideoNoNetworkConfirmedPaysNothingAndGivesTheScreenBack) {
+    homeWith(10);
+    Main& m = *main();
+    // As against another server than ours: nobody confirms the views.
+    videoProvider_.reset();
+    ASSERT_TRUE(watchStoreVideo());
+    EXPECT_FALSE(Root::toggleBlockLayer());
+    EXPECT_FALSE(Main::isWindowOpen()) << "no reward is announced";
+    EXPECT_EQ(serverCubes(), 10);
+    EXPECT_EQ(m.cubeNumText->text(), "10");
+    EXPECT_TRUE(harness().tap("moreBtn")) << "the screen plays on";
+}
+
 TEST_F(StoreScene, AGiftBoxComesUnderTheSeededRollAndPaysOnceAfterItsVideo) {
     // The first box of this seed comes within a minute of the load.
     int64_t seed = 0;
