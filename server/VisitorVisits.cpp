@@ -33,7 +33,8 @@ int64_t VisitorVisits::seedOf(Database& db, int64_t account) {
 
 bool VisitorVisits::takeTap(Database& db, int64_t account, VisitorRules::Visitor visitor,
                             int64_t appearedAt, int32_t topFloor, int64_t now) {
-    if (appearedAt > now + kClockSlack || now - appearedAt > VisitorRules::STAY + kClockSlack)
+    // Compared one way only, so that no claimed second can overflow the difference.
+    if (appearedAt > now + kClockSlack || appearedAt < now - VisitorRules::STAY - kClockSlack)
         return false;
     if (!VisitorRules::appears(seedOf(db, account), visitor, appearedAt, topFloor)) return false;
 
