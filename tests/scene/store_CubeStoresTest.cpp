@@ -165,6 +165,27 @@ TEST_F(StoreScene, TheChipStoreRefusesTheSixthBuyWithItsMessage) {
     EXPECT_EQ(mainAlert(), Root::SYS_TXT["ALERT_END_EVENT"]);
 }
 
+TEST_F(StoreScene, AfterTheServersEventClosedAStoreStillOpenSellsNothing) {
+    homeWith(100);
+    Main& m = *main();
+    openTradingEvent();
+    {
+        server::Database db((dataFolder_ / "server.db").string());
+        db.prepare("UPDATE trading_events SET closing_time = ?1")
+            .bind(1, Main::timeStampFromServer - 1)
+            .run();
+    }
+    for (const char* store : {"chipMoreBtn", "chipMoreBtn2"}) {
+        ASSERT_TRUE(harness().tap(store)) << store;
+        ASSERT_TRUE(buyRow(0)) << store;
+        EXPECT_FALSE(m.storeWindow) << store;
+        EXPECT_EQ(mainAlert(), "") << store;
+        EXPECT_EQ(serverCubes(), 100) << store;
+        EXPECT_EQ(m.cubeNumText->text(), "100") << store;
+    }
+    EXPECT_EQ(m.chipBuyCount, 0);
+}
+
 TEST_F(StoreScene, TheTicketStoreCountsDownToTheNextFreeTicket) {
     homeWith(100);
     Main& m = *main();
