@@ -38,31 +38,22 @@ bool VisitorVisits::takeTap(Database& db, int64_t account, VisitorRules::Visitor
         return false;
     if (!VisitorRules::appears(seedOf(db, account), visitor, appearedAt, topFloor)) return false;
 
-    auto latest = db.prepare(
-        "SELECT appeared_at, taps FROM visitor_visits WHERE account = ?1 AND visitor = ?2 "
-        "ORDER BY appeared_at DESC LIMIT 1");
-    latest.bind(1, account).bind(2, nameOf(visitor));
-    if (latest.step()) {
-        const int64_t lastAt = latest.integer(0), lastTaps = latest.integer(1);
-        if (appearedAt == lastAt) {
-            if (lastTaps >= VisitorRules::PAID_TAPS) return false;
-            db.prepare(
-                  "UPDATE visitor_visits SET taps = taps + 1 WHERE account = ?1 AND visitor = ?2 "
-                  "AND appeared_at = ?3")
-                .bind(1, account)
-                .bind(2, nameOf(visitor))
-                .bind(3, appearedAt)
-                .run();
-            return true;
-        }
-        // The game rolls no visitor while one is there: a later visit begins only after the
-        // last one left, by its tenth tap or at the end of its stay.
-        if (appearedAt < lastAt) return false;
-        if (lastTaps < VisitorRules::PAID_TAPS && appearedAt <= lastAt + VisitorRules::STAY)
-            return false;
-    }
+    // Each visit is its own row: a visit the game lost track of (a restart in its stay) does
+    // not stand in the way of the next one.
     db.prepare(
-          "INSERT INTO visitor_visits (account, visitor, appeared_at, taps) VALUES (?1, ?2, ?3, 1)")
+          "INSERT INTO visitor_visits (account, visitor, appeared_at, taps) VALUES (?1, ?2, ?3, 0) "
+          "ON CONFLICT (account, visitor, appeared_at) DO NOTHING")
+        .bind(1, account)
+        .bind(2, nameOf(visitor))
+        .bind(3, appearedAt)
+        .run();
+    auto taps = db.prepare(
+        "SELECT taps FROM visitor_visits WHERE account = ?1 AND visitor = ?2 AND appeared_at = ?3");
+    taps.bind(1, account).bind(2, nameOf(visitor)).bind(3, appearedAt);
+    if (!taps.step() || taps.integer(0) >= VisitorRules::PAID_TAPS) return false;
+    db.prepare(
+          "UPDATE visitor_visits SET taps = taps + 1 WHERE account = ?1 AND visitor = ?2 "
+          "AND appeared_at = ?3")
         .bind(1, account)
         .bind(2, nameOf(visitor))
         .bind(3, appearedAt)

@@ -1,8 +1,7 @@
 #pragma once
 // The spy's and the reporter's visits as the server sees them: each account has a seed from
 // which the game and the server roll the same visits, and each visit pays at most its ten
-// taps. Visits of one visitor follow one another: a visit is paid only once the one before
-// it has left. Callers hold the server's database lock.
+// taps while it stays. Callers hold the server's database lock.
 #include <cstdint>
 
 #include "game/app/tables/VisitorRules.hpp"

@@ -160,15 +160,16 @@ TEST_F(VisitorReward, OnlyAVisitTheSeedBroughtAndThatIsStillThereIsPaid) {
     EXPECT_EQ(tap(login, "1", "spy", spy).at("success"), "0") << "the visit has left";
 }
 
-TEST_F(VisitorReward, AVisitPaysTenTapsAndTheNextOnlyAfterItLeft) {
+TEST_F(VisitorReward, EachVisitPaysItsOwnTenTaps) {
     const Login login = newAccount("regular");
-    // A seed with a second spy visit rolled within the first one's stay.
-    int64_t seed = 0, first = 0, overlapping = 0;
+    // A seed with a second spy visit rolled within the first one's stay, as a game started
+    // again during a visit may find.
+    int64_t seed = 0, first = 0, second = 0;
     const int64_t from = clock.epochSeconds() + 1;
     for (;; ++seed) {
         first = nextVisit(seed, Visitor::SPY, from);
-        overlapping = nextVisit(seed, Visitor::SPY, first + 1);
-        if (first < from + 100 && overlapping <= first + 60) break;
+        second = nextVisit(seed, Visitor::SPY, first + 1);
+        if (first < from + 100 && second <= first + 60) break;
     }
     setSeed(login, seed);
     advanceTo(first + 1);
@@ -176,20 +177,17 @@ TEST_F(VisitorReward, AVisitPaysTenTapsAndTheNextOnlyAfterItLeft) {
     for (int t = 1; t <= VisitorRules::PAID_TAPS; ++t)
         ASSERT_EQ(tap(login, "2", "spy", first).at("success"), "1") << t;
     EXPECT_EQ(tap(login, "2", "spy", first).at("success"), "0") << "the eleventh";
-    EXPECT_EQ(money(login), start + 20);
 
-    // The tenth tap sent it away, so the next roll may bring the next visit at once.
-    advanceTo(overlapping + 1);
-    EXPECT_EQ(tap(login, "2", "spy", overlapping).at("success"), "1");
-    // An older visit claimed after a newer one is not the game's.
-    EXPECT_EQ(tap(login, "2", "spy", first).at("success"), "0");
-    // While that visit is there, no later one can begin.
-    const int64_t during = nextVisit(seed, Visitor::SPY, overlapping + 1);
-    if (during <= overlapping + VisitorRules::STAY) {
-        advanceTo(during + 1);
-        EXPECT_EQ(tap(login, "2", "spy", during).at("success"), "0");
-    }
-    EXPECT_EQ(money(login), start + 22);
+    advanceTo(second + 1);
+    for (int t = 1; t <= VisitorRules::PAID_TAPS; ++t)
+        ASSERT_EQ(tap(login, "2", "spy", second).at("success"), "1") << t;
+    EXPECT_EQ(tap(login, "2", "spy", second).at("success"), "0");
+    EXPECT_EQ(tap(login, "2", "spy", first).at("success"), "0") << "the first stays spent";
+    // The reporter's visits are counted apart.
+    const int64_t reporter = nextVisit(seed, Visitor::REPORTER, clock.epochSeconds());
+    advanceTo(reporter + 1);
+    EXPECT_EQ(tap(login, "2", "reporter", reporter).at("success"), "1");
+    EXPECT_EQ(money(login), start + 2 * (2 * VisitorRules::PAID_TAPS + 1));
 }
 
 TEST_F(VisitorReward, TapsRacingOnOneVisitArePaidTenTimes) {
