@@ -206,8 +206,10 @@ void Main::getRewardByAttackNPC(const std::string& type) {
     if (!userData || !Root::netManager || gamerDataArray.empty()) return;
     const int32_t level = expToLevelForUser(textToInt(gamerDataArray[0]->gamerExp));
     const int32_t reward = randomWhole(30, 40) * level / 20;
+    // The server pays only taps on a visit it knows its seed brought.
+    const int64_t appearedAt = type == "spy" ? spyShowTimestamp : reporterShowTimestamp;
     Root::netManager->getRewardAttackSpy(
-        *userData, reward, [this, type, reward](const ServerAnswer& answer) {
+        *userData, reward, type, appearedAt, [this, type, reward](const ServerAnswer& answer) {
             if (answer.isSignedInElsewhere()) {
                 logOut();
                 return;
