@@ -35,6 +35,7 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"message_maker", &GameServer::messageMaker},
         {"load_message", &GameServer::loadMessage},
         {"load_quest_process", &GameServer::loadQuestProcess},
+        {"save_quest_count", &GameServer::saveQuestCount},
         {"level_up_reward", &GameServer::levelUpReward},
         {"ride_vehicle", &GameServer::rideVehicle},
         {"buy_vehicle_by_money", &GameServer::buyVehicleByMoney},

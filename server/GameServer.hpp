@@ -67,6 +67,7 @@ private:
     Answer messageMaker(const Session& session);
     Answer loadMessage(const Session& session);
     Answer loadQuestProcess(const Session& session);
+    Answer saveQuestCount(const Session& session);
     // The player's level.
     Answer levelUpReward(const Session& session);
     // The parking floor.
