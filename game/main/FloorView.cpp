@@ -96,6 +96,8 @@ Ref<TextField> label(Sprite& parent, const std::string& text, double x, double y
     auto field =
         makeRef<TextField>(width, height, text, weight.family, size, colour, weight.drawnBold);
     field->setHAlign(align);
+    // Every text of the view is one line that shrinks to fit, in either edition.
+    field->setWordWrap(false);
     field->setAutoScale(true);
     field->setTouchable(false);
     field->setPosition(x, y);
