@@ -22,6 +22,7 @@ namespace {
 using game::Root;
 using platform::display::DisplayObject;
 using platform::display::Rectangle;
+using platform::display::Sprite;
 using platform::display::TextField;
 
 bool overlap(const Rectangle& a, const Rectangle& b) {
@@ -90,7 +91,10 @@ TEST_F(ScreenDetails, ARunningProjectsCardShowsOnlyItsCountdownLayer) {
     ASSERT_TRUE(harness().tap("floorBtn1"));
     harness().frame();
     game::Main& m = *main();
-    const DisplayObject* face = harness().find("projectCardFace1");
+    // The card's pieces, found whether shown or not.
+    auto* card = dynamic_cast<Sprite*>(m.projectListBackCoverImgArray[0]->parent());
+    ASSERT_NE(card, nullptr);
+    const DisplayObject* face = card->getChildByName("projectCardFace1");
     ASSERT_NE(face, nullptr);
     EXPECT_FALSE(shown(face)) << "the idle card's title and figures under the cover";
     EXPECT_TRUE(shown(m.projectListBackCoverImgArray[0].get()));
@@ -203,10 +207,13 @@ TEST_F(ScreenDetails, TheLobbysFiguresStayBehindItsButtons) {
         << "the customer waits by the button";
     EXPECT_TRUE(tapOn(m.eventProjectBtn.get())) << "and the button stays in reach";
     harness().frame();
-    for (int i = 0; i < 3 && game::ModalStack::isWindowOpen(); ++i) {
-        harness().pressBack();
-        harness().frame();
-    }
+    // Whatever the button asked, declined.
+    for (const char* answer : {"noBtn", "closeBtnOnAlert", "closeBtn"})
+        if (harness().find(answer)) {
+            harness().tap(std::string_view(answer));
+            harness().frame();
+        }
+    ASSERT_FALSE(game::ModalStack::isWindowOpen());
 
     // The waiting applicant's "?" keeps clear of the quest board and the lobby sign wherever
     // the applicant walks.

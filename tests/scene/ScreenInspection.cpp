@@ -71,8 +71,9 @@ ScreenInspection ScreenInspection::of(Stage& stage) {
                 found.wrappedOneLiners.push_back(describe(o, text->text()));
         }
         if (auto* image = dynamic_cast<Image*>(&o);
-            image && image->texture() && image->texture()->isPlaceholder() && !box.isEmpty())
-            found.missingPictures.push_back(describe(o, image->texture()->name()));
+            image && (!image->texture() || image->texture()->isPlaceholder()) && !box.isEmpty())
+            found.missingPictures.push_back(
+                describe(o, image->texture() ? image->texture()->name() : "no picture"));
         if (auto* button = dynamic_cast<Button*>(&o);
             button && button->touchable() && !o.name().empty() && !box.isEmpty()) {
             buttons.push_back(button);

@@ -2,18 +2,25 @@
 // written as a screenshot under the build folder (screenshots/screens/<edition>/<shape>/) and
 // read back from the display tree: no text is cut by its box or wrapped in a one-line box, no
 // control lies under another that takes its taps, and no picture is missing.
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "game/utils/ModalStack.hpp"
+#include "platform/display/Button.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 #include "tests/scene/ScreenInspection.hpp"
 
 namespace scene {
 namespace {
+
+using platform::display::Button;
+using platform::display::DisplayObject;
+using platform::display::Sprite;
 
 struct Shape {
     int width, height;
@@ -24,6 +31,8 @@ constexpr Shape kShapes[] = {{640, 1136}, {1536, 2048}, {1080, 2340}};
 struct Screen {
     const char* name;
     std::vector<const char*> taps;
+    // It lies over the game and keeps the controls under it from taps on purpose.
+    bool coversTheGame = false;
 };
 
 const std::vector<Screen> kGameScreens = {
@@ -43,7 +52,7 @@ const std::vector<Screen> kGameScreens = {
     {"share-market", {"stockBtn"}},
     {"ranking", {"rankingBtn"}},
     {"parking", {"tower bottom", "parkingLotBtn"}},
-    {"community-page", {"cafeBtn"}},
+    {"community-page", {"cafeBtn"}, true},
 };
 
 class ScreensOnEveryShape : public GameScene,
@@ -76,32 +85,57 @@ protected:
                 auto& tower = *main()->mainContainer;
                 tower.setVerticalScrollPosition(tower.maxVerticalScrollPosition());
                 harness().frame();
-            } else if (!harness().tap(name)) {
-                return false;
+            } else {
+                showInTower(name);
+                if (!harness().tap(name)) return false;
             }
             settle();
         }
         return true;
     }
-    // The back key while a dialog is up, then its close button, then the bar's home button.
+    // A tower object scrolled into the middle of the view, as a player would drag it there (a
+    // short tablet screen shows fewer floors).
+    void showInTower(const std::string& name) {
+        auto* tower = main() ? main()->mainContainer.get() : nullptr;
+        auto* target = harness().find(name);
+        if (!tower || !target || !tower->isAncestorOf(*target)) return;
+        const double y = target->bounds(&tower->content()).y - tower->height() / 3;
+        tower->setVerticalScrollPosition(std::clamp(y, 0.0, tower->maxVerticalScrollPosition()));
+        harness().frame();
+    }
+    // Something named as a close button that a finger reaches now.
+    bool tapAClose() {
+        std::function<DisplayObject*(DisplayObject&)> find =
+            [&](DisplayObject& o) -> DisplayObject* {
+            if (!o.visible()) return nullptr;
+            if (auto* sprite = dynamic_cast<Sprite*>(&o))
+                for (int i = sprite->numChildren() - 1; i >= 0; --i)
+                    if (auto* hit = find(*sprite->getChildAt(i))) return hit;
+            std::string name = o.name();
+            std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+            return dynamic_cast<Button*>(&o) && name.find("close") != std::string::npos ? &o
+                                                                                        : nullptr;
+        };
+        DisplayObject* close = find(harness().stage());
+        return close && tapOn(close);
+    }
+    // The back key while a dialog is up, then a close button, then the bar's home button.
     void backHome() {
         for (int i = 0; i < 4 && game::ModalStack::isWindowOpen(); ++i) {
             harness().pressBack();
             settle();
         }
-        for (const char* close : {"closeBtnOnAlert", "closeBtn", "webViewCloseBtn"})
-            if (game::ModalStack::isWindowOpen() || harness().find("webViewBar"))
-                if (harness().find(close)) {
-                    harness().tap(std::string_view(close));
-                    settle();
-                }
+        for (int i = 0; i < 3 && !tapOn(main()->homeBtn.get()); ++i) {
+            if (!tapAClose()) break;
+            settle();
+        }
         ASSERT_FALSE(game::ModalStack::isWindowOpen()) << "a dialog stays up";
-        ASSERT_TRUE(harness().tap("homeBtn"));
         settle();
+        ASSERT_EQ(main()->currentOpenWindow, game::Main::HOME_WINDOW);
     }
 
     // Writes the screen and checks what it shows.
-    void look(const std::string& name) {
+    void look(const std::string& name, bool coversTheGame = false) {
         SCOPED_TRACE(name);
         const auto folder = std::filesystem::path(TB_BINARY_DIR) / "screenshots" / "screens" /
                             language() / shapeName();
@@ -110,7 +144,7 @@ protected:
         const ScreenInspection seen = ScreenInspection::of(harness().stage());
         EXPECT_EQ(seen.cutTexts, std::vector<std::string>{});
         EXPECT_EQ(seen.wrappedOneLiners, std::vector<std::string>{});
-        EXPECT_EQ(seen.coveredButtons, std::vector<std::string>{});
+        if (!coversTheGame) EXPECT_EQ(seen.coveredButtons, std::vector<std::string>{});
         EXPECT_EQ(seen.missingPictures, std::vector<std::string>{});
     }
 };
@@ -167,7 +201,7 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
     for (const Screen& screen : kGameScreens) {
         SCOPED_TRACE(screen.name);
         ASSERT_TRUE(open(screen.taps));
-        look(screen.name);
+        look(screen.name, screen.coversTheGame);
         backHome();
     }
 }
