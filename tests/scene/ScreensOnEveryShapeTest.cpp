@@ -204,6 +204,10 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
         look(screen.name, screen.coversTheGame);
         backHome();
     }
+    // The window a level-up brings.
+    main()->showLevelUpWindow(2);
+    harness().frame();
+    look("level-up");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, ScreensOnEveryShape,

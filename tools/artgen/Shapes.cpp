@@ -104,7 +104,7 @@ void shapePanel(Job& job) {
 
 void shapeText(Job& job) {
     if (flag(job, "plate"))  // a dark pill keeps the words readable over any picture
-        job.canvas.roundFill(0, 0, job.w, job.h, job.h / 2, Rgba{20, 20, 32, 150});
+        job.canvas.roundFill(0, 0, job.w, job.h, job.h / 2, Rgba{20, 20, 32, 210});
     const Rgba outline = job.pal.outline;
     // Plain: small captions on a light form read better without the dark rim.
     label(job, {0, 0, job.w, job.h}, job.pal.ink, flag(job, "plain") ? nullptr : &outline);
