@@ -11,6 +11,12 @@ FontWeight FontWeight::bold() {
     return {AppSettings::fontName, true};
 }
 
+void FontWeight::embolden(platform::display::TextField& field) {
+    const FontWeight weight = bold();
+    field.setFontName(weight.family);
+    field.setBold(weight.drawnBold);
+}
+
 std::string FontWeight::boldFamilyOf(const std::string& family) {
     return family + "-bold";
 }

@@ -3,6 +3,8 @@
 // small sizes; otherwise the regular face drawn bold.
 #include <string>
 
+#include "platform/display/TextField.hpp"
+
 namespace game {
 
 struct FontWeight {
@@ -11,6 +13,8 @@ struct FontWeight {
 
     // The bold of the current edition's font.
     static FontWeight bold();
+    // Sets `field` in that bold.
+    static void embolden(platform::display::TextField& field);
     // The family the bold face of `family` is registered under.
     static std::string boldFamilyOf(const std::string& family);
     // The bold face's file in the "fonts" folder for an edition; null when it has none.
