@@ -57,6 +57,7 @@ constexpr double kCaptionAboveInput = 28;
 constexpr uint32_t kVersionColor = 0xFDFDFD;
 constexpr uint32_t kAlertColor = 0xFF0000;
 constexpr double kAlertInset = 10;
+constexpr double kVersionGap = 6;
 
 // Each edition's font file in the "fonts" folder, registered under the edition's family.
 const char* editionFontFile(const std::string& language) {
@@ -454,6 +455,8 @@ void IntroScreen::showBanner() {
 
 void IntroScreen::showCommunityButton() {
     cafeBtn->setVisible(true);
+    // The version moves left of the button on the top right corner, in sight.
+    versionText_->setSize(cafeBtn->x() - kVersionGap, versionText_->height());
 }
 
 // Requests.

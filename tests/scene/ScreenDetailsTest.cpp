@@ -196,6 +196,21 @@ TEST_F(ScreenDetails, LongTextsKeepClearOfTheControlsBesideThem) {
     EXPECT_LE(onStage(money).right() + 4, onStage(plus).x) << "a window's wider glyphs fit too";
 }
 
+TEST_F(ScreenDetails, TheCommunityButtonLeavesTheVersionInSight) {
+    settingsHost_ = "http://127.0.0.1:1";  // nobody answers: the button shows
+    launch("ko");
+    ASSERT_TRUE(runUntilTitle() && touchTitle());
+    const DisplayObject* button = harness().find("cafeBtn");
+    auto* version = dynamic_cast<TextField*>(harness().find("versionText"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(version, nullptr);
+    Rectangle laid = version->textBounds();
+    laid.x += onStage(version).x;
+    laid.y += onStage(version).y;
+    EXPECT_FALSE(overlap(laid, onStage(button)));
+    EXPECT_EQ(version->lines().size(), 1u);
+}
+
 TEST_F(ScreenDetails, TheLobbysFiguresStayBehindItsButtons) {
     ASSERT_TRUE(playerWithARunningProject());
     game::Main& m = *main();
