@@ -1,4 +1,4 @@
-#include "tests/scene/ScreenInspection.hpp"
+#include "tests/scene/screens/ScreenInspection.hpp"
 
 #include <algorithm>
 #include <functional>

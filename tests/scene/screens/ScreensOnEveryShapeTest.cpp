@@ -13,7 +13,7 @@
 #include "platform/display/Button.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
-#include "tests/scene/ScreenInspection.hpp"
+#include "tests/scene/screens/ScreenInspection.hpp"
 
 namespace scene {
 namespace {
