@@ -148,6 +148,7 @@ TEST_F(CubeStore, TheChipLimitCountsTheBuysOfEachEvent) {
     // The next event sells five again; the chips already held stay.
     clock.advance(4000);
     openEvent(3600);
+    EXPECT_EQ(signedCall("simulation_event_participation", login, {}).at("chipBuyCount"), "0");
     const Fields first = buyChips(login, offer);
     ASSERT_EQ(first.at("success"), "1");
     EXPECT_EQ(first.at("chipBuyCount"), "1");
