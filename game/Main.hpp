@@ -464,6 +464,8 @@ public:
     int64_t reporterShowTimestamp = 0;
     int32_t spyTouchedNum = 0;
     int32_t reporterTouchedNum = 0;
+    // The account's seed of the spy's and the reporter's visits, from the load.
+    int64_t visitorSeed = 0;
     bool isGiftBoxOn = false;
     int64_t giftBoxShowTimestamp = 0;
     int32_t diceForSpy = 0;

@@ -43,6 +43,10 @@ public:
     // False when no company has that id or the report is not a reward.
     bool offerWallRewardEarned(std::string_view analyticsId, std::string_view rewardKey,
                                int64_t quantity);
+    // What the rewarded-video network confirms when a view was watched to its end: the company
+    // as the network knows it and the view's key. The first confirmation of a key holds.
+    // False when no company has that id or the key is empty.
+    bool rewardedVideoWatched(std::string_view analyticsId, std::string_view viewKey);
     // A promotion code players may redeem from now on.
     void addPromotionCode(std::string_view code);
 

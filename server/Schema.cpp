@@ -315,6 +315,29 @@ CREATE TABLE trade_shop_hires (
 );
 CREATE INDEX trade_shop_hires_by_event ON trade_shop_hires (edition, event_closing_time);
 )sql",
+    // Chip buys counted per trading event (by its closing time); each rewarded-video view as
+    // the video network confirmed it, paid once; per account the seed of the spy's and the
+    // reporter's visits and the paid taps of each visit.
+    R"sql(
+ALTER TABLE event_wallets ADD COLUMN chip_buys_event INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE video_views (
+    view_key TEXT PRIMARY KEY,
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    confirmed_at INTEGER NOT NULL,
+    paid INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE visitor_seeds (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    seed INTEGER NOT NULL
+);
+CREATE TABLE visitor_visits (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    visitor TEXT NOT NULL,
+    appeared_at INTEGER NOT NULL,
+    taps INTEGER NOT NULL,
+    PRIMARY KEY (account, visitor, appeared_at)
+);
+)sql",
 };
 
 }  // namespace

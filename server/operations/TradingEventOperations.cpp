@@ -29,9 +29,12 @@ Answer GameServer::simulationEventParticipation(const Session& s) {
         .bind(1, s.account)
         .run();
     auto st = db_.prepare(
-        "SELECT e.charged_time, w.chips, w.trade_tickets, w.chip_buys FROM event_entries e "
+        "SELECT e.charged_time, w.chips, w.trade_tickets, "
+        "CASE WHEN w.chip_buys_event = ?2 THEN w.chip_buys ELSE 0 END FROM event_entries e "
         "JOIN event_wallets w ON w.account = e.account WHERE e.account = ?1");
     st.bind(1, s.account);
+    // Chip buys of an earlier event no longer count against this one's limit.
+    st.bind(2, event->closingTime);
     st.step();
     return Answer()
         .set("success", 1)
