@@ -34,6 +34,7 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"load", &GameServer::load},
         {"message_maker", &GameServer::messageMaker},
         {"load_message", &GameServer::loadMessage},
+        {"take_gift_from_message", &GameServer::takeGiftFromMessage},
         {"load_quest_process", &GameServer::loadQuestProcess},
         {"level_up_reward", &GameServer::levelUpReward},
         {"ride_vehicle", &GameServer::rideVehicle},
@@ -167,7 +168,19 @@ std::string GameServer::settingsFile(const Edition& edition) const {
 
 void GameServer::setSettingsNotice(const Edition& edition, int code, std::string message) {
     std::lock_guard lock(noticeMutex_);
-    notices_[noticeIndex(edition)] = {code, std::move(message)};
+    Notice& n = notices_[noticeIndex(edition)];
+    n.code = code;
+    n.message = std::move(message);
+}
+
+void GameServer::setCubeSale(const Edition& edition, bool onSale) {
+    std::lock_guard lock(noticeMutex_);
+    notices_[noticeIndex(edition)].cubeSale = onSale;
+}
+
+bool GameServer::isCubeSale(const Edition& edition) const {
+    std::lock_guard lock(noticeMutex_);
+    return notices_[noticeIndex(edition)].cubeSale;
 }
 
 }  // namespace server

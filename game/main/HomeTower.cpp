@@ -284,6 +284,7 @@ void Main::removeMain() {
 void Main::createMainAgain() {
     drawFloors();
     drawMessageBadge();
+    checkBadgeMessage();
     mainContainer->setVerticalScrollPosition(mainPositionY);
     createStaffs();
     createSmoke();

@@ -11,6 +11,7 @@ Answer GameServer::load(const Session& session) {
     VideoCycle::read(db_, session.account).addTo(answer);
     // The analytics kit is told this in place of the account number.
     answer.set("analyticsId", AnalyticsIds::of(db_, session.account));
+    if (isCubeSale(session.edition)) answer.set("cube_sale_event", 1);
     return answer;
 }
 
