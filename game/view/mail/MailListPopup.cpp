@@ -18,6 +18,8 @@ constexpr double kListHeight = 380;
 constexpr double kSenderScale = 1;
 constexpr double kTextLeft = 84;
 constexpr double kButtonRight = 8;
+constexpr double kButtonScale = 0.7;
+constexpr double kDateWidth = 110;
 constexpr uint32_t kSeparator = 0x999999;
 
 }  // namespace
@@ -60,14 +62,15 @@ void MailListPopup::fill(const Mailbox& mailbox, int64_t utcOffset) {
                 if (onOpen_) onOpen_(mail);
             },
             row.get());
+        open->setScale(kButtonScale);
         open->setPosition(kListWidth - open->width() - kButtonRight,
                           (ROW_HEIGHT - open->height()) / 2);
         const double textWidth = open->x() - kTextLeft - 8;
-        auto sender =
-            addText("mailSender", mail.sender, kTextLeft, 14, textWidth * 0.6, 34, 26, row.get());
+        auto sender = addText("mailSender", mail.sender, kTextLeft, 14, textWidth - kDateWidth, 34,
+                              26, row.get());
         sender->setAutoScale(true);
         auto date = addText("mailDate", Mailbox::dateText(mail.regdate, utcOffset),
-                            kTextLeft + textWidth * 0.6, 18, textWidth * 0.4, 28, 18, row.get());
+                            kTextLeft + textWidth - kDateWidth, 20, kDateWidth, 28, 18, row.get());
         date->setHAlign(HAlign::Right);
         auto title =
             addText("mailRowTitle", mail.title, kTextLeft, 54, textWidth, 30, 20, row.get());
