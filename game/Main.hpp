@@ -20,6 +20,7 @@
 #include "game/main/GamerData.hpp"
 #include "game/main/ServerText.hpp"
 #include "game/main/StaffData.hpp"
+#include "game/main/StaffTableRow.hpp"
 #include "game/market/ShareMarket.hpp"
 #include "game/market/StockColumns.hpp"
 #include "game/net/ServerAnswer.hpp"
@@ -116,18 +117,7 @@ public:
         int32_t projectRemainTime = 0;
     };
 
-    // A row of the staff table; the texts are absent and the numbers 0 for an unknown id.
-    struct StaffTableRow {
-        ServerText name;
-        int32_t rare = 0;
-        ServerText job;
-        int32_t design = 0;
-        int32_t coding = 0;
-        int32_t creative = 0;
-        int32_t media = 0;
-        ServerText personality;
-        ServerText story;
-    };
+    using StaffTableRow = game::StaffTableRow;
 
     // A floor's building state, by floor - 1.
     struct FloorOpenInfo {

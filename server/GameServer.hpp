@@ -75,6 +75,7 @@ private:
     Answer loadMessage(const Session& session);
     Answer takeGiftFromMessage(const Session& session);
     Answer loadQuestProcess(const Session& session);
+    Answer saveQuestCount(const Session& session);
     // The player's level.
     Answer levelUpReward(const Session& session);
     // The parking floor.

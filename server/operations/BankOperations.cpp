@@ -7,6 +7,7 @@
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
 #include "server/NewAccount.hpp"
+#include "server/QuestProgress.hpp"
 
 namespace server {
 
@@ -91,6 +92,8 @@ Answer GameServer::bankProductStartTime(const Session& session) {
     Answer answer;
     answer.set("currentTime", session.now).set("bankProductKind", product);
     if (!isProduct(product)) return answer.set("success", kRefused);
+    // The quest counts the player's request, whatever comes of it.
+    QuestProgress(db_, session.edition, session.account).countBankRequest(product);
     Holding h = holdingOf(db_, session.account, product);
     const BankRules::Product row = productAt(session.edition, product, h.level);
     if (h.start != -1 || !row.exists ||

@@ -4,6 +4,7 @@
 #include "game/app/tables/StaffRules.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
+#include "server/QuestProgress.hpp"
 #include "server/StaffBook.hpp"
 #include "server/StaffSlots.hpp"
 
@@ -49,6 +50,7 @@ Answer GameServer::hireApplicant(const Session& session) {
         .bind(2, session.account)
         .run();
     StaffBook::collect(db_, session.account, *staffId);
+    QuestProgress(db_, session.edition, session.account).countHire(*staffId, "applicant");
     Answer answer;
     answer.set("success", kHired)
         .set("gamerMoney", money - *cost)

@@ -19,6 +19,7 @@
 #include "server/EditionTables.hpp"
 #include "server/FloorProjects.hpp"
 #include "server/GameServer.hpp"
+#include "server/QuestProgress.hpp"
 
 namespace server {
 
@@ -241,6 +242,7 @@ Answer GameServer::projectStartTime(const Session& session) {
     balances.money -= price;
     storeBalances(db_, session.account, balances);
     startProject(db_, session.account, *terms, session.now);
+    QuestProgress(db_, session.edition, session.account).countProjectStart(static_cast<int32_t>(k));
     return Answer()
         .set("success", 1)
         .set("serverTimeStamp", session.now)
@@ -280,7 +282,11 @@ Answer GameServer::workTogether(const Session& session) {
     if (balances.money < total) return refused(kNotEnough);
     balances.money -= total;
     storeBalances(db_, session.account, balances);
-    for (const Terms& terms : starts) startProject(db_, session.account, terms, session.now);
+    QuestProgress quests(db_, session.edition, session.account);
+    for (const Terms& terms : starts) {
+        startProject(db_, session.account, terms, session.now);
+        quests.countProjectStart(static_cast<int32_t>(terms.project));
+    }
     return Answer()
         .set("success", 1)
         .set("gamerMoney", balances.money)

@@ -1,40 +1,64 @@
 // Progress of the five quest chains.
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "server/GameServer.hpp"
 #include "server/ListField.hpp"
+#include "server/QuestProgress.hpp"
 
 namespace server {
 
 namespace {
 
-// The client keeps this many entries per chain; every chain is shorter.
-constexpr int kQuestsPerChain = 100;
-constexpr std::array<const char*, 5> kChains = {
+constexpr std::array<const char*, game::QuestRules::CHAINS> kChains = {
     "floorQuestInfo", "projectQuestInfo", "staffQuestInfo", "stockQuestInfo", "otherQuestInfo"};
+
+constexpr int kRefused = 0;
+constexpr int kCounted = 1;
+// The quest's events reach the server themselves; a report of one is not needed.
+constexpr int kCountedByServer = 2;
+
+std::optional<int32_t> int32Field(const Form& form, const char* name) {
+    const auto value = form.integer(name);
+    if (!value || *value < std::numeric_limits<int32_t>::min() ||
+        *value > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return static_cast<int32_t>(*value);
+}
 
 }  // namespace
 
 // Each chain as counts in chain order, -1 for a quest whose reward has been taken.
 Answer GameServer::loadQuestProcess(const Session& session) {
-    std::array<std::vector<int64_t>, kChains.size()> counts;
-    for (auto& c : counts) c.assign(kQuestsPerChain, 0);
-    auto st = db_.prepare("SELECT category, quest_order, count FROM quests WHERE account = ?1");
-    st.bind(1, session.account);
-    while (st.step()) {
-        const auto chain = st.integer(0);
-        const auto order = st.integer(1);
-        if (chain >= 0 && chain < static_cast<int64_t>(kChains.size()) && order >= 0 &&
-            order < kQuestsPerChain)
-            counts[chain][order] = st.integer(2);
-    }
+    const QuestProgress progress(db_, session.edition, session.account);
     Answer a;
     a.set("success", 1);
     for (size_t chain = 0; chain < kChains.size(); ++chain) {
-        a.set(kChains[chain], ListField::join(counts[chain], ','));
+        const std::vector<int32_t> entries = progress.entries(static_cast<int32_t>(chain));
+        a.set(kChains[chain],
+              ListField::join(std::vector<int64_t>(entries.begin(), entries.end()), ','));
     }
     return a;
+}
+
+// One step of a chain's current quest that only the device saw; a money quest is judged by
+// the money the server holds.
+Answer GameServer::saveQuestCount(const Session& session) {
+    const auto kind = int32Field(session.form, "quest_category");
+    const auto order = int32Field(session.form, "quest_order");
+    const auto count = session.form.integer("quest_current_count");
+    if (!kind || !order || !count) return Answer().set("success", kRefused);
+    QuestProgress progress(db_, session.edition, session.account);
+    switch (progress.report(*kind, *order, *count, accounts_.money(session.account))) {
+        case QuestProgress::Report::Counted:
+            return Answer().set("success", kCounted);
+        case QuestProgress::Report::CountedByServer:
+            return Answer().set("success", kCountedByServer);
+        case QuestProgress::Report::Refused:
+            break;
+    }
+    return Answer().set("success", kRefused);
 }
 
 }  // namespace server

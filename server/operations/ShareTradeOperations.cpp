@@ -8,6 +8,7 @@
 #include "game/app/tables/PlayerLevels.hpp"
 #include "game/app/tables/ShareTradeRules.hpp"
 #include "server/GameServer.hpp"
+#include "server/QuestProgress.hpp"
 #include "server/ShareMarket.hpp"
 
 namespace server {
@@ -108,6 +109,8 @@ Answer buy(Database& db, const Edition& edition, int64_t account, const Form& fo
         .bind(5, amount)
         .bind(6, now)
         .run();
+    QuestProgress(db, edition, account)
+        .countStock({game::QuestRules::STOCK_BUY, company->price, amount});
     return answer.set("success", kDone).set("realStockPrice", company->price);
 }
 
@@ -135,7 +138,10 @@ Answer sell(Database& db, const Edition& edition, int64_t account, const Form& f
     const std::string type = form.text("sell_type");
     if (type != "each" && type != "all") return refused(kRefused);
     // The tutorial's sale goes through for nothing, so that the tutorial can go on.
-    if (form.text("sell_stock_id") == kTutorialCompany) return credit(db, account, board, 0);
+    if (form.text("sell_stock_id") == kTutorialCompany) {
+        QuestProgress(db, edition, account).countStock({game::QuestRules::STOCK_SELL, 0});
+        return credit(db, account, board, 0);
+    }
     ShareMarket market(db, edition, now);
     const auto company = market.company(form.text("sell_stock_id"), board);
     if (!company) return refused(kRefused);
@@ -165,6 +171,7 @@ Answer sell(Database& db, const Edition& edition, int64_t account, const Form& f
         .bind(4, int64_t{each})
         .bind(5, tradeIdx)
         .run();
+    QuestProgress(db, edition, account).countStock({game::QuestRules::STOCK_SELL, proceeds});
     return credit(db, account, board, proceeds);
 }
 
@@ -179,6 +186,7 @@ Answer registerFavorite(Database& db, const Edition& edition, int64_t account, c
         .bind(2, static_cast<int64_t>(board))
         .bind(3, company->publicId)
         .run();
+    QuestProgress(db, edition, account).countStock({game::QuestRules::STOCK_FAVOURITE});
     return Answer().set("success", kDone);
 }
 

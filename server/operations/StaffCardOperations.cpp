@@ -5,6 +5,7 @@
 #include "server/EditionTables.hpp"
 #include "server/FloorProjects.hpp"
 #include "server/GameServer.hpp"
+#include "server/QuestProgress.hpp"
 #include "server/StaffSlots.hpp"
 
 namespace server {
@@ -55,6 +56,8 @@ Answer GameServer::promoteStaff(const Session& session) {
         .bind(2, fame)
         .bind(3, session.account)
         .run();
+    QuestProgress(db_, session.edition, session.account)
+        .countStaff(game::QuestRules::STAFF_PROMOTION);
     return Answer()
         .set("success", kDone)
         .set("gamerMoney", money - StaffRules::PROMOTION_PRICE)
@@ -82,6 +85,7 @@ Answer GameServer::fireStaff(const Session& session) {
         .bind(1, fame)
         .bind(2, session.account)
         .run();
+    QuestProgress(db_, session.edition, session.account).countStaff(game::QuestRules::STAFF_FIRING);
     return Answer().set("success", kDone).set("gamerFame", fame);
 }
 

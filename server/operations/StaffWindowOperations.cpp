@@ -9,6 +9,7 @@
 #include "game/app/tables/StaffRules.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
+#include "server/QuestProgress.hpp"
 #include "server/StaffBook.hpp"
 #include "server/StaffSlots.hpp"
 
@@ -101,6 +102,8 @@ Answer GameServer::allStaffVacation(const Session& session) {
     slots.restEveryone();
     balances.money -= price;
     storeBalances(db_, session.account, balances);
+    QuestProgress(db_, session.edition, session.account)
+        .countStaff(game::QuestRules::STAFF_VACATION, "allVacation");
     return Answer().set("success", kDone).set("gamerMoney", balances.money);
 }
 
@@ -169,6 +172,7 @@ Answer GameServer::recruitStaff(const Session& session) {
     storeBalances(db_, session.account, balances);
     slots.hire(*slot, staffId);
     StaffBook::collect(db_, session.account, staffId);
+    QuestProgress(db_, session.edition, session.account).countHire(staffId, "recruit");
     Answer answer;
     answer.set("success", kDone)
         .set("gamerCube", balances.cube)
