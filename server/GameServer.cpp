@@ -37,6 +37,7 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"take_gift_from_message", &GameServer::takeGiftFromMessage},
         {"load_quest_process", &GameServer::loadQuestProcess},
         {"save_quest_count", &GameServer::saveQuestCount},
+        {"take_reward_from_quest", &GameServer::takeRewardFromQuest},
         {"level_up_reward", &GameServer::levelUpReward},
         {"ride_vehicle", &GameServer::rideVehicle},
         {"buy_vehicle_by_money", &GameServer::buyVehicleByMoney},

@@ -76,6 +76,7 @@ private:
     Answer takeGiftFromMessage(const Session& session);
     Answer loadQuestProcess(const Session& session);
     Answer saveQuestCount(const Session& session);
+    Answer takeRewardFromQuest(const Session& session);
     // The player's level.
     Answer levelUpReward(const Session& session);
     // The parking floor.
