@@ -26,6 +26,7 @@
 #include "game/net/ServerAnswer.hpp"
 #include "game/net/UserData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
+#include "game/quest/QuestBook.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/vehicles/Garage.hpp"
 #include "game/view/bank/BankProductRow.hpp"
@@ -105,7 +106,7 @@ public:
     static constexpr int32_t NOTIFICATION_REMIND_AFTER_7_DAYS_ID =
         DeviceNotification::REMIND_AFTER_7_DAYS_ID;
 
-    static constexpr int32_t QUEST_SLOTS = 100;
+    static constexpr int32_t QUEST_SLOTS = QuestBook::QUEST_SLOTS;
     static constexpr int32_t STAFF_MAX_LEVEL = 50;
     static constexpr int32_t EXP_PER_STAFF_LEVEL = 600;
     static constexpr int32_t MAX_CUBES_FOR_TIME = 60;
@@ -186,9 +187,11 @@ public:
     virtual void usingCubeForSpecialApplicant(int32_t cubeNum);
     // 0 to 2.
     int32_t lobbyLevel() const;
-    // Counts a staff event toward the staff quest; the quests build it.
-    virtual void checkStaffQuest(int32_t, int32_t = -1, const std::string& = "0000",
-                                 const std::string& = "") {}
+    // Counts a staff event toward the staff quest: 0 hire, 1 education, 2 vacation,
+    // 3 promotion, 4 firing (game/main/Quests.cpp).
+    virtual void checkStaffQuest(int32_t _type, int32_t _staffOrder = -1,
+                                 const std::string& _staffId = "0000",
+                                 const std::string& _param = "");
 
     // --- Staff card actions, promotion and firing (game/main/StaffCardActions.cpp).
     // Opens the slot's card in the mode of the window it came from: the staff list, the seat
@@ -474,17 +477,32 @@ public:
     int32_t spyState = 0;
     int32_t reporterState = 0;
 
-    // --- Quests: progress (-1 reward taken) and seen-marks, 100 each.
-    std::vector<int32_t> floorQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
-    std::vector<int32_t> projectQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
-    std::vector<int32_t> staffQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
-    std::vector<int32_t> stockQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
-    std::vector<int32_t> otherQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
-    std::vector<int32_t> readFloorQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
-    std::vector<int32_t> readProjectQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
-    std::vector<int32_t> readStaffQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
-    std::vector<int32_t> readStockQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
-    std::vector<int32_t> readOtherQuestArray = std::vector<int32_t>(QUEST_SLOTS, 0);
+    // --- Quests (game/main/Quests.cpp): the book, and its chains and read flags by the names
+    // the rest of the game uses. Progress is -1 once a reward is taken; 100 entries each until
+    // the first load.
+    QuestBook questBook;
+    std::vector<int32_t>& floorQuestArray = questBook.floorQuestArray;
+    std::vector<int32_t>& projectQuestArray = questBook.projectQuestArray;
+    std::vector<int32_t>& staffQuestArray = questBook.staffQuestArray;
+    std::vector<int32_t>& stockQuestArray = questBook.stockQuestArray;
+    std::vector<int32_t>& otherQuestArray = questBook.otherQuestArray;
+    std::vector<int32_t>& readFloorQuestArray = questBook.readFloorQuestArray;
+    std::vector<int32_t>& readProjectQuestArray = questBook.readProjectQuestArray;
+    std::vector<int32_t>& readStaffQuestArray = questBook.readStaffQuestArray;
+    std::vector<int32_t>& readStockQuestArray = questBook.readStockQuestArray;
+    std::vector<int32_t>& readOtherQuestArray = questBook.readOtherQuestArray;
+    // The current quest of kind 0 to 4 and its state.
+    QuestDetailInfo getQuestDetailInfoArray(int32_t kind) const;
+    // The floor quests, read off the tower again.
+    void checkFloorQuest();
+    // Share events: 0 bought (price, amount), 1 sold (price), 2 a favourite added.
+    virtual void checkStockQuest(int32_t _type, int32_t _price = -1, int32_t _amount = -1);
+    // Reports a counted step; the step stands whatever the server answers.
+    void saveQuestCountOnServer(int32_t _questType, int32_t _questOrder,
+                                int32_t _questCurrentCount);
+    // The lobby's two quest marks, hidden until the next check.
+    void drawQuestBadge();
+    platform::core::Ref<platform::display::DisplayObject> newBadge, completeBadge;
 
     // --- Staff book, one list per star grade.
     std::vector<std::string> collectBookArray1, collectBookArray2, collectBookArray3,
@@ -698,7 +716,8 @@ public:
     void cancelNotification(int32_t _floorNum);
     // Grade 2 to 5: the CEO takes that form at once and the server is told.
     void changeVovor(int32_t _nextStarNum);
-    virtual void checkProjectQuest(int32_t) {}  // the project quests come with the quests
+    // A project of that index has started (game/main/Quests.cpp).
+    virtual void checkProjectQuest(int32_t _projectNum);
 
     // --- Members the features build; the tick, the load and the router call them.
     // Which floors have anyone seated (game/main/DeskPlacement.cpp).
@@ -738,7 +757,7 @@ public:
     // Each while it is up; the list and a mail are never up together.
     platform::core::Ref<MailListPopup> mailListPopup;
     platform::core::Ref<MailDetailPopup> mailDetailPopup;
-    virtual void loadQuestInfo() {}  // the quest state
+    virtual void loadQuestInfo();
     virtual void showQuestWindow() {}
     virtual void showSimulationEventInfoPopup() {}
     // The proposal to join the trading event; Yes enters it.
@@ -805,7 +824,9 @@ public:
     void buttonHandlerOnGrid(platform::display::Event& event);
     // Asks the server whether the rename popup's name is free and shows one of its three lines.
     void companyNameDuplicateCheck(const std::string& _companyName);
-    virtual void checkOtherQuest(const std::string&) {}  // the quests count menu visits
+    // Taps, menu visits, bank requests and ("gamerMoney") the player's money count toward the
+    // other quests (game/main/Quests.cpp).
+    virtual void checkOtherQuest(const std::string& _type);
     // --- The item store and the rename (game/main/ItemStore.cpp). The store's one row sells
     // the right to a new company name; a bought right opens the rename popup, which the
     // player may put away: the server keeps the right, and buying again reopens it for free.
@@ -950,7 +971,8 @@ public:
     virtual void deskIncidentTap(int32_t desk);
     // The batched report of the desk bonuses, a step of every frame of the home animation.
     void reportDeskBonus();
-    virtual void checkAllQuestForBadge() {}  // the quest badges
+    // Reads the floor and money quests again, then shows the lobby mark the chains call for.
+    virtual void checkAllQuestForBadge();
     platform::core::Ref<AllworkButton> allWorkBtn;
     ObjectRef cafeNotice;
     ClipRef repairArt, coffeeArt;

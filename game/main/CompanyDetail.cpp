@@ -5,6 +5,7 @@
 // its answer codes into messages.
 #include "game/Main.hpp"
 #include "game/Root.hpp"
+#include "game/app/tables/QuestRules.hpp"
 #include "game/app/tables/ShareTradeRules.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/net/NetManager.hpp"
@@ -163,6 +164,7 @@ void Main::companyDetailBtnHandler(int32_t variant, Event& event) {
             Main* m = self.get();
             if (!m) return;
             if (answer.equals("success", 1)) {
+                m->checkStockQuest(QuestRules::STOCK_FAVOURITE);
                 if (CompanyDetailPopup* p = shown.get()) p->showRegistered();
                 m->alert(Root::SYS_TXT["ALERT_FAVOR_STOCK_ADD"]);
             } else if (answer.equals("success", 2)) {
@@ -232,6 +234,7 @@ void Main::buyStockComplete(const ServerAnswer& answer, int32_t amount, int32_t 
         return;
     }
     buyStockSoundPlay();
+    checkStockQuest(QuestRules::STOCK_BUY, answer.toInt("realStockPrice"), amount);
     if (!inEvent) {
         if (!gamerDataArray.empty()) gamerDataArray[0]->money = answer.text("gamerMoney");
         if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));

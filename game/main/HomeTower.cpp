@@ -55,6 +55,7 @@ void Main::createUI() {
     currentOpenWindow = HOME_WINDOW;
     drawTopBar();
     drawFloors();
+    drawQuestBadge();
     drawMessageBadge();
     createStaffs();
     createSmoke();
@@ -274,6 +275,7 @@ void Main::removeMain() {
     secretaryArt1 = nullptr;
     secretaryArt2 = nullptr;
     newBadgeForMessage = nullptr;
+    newBadge = completeBadge = nullptr;
     // Only taken off: a drive under way still ends and pays.
     if (floorParking) floorParking->removeFromParent();
     mainContainer->removeFromParent(true);
@@ -283,6 +285,8 @@ void Main::removeMain() {
 
 void Main::createMainAgain() {
     drawFloors();
+    drawQuestBadge();
+    checkAllQuestForBadge();
     drawMessageBadge();
     checkBadgeMessage();
     mainContainer->setVerticalScrollPosition(mainPositionY);

@@ -69,7 +69,7 @@ void forgetScreen(Main& m) {
     forget(m.applicantsBad, m.newBadgeForMessage, m.homeBadge, m.moneyIconOnEmptyFloor,
            m.buildOfficeGageBackImg, m.buildOfficeBlueGage, m.upgradeBackImg,
            m.upgradeOfficeGageBackImg, m.upgradeOfficeBlueGage, m.applicantArt, m.customerArt,
-           m.spyArt, m.reporterArt, m.stocklist);
+           m.spyArt, m.reporterArt, m.stocklist, m.newBadge, m.completeBadge);
     forget(m.officeControlScrollContainer, m.staffListScrollContainer, m.lobbyScrollContainer,
            m.bankScrollContainer, m.stockScrollContainer, m.gridScrollContainer,
            m.rankingScrollContainer, m.mainContainer);
@@ -132,10 +132,7 @@ void Main::endSession() {
     loadAnswer_.reset();
     isGamerSignUp_ = false;
 
-    for (auto* quests : {&floorQuestArray, &projectQuestArray, &staffQuestArray, &stockQuestArray,
-                         &otherQuestArray, &readFloorQuestArray, &readProjectQuestArray,
-                         &readStaffQuestArray, &readStockQuestArray, &readOtherQuestArray})
-        quests->assign(QUEST_SLOTS, 0);
+    questBook.reset();
 
     removeHomeWindow();
     removeOfficeControlWindow();

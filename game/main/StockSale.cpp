@@ -4,6 +4,7 @@
 // time: a second tap waits for the first one's answer.
 #include "game/Main.hpp"
 #include "game/Root.hpp"
+#include "game/app/tables/QuestRules.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/net/NetManager.hpp"
 
@@ -81,6 +82,7 @@ void Main::sellStockComplete(const ServerAnswer& answer, const std::string& stoc
     isStockSaleOut = false;
     if (!answer.equals("success", 1)) return;
     buyStockSoundPlay();
+    checkStockQuest(QuestRules::STOCK_SELL, answer.toInt("sellPrice"));
     if (stockId == kTutorialCompany) isJjockbakStockSold = true;
     if (!inEvent) {
         if (!gamerDataArray.empty()) gamerDataArray[0]->money = answer.text("gamerMoney");

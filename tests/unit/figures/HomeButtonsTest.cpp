@@ -64,7 +64,9 @@ TEST_F(HomeFigures, ADeskWithBothIncidentsTakesARepairThenACoffee) {
     EXPECT_FALSE(main->sleepingBubbleArray[desk]->visible());
     EXPECT_FALSE(main->smokeBtnArray[desk]->visible());
     EXPECT_TRUE(main->coffeeArt->visible());
-    EXPECT_EQ(main->quests, (std::vector<std::string>{"repair", "coffee"}));
+    // Each tap counts, then the marks are checked again, which counts the money.
+    EXPECT_EQ(main->quests,
+              (std::vector<std::string>{"repair", "gamerMoney", "coffee", "gamerMoney"}));
     EXPECT_TRUE(main->isRepairOn && main->isCoffeeOn);
 }
 

@@ -1,0 +1,119 @@
+// The quest book on the main object: the progress load, the checks the features call after
+// the player's actions, the counts reported to the server and the lobby's two quest marks.
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/net/LooseNumber.hpp"
+#include "game/quest/CheckQuestManager.hpp"
+#include "game/view/tower/TowerGeometry.hpp"
+#include "platform/display/Image.hpp"
+
+namespace game {
+
+using platform::core::makeRef;
+using platform::core::Weak;
+using platform::display::Image;
+
+namespace {
+
+// On the top right corner of the lobby's quest button.
+constexpr double kMarkX = 82;
+constexpr double kMarkBelowLobbyTop = 8;
+
+}  // namespace
+
+QuestDetailInfo Main::getQuestDetailInfoArray(int32_t kind) const {
+    if (!Root::xmlData) return QuestDetailInfo{};
+    return questBook.getQuestDetailInfoArray(kind, *Root::xmlData, Root::SYS_TXT);
+}
+
+void Main::loadQuestInfo() {
+    if (!userData || !Root::netManager) return;
+    Weak<Main> self(this);
+    Root::netManager->loadQuestProcess(*userData, [self](const ServerAnswer& answer) {
+        Main* m = self.get();
+        if (m && m->questBook.takeProgress(answer)) m->checkAllQuestForBadge();
+    });
+}
+
+void Main::saveQuestCountOnServer(int32_t _questType, int32_t _questOrder,
+                                  int32_t _questCurrentCount) {
+    if (!userData || !Root::netManager) return;
+    Root::netManager->saveQuestCount(*userData, _questType, _questOrder, _questCurrentCount,
+                                     [](const ServerAnswer&) {});
+}
+
+void Main::checkFloorQuest() {
+    CheckQuestManager::floorQuest(currentMaxFloorNum, floorQuestArray, officeUpgradeInfoArray);
+}
+
+void Main::checkProjectQuest(int32_t _projectNum) {
+    const QuestDetailInfo current = getQuestDetailInfoArray(QuestRules::PROJECT);
+    CheckQuestManager::projectQuest(_projectNum, current.questOrder, current.count,
+                                    projectQuestArray,
+                                    [this](int32_t kind, int32_t order, int32_t count) {
+                                        saveQuestCountOnServer(kind, order, count);
+                                    });
+}
+
+void Main::checkStaffQuest(int32_t _type, int32_t _staffOrder, const std::string& _staffId,
+                           const std::string& _param) {
+    const QuestDetailInfo current = getQuestDetailInfoArray(QuestRules::STAFF);
+    std::optional<StaffTableRow> hired;
+    if (_staffId != "0000") hired = staffXMLTable(_staffId);
+    CheckQuestManager::staffQuest(
+        _type, hired, staffQuestArray, current.questOrder, current.count,
+        [this](int32_t kind, int32_t order, int32_t count) {
+            saveQuestCountOnServer(kind, order, count);
+        },
+        _staffOrder, _staffId, _param);
+}
+
+void Main::checkStockQuest(int32_t _type, int32_t _price, int32_t _amount) {
+    const QuestDetailInfo current = getQuestDetailInfoArray(QuestRules::STOCK);
+    CheckQuestManager::stockQuest(
+        _type, stockQuestArray, current.questOrder, current.count,
+        [this](int32_t kind, int32_t order, int32_t count) {
+            saveQuestCountOnServer(kind, order, count);
+        },
+        _price, _amount);
+}
+
+void Main::checkOtherQuest(const std::string& _type) {
+    const QuestDetailInfo current = getQuestDetailInfoArray(QuestRules::OTHER);
+    const int64_t money =
+        gamerDataArray.empty() ? 0 : LooseNumber::toInt64(gamerDataArray[0]->money.value_or(""));
+    CheckQuestManager::otherQuest(_type, otherQuestArray, current.questOrder, current.count, money,
+                                  [this](int32_t kind, int32_t order, int32_t count) {
+                                      saveQuestCountOnServer(kind, order, count);
+                                  });
+}
+
+void Main::drawQuestBadge() {
+    newBadge = completeBadge = nullptr;
+    if (!mainContainer) return;
+    const double y = TowerGeometry::lobbyTop(currentMaxFloorNum) + kMarkBelowLobbyTop;
+    auto mark = [&](const char* texture, const char* name) -> ObjectRef {
+        auto picture = Root::texture(texture);
+        if (!picture) return nullptr;
+        auto image = makeRef<Image>(picture);
+        image->setName(name);
+        image->setPosition(kMarkX, y);
+        image->setTouchable(false);
+        image->setVisible(false);
+        mainContainer->addChild(image);
+        return image;
+    };
+    newBadge = mark("badge", "newBadge");
+    completeBadge = mark("dialogCheck", "completeBadge");
+}
+
+void Main::checkAllQuestForBadge() {
+    checkFloorQuest();
+    checkOtherQuest("gamerMoney");
+    if (!Root::xmlData) return;
+    const QuestBook::Mark mark = questBook.lobbyMark(*Root::xmlData, Root::SYS_TXT);
+    if (newBadge) newBadge->setVisible(mark == QuestBook::Mark::New);
+    if (completeBadge) completeBadge->setVisible(mark == QuestBook::Mark::Complete);
+}
+
+}  // namespace game
