@@ -37,6 +37,8 @@
 #include "game/view/mail/MailListPopup.hpp"
 #include "game/view/parking/FloorParkingLot.hpp"
 #include "game/view/parking/VehicleDetailPopup.hpp"
+#include "game/view/quest/QuestDetailPopup.hpp"
+#include "game/view/quest/QuestListPopup.hpp"
 #include "game/view/staff/HireShow.hpp"
 #include "game/view/staff/RecruitPopup.hpp"
 #include "game/view/staff/StaffHoldPopup.hpp"
@@ -758,7 +760,16 @@ public:
     platform::core::Ref<MailListPopup> mailListPopup;
     platform::core::Ref<MailDetailPopup> mailDetailPopup;
     virtual void loadQuestInfo();
-    virtual void showQuestWindow() {}
+    // --- The quest window (game/main/QuestWindow.cpp): the list of the five chains, loaded
+    // afresh at every opening, the detail that marks a quest read, and the claim of a reward.
+    virtual void showQuestWindow();
+    void closeQuestWindow();
+    void showQuestDetail(int32_t kind);
+    void closeQuestDetail();
+    void takeQuestReward(int32_t kind, int32_t questOrder);
+    // Each while it is up; the list and a detail are never up together.
+    platform::core::Ref<QuestListPopup> questListPopup;
+    platform::core::Ref<QuestDetailPopup> questDetailPopup;
     virtual void showSimulationEventInfoPopup() {}
     // The proposal to join the trading event; Yes enters it.
     virtual void simulationEventPopup();

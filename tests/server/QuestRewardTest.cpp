@@ -50,7 +50,9 @@ protected:
         return {row.int64Value("rewardExp"), row.int64Value("rewardMoney"),
                 row.int64Value("rewardFame"), row.int64Value("rewardCube")};
     }
-    static int64_t target(int kind, int order) { return table(kind).row(order).int64Value("count"); }
+    static int64_t target(int kind, int order) {
+        return table(kind).row(order).int64Value("count");
+    }
     Reward balances() {
         auto st = db().prepare("SELECT exp, money, fame, cube FROM accounts WHERE idx = ?1");
         st.bind(1, account());
