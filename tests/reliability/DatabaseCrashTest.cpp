@@ -12,7 +12,7 @@
 #include "server/Database.hpp"
 #include "server/GameServer.hpp"
 #include "tests/reliability/KilledWriter.hpp"
-#include "tests/unit/runtime/TempFolder.hpp"
+#include "tests/unit/platform/runtime/TempFolder.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/runtime/DataFolder.hpp"
 #include "platform/runtime/LocalStore.hpp"
 #include "tests/reliability/KilledWriter.hpp"
-#include "tests/unit/runtime/TempFolder.hpp"
+#include "tests/unit/platform/runtime/TempFolder.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "server/LocalServer.hpp"
 #include "tests/reliability/MixedLoad.hpp"
-#include "tests/unit/runtime/TempFolder.hpp"
+#include "tests/unit/platform/runtime/TempFolder.hpp"
 
 namespace {
 

@@ -1,0 +1,164 @@
+// The device's back key: what each press does from each window, and when it does nothing.
+#include <functional>
+#include <vector>
+
+#include "tests/unit/game/main/MainScene.hpp"
+
+namespace {
+
+using game::Main;
+using platform::core::makeRef;
+
+class BackKeyMain : public Main {
+public:
+    std::vector<std::pair<int32_t, bool>> stockDrawn;
+    void drawStockWindow(int32_t tab, bool simulation) override {
+        stockDrawn.emplace_back(tab, simulation);
+    }
+};
+
+class BackKey : public mainscene::MainScene<BackKeyMain> {
+protected:
+    BackKey() {
+        main_->LIMIT_STAFF_NUM = 100;
+        main_->initArrays();
+        main_->activateListeners();
+    }
+    bool quitAsked() { return main_->isOpenAlertQuestionForQuitGame && shown("alertQuestion"); }
+    bool shown(const char* name) { return scene_.harness.find(name) != nullptr; }
+    // The pieces of window `id`, as if it had been drawn.
+    void enter(int32_t id) {
+        main_->currentOpenWindow = id;
+        auto pieces = [&](Main::QuadRef& quad, Main::ScrollRef& container) {
+            quad = makeRef<platform::display::Quad>(10, 10);
+            container = makeRef<platform::ui::ScrollContainer>();
+            main_->addChild(container);
+        };
+        switch (id) {
+            case Main::OFFICE_CONTROL_WINDOW:
+                pieces(main_->officeControlQuad, main_->officeControlScrollContainer);
+                break;
+            case Main::GRID_WINDOW:
+                pieces(main_->gridQuad, main_->gridScrollContainer);
+                break;
+            case Main::TRADE_SHOP_WINDOW:
+                pieces(main_->rankingQuad, main_->rankingScrollContainer);
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+// After each press: the current window and whether the quit question is up.
+struct Step {
+    int32_t window;
+    bool quitAsked;
+};
+
+TEST_F(BackKey, EachPressFromEachStart) {
+    struct Case {
+        const char* name;
+        int32_t window;
+        // 1 right after the home button, 0 after any other button.
+        int32_t count;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"home after the home button", Main::HOME_WINDOW, 1, {{Main::HOME_WINDOW, true}}},
+        {"home after a button that stays home",
+         Main::HOME_WINDOW,
+         0,
+         {{Main::HOME_WINDOW, false}, {Main::HOME_WINDOW, true}}},
+        {"floor view",
+         Main::OFFICE_CONTROL_WINDOW,
+         0,
+         {{Main::HOME_WINDOW, false}, {Main::HOME_WINDOW, true}}},
+        {"more-menu",
+         Main::GRID_WINDOW,
+         0,
+         {{Main::HOME_WINDOW, false}, {Main::HOME_WINDOW, true}}},
+        {"trade shop",
+         Main::TRADE_SHOP_WINDOW,
+         0,
+         {{Main::STOCK_WINDOW, false}, {Main::HOME_WINDOW, false}, {Main::HOME_WINDOW, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        main_->stockDrawn.clear();
+        enter(c.window);
+        main_->countBackBtnPressed = c.count;
+        for (const Step& step : c.steps) {
+            EXPECT_TRUE(scene_.harness.pressBack());
+            EXPECT_EQ(main_->currentOpenWindow, step.window);
+            EXPECT_EQ(quitAsked(), step.quitAsked);
+        }
+        // The window that was open is gone, and home stands in its place.
+        EXPECT_EQ(main_->officeControlQuad, nullptr);
+        EXPECT_EQ(main_->gridQuad, nullptr);
+        EXPECT_EQ(main_->rankingQuad, nullptr);
+        if (c.window != Main::HOME_WINDOW) EXPECT_NE(main_->mainContainer, nullptr);
+        if (c.window == Main::TRADE_SHOP_WINDOW)
+            EXPECT_EQ(main_->stockDrawn, (std::vector<std::pair<int32_t, bool>>{{0, true}}));
+        scene_.harness.pressBack();  // declines the question for the next case
+    }
+}
+
+TEST_F(BackKey, TheQuitQuestionClosesOnBackAndQuitsOnYes) {
+    struct Case {
+        int32_t window;
+        int32_t countAfter;
+    };
+    for (const Case c : {Case{Main::HOME_WINDOW, 1}, Case{Main::BANK_WINDOW, 0}}) {
+        main_->currentOpenWindow = c.window;
+        main_->countBackBtnPressed = 5;
+        EXPECT_TRUE(scene_.harness.pressBack());
+        ASSERT_TRUE(quitAsked());
+        // Declined by the key: the app stays, the next press counts anew.
+        EXPECT_TRUE(scene_.harness.pressBack());
+        EXPECT_FALSE(shown("alertQuestion"));
+        EXPECT_FALSE(main_->isOpenAlertQuestionForQuitGame);
+        EXPECT_EQ(main_->countBackBtnPressed, c.countAfter);
+        EXPECT_FALSE(app_.exitRequested());
+    }
+    main_->countBackBtnPressed = 1;
+    main_->currentOpenWindow = Main::HOME_WINDOW;
+    scene_.harness.pressBack();
+    ASSERT_TRUE(scene_.harness.tap("yesBtn"));
+    EXPECT_TRUE(app_.exitRequested());
+}
+
+TEST_F(BackKey, WaitsWhileSomethingElseHasThePlayer) {
+    struct Case {
+        const char* name;
+        std::function<void()> up;
+    };
+    const Case cases[] = {
+        {"busy indicator", [&] { indicator_->setVisible(true); }},
+        {"modal popup", [&] { main_->alert("news"); }},
+        {"share detail", [&] { main_->isStockWindowOpen = true; }},
+        {"web view", [&] { main_->showWebVeiw("https://example.org/notice"); }},
+        {"tutorial", [&] { Main::isTutorialOn = 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enter(Main::GRID_WINDOW);
+        main_->countBackBtnPressed = 0;
+        c.up();
+        // The platform never closes the app for it, but the game does nothing either.
+        EXPECT_TRUE(scene_.harness.pressBack());
+        EXPECT_TRUE(scene_.harness.pressBack());
+        EXPECT_EQ(main_->currentOpenWindow, Main::GRID_WINDOW);
+        EXPECT_NE(main_->gridQuad, nullptr);
+        EXPECT_EQ(main_->countBackBtnPressed, 0);
+        EXPECT_FALSE(main_->isOpenAlertQuestionForQuitGame);
+        indicator_->hideAll();
+        main_->removeAlert();
+        main_->isStockWindowOpen = false;
+        main_->closeWebView();
+        Main::isTutorialOn = 0;
+        main_->removeGridWindow();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// Seats change on the server's answer only, at the slot, floor and desk the answer names.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "game/net/NetManager.hpp"
+#include "game/utils/ProcessIndicator.hpp"
+#include "platform/runtime/AssetManager.hpp"
+#include "platform/runtime/Clock.hpp"
+#include "platform/runtime/SoundMixer.hpp"
+#include "tests/unit/game/net/RecordingTransport.hpp"
+
+namespace {
+
+using game::Main;
+using platform::core::makeRef;
+
+class SeatingMain : public Main {
+public:
+    std::vector<int32_t> floorsDrawn;
+    void drawOfficeControlView(int32_t floor) override { floorsDrawn.push_back(floor); }
+};
+
+class DeskPlacement : public ::testing::Test {
+protected:
+    static constexpr int32_t kSlots = 8;
+
+    void SetUp() override {
+        game::Root::netManager = &net_;
+        Main::userData = game::UserData("kim01", "pw", 77, 5);
+        main_ = makeRef<SeatingMain>();
+        main_->LIMIT_STAFF_NUM = kSlots;
+        main_->initArrays();
+        main_->allStaffDataArray.resize(kSlots);
+        for (int32_t i = 0; i < kSlots; ++i) {
+            game::StaffData& s = main_->allStaffDataArray[static_cast<size_t>(i)];
+            s.order = i;
+            s.staffId = std::to_string(1001 + i);
+            s.staffFloor = s.staffRoom = "";
+        }
+        main_->allStaffDataArray[5].staffFloor = main_->staffFloorArray[5] = "5";
+        main_->allStaffDataArray[5].staffRoom = main_->staffRoomArray[5] = "4";
+        main_->staffStateArray.assign(kSlots, Main::STAFF_SIT);
+        main_->currentOpenWindow = Main::OFFICE_CONTROL_WINDOW;
+    }
+    void TearDown() override {
+        game::Root::netManager = nullptr;
+        Main::userData.reset();
+    }
+    std::string seat(size_t slot) const {
+        const game::StaffData& s = main_->allStaffDataArray[slot];
+        return s.staffFloor.value_or("-") + "/" + s.staffRoom.value_or("-") + " " +
+               main_->staffFloorArray[slot].value_or("-") + "/" +
+               main_->staffRoomArray[slot].value_or("-");
+    }
+
+    platform::runtime::ManualClock clock_{1'800'000'000};
+    game::testing::RecordingTransport transport_;
+    game::NetManager net_{transport_,
+                          clock_,
+                          {"http://127.0.0.1:8080/ko/", "http://127.0.0.1:8080/ja/",
+                           "http://127.0.0.1:8080", "ko", "1.5.02"}};
+    platform::core::Ref<SeatingMain> main_;
+};
+
+TEST_F(DeskPlacement, PlacementSendsTheDeskAndTakesTheAnswersSeat) {
+    main_->staffPlacementHandler(7, 1, 2);
+    ASSERT_EQ(transport_.sent.size(), 1u);
+    const auto& request = transport_.sent[0];
+    EXPECT_NE(request.url.find("staffplacement.php"), std::string::npos);
+    EXPECT_EQ(request.form.value("inven_staff_order"), "7");
+    EXPECT_EQ(request.form.value("placement_floor"), "1");
+    EXPECT_EQ(request.form.value("placement_room"), "2");
+
+    // The answer names another floor than the one sent: the answer holds.
+    transport_.answer(0, "success=1&randomKey=77&staffOrder=7&staffFloor=3&staffRoom=2");
+    EXPECT_EQ(seat(7), "3/2 3/2");
+    EXPECT_EQ(main_->staffStateArray[7], Main::STAFF_STOP);
+    EXPECT_EQ(main_->floorsDrawn, std::vector<int32_t>{3});
+}
+
+TEST_F(DeskPlacement, ARefusedOrBrokenPlacementLeavesEverySeat) {
+    struct Case {
+        const char* what;
+        const char* answer;
+    };
+    for (const Case c : {
+             Case{"refused", "success=0&randomKey=77&staffOrder=2&staffFloor=1&staffRoom=2"},
+             Case{"no such slot", "success=1&randomKey=77&staffOrder=8&staffFloor=1&staffRoom=2"},
+             Case{"negative slot", "success=1&randomKey=77&staffOrder=-1&staffFloor=1&staffRoom=2"},
+             Case{"lost on the way", nullptr},
+         }) {
+        transport_.sent.clear();
+        main_->floorsDrawn.clear();
+        main_->staffPlacementHandler(2, 1, 2);
+        if (c.answer)
+            transport_.answer(0, c.answer);
+        else
+            transport_.fail(0, "connection reset");
+        for (size_t slot = 0; slot < kSlots; ++slot)
+            EXPECT_EQ(seat(slot), slot == 5 ? "5/4 5/4" : "/ /") << c.what << " slot " << slot;
+        EXPECT_EQ(main_->staffStateArray[2], Main::STAFF_SIT) << c.what;
+        // The floor view that the seat picker hid comes back for the desk's floor.
+        EXPECT_EQ(main_->floorsDrawn, std::vector<int32_t>{1}) << c.what;
+    }
+}
+
+TEST_F(DeskPlacement, ClearEmptiesTheSeatAndDrawsTheFloorAgain) {
+    main_->staffClearHandler(5, 5);
+    ASSERT_EQ(transport_.sent.size(), 1u);
+    EXPECT_NE(transport_.sent[0].url.find("staffclear.php"), std::string::npos);
+    EXPECT_EQ(transport_.sent[0].form.value("inven_staff_order"), "5");
+    transport_.answer(0, "success=1&randomKey=77&staffOrder=5");
+    EXPECT_EQ(seat(5), "/ /");
+    EXPECT_EQ(main_->staffStateArray[5], Main::STAFF_SIT) << "the figure keeps its state";
+    EXPECT_EQ(main_->floorsDrawn, std::vector<int32_t>{5});
+
+    main_->allStaffDataArray[5].staffFloor = main_->staffFloorArray[5] = "5";
+    main_->allStaffDataArray[5].staffRoom = main_->staffRoomArray[5] = "4";
+    main_->floorsDrawn.clear();
+    main_->staffClearHandler(5, 5);
+    transport_.answer(1, "success=0&randomKey=77&staffOrder=5");
+    EXPECT_EQ(seat(5), "5/4 5/4");
+    EXPECT_TRUE(main_->floorsDrawn.empty());
+}
+
+TEST_F(DeskPlacement, TheBusySignGoesWithEveryEndOfARequest) {
+    platform::runtime::SoundMixer mixer{clock_, platform::runtime::SoundMixer::Output::Null};
+    platform::runtime::AssetManager noPictures{mixer};
+    game::Root::assets = &noPictures;
+    const auto indicator = makeRef<game::ProcessIndicator>();
+    game::Root::loaderMC = indicator.get();
+    // The game's own client, which takes the sign down when nobody else can.
+    game::NetManager net{transport_,
+                         clock_,
+                         {"http://127.0.0.1:8080/ko/", "http://127.0.0.1:8080/ja/",
+                          "http://127.0.0.1:8080", "ko", "1.5.02"},
+                         {[] { return game::Root::loaderMC->claimWait(); },
+                          [] { game::Root::loaderMC->setVisible(false); }, nullptr}};
+    game::Root::netManager = &net;
+    struct Case {
+        const char* what;
+        bool clear;
+        std::function<void()> end;  // none: the request could not leave
+    };
+    for (const Case& c : {
+             Case{"seated", false,
+                  [&] { transport_.answer(0, "success=1&staffOrder=2&staffFloor=1&staffRoom=1"); }},
+             Case{"refused", false, [&] { transport_.answer(0, "success=0"); }},
+             Case{"cleared", true, [&] { transport_.answer(0, "success=1&staffOrder=5"); }},
+             Case{"clear refused", true, [&] { transport_.answer(0, "success=2"); }},
+             Case{"broken answer", true, [&] { transport_.answer(0, ""); }},
+             Case{"no connection", false, [&] { transport_.fail(0, "reset"); }},
+             Case{"never sent", true, nullptr},
+         }) {
+        transport_.sent.clear();
+        transport_.unreachable = !c.end;
+        if (c.clear)
+            main_->staffClearHandler(5, 5);
+        else
+            main_->staffPlacementHandler(2, 1, 1);
+        if (c.end) {
+            EXPECT_TRUE(indicator->visible()) << c.what;
+            c.end();
+        }
+        EXPECT_FALSE(indicator->visible()) << c.what;
+    }
+    transport_.unreachable = false;
+    game::Root::loaderMC = nullptr;
+    game::Root::assets = nullptr;
+}
+
+TEST_F(DeskPlacement, FloorsWithSomebodySeated) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> floors;  // by slot
+        std::vector<int32_t> seatedFloors;
+    };
+    for (const Case& c : {
+             Case{"nobody seated", {"", "0", "", "", "", "", "", ""}, {}},
+             Case{"two on 3, one on 5", {"3", "", "3", "5", "", "", "", ""}, {3, 5}},
+             Case{"above the tower", {"41", "", "", "", "", "", "", ""}, {}},
+             Case{"the top floor", {"40", "1", "", "", "", "", "", ""}, {1, 40}},
+         }) {
+        for (size_t slot = 0; slot < kSlots; ++slot)
+            main_->allStaffDataArray[slot].staffFloor = c.floors[slot];
+        main_->checkStaffNumOfPlacement();
+        ASSERT_EQ(main_->isStaffExistOnFloorArray.size(),
+                  static_cast<size_t>(game::GameSetting::MAX_AVAIL_FLOOR) + 1)
+            << c.what;
+        std::vector<int32_t> seated;
+        for (size_t f = 0; f < main_->isStaffExistOnFloorArray.size(); ++f)
+            if (main_->isStaffExistOnFloorArray[f] == 1) seated.push_back(static_cast<int32_t>(f));
+        EXPECT_EQ(seated, c.seatedFloors) << c.what;
+        EXPECT_EQ(main_->isStaffExistOnFloorNum, static_cast<int32_t>(c.seatedFloors.size()))
+            << c.what;
+    }
+}
+
+}  // namespace

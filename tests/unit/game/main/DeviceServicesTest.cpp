@@ -1,0 +1,83 @@
+// What the main object sets up with the device once per process: notifications and, on
+// Android, the offer wall's callbacks.
+#include <gtest/gtest.h>
+
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "platform/ext/AdAnalytics.hpp"
+#include "platform/runtime/App.hpp"
+#include "tests/unit/game/utils/SharedUiScene.hpp"
+#include "tests/unit/platform/runtime/TempFolder.hpp"
+
+namespace {
+
+using game::Main;
+using platform::core::makeRef;
+using platform::ext::AdAnalytics;
+using platform::ext::LocalNotifications;
+
+class MainDevice : public ::testing::Test {
+protected:
+    void SetUp() override { game::Root::app = &app_; }
+    void TearDown() override {
+        game::Root::app = nullptr;
+        game::Root::adAnalyticsKit = game::Root::offerWallKit = nullptr;
+        game::AppSettings::isIOS = false;
+    }
+
+    sharedui::SharedUiScene scene_{{"sound"}};
+    platform::runtime::App app_{{}, scene_.harness.clock()};
+};
+
+TEST_F(MainDevice, NotificationsOnIosClearTheBadgeAndAskLeave) {
+    game::AppSettings::isIOS = true;
+    auto main = makeRef<Main>();
+    ASSERT_TRUE(main->localNotifications);
+    EXPECT_EQ(main->localNotifications->calls(),
+              (std::vector<std::string>{"setBadge(0)", "requestPermission()"}));
+    main->initSharedObject();
+    EXPECT_TRUE(main->isPushOn);
+
+    // Without leave the switch is off after every title screen, whatever the save said.
+    TempFolder elsewhere;
+    main->localNotifications =
+        makeRef<LocalNotifications>(scene_.stage(), app_.timers(), true, elsewhere.path());
+    game::LocalSaveData::getData().setText("gamerId", "kim01");
+    game::LocalSaveData::getData().setFlag("isPushOn", true);
+    main->initSharedObject();
+    EXPECT_FALSE(main->isPushOn);
+    EXPECT_FALSE(game::LocalSaveData::getData().flag("isPushOn"));
+}
+
+TEST_F(MainDevice, AndroidAsksNothingAndHearsTheOfferWall) {
+    AdAnalytics kit(scene_.stage(), scene_.harness.clock());
+    game::Root::adAnalyticsKit = game::Root::offerWallKit = &kit;
+    struct Listening : Main {
+        int rewards = 0, closed = 0;
+        void OnClientRewardEventCallback(const platform::ext::ExtensionStatus& s) override {
+            rewards += s.code == AdAnalytics::GET_REWARD_INFO;
+        }
+        void OnClosedOfferWallPage(const platform::ext::ExtensionStatus&) override { ++closed; }
+    };
+    auto main = makeRef<Listening>();
+    EXPECT_TRUE(main->localNotifications->calls().empty());
+    EXPECT_TRUE(kit.inSession());
+
+    kit.openOfferWall();
+    kit.earnTestReward();
+    kit.requestPendingRewards();
+    kit.closeOfferWall();
+    EXPECT_EQ(main->rewards, 1);
+    EXPECT_EQ(main->closed, 1);
+}
+
+TEST_F(MainDevice, NoDeviceServicesNoNotifications) {
+    game::Root::app = nullptr;
+    game::AppSettings::isIOS = true;
+    auto main = makeRef<Main>();
+    EXPECT_FALSE(main->localNotifications);
+    main->initSharedObject();
+    EXPECT_TRUE(main->isPushOn);
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/net/NetManager.hpp"
+#include "game/utils/ModalStack.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/runtime/App.hpp"
+#include "tests/unit/game/net/RecordingTransport.hpp"
+#include "tests/unit/game/utils/SharedUiScene.hpp"
+
+namespace {
+
+using game::Main;
+using game::ModalStack;
+using platform::core::makeRef;
+
+// Records which action each answer reached, with its arguments.
+class RecordingMain : public Main {
+public:
+    std::vector<std::string> calls;
+
+    void useCubeForDeposit(int32_t c) override { record("useCubeForDeposit", c); }
+    void useCubeForInvest(int32_t c) override { record("useCubeForInvest", c); }
+    void usingCubeForProject(int32_t k, int32_t c) override { record("usingCubeForProject", k, c); }
+    void hireApplicant(int32_t cost, const std::string& id, int32_t place) override {
+        record("hireApplicant", cost, id, place);
+    }
+    void usingCubeForSpecialApplicant(int32_t c) override {
+        record("usingCubeForSpecialApplicant", c);
+    }
+    void buildNextOfficeStartOnServer(const game::ServerAnswer& a) override {
+        record("buildNextOfficeStartOnServer", a.text("success"));
+    }
+    void usingCubeForBuild(int32_t c) override { record("usingCubeForBuild", c); }
+    void startUpgradeOffice(int32_t f) override { record("startUpgradeOffice", f); }
+    void usingCubeForUpgrade(int32_t f, int32_t c) override { record("usingCubeForUpgrade", f, c); }
+    void fireStaff(int32_t s) override { record("fireStaff", s); }
+    void promoteStaff(int32_t s, int32_t m) override { record("promoteStaff", s, m); }
+    void showStaffPopup(int32_t s, int32_t f, int32_t, const std::string&) override {
+        record("showStaffPopup", s, f);
+    }
+    void allStaffStressOut(int32_t m) override { record("allStaffStressOut", m); }
+    void buyStaffBox(int32_t c) override { record("buyStaffBox", c); }
+
+private:
+    template <typename... Args>
+    void record(const char* name, const Args&... args) {
+        std::string call = std::string(name) + "(";
+        ((call += toText(args) + ","), ...);
+        if (call.back() == ',') call.pop_back();
+        calls.push_back(call + ")");
+    }
+    static std::string toText(int32_t v) { return std::to_string(v); }
+    static std::string toText(const std::string& v) { return v; }
+};
+
+class Dialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ModalStack::reset();
+        main_ = makeRef<RecordingMain>();
+    }
+    void TearDown() override {
+        main_->removeAlert();
+        ModalStack::reset();
+        game::Root::netManager = nullptr;
+        game::Root::app = nullptr;
+        Main::userData.reset();
+    }
+
+    bool tap(const char* name) { return scene_.harness.tap(name); }
+    // Taps the newest alert's close button where it is; a tap by name would find the oldest.
+    void closeNewestAlert() {
+        ASSERT_TRUE(main_->closeBtnOnAlert);
+        auto b = main_->closeBtnOnAlert->bounds(&scene_.stage());
+        scene_.harness.tap(platform::display::Point{b.x + b.width / 2, b.y + b.height / 2});
+    }
+    bool shown(const char* name) { return scene_.harness.find(name) != nullptr; }
+
+    sharedui::SharedUiScene scene_{{"graphics", "ui_ko"}, 1280};
+    platform::core::Ref<RecordingMain> main_;
+};
+
+TEST_F(Dialogs, EveryQuestionTypeReachesItsAction) {
+    struct Case {
+        int32_t type, param;
+        std::string param2;
+        int32_t param3;
+        std::string reached;
+    };
+    const std::vector<Case> cases = {
+        {10, 7, "", -1, "useCubeForDeposit(7)"},
+        {20, 9, "", -1, "useCubeForInvest(9)"},
+        {30, 7, "", 12, "usingCubeForProject(7,12)"},
+        {40, 5000, "2005", 2, "hireApplicant(5000,2005,2)"},
+        {40, 9000, "3007", -1, "hireApplicant(9000,3007,-1)"},
+        {50, 3, "", -1, "usingCubeForSpecialApplicant(3)"},
+        {70, 4, "", -1, "usingCubeForBuild(4)"},
+        {80, 0, "", -1, "startUpgradeOffice(0)"},
+        {90, 3, "", 6, "usingCubeForUpgrade(3,6)"},
+        {100, 11, "", -1, "fireStaff(11)"},
+        {110, 11, "", 3000, "promoteStaff(11,3000)"},
+        {130, 240, "", -1, "allStaffStressOut(240)"},
+        {140, 4, "", -1, "buyStaffBox(4)"},
+    };
+    for (const Case& c : cases) {
+        main_->calls.clear();
+        main_->alertQuestion("?", c.type, c.param, c.param2, c.param3);
+        ASSERT_TRUE(tap("yesBtn")) << c.type;
+        EXPECT_EQ(main_->calls, std::vector<std::string>{c.reached}) << c.type;
+        EXPECT_FALSE(Main::isWindowOpen()) << c.type;
+    }
+
+    // Unknown codes, and the callback types without a callback, only close.
+    for (int32_t type : {0, 15, 150, 160, 999}) {
+        main_->calls.clear();
+        main_->alertQuestion("?", type);
+        ASSERT_TRUE(tap("yesBtn"));
+        EXPECT_TRUE(main_->calls.empty()) << type;
+        EXPECT_FALSE(Main::isWindowOpen());
+    }
+    for (int32_t type : {150, 160}) {
+        int called = 0;
+        main_->alertQuestion("?", type, 0, "", 1, [&] { ++called; });
+        ASSERT_TRUE(tap("yesBtn"));
+        EXPECT_EQ(called, 1) << type;
+    }
+}
+
+TEST_F(Dialogs, BuildingTheNextFloorAsksTheServer) {
+    game::testing::RecordingTransport transport;
+    game::NetManager net(transport, scene_.harness.clock(),
+                         {"http://127.0.0.1:8080/ko/", "http://127.0.0.1:8080/ja/",
+                          "http://127.0.0.1:8080", "ko", "1.5.02"});
+    game::Root::netManager = &net;
+    Main::userData = game::UserData("kim01", "pw", 77, 5);
+    main_->currentMaxFloorNum = 3;
+
+    main_->alertQuestion("?", 60, 250000);
+    ASSERT_TRUE(tap("yesBtn"));
+    ASSERT_EQ(transport.sent.size(), 1u);
+    EXPECT_NE(transport.sent[0].url.find("nextoffice.php"), std::string::npos);
+    EXPECT_EQ(transport.sent[0].form.value("next_office_price"), "250000");
+    EXPECT_EQ(transport.sent[0].form.value("next_office_floor"), "4");
+    transport.answer(0, "success=1&randomKey=77");
+    EXPECT_EQ(main_->calls, std::vector<std::string>{"buildNextOfficeStartOnServer(1)"});
+}
+
+TEST_F(Dialogs, QuitQuestionEndsTheAppOrIsDeclined) {
+    platform::runtime::App app({}, scene_.harness.clock());
+    game::Root::app = &app;
+    main_->isOpenAlertQuestionForQuitGame = true;
+    main_->alertQuestion("?", 120);
+    ASSERT_TRUE(tap("noBtn"));
+    EXPECT_FALSE(main_->isOpenAlertQuestionForQuitGame);
+    EXPECT_FALSE(app.exitRequested());
+
+    main_->alertQuestion("?", 120);
+    ASSERT_TRUE(tap("yesBtn"));
+    EXPECT_TRUE(app.exitRequested());
+}
+
+TEST_F(Dialogs, DecliningFireOrPromoteReopensTheCard) {
+    for (int32_t type : {100, 110}) {
+        main_->calls.clear();
+        main_->floorNumForPlacement = 4;
+        main_->staffBlockQuad = makeRef<platform::display::Quad>(640, 1000, 0);
+        scene_.stage().addChild(main_->staffBlockQuad);
+        main_->alertQuestion("?", type, 11);
+        ASSERT_TRUE(tap("noBtn"));
+        EXPECT_EQ(main_->calls, std::vector<std::string>{"showStaffPopup(11,4)"}) << type;
+        EXPECT_EQ(main_->staffBlockQuad->parent(), nullptr) << type;
+    }
+    // Without a blocker up, declining still reopens the card.
+    main_->staffBlockQuad = nullptr;
+    main_->calls.clear();
+    main_->alertQuestion("?", 100, 2);
+    ASSERT_TRUE(scene_.harness.pressBack());
+    EXPECT_EQ(main_->calls, (std::vector<std::string>{"showStaffPopup(2,4)"}));
+}
+
+TEST_F(Dialogs, DecliningSetsTheBackKeyCountByWindow) {
+    for (auto [window, count] : {std::pair{Main::HOME_WINDOW, 1}, {Main::STAFF_WINDOW, 0}}) {
+        main_->currentOpenWindow = window;
+        main_->countBackBtnPressed = 5;
+        main_->alertQuestion("?", 30, 1, "", 2);
+        ASSERT_TRUE(tap("noBtn"));
+        EXPECT_EQ(main_->countBackBtnPressed, count) << window;
+        EXPECT_TRUE(main_->calls.empty());
+    }
+}
+
+TEST_F(Dialogs, BackKeyDeclinesTheNewestQuestionOnly) {
+    main_->alert("first");
+    main_->alertQuestion("older", 10, 1);
+    main_->alertQuestion("newer", 20, 2);
+    EXPECT_EQ(ModalStack::count(), 3);
+
+    EXPECT_TRUE(scene_.harness.pressBack());
+    EXPECT_EQ(ModalStack::count(), 2);
+    EXPECT_TRUE(scene_.harness.pressBack());
+    EXPECT_EQ(ModalStack::count(), 1);
+    EXPECT_TRUE(main_->calls.empty());
+    // The alert stays; the back key is not for it.
+    EXPECT_FALSE(scene_.harness.pressBack());
+    EXPECT_TRUE(Main::isWindowOpen());
+    closeNewestAlert();
+    EXPECT_FALSE(Main::isWindowOpen());
+}
+
+TEST_F(Dialogs, AlertsStackAndEachClosesItself) {
+    main_->alert("first");
+    main_->alert("second");
+    ASSERT_TRUE(main_->alertText);
+    EXPECT_EQ(main_->alertText->text(), "second");
+    EXPECT_TRUE(main_->alertText->autoScale());
+
+    closeNewestAlert();
+    EXPECT_TRUE(Main::isWindowOpen());
+    EXPECT_EQ(main_->alertText->text(), "first");
+    closeNewestAlert();
+    EXPECT_FALSE(Main::isWindowOpen());
+    EXPECT_FALSE(main_->alertText || main_->alertQuad || main_->closeBtnOnAlert);
+
+    // The update message cannot be closed; only the market's redraw takes alerts down.
+    main_->alert("update", false);
+    EXPECT_FALSE(main_->closeBtnOnAlert->visible());
+    main_->alert("other");
+    closeNewestAlert();
+    EXPECT_TRUE(Main::isWindowOpen());
+    main_->removeAlert();
+    EXPECT_FALSE(Main::isWindowOpen());
+}
+
+TEST_F(Dialogs, DimLayerCoversTheWholeStageAndTheBoxSitsInPlace) {
+    main_->alert("message");
+    ASSERT_TRUE(main_->alertBlockQuad);
+    auto dim = main_->alertBlockQuad->bounds(&scene_.stage());
+    EXPECT_EQ(dim.height, 1280);
+    EXPECT_EQ(dim.width, 640);
+    auto frame = main_->alertOutlineQuad->bounds(&scene_.stage());
+    EXPECT_EQ(frame.x, 64);
+    EXPECT_EQ(frame.y, 360);
+    // Nothing beneath takes a touch while it is up.
+    EXPECT_EQ(scene_.harness.tap({20, 1270}), main_->alertBlockQuad.get());
+}
+
+}  // namespace

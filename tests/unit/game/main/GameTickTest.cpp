@@ -1,0 +1,348 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <nlohmann/json.hpp>
+
+#include "game/CacheSaveData.hpp"
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "game/app/tables/VideoRewards.hpp"
+#include "game/app/tables/XmlData_KO.hpp"
+#include "game/main/TowerDice.hpp"
+#include "platform/runtime/App.hpp"
+#include "platform/runtime/Clock.hpp"
+#include "platform/runtime/DataFolder.hpp"
+#include "platform/runtime/Random.hpp"
+#include "tests/unit/platform/runtime/TempFolder.hpp"
+
+namespace {
+
+using game::GameSetting;
+using game::LocalSaveData;
+using game::Main;
+using game::TowerDice;
+using platform::core::makeRef;
+
+// Scripted draws first, then 0.5 for ever: a draw at which nothing comes, breaks or sleeps.
+class ScriptedRandom final : public platform::runtime::Random {
+public:
+    explicit ScriptedRandom(std::deque<double>& draws) : draws_(draws) {}
+    double next() override {
+        if (draws_.empty()) return 0.5;
+        const double u = draws_.front();
+        draws_.pop_front();
+        return u;
+    }
+
+private:
+    std::deque<double>& draws_;
+};
+
+// A draw that rolls `value` on a die of n faces.
+double face(int32_t value, int32_t n) {
+    return (value - 0.5) / n;
+}
+
+// The main object with the features it calls written down instead of run.
+class TickMain : public Main {
+public:
+    std::vector<int32_t> finished;
+    std::vector<std::pair<int32_t, int32_t>> customers;
+    std::vector<std::pair<int32_t, bool>> stockRedraws;
+    int32_t requireTime = 0;
+    bool videoReady = false;
+
+    void projectFinish(int32_t k) override { finished.push_back(k); }
+    int32_t getProjectRequireTime(int32_t, int32_t) const override { return requireTime; }
+    void showCustomer(int32_t floor, int32_t dice) override { customers.emplace_back(floor, dice); }
+    void drawStockWindow(int32_t tab, bool simulation) override {
+        stockRedraws.emplace_back(tab, simulation);
+    }
+    bool isRewardedVideoReady() const override { return videoReady; }
+};
+
+class GameTick : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::runtime::DataFolder::set(folder_.path());
+        LocalSaveData::reset();
+        GameSetting::MAX_AVAIL_FLOOR = 40;
+        game::Root::xmlData = &tables_;
+        platform::runtime::Random::install(std::make_unique<ScriptedRandom>(draws_));
+        main_ = makeRef<TickMain>();
+        main_->LIMIT_STAFF_NUM = 180;
+        main_->initArrays();
+        main_->allStaffDataArray.resize(180);
+        for (size_t i = 0; i < 180; ++i)
+            main_->allStaffDataArray[i].order = static_cast<int32_t>(i);
+        main_->brokenPCArray.assign(160, 0);
+        main_->projectStartTimeArray.assign(120, -1);
+        main_->projectCompleteArray.assign(120, 0);
+        main_->sumOfWorkArray.assign(120, 0);
+        main_->staffStateArray.assign(180, 0);
+        main_->officeUpgradeInfoArray = {std::string("0")};
+        main_->currentMaxFloorNum = 1;
+        main_->maxKeepNum = 1;
+        main_->currentOpenWindow = Main::HOME_WINDOW;
+        game::CacheSaveData::vehicle_bonus_business = 0;
+    }
+    void TearDown() override {
+        platform::runtime::Random::reset();
+        game::Root::xmlData = nullptr;
+        game::Root::app = nullptr;
+        Main::timeStampFromServer = 0;
+        Main::isTutorialOn = 0;
+        LocalSaveData::reset();
+        GameSetting::reset();
+        platform::runtime::DataFolder::reset();
+    }
+
+    // Ticks until the clock reads `clock`.
+    void tickTo(int64_t clock) {
+        while (Main::timeStampFromServer < clock) main_->gameTimerHandler();
+    }
+    nlohmann::json saved(const std::string& key) { return LocalSaveData::getData().value(key); }
+
+    TempFolder folder_;
+    game::XmlData_KO tables_;
+    std::deque<double> draws_;
+    platform::core::Ref<TickMain> main_;
+};
+
+struct GradeCase {
+    int32_t lobbyLevel;
+    int32_t dice;
+    int32_t grade;
+};
+
+TEST(TowerDiceTables, ApplicantGrades) {
+    for (auto [level, dice, grade] : {GradeCase{0, 1, 2},
+                                      {0, 20, 2},
+                                      {0, 21, 1},
+                                      {1, 20, 2},
+                                      {1, 100, 1},
+                                      {2, 70, 1},
+                                      {2, 71, 2},
+                                      {2, 98, 2},
+                                      {2, 99, 3},
+                                      {2, 100, 3}})
+        EXPECT_EQ(TowerDice::applicantGrade(level, dice), grade) << level << " " << dice;
+    for (auto [dice, grade] : {std::pair{1, 2}, {69, 2}, {70, 3}, {97, 3}, {98, 4}, {100, 4}})
+        EXPECT_EQ(TowerDice::specialApplicantGrade(dice), grade) << dice;
+}
+
+TEST(TowerDiceTables, CustomerFloors) {
+    for (auto [dice, floor] : {std::pair{1, 1},
+                               {20, 1},
+                               {21, 2},
+                               {35, 2},
+                               {36, 3},
+                               {65, 5},
+                               {66, 6},
+                               {90, 10},
+                               {91, 11},
+                               {100, 15},
+                               {101, 16},
+                               {104, 19},
+                               {105, 20},
+                               {110, 20},
+                               {111, 0},
+                               {0, 0},
+                               {50000, 0}})
+        EXPECT_EQ(TowerDice::customerFloor(dice), floor) << dice;
+}
+
+TEST_F(GameTick, ApplicantArrivesOnTheLobbysBeat) {
+    Main::timeStampFromServer = 1000;
+    // Clock 1001 to 1009: no arrival, so no applicant draw is taken.
+    tickTo(1009);
+    EXPECT_TRUE(main_->keepApplicantIdArray.empty());
+    // At 1010 a roll of 20 gives two stars, then the pick among the 24 later two-star ids.
+    draws_ = {face(20, 100), face(3, 24)};
+    tickTo(1010);
+    EXPECT_EQ(main_->keepApplicantIdArray, std::vector<std::string>{"2004"});
+    EXPECT_EQ(saved("keepApplicantIdArray"), nlohmann::json::array({"2004"}));
+    // The lobby is full at one: nobody more at 1020.
+    tickTo(1020);
+    EXPECT_EQ(main_->keepApplicantIdArray.size(), 1u);
+}
+
+TEST_F(GameTick, NoApplicantWhileTheLobbyIsShownOrSomeoneWalksOut) {
+    main_->maxKeepNum = 5;
+    main_->officeUpgradeInfoArray = {std::string("1")};
+    Main::timeStampFromServer = 1000;
+    // Level 1 waits 20 s: 1010 brings nobody, 1020 brings a one-star applicant.
+    tickTo(1019);
+    EXPECT_TRUE(main_->keepApplicantIdArray.empty());
+    draws_ = {face(21, 100), face(1, 12)};
+    tickTo(1020);
+    EXPECT_EQ(main_->keepApplicantIdArray, std::vector<std::string>{"1002"});
+    main_->currentOpenWindow = Main::LOBBY_APPLICANT_WINDOW;
+    tickTo(1040);
+    main_->currentOpenWindow = Main::STAFF_WINDOW;
+    main_->kickApplicantId = "1002";
+    tickTo(1060);
+    EXPECT_EQ(main_->keepApplicantIdArray.size(), 1u);
+    // Off home the turned-away applicant walks on 20 units a second.
+    EXPECT_EQ(main_->kickApplicantArtPositionX, 20 * 20);
+}
+
+TEST_F(GameTick, SpecialApplicantOfATopLobbyStaysAnHour) {
+    main_->officeUpgradeInfoArray = {std::string("2")};
+    main_->maxKeepNum = 0;
+    Main::timeStampFromServer = 1'800'000'000;
+    draws_ = {face(98, 100), face(39, 39)};
+    tickTo(1'800'000'001);
+    const std::string special = main_->keepSpecialApplicantId;
+    EXPECT_EQ(special.substr(0, 1), "4");
+    EXPECT_EQ(main_->timeStampForSpecialApplicant, 1'800'000'001);
+    EXPECT_EQ(saved("keepSpecialApplicantId"), special);
+    // Still there with one second left; gone when none is.
+    tickTo(1'800'003'600);
+    EXPECT_EQ(main_->keepSpecialApplicantId, special);
+    tickTo(1'800'003'601);
+    EXPECT_EQ(main_->keepSpecialApplicantId, "");
+    EXPECT_EQ(saved("timeStampForSpecialApplicant"), 0);
+}
+
+TEST_F(GameTick, CustomerDiceAndLifetime) {
+    Main::timeStampFromServer = 5000;
+    // Top dice of the table on the widest die: floor 20; one more brings nobody.
+    draws_ = {face(110, 50000)};
+    main_->gameTimerHandler();
+    draws_ = {face(111, 50000)};
+    main_->gameTimerHandler();
+    // The best vehicle narrows the die to 48400.
+    game::CacheSaveData::vehicle_bonus_business = 16;
+    draws_ = {face(36, 48400)};
+    main_->gameTimerHandler();
+    EXPECT_EQ(main_->customers, (std::vector<std::pair<int32_t, int32_t>>{{20, 110}, {3, 36}}));
+
+    main_->customerId = "6002";
+    main_->customerFloorNum = 3;
+    main_->timeStampForCustomer = 5003;
+    tickTo(5003 + 3599);
+    EXPECT_EQ(main_->customerId, "6002");
+    tickTo(5003 + 3600);
+    EXPECT_EQ(main_->customerId, "");
+    EXPECT_EQ(main_->customerFloorNum, 0);
+    EXPECT_EQ(saved("customerId"), "");
+}
+
+TEST_F(GameTick, ShareMarketRedrawsOncePerPeriod) {
+    main_->currentOpenWindow = Main::STOCK_WINDOW;
+    main_->refreshTimeOnServer = 7;
+    main_->stockTapNum = 2;
+    main_->watch60Text = makeRef<platform::display::TextField>(100, 20, "");
+    Main::timeStampFromServer = 180 * 100;
+    tickTo(180 * 100 + 9);
+    EXPECT_TRUE(main_->stockRedraws.empty());
+    EXPECT_EQ(main_->watch60Text->text(), "1s");
+    tickTo(180 * 100 + 10);
+    EXPECT_EQ(main_->stockRedraws, (std::vector<std::pair<int32_t, bool>>{{2, false}}));
+    EXPECT_EQ(main_->watch60Text->text(), "180s");
+    EXPECT_EQ(main_->currentOpenWindow, Main::STOCK_WINDOW);
+    // During a tutorial the period's redraw is skipped, not put off.
+    Main::isTutorialOn = 1;
+    tickTo(180 * 101 + 10);
+    Main::isTutorialOn = 0;
+    main_->isUserInSimulation = true;
+    tickTo(180 * 102 + 10);
+    EXPECT_EQ(main_->stockRedraws, (std::vector<std::pair<int32_t, bool>>{{2, false}, {2, true}}));
+}
+
+TEST_F(GameTick, BackgroundAppQuitsAfter180Ticks) {
+    platform::runtime::ManualClock clock;
+    platform::runtime::App app(platform::runtime::AppConfig{}, clock);
+    game::Root::app = &app;
+    main_->deviceHomeBtnIsClicked = true;
+    for (int i = 0; i < 180; ++i) main_->gameTimerHandler();
+    EXPECT_FALSE(app.exitRequested());
+    main_->gameTimerHandler();
+    EXPECT_TRUE(app.exitRequested());
+}
+
+TEST_F(GameTick, ProjectCountsDownToItsFinishReport) {
+    main_->requireTime = 30;
+    main_->allStaffDataArray[0].staffFloor = std::string("1");
+    Main::timeStampFromServer = 2000;
+    main_->projectStartTimeArray[1] = 2000;
+    main_->sumOfWorkArray[1] = 30;
+    auto gauge = makeRef<platform::display::Quad>(78, 10);
+    auto text = makeRef<platform::display::TextField>(100, 20, "");
+    main_->projectRedGageArray[0] = gauge;
+    main_->projectRemainTimeArray[0] = text;
+    const int32_t total = main_->getProjectTimes(30, 1, 1).projectOriginalTime;
+    ASSERT_GT(total, 2);
+    ASSERT_LT(total, 100000) << total;
+    tickTo(2000 + total - 1);
+    EXPECT_TRUE(main_->finished.empty());
+    EXPECT_EQ(text->text(), game::NumberFormat::secondToHour(1));
+    // At zero the finish is asked, and again every tick until an answer marks it done.
+    tickTo(2000 + total + 1);
+    EXPECT_EQ(main_->finished, (std::vector<int32_t>{1, 1}));
+    EXPECT_EQ(gauge->width(), 0);
+    main_->projectCompleteArray[1] = 1;
+    main_->gameTimerHandler();
+    EXPECT_EQ(main_->finished.size(), 2u);
+}
+
+TEST_F(GameTick, DesksBreakAndStaffSleepByTheOneBasedRoll) {
+    main_->currentMaxFloorNum = 2;
+    main_->allStaffDataArray[3].staffId = std::string("1003");
+    main_->allStaffDataArray[3].staffFloor = std::string("2");
+    main_->allStaffDataArray[3].staffRoom = std::string("4");
+    main_->staffStateArray[3] = Main::STAFF_SIT;
+    Main::timeStampFromServer = 7;
+    // Computer: 941 is above the small tower's 940, the desk roll 8 is desk index 7.
+    // Sleep: 941 again, desk roll 8 is floor 2 room 4, where slot 3 sits.
+    draws_ = {0.5, face(941, 1000), face(8, 8), face(941, 1000), face(8, 8)};
+    main_->gameTimerHandler();
+    EXPECT_EQ(main_->brokenPCArray[7], 1);
+    EXPECT_EQ(main_->sleepingStaffArray[7], 1);
+    EXPECT_EQ(saved("brokenPCArray")[7], 1);
+    EXPECT_EQ(saved("sleepingStaffArray")[7], 1);
+    // 940 breaks nothing.
+    draws_ = {0.5, face(940, 1000), face(940, 1000)};
+    main_->gameTimerHandler();
+    EXPECT_EQ(std::count(main_->brokenPCArray.begin(), main_->brokenPCArray.end(), 1), 1);
+}
+
+TEST_F(GameTick, VisitorsComeBelowTheThresholdAndLeaveAfter181Seconds) {
+    Main::timeStampFromServer = 100;
+    // Customer quiet, desks quiet, then the spy's 21 is below 22; the reporter's 22 is not.
+    draws_ = {0.5, 0.5, 0.5, face(21, 1000), face(1, 1), face(22, 1000)};
+    main_->gameTimerHandler();
+    EXPECT_TRUE(main_->isSpyOn);
+    EXPECT_FALSE(main_->isReporterOn);
+    EXPECT_EQ(main_->spyShowTimestamp, 101);
+    tickTo(281);
+    EXPECT_TRUE(main_->isSpyOn);
+    tickTo(282);
+    EXPECT_FALSE(main_->isSpyOn);
+    EXPECT_EQ(main_->spyShowTimestamp, 0);
+}
+
+TEST_F(GameTick, GiftBoxOnlyWhileAVideoIsReady) {
+    // A seed whose roll brings a box at seconds 101 and 102.
+    while (!game::VideoRewards::giftBoxAppears(main_->giftBoxSeed, 101) ||
+           !game::VideoRewards::giftBoxAppears(main_->giftBoxSeed, 102))
+        ++main_->giftBoxSeed;
+    Main::timeStampFromServer = 100;
+    main_->gameTimerHandler();
+    EXPECT_FALSE(main_->isGiftBoxOn);
+    main_->videoReady = true;
+    main_->gameTimerHandler();
+    EXPECT_TRUE(main_->isGiftBoxOn);
+    // Without a video it neither leaves nor comes.
+    main_->videoReady = false;
+    tickTo(500);
+    EXPECT_TRUE(main_->isGiftBoxOn);
+    main_->videoReady = true;
+    main_->gameTimerHandler();
+    EXPECT_FALSE(main_->isGiftBoxOn);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// The more-menu: its entries, the help pages, the settings switches, the staff book and the
+// company-name check.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/app/AppSettings.hpp"
+#include "game/app/tables/XmlData_KO.hpp"
+#include "game/view/grid/PictureBookItem.hpp"
+#include "tests/unit/game/main/MainScene.hpp"
+
+namespace {
+
+using game::LocalSaveData;
+using game::Main;
+using platform::core::makeRef;
+
+class GridMain : public Main {
+public:
+    std::vector<std::string> calls;
+    void checkOtherQuest(const std::string& event) override { calls.push_back(event); }
+    void drawItemStorePopup() override { calls.push_back("itemStore"); }
+    void onChangePictureBooklist(int32_t index) override {
+        calls.push_back("card " + std::to_string(index));
+    }
+};
+
+class GridWindow : public mainscene::MainScene<GridMain> {
+protected:
+    GridWindow() {
+        game::Root::xmlData = &tables_;
+        main_->xmlData = &tables_;
+        game::AppSettings::TUTOR_URL = "https://example.org/tutor";
+        open(-1);
+    }
+    ~GridWindow() override { game::Root::xmlData = nullptr; }
+
+    void open(int32_t page) {
+        main_->removeGridWindow();
+        main_->currentOpenWindow = Main::GRID_WINDOW;
+        main_->drawGridWindow(page);
+    }
+    bool tap(const char* name) { return scene_.harness.tap(name); }
+    bool shown(const char* name) { return scene_.harness.find(name) != nullptr; }
+    std::string helpText() { return main_->gridPage.helpText->text(); }
+    std::string helpRow(int row) { return std::string(tables_.helpXML().row(row).text()); }
+
+    game::XmlData_KO tables_;
+};
+
+TEST_F(GridWindow, EachEntryOfTheMainPageLeadsWhereItSays) {
+    struct Case {
+        const char* entry;
+        // What shows afterwards, and what was called.
+        const char* shows;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"collectBookBtn", "pictureBookList", {"collectBook"}},
+        {"itemStoreBtn", "collectBookBtn", {"itemStore"}},
+        {"helpBtn", "helpText", {"help"}},
+        {"settingBtn", "logoutBtn", {}},
+        {"tutorBtn", "webViewBar", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        main_->closeWebView();
+        main_->calls.clear();
+        open(-1);
+        ASSERT_TRUE(tap(c.entry));
+        EXPECT_TRUE(shown(c.shows));
+        EXPECT_EQ(main_->calls, c.calls);
+        EXPECT_EQ(main_->currentOpenWindow, Main::GRID_WINDOW);
+    }
+    ASSERT_TRUE(main_->webView);
+    EXPECT_EQ(main_->webView->url(), "https://example.org/tutor");
+}
+
+TEST_F(GridWindow, ATapWhileTheMenuScrollsDoesNothing) {
+    main_->gridScrollContainer->scrollToPosition(0, 100, 1);
+    scene_.harness.frame();
+    ASSERT_TRUE(main_->gridScrollContainer->isScrolling());
+    platform::display::Event tapped(platform::display::Event::TRIGGERED, true);
+    main_->gridPage.settingBtn->dispatchEvent(tapped);
+    EXPECT_TRUE(shown("collectBookBtn"));
+    EXPECT_FALSE(shown("logoutBtn"));
+}
+
+TEST_F(GridWindow, HelpPagesStopAtBothEndsAndStartAtTheFirst) {
+    const int last = tables_.helpXML().rowCount() - 1;
+    ASSERT_GT(last, 1);
+    open(1);
+    ASSERT_TRUE(tap("prevBtn"));
+    EXPECT_EQ(main_->currentHelpPage, 0);
+    EXPECT_EQ(helpText(), helpRow(0));
+    for (int page = 1; page <= last; ++page) ASSERT_TRUE(tap("nextBtn"));
+    EXPECT_EQ(helpText(), helpRow(last));
+    ASSERT_TRUE(tap("nextBtn"));
+    EXPECT_EQ(main_->currentHelpPage, last);
+    EXPECT_EQ(helpText(), helpRow(last));
+    ASSERT_TRUE(tap("prevBtn"));
+    EXPECT_EQ(helpText(), helpRow(last - 1));
+    open(1);
+    EXPECT_EQ(main_->currentHelpPage, 0);
+    EXPECT_EQ(helpText(), helpRow(0));
+}
+
+TEST_F(GridWindow, TheSwitchesActAtOnceAndAreKept) {
+    main_->bgmSoundPlay();
+    main_->keyboardSoundPlay();
+    ASSERT_TRUE(main_->localNotifications);
+    open(2);
+    struct Case {
+        const char* tapArea;
+        const char* key;
+        bool Main::*setting;
+        Main::ObjectRef game::GridPage::*mark;
+        // What is heard or scheduled after each of two taps.
+        std::function<void(bool on)> heard;
+    };
+    const Case cases[] = {
+        {"checkBtnForBgm", "isBgmOn", &Main::isBgmOn, &game::GridPage::checkIconForBgm,
+         [&](bool on) {
+             EXPECT_TRUE(main_->bgmSoundChannel->playing());
+             EXPECT_EQ(main_->bgmSoundChannel->volume(), on ? 0.5 : 0);
+         }},
+        {"checkBtnForEffect", "isEffectOn", &Main::isEffectOn, &game::GridPage::checkIconForEffect,
+         // Nobody sits at a desk: the clatter stays silent either way.
+         [&](bool) { EXPECT_EQ(main_->keyboardSoundChannel->volume(), 0); }},
+        {"checkBtnForPush", "isPushOn", &Main::isPushOn, &game::GridPage::checkIconForPush,
+         // Off cancels what was scheduled; on brings nothing back.
+         [&](bool) { EXPECT_TRUE(main_->localNotifications->scheduled().empty()); }},
+    };
+    main_->localNotifications->schedule(1003, 600, "t", "m", "a");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tapArea);
+        for (bool expected : {false, true}) {
+            ASSERT_TRUE(tap(c.tapArea));
+            EXPECT_EQ(main_.get()->*c.setting, expected);
+            EXPECT_EQ((main_->gridPage.*c.mark)->visible(), expected);
+            EXPECT_EQ(LocalSaveData::getData().flag(c.key), expected);
+            c.heard(expected);
+        }
+    }
+    // Effects on with staff at their desks: the clatter sounds at once.
+    main_->countSittingStaff = 3;
+    ASSERT_TRUE(tap("checkBtnForEffect"));
+    ASSERT_TRUE(tap("checkBtnForEffect"));
+    EXPECT_EQ(main_->keyboardSoundChannel->volume(), 0.5);
+    // Kept on the device: a fresh read of the save sees the last values.
+    LocalSaveData::reset();
+    EXPECT_TRUE(LocalSaveData::getData().flag("isBgmOn"));
+    EXPECT_TRUE(LocalSaveData::getData().flag("isPushOn"));
+}
+
+TEST_F(GridWindow, OnIOSTheNotificationSwitchWaitsForLeave) {
+    game::AppSettings::isIOS = true;
+    // A device of its own, which has not been asked yet.
+    const auto device = platform::runtime::DataFolder::get() / "ios";
+    std::filesystem::create_directories(device);
+    main_->localNotifications =
+        makeRef<platform::ext::LocalNotifications>(scene_.stage(), app_.timers(), true, device);
+    main_->isPushOn = false;
+    open(2);
+    ASSERT_TRUE(tap("checkBtnForPush"));
+    EXPECT_FALSE(main_->isPushOn);
+    EXPECT_FALSE(main_->gridPage.checkIconForPush->visible());
+    EXPECT_TRUE(main_->localNotifications->isRegistered());
+    ASSERT_TRUE(tap("checkBtnForPush"));
+    EXPECT_TRUE(main_->isPushOn);
+    EXPECT_TRUE(LocalSaveData::getData().flag("isPushOn"));
+}
+
+TEST_F(GridWindow, TheStaffBookListsEveryStaffRowAndOpensOnlyCollectedOnes) {
+    main_->collectBookArray1 = {"1", "0", ""};
+    main_->collectBookArray2 = {"0", "2"};
+    open(0);
+    const auto& items = main_->gridPage.pictureBookList->dataProvider();
+    ASSERT_EQ(static_cast<int>(items.size()), tables_.staffXML().rowCount());
+    struct Case {
+        const char* id;
+        bool isEnabled;
+    };
+    for (const Case c : {Case{"1001", true}, Case{"1002", false}, Case{"1003", false},
+                         Case{"1004", false},  // past the end of its grade's list
+                         Case{"2001", false}, Case{"2002", true}}) {
+        const auto found = std::find_if(items.begin(), items.end(), [&](const std::any& item) {
+            return std::any_cast<game::PictureBookItem>(item).id == c.id;
+        });
+        ASSERT_NE(found, items.end()) << c.id;
+        EXPECT_EQ(std::any_cast<game::PictureBookItem>(*found).isEnabled, c.isEnabled) << c.id;
+    }
+    EXPECT_EQ(std::any_cast<game::PictureBookItem>(items.front()).id,
+              std::string(tables_.staffXML().row(0).value("id")));
+    ASSERT_TRUE(tap("pictureBook1001"));
+    EXPECT_EQ(main_->calls, std::vector<std::string>{"card 0"});
+}
+
+TEST_F(GridWindow, TheNameCheckShowsOneLineByTheAnswer) {
+    signIn();
+    for (auto* line :
+         {&main_->duplicateShowText, &main_->duplicateShowText2, &main_->duplicateShowText3}) {
+        *line = makeRef<platform::display::TextField>(100, 20);
+        (*line)->setVisible(false);
+    }
+    struct Case {
+        const char* success;
+        // Taken, enter a name, free.
+        std::vector<bool> visible;
+    };
+    for (const Case& c : {Case{"1", {false, false, true}}, Case{"3", {false, false, true}},
+                          Case{"2", {false, true, false}}, Case{"4", {false, true, false}},
+                          Case{"5", {true, false, false}}}) {
+        main_->companyNameDuplicateCheck("NewName");
+        EXPECT_EQ(lastOperation(), "company_name_check");
+        EXPECT_EQ(lastField("company_name"), "NewName");
+        EXPECT_TRUE(busy());
+        answerLast(std::string("success=") + c.success);
+        EXPECT_FALSE(busy());
+        EXPECT_EQ((std::vector<bool>{main_->duplicateShowText->visible(),
+                                     main_->duplicateShowText2->visible(),
+                                     main_->duplicateShowText3->visible()}),
+                  c.visible)
+            << c.success;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// The desk markers and their bonus, the batching of the bonus report, the customer's arrival,
+// and the home buttons over the bottom bar with the work-all button's unfolding choice.
+#include "game/app/tables/PlayerLevels.hpp"
+#include "game/view/figures/DeskGeometry.hpp"
+#include "game/view/figures/FigureMotion.hpp"
+#include "game/view/tower/TowerGeometry.hpp"
+#include "tests/unit/game/main/HomeFigures.hpp"
+
+namespace figures {
+namespace {
+
+using game::DeskGeometry;
+using game::Main;
+
+TEST_F(HomeFigures, ADeskPaysTwoThreeOrFourHalvesOfTheLevel) {
+    buildHome(1);
+    struct Bonus {
+        int32_t level;
+        double draw;
+        int32_t money;
+    };
+    for (const Bonus b : {Bonus{1, 0.1, 1},
+                          {1, 0.5, 1},
+                          {1, 0.9, 2},
+                          {5, 0.1, 5},
+                          {5, 0.5, 7},
+                          {5, 0.9, 10},
+                          {10, 0.1, 10},
+                          {10, 0.5, 15},
+                          {10, 0.9, 20}}) {
+        SCOPED_TRACE(testing::Message() << b.level << " " << b.draw);
+        main->gamerDataArray[0]->gamerExp = std::to_string(game::PlayerLevels::startOf(b.level));
+        main->gamerDataArray[0]->money = "1000";
+        main->addBonusCoinNum_repair = 0;
+        main->brokenPCArray[2] = 1;
+        draws = {b.draw};
+        main->deskIncidentTap(2);
+        EXPECT_EQ(main->addBonusCoinNum_repair, b.money);
+        EXPECT_EQ(*main->gamerDataArray[0]->money, std::to_string(1000 + b.money));
+        EXPECT_EQ(main->brokenPCArray[2], 0);
+    }
+}
+
+TEST_F(HomeFigures, ADeskWithBothIncidentsTakesARepairThenACoffee) {
+    const size_t desk = DeskGeometry::deskIndex(1, 4);
+    main->brokenPCArray[desk] = 1;
+    main->sleepingStaffArray[desk] = 1;
+    buildHome(1);
+    EXPECT_TRUE(main->smokeImageArray[desk]->visible());
+    EXPECT_TRUE(main->sleepingBubbleArray[desk]->visible());
+    ASSERT_TRUE(main->smokeBtnArray[desk]->visible());
+    EXPECT_DOUBLE_EQ(main->smokeBtnArray[desk]->x(), 510);
+    EXPECT_FALSE(main->smokeBtnArray[0]->visible());
+
+    ASSERT_TRUE(scene.harness.tap("deskTap3"));
+    EXPECT_FALSE(main->smokeImageArray[desk]->visible());
+    EXPECT_TRUE(main->sleepingBubbleArray[desk]->visible());
+    EXPECT_TRUE(main->smokeBtnArray[desk]->visible());
+    EXPECT_TRUE(main->repairArt->visible());
+    EXPECT_DOUBLE_EQ(main->repairArt->x(), 534);
+    EXPECT_EQ(game::LocalSaveData::getData().value("brokenPCArray")[desk], 0);
+
+    ASSERT_TRUE(scene.harness.tap("deskTap3"));
+    EXPECT_FALSE(main->sleepingBubbleArray[desk]->visible());
+    EXPECT_FALSE(main->smokeBtnArray[desk]->visible());
+    EXPECT_TRUE(main->coffeeArt->visible());
+    // Each tap counts, then the marks are checked again, which counts the money.
+    EXPECT_EQ(main->quests,
+              (std::vector<std::string>{"repair", "gamerMoney", "coffee", "gamerMoney"}));
+    EXPECT_TRUE(main->isRepairOn && main->isCoffeeOn);
+}
+
+TEST_F(HomeFigures, TapsOfABurstAreReportedOnce91FramesAfterTheLast) {
+    for (const size_t desk : {0u, 1u, 2u}) main->brokenPCArray[desk] = 1;
+    buildHome(1);
+    int32_t sum = 0;
+    for (const int32_t desk : {0, 1, 2}) {
+        draws = {0.9};  // four halves of level 1
+        main->deskIncidentTap(desk);
+        sum += 2;
+        EXPECT_EQ(main->addBonusCoinNum_repair, sum);
+        frames(30);
+        EXPECT_TRUE(main->isRepairOn);
+    }
+    frames(60);  // 90 frames after the third tap
+    EXPECT_TRUE(main->isRepairOn);
+    EXPECT_EQ(main->addBonusCoinNum_repair, 6);
+    frames(1);
+    EXPECT_FALSE(main->isRepairOn);
+    EXPECT_EQ(main->addBonusCoinNum_repair, 0);
+    EXPECT_FALSE(main->repairArt->visible());
+    EXPECT_FALSE(main->repairArt->isPlaying());
+}
+
+TEST_F(HomeFigures, ARepairAndACoffeeInOneFrameShareTheCounter) {
+    main->brokenPCArray[0] = 1;
+    main->sleepingStaffArray[1] = 1;
+    buildHome(1);
+    main->deskIncidentTap(0);
+    main->deskIncidentTap(1);
+    int repairEnds = 0, coffeeEnds = 0;
+    for (int frame = 1; frame <= 200 && main->isCoffeeOn; ++frame) {
+        frames(1);
+        if (!repairEnds && !main->isRepairOn) repairEnds = frame;
+        if (!main->isCoffeeOn) coffeeEnds = frame;
+    }
+    EXPECT_EQ(repairEnds, 46);
+    EXPECT_EQ(coffeeEnds, 46 + 90);
+}
+
+TEST_F(HomeFigures, ACustomerComesForAnOpenFloorAndPacesTheLobbysEnd) {
+    buildHome(3);
+    main->showCustomer(4, 2);
+    EXPECT_TRUE(main->customerId.empty());
+
+    Main::timeStampFromServer = 5000;
+    main->showCustomer(2, 3);
+    EXPECT_EQ(main->customerId, "6003");
+    EXPECT_EQ(main->customerFloorNum, 2);
+    ASSERT_NE(main->customerArt, nullptr);
+    EXPECT_EQ(main->customerArt->name(), "staff6003_");
+    EXPECT_DOUBLE_EQ(main->customerArt->x(), 600);
+    EXPECT_FALSE(game::FigureMotion::facesRight(*main->customerArt));
+    EXPECT_TRUE(main->eventProjectBtn->visible());
+    auto& save = game::LocalSaveData::getData();
+    EXPECT_EQ(save.text("customerId"), "6003");
+    EXPECT_EQ(save.whole("customerFloorNum"), 2);
+    EXPECT_EQ(save.whole("timeStampForCustomer"), 5000);
+
+    main->customerState = Main::STAFF_MOVE;
+    frames(73);  // left to 527: below 528 it turns
+    EXPECT_TRUE(game::FigureMotion::facesRight(*main->customerArt));
+    EXPECT_DOUBLE_EQ(main->eventProjectBtn->x(), main->customerArt->x() + 12);
+
+    main->customerId.clear();
+    main->showCustomer(1, 8);
+    EXPECT_EQ(main->customerId, "6002");
+}
+
+TEST_F(HomeFigures, HomeButtonsStandOverTheBarAndTheWorkAllChoiceUnfolds) {
+    main->vehicle = main->parking = true;
+    buildHome(20);
+    const double barTop = main->bottomBar->y();
+    EXPECT_TRUE(main->driveToCampusBtn->visible());
+    EXPECT_DOUBLE_EQ(main->driveToCampusBtn->x(), 12);
+    EXPECT_DOUBLE_EQ(main->allWorkBtn->x(), 102);
+    EXPECT_DOUBLE_EQ(main->allWorkBtn->y(), barTop - 98);
+    EXPECT_DOUBLE_EQ(main->cafeBtn->x(), 550);
+    EXPECT_DOUBLE_EQ(main->cafeNotice->y(), barTop - 98 - 24);
+    EXPECT_EQ(main->eventBtn, nullptr);
+    EXPECT_FALSE(main->allWorkBtn->visible());
+    EXPECT_FALSE(main->allMoneyGetBtn->visible());
+
+    game::AllworkButton& work = *main->allWorkBtn;
+    work.setVisible(true);
+    ASSERT_TRUE(scene.harness.tap("btn_work_all"));
+    EXPECT_TRUE(work.expand());
+    EXPECT_TRUE(work.allWorkBtn1->visible());
+    scene.harness.advance(game::AllworkButton::UNFOLD_SECONDS + 0.05);
+    EXPECT_DOUBLE_EQ(work.allWorkBtn1->y(), -180);
+    EXPECT_DOUBLE_EQ(work.allWorkBtn2->y(), -90);
+    EXPECT_DOUBLE_EQ(work.allWorkBtn2->alpha(), 1);
+
+    ASSERT_TRUE(scene.harness.tap("btn_work_all"));  // folds without a choice
+    EXPECT_FALSE(work.expand());
+    scene.harness.advance(game::AllworkButton::UNFOLD_SECONDS + 0.05);
+    EXPECT_FALSE(work.allWorkBtn1->visible());
+    EXPECT_FALSE(work.allWorkBtn2->visible());
+    EXPECT_TRUE(main->startAll.empty());
+
+    ASSERT_TRUE(scene.harness.tap("btn_work_all"));
+    scene.harness.advance(game::AllworkButton::UNFOLD_SECONDS + 0.05);
+    ASSERT_TRUE(scene.harness.tap("btn_work_all_1"));
+    EXPECT_FALSE(work.expand());
+    EXPECT_EQ(main->startAll, (std::vector<std::pair<int32_t, int32_t>>{{10000, 2}}));
+    EXPECT_DOUBLE_EQ(work.alpha(), 0.5);
+}
+
+TEST_F(HomeFigures, TheTradingEventButtonShowsUntilADayAfterTheEventCloses) {
+    struct Due {
+        int64_t closing;
+        int32_t tutorial;
+        bool stockTutorialEnded;
+        bool shown;
+    };
+    Main::timeStampFromServer = 1'000'000;
+    for (const Due d : {Due{0, 0, false, false}, Due{1'000'000 - 86399, 0, false, true},
+                        Due{1'000'000 - 86400, 0, false, false}, Due{1'200'000, 0, false, true},
+                        Due{1'200'000, 2, false, false}, Due{1'200'000, 2, true, true}}) {
+        main->simulationEventClosingTime3 = d.closing;
+        main->isTutorialOn = d.tutorial;
+        main->isStockTutorialEnd = d.stockTutorialEnded;
+        main->eventBtn = nullptr;
+        main->createEventBtn();
+        EXPECT_EQ(main->eventBtn != nullptr, d.shown) << d.closing << " " << d.tutorial;
+    }
+}
+
+}  // namespace
+}  // namespace figures

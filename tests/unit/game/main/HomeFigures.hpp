@@ -1,0 +1,131 @@
+#pragma once
+// The home tower of a main object on a headless stage with the game's pictures, stepped frame by
+// frame on the manual clock, with every roll of chance scripted. The features that the home
+// buttons and the figures call elsewhere are written down instead of run.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/Main.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "platform/runtime/Random.hpp"
+#include "tests/unit/game/utils/SharedUiScene.hpp"
+
+namespace figures {
+
+// Scripted draws first, then 0.5 for ever: a draw at which no figure stops or starts.
+class ScriptedRandom final : public platform::runtime::Random {
+public:
+    explicit ScriptedRandom(std::deque<double>& draws) : draws_(draws) {}
+    double next() override {
+        if (draws_.empty()) return 0.5;
+        const double u = draws_.front();
+        draws_.pop_front();
+        return u;
+    }
+
+private:
+    std::deque<double>& draws_;
+};
+
+class FiguresMain : public game::Main {
+public:
+    std::vector<std::pair<int32_t, int32_t>> startAll;
+    std::vector<std::string> vehicleToggles;
+    std::vector<std::string> quests;
+    bool parking = false;
+    bool vehicle = false;
+
+    void projectStartAll(int32_t floor, int32_t slot) override {
+        startAll.emplace_back(floor, slot);
+    }
+    bool isParkingFloorShown() const override { return parking; }
+    bool isVehicleOnParkingLot() const override { return vehicle; }
+    void toggleVovorInVehicle(const std::string& staffId) override {
+        vehicleToggles.push_back(staffId);
+        game::LocalSaveData::isVovorInVehicle(!staffId.empty());
+    }
+    void checkOtherQuest(const std::string& type) override { quests.push_back(type); }
+};
+
+class HomeFigures : public ::testing::Test {
+protected:
+    static constexpr int32_t kSlots = 180;
+
+    HomeFigures() {
+        game::GameSetting::MAX_AVAIL_FLOOR = 40;
+        platform::runtime::Random::install(std::make_unique<ScriptedRandom>(draws));
+        main = platform::core::makeRef<FiguresMain>();
+        main->removeEventListeners(platform::display::Event::ADDED_TO_STAGE);
+        main->LIMIT_STAFF_NUM = kSlots;
+        main->initArrays();
+        main->allStaffDataArray.resize(kSlots);
+        for (size_t i = 0; i < kSlots; ++i)
+            main->allStaffDataArray[i].order = static_cast<int32_t>(i);
+        main->brokenPCArray.assign(160, 0);
+        main->projectStartTimeArray.assign(120, -1);
+        main->projectCompleteArray.assign(120, 0);
+        main->sumOfWorkArray.assign(120, 0);
+        main->officeUpgradeInfoArray.assign(41, std::string("0"));
+        main->topbarHeight = 106;
+        main->gamerScreenHeight = scene.stage().stageHeight() - 80;
+        main->gamerDataArray[0]->gamerExp = "0";
+        main->gamerDataArray[0]->money = "1000";
+        // Taps reach the main object's one router, as after a load.
+        main->addEventListener(
+            platform::display::Event::TRIGGERED,
+            [this](platform::display::Event& e) { main->onMainButtonsClick(e); });
+        scene.stage().addChild(main);
+    }
+    ~HomeFigures() override {
+        scene.stage().removeChildren(0, -1, true);
+        platform::runtime::Random::reset();
+        game::Main::timeStampFromServer = 0;
+        game::Main::isTutorialOn = 0;
+        game::GameSetting::reset();
+    }
+
+    // A staff member at a desk.
+    void seat(size_t slot, const std::string& id, int32_t floor, int32_t room,
+              const std::string& stress = "10") {
+        game::StaffData& staff = main->allStaffDataArray[slot];
+        staff.staffId = id;
+        staff.staffFloor = std::to_string(floor);
+        staff.staffRoom = std::to_string(room);
+        staff.staffStress = stress;
+    }
+    // Home as createUI builds it, for `floors` open floors.
+    void buildHome(int32_t floors) {
+        for (int32_t f = 0; f < floors; ++f) main->floorOpenInfoArray[f].isOfficeOpen = 1;
+        main->drawFloors();
+        main->createStaffs();
+        main->createSmoke();
+        main->createSpyAndReporter();
+        main->createProjectRedGageAndButton();
+        main->drawBottomBar();
+        main->createCafeBtn();
+        main->createEventBtn();
+        main->createDriveToCampusBtn();
+        main->createAllWorkMoneyBtn();
+        main->currentOpenWindow = game::Main::HOME_WINDOW;
+    }
+    void rebuildHome() {
+        main->removeMain();
+        main->createMainAgain();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) scene.harness.frame();
+    }
+    platform::display::MovieClip& walker(size_t slot) { return *main->staffArtArray.at(slot); }
+    platform::display::MovieClip& sitter(size_t slot) { return *main->staffSitArtArray.at(slot); }
+
+    sharedui::SharedUiScene scene{{"graphics", "ui_ko"}, 1136};
+    std::deque<double> draws;
+    platform::core::Ref<FiguresMain> main;
+};
+
+}  // namespace figures

@@ -1,0 +1,76 @@
+// Logout ends the whole session: nothing of it stays up, listens, or reaches the next one.
+#include "game/app/LocalSaveData.hpp"
+#include "platform/display/KeyboardEvent.hpp"
+#include "tests/unit/game/main/MainScene.hpp"
+
+namespace {
+
+using game::LocalSaveData;
+using game::Main;
+
+class LogOut : public mainscene::MainScene<> {};
+
+TEST_F(LogOut, ClosesEveryDialogThePopupsAndTheWebViewAndForgetsTheSession) {
+    signIn();
+    main_->activateListeners();
+    main_->LIMIT_STAFF_NUM = 100;
+    main_->initArrays();
+    main_->currentOpenWindow = Main::GRID_WINDOW;
+    main_->drawGridWindow(2);
+    main_->isBgmOn = false;
+    main_->doNotShowToday3 = 1234;
+    main_->otherQuestArray[4] = 9;
+    main_->readStaffQuestArray[2] = 1;
+    main_->countBackBtnPressed = 0;
+    Main::isTutorialOn = 1;
+    main_->isBlockAll = true;
+    main_->dialogStartOrder = 6;
+    main_->alert("news");
+    main_->alertQuestion("sure?", 60, 5000);
+    main_->showWebVeiw("https://example.org/notice");
+    main_->refreshGamerStockPriceFromServer();
+    game::Root::toggleBlockLayer(true);
+    ASSERT_TRUE(Main::isWindowOpen());
+    ASSERT_EQ(transport_.sent.size(), 1u);
+
+    main_->logOut();
+
+    EXPECT_FALSE(Main::isWindowOpen());
+    EXPECT_EQ(scene_.harness.find("alert"), nullptr);
+    EXPECT_EQ(scene_.harness.find("alertQuestion"), nullptr);
+    EXPECT_EQ(scene_.harness.find("webView"), nullptr);
+    EXPECT_EQ(scene_.harness.find("webViewBar"), nullptr);
+    EXPECT_EQ(scene_.harness.find("gridScrollContainer"), nullptr);
+    EXPECT_FALSE(main_->isCafeWebViewOpen);
+    EXPECT_EQ(Main::isTutorialOn, 0);
+    EXPECT_FALSE(main_->isBlockAll);
+    EXPECT_EQ(main_->dialogStartOrder, 0);
+    EXPECT_EQ(main_->countBackBtnPressed, 1);
+    EXPECT_EQ(main_->numChildren(), 0);
+    EXPECT_FALSE(Main::userData);
+    EXPECT_FALSE(game::CacheSaveData::userData);
+    EXPECT_FALSE(LocalSaveData::gamerId());
+    EXPECT_FALSE(LocalSaveData::gamerPasswd());
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(main_->otherQuestArray, std::vector<int32_t>(100, 0));
+    EXPECT_EQ(main_->readStaffQuestArray, std::vector<int32_t>(100, 0));
+    // The switches and stamps stay for the next account on this device.
+    EXPECT_FALSE(main_->isBgmOn);
+    EXPECT_EQ(main_->doNotShowToday3, 1234);
+
+    // The share price that was still out is dropped, and the back key is no longer heard.
+    transport_.answer(0, "success=1&gamerStockPrice=999");
+    EXPECT_NE(main_->gamerDataArray[0]->stockPrice, "999");
+    EXPECT_FALSE(scene_.harness.pressBack());
+}
+
+TEST_F(LogOut, WorksWhenNoGameScreenWasEverBuilt) {
+    signIn();
+    main_->logOut();
+    main_->logOut();
+    EXPECT_FALSE(Main::userData);
+    EXPECT_EQ(main_->numChildren(), 0);
+    EXPECT_FALSE(Main::isWindowOpen());
+}
+
+}  // namespace

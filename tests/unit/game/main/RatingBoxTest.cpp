@@ -1,0 +1,116 @@
+// The rating prompt comes once the money has passed its threshold, and never over a popup; the
+// top bar's balances follow the record.
+#include <vector>
+
+#include "game/app/AppSettings.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/view/component/RateBoxDialog.hpp"
+#include "tests/unit/game/main/MainScene.hpp"
+
+namespace {
+
+using game::LocalSaveData;
+using game::Main;
+using platform::core::makeRef;
+
+class RatingMain : public Main {
+public:
+    std::vector<double> prompted;
+    void showRateBoxDialog(double money) override { prompted.push_back(money); }
+};
+
+class RatingBox : public mainscene::MainScene<RatingMain> {};
+
+TEST_F(RatingBox, OffersThePromptAboveTheLimitOnly) {
+    struct Case {
+        const char* money;
+        int32_t limit;
+        bool popupUp;
+        bool prompted;
+    };
+    for (const Case c : {Case{"600000", 500000, false, true}, Case{"500000", 500000, false, false},
+                         Case{"600000", -1, false, false}, Case{"600000", 500000, true, false},
+                         Case{"", 0, false, false}, Case{"9999999999", 500000, false, true}}) {
+        main_->prompted.clear();
+        main_->gamerDataArray[0]->money = c.money;
+        LocalSaveData::requestRatingLimit(c.limit);
+        if (c.popupUp) main_->alert("news");
+        main_->checkShowRatingBox();
+        EXPECT_EQ(main_->prompted.size(), c.prompted ? 1u : 0u) << c.money << " " << c.limit;
+        main_->removeAlert();
+    }
+    // Money past 32 bits reaches the prompt whole.
+    EXPECT_EQ(main_->prompted, std::vector<double>{9999999999});
+}
+
+TEST_F(RatingBox, TheTopBarFollowsTheRecord) {
+    for (auto* figure : {&main_->moneyNumText, &main_->cubeNumText, &main_->fameNumText})
+        *figure = makeRef<platform::display::TextField>(100, 20);
+    auto& gamer = *main_->gamerDataArray[0];
+    gamer.money = "1234567";
+    gamer.cube = "";
+    gamer.fame = "88";
+    main_->refreshTopbarText();
+    EXPECT_EQ(main_->moneyNumText->text(), "1,234,567");
+    EXPECT_EQ(main_->cubeNumText->text(), "0");
+    EXPECT_EQ(main_->fameNumText->text(), "88");
+}
+
+}  // namespace
+
+namespace {
+
+// The real prompt over a main object, answered by taps.
+class RatingPrompt : public mainscene::MainScene<> {
+protected:
+    ~RatingPrompt() override { game::RateBoxDialog::reset(); }
+    void rewardedTo(const char* money) {
+        main_->gamerDataArray[0]->money = money;
+        main_->checkShowRatingBox();
+    }
+    bool prompted() { return game::RateBoxDialog::getInstance().isShown(); }
+    bool tap(const char* name) { return scene_.harness.tap(name); }
+};
+
+TEST_F(RatingPrompt, NoClimbsTheLadderUntilItEnds) {
+    // The load of a new save with 120,000 set 500,000.
+    LocalSaveData::requestRatingLimit(500000);
+    rewardedTo("500000");
+    EXPECT_FALSE(prompted());
+    rewardedTo("640000");
+    ASSERT_TRUE(prompted());
+    EXPECT_TRUE(Main::isWindowOpen());
+    EXPECT_TRUE(tap("rateBoxNoBtn"));
+    EXPECT_FALSE(prompted());
+    EXPECT_FALSE(Main::isWindowOpen());
+    EXPECT_EQ(LocalSaveData::requestRatingLimit(), 1000000);
+
+    // Not over another popup; the next reward after it has gone shows it.
+    main_->alert("news");
+    rewardedTo("12500000");
+    EXPECT_FALSE(prompted());
+    main_->removeAlert();
+    rewardedTo("12500000");
+    ASSERT_TRUE(prompted());
+    EXPECT_TRUE(tap("rateBoxNoBtn"));
+    EXPECT_EQ(LocalSaveData::requestRatingLimit(), -1);
+    rewardedTo("99999999999");
+    EXPECT_FALSE(prompted());
+    EXPECT_TRUE(app_.openedUrls().empty());
+}
+
+TEST_F(RatingPrompt, YesOpensTheStorePageAndThePromptNeverReturns) {
+    LocalSaveData::requestRatingLimit(500000);
+    rewardedTo("700000");
+    ASSERT_TRUE(prompted());
+    EXPECT_TRUE(tap("rateBoxYesBtn"));
+    EXPECT_FALSE(prompted());
+    EXPECT_EQ(LocalSaveData::requestRatingLimit(), -1);
+    EXPECT_EQ(app_.openedUrls(), std::vector<std::string>{game::AppSettings::STORE_URL_ANDROID()});
+    for (const char* money : {"900000", "4000000", "20000000"}) {
+        rewardedTo(money);
+        EXPECT_FALSE(prompted()) << money;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "game/Main.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "platform/runtime/DataFolder.hpp"
+#include "tests/unit/platform/runtime/TempFolder.hpp"
+
+namespace {
+
+using game::Main;
+using platform::core::makeRef;
+using platform::display::Button;
+using platform::display::Event;
+using platform::display::Quad;
+using platform::ui::ScrollContainer;
+
+// The main object with the windows' drawings written down instead of run.
+class RoutedMain : public Main {
+public:
+    std::vector<std::string> drawn;
+    void drawStaffWindow() override { drawn.push_back("staff"); }
+    void drawBankWindow() override { drawn.push_back("bank"); }
+    void drawStockWindow(int32_t, bool) override { drawn.push_back("stock"); }
+    void drawGridWindow(int32_t) override { drawn.push_back("grid"); }
+};
+
+struct Pieces {
+    Main::QuadRef Main::*quad;
+    Main::ScrollRef Main::*container;
+};
+
+class Routing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::runtime::DataFolder::set(folder_.path());
+        main_ = makeRef<RoutedMain>();
+        main_->addEventListener(Event::TRIGGERED,
+                                [this](Event& e) { main_->onMainButtonsClick(e); });
+        for (Main::ButtonRef Main::*tab :
+             {&Main::homeBtn, &Main::staffBtn, &Main::bankBtn, &Main::stockBtn, &Main::gridBtn}) {
+            (main_.get()->*tab) = makeRef<Button>(10, 10);
+            main_->addChild(main_.get()->*tab);
+        }
+    }
+    void TearDown() override {
+        game::LocalSaveData::reset();
+        platform::runtime::DataFolder::reset();
+    }
+    // Every window's backdrop and container, as if each had been drawn.
+    void giveEveryWindowItsPieces() {
+        for (Pieces p : kPieces) {
+            (main_.get()->*p.quad) = makeRef<Quad>(1, 1);
+            (main_.get()->*p.container) = makeRef<ScrollContainer>();
+        }
+    }
+    void tap(Main::ButtonRef Main::*button) {
+        Event e(Event::TRIGGERED, true);
+        (main_.get()->*button)->dispatchEvent(e);
+    }
+
+    static constexpr Pieces kPieces[] = {
+        {&Main::officeControlQuad, &Main::officeControlScrollContainer},
+        {&Main::staffListQuad, &Main::staffListScrollContainer},
+        {&Main::lobbyQuad, &Main::lobbyScrollContainer},
+        {&Main::bankQuad, &Main::bankScrollContainer},
+        {&Main::gridQuad, &Main::gridScrollContainer},
+        {&Main::rankingQuad, &Main::rankingScrollContainer},
+    };
+
+    TempFolder folder_;
+    platform::core::Ref<RoutedMain> main_;
+};
+
+struct RouteCase {
+    const char* name;
+    Main::ButtonRef Main::*button;
+    int32_t from;
+    int32_t current;
+    // The window piece that must be gone after the tap; none when nothing is torn down.
+    Main::QuadRef Main::*removed;
+    const char* drawn;
+};
+
+TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
+    for (const RouteCase c : {
+             RouteCase{"staff from bank", &Main::staffBtn, Main::BANK_WINDOW, Main::STAFF_WINDOW,
+                       &Main::bankQuad, "staff"},
+             RouteCase{"bank from staff", &Main::bankBtn, Main::STAFF_WINDOW, Main::BANK_WINDOW,
+                       &Main::staffListQuad, "bank"},
+             RouteCase{"stock from lobby", &Main::stockBtn, Main::LOBBY_APPLICANT_WINDOW,
+                       Main::STOCK_WINDOW, &Main::lobbyQuad, "stock"},
+             RouteCase{"grid from floor", &Main::gridBtn, Main::OFFICE_CONTROL_WINDOW,
+                       Main::GRID_WINDOW, &Main::officeControlQuad, "grid"},
+             RouteCase{"grid again", &Main::gridBtn, Main::GRID_WINDOW, Main::GRID_WINDOW,
+                       &Main::gridQuad, "grid"},
+             RouteCase{"staff again", &Main::staffBtn, Main::STAFF_WINDOW, Main::STAFF_WINDOW,
+                       nullptr, ""},
+             RouteCase{"home from chooser", &Main::homeBtn, Main::SELECT_STAFF_WINDOW,
+                       Main::HOME_WINDOW, &Main::officeControlQuad, ""},
+             RouteCase{"home from trade shop", &Main::homeBtn, Main::TRADE_SHOP_WINDOW,
+                       Main::HOME_WINDOW, &Main::rankingQuad, ""},
+         }) {
+        giveEveryWindowItsPieces();
+        main_->drawn.clear();
+        main_->currentOpenWindow = c.from;
+        main_->countBackBtnPressed = 5;
+        tap(c.button);
+        EXPECT_EQ(main_->currentOpenWindow, c.current) << c.name;
+        if (c.removed) EXPECT_EQ(main_.get()->*c.removed, nullptr) << c.name;
+        // Only the window that was current is torn down.
+        int32_t left = 0;
+        for (Pieces p : kPieces)
+            if (main_.get()->*p.quad) ++left;
+        EXPECT_EQ(left, c.removed ? 5 - (c.from == Main::SELECT_STAFF_WINDOW ? 1 : 0) : 6)
+            << c.name;
+        EXPECT_EQ(main_->drawn, std::string(c.drawn).empty() ? std::vector<std::string>{}
+                                                             : std::vector<std::string>{c.drawn})
+            << c.name;
+        EXPECT_EQ(main_->countBackBtnPressed, c.button == &Main::homeBtn ? 1 : 0) << c.name;
+    }
+}
+
+}  // namespace

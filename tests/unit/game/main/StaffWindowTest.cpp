@@ -1,0 +1,263 @@
+// The staff window in both of its modes, on a headless stage with the game's pictures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/CacheSaveData.hpp"
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/utils/ModalStack.hpp"
+#include "game/view/staff/StaffPopup.hpp"
+#include "tests/unit/game/utils/SharedUiScene.hpp"
+#include "tests/unit/game/view/staff/StaffTables.hpp"
+
+namespace {
+
+using game::Main;
+using platform::core::makeRef;
+
+class CardOpeningMain : public Main {
+public:
+    std::vector<std::string> cards;
+    void showStaffPopup(int32_t slot, int32_t floor, int32_t room,
+                        const std::string& why) override {
+        cards.push_back(std::to_string(slot) + "," + std::to_string(floor) + "," +
+                        std::to_string(room) + "," + why);
+    }
+};
+
+class StaffWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::ModalStack::reset();
+        game::Root::xmlData = &tables_;
+        game::Root::SYS_TXT = game::LanguagePack::of("ko");
+        main_ = makeRef<CardOpeningMain>();
+        scene_.stage().addChild(main_);
+        main_->topbarHeight = 100;
+        main_->gamerScreenHeight = 1040;
+        main_->LIMIT_STAFF_NUM = 60;
+        main_->maxStaffNum = 24;
+        main_->currentMaxFloorNum = 3;
+        main_->initArrays();
+        main_->allStaffDataArray.resize(60);
+        for (int32_t i = 0; i < 60; ++i) {
+            main_->allStaffDataArray[static_cast<size_t>(i)].order = i;
+            main_->allStaffDataArray[static_cast<size_t>(i)].staffId = "";
+        }
+        hire(0, "1001", "1", "6", "0", "성실한", "coding");
+        hire(1, "1002", "", "0", "600", "친화적인", "design");
+        hire(2, "2002", "2", "1", "5400", "예민한", "creative");
+        main_->newStaffArray[1] = 5;
+    }
+    void TearDown() override {
+        main_->removeAlert();
+        game::ModalStack::reset();
+        game::Root::xmlData = nullptr;
+        game::Root::SYS_TXT = {};
+    }
+    void hire(size_t slot, const char* id, const char* floor, const char* rank, const char* exp,
+              const char* personality, const char* job) {
+        game::StaffData& s = main_->allStaffDataArray[slot];
+        s.staffId = id;
+        s.staffFloor = floor;
+        s.staffRoom = std::string(floor).empty() ? "" : "1";
+        s.staffRank = rank;
+        s.staffExp = exp;
+        s.staffStress = "20";
+        s.staffPersonal = personality;
+        s.staffClass = job;
+    }
+    void openList() {
+        main_->floorNumForPlacement = main_->roomNumForPlacement = -1;
+        main_->drawStaffWindow();
+        main_->currentOpenWindow = Main::STAFF_WINDOW;
+    }
+    void openPicker(int32_t floor, int32_t room) {
+        main_->floorNumForPlacement = floor;
+        main_->roomNumForPlacement = room;
+        main_->drawStaffWindow();
+        main_->currentOpenWindow = Main::SELECT_STAFF_WINDOW;
+    }
+    std::vector<int32_t> tappable() const { return main_->staffBoxTapSlots; }
+    void press(platform::display::DisplayObject* button) {
+        platform::display::Event e(platform::display::Event::TRIGGERED, true);
+        button->dispatchEvent(e);
+    }
+    platform::display::DisplayObject* child(const char* name) {
+        return main_->staffListScrollContainer
+                   ? main_->staffListScrollContainer->getChildByName(name)
+                   : nullptr;
+    }
+    bool shows(const std::string& text) {
+        return scene_.harness.dump().find("text=\"" + text + "\"") != std::string::npos;
+    }
+    void screenshot(const std::string& file) {
+        const std::string folder = std::string(TB_BINARY_DIR) + "/screenshots/";
+        std::filesystem::create_directories(folder);
+        scene_.harness.frame();
+        ASSERT_TRUE(scene_.harness.screenshot(folder + file));
+    }
+
+    sharedui::SharedUiScene scene_{{"graphics", "ui_ko"}, 1136};
+    staff_test::StaffTables tables_;
+    platform::core::Ref<CardOpeningMain> main_;
+};
+
+TEST_F(StaffWindow, TheListShowsEveryMemberInSlotOrderThenFreeSlotsAndTheBuyBox) {
+    openList();
+    EXPECT_EQ(tappable(), (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_TRUE(shows(game::Root::SYS_TXT["TOTAL_STAFF_EQ"] + "3/24"));
+    EXPECT_TRUE(shows(game::Root::SYS_TXT["TOTAL_STAFF_SALARY_EQ"] + "65"));
+    EXPECT_NE(child("staffRecruitBtn"), nullptr);
+    EXPECT_NE(child("allVacationBtn"), nullptr);
+    EXPECT_EQ(child("closeBtn"), nullptr);
+    const auto& boxes = main_->staffBoxTapAreas;
+    EXPECT_EQ(boxes[0].get()->x(), 36);
+    EXPECT_EQ(boxes[0].get()->y(), 266);
+    EXPECT_EQ(boxes[2].get()->x(), 36 + 2 * 146);
+    // Position 24 is row 6, column 0.
+    ASSERT_NE(main_->staffBoxBuyBtn.get(), nullptr);
+    EXPECT_EQ(main_->staffBoxBuyBtn.get()->x(), 36);
+    EXPECT_EQ(main_->staffBoxBuyBtn.get()->y(), 266 + 6 * 146);
+    EXPECT_EQ(main_->newImgArray[1] != nullptr, true);
+    EXPECT_EQ(main_->newImgArray[0], nullptr);
+    screenshot("staff_window.png");
+
+    press(boxes[1].get());
+    EXPECT_EQ(main_->cards, std::vector<std::string>{"1,-1,-1,none"});
+    EXPECT_EQ(main_->staffListScrollContainer, nullptr) << "the card comes instead of the list";
+}
+
+TEST_F(StaffWindow, ATapWhileTheGridStillScrollsOpensNothing) {
+    openList();
+    scene_.harness.drag({320, 1000}, {320, 600}, 2);
+    ASSERT_TRUE(main_->staffListScrollContainer->isScrolling());
+    press(main_->staffBoxTapAreas[1].get());
+    EXPECT_TRUE(main_->cards.empty());
+    scene_.harness.advance(5);
+    ASSERT_FALSE(main_->staffListScrollContainer->isScrolling());
+    const double scrolled = main_->staffListScrollContainer->verticalScrollPosition();
+    EXPECT_GT(scrolled, 0);
+    press(main_->staffBoxTapAreas[1].get());
+    EXPECT_EQ(main_->cards.size(), 1u);
+    // The card's close brings the grid back where it was.
+    EXPECT_DOUBLE_EQ(main_->selectStaffPositionY, scrolled);
+}
+
+TEST_F(StaffWindow, AnyFilterShowsOnlyItsMatchesPackedWithoutFreeSlots) {
+    struct Case {
+        const char* what;
+        int32_t floor, personality, job, rank;
+        std::vector<int32_t> shown;
+    };
+    for (const Case& c : {
+             Case{"not seated", 1, 0, 0, 0, {1}},
+             Case{"floor 2", 3, 0, 0, 0, {2}},
+             Case{"sincere", 0, 1, 0, 0, {0}},
+             Case{"planning", 0, 0, 3, 0, {2}},
+             Case{"lowest rank", 0, 0, 0, 1, {1}},
+         }) {
+        main_->currentSelectFloor = c.floor;
+        main_->currentSelectPersonality = c.personality;
+        main_->currentSelectClass = c.job;
+        main_->currentSelectRank = c.rank;
+        main_->refreshStaffListOnSort(-1);
+        EXPECT_EQ(tappable(), c.shown) << c.what;
+        EXPECT_EQ(main_->staffBoxBuyBtn.get(), nullptr) << c.what;
+        EXPECT_EQ(main_->staffBoxTapAreas[0].get()->x(), 36) << c.what;
+        EXPECT_EQ(main_->staffBoxTapAreas[0].get()->y(), 266) << c.what;
+        // The bar shows the stored choice.
+        EXPECT_EQ(main_->staffSpinnerBar.get()->selectedIndexes(),
+                  (std::vector<int32_t>{c.floor, c.personality, c.job, c.rank}))
+            << c.what;
+    }
+}
+
+TEST_F(StaffWindow, AChoiceInTheBarDrawsTheWindowAgainUnderIt) {
+    openList();
+    // The job list opened over the grid.
+    ASSERT_TRUE(scene_.harness.tap("staffSpinnerBtn2"));
+    screenshot("staff_filter_open.png");
+    platform::core::Weak<platform::ui::ScrollContainer> before(main_->staffListScrollContainer);
+    main_->staffSpinnerBar.get()->lists[game::StaffSpinnerBar::TYPE_CLASS]->setSelectedIndex(1);
+    EXPECT_EQ(before.get(), nullptr) << "the old window is gone";
+    EXPECT_NE(main_->staffListScrollContainer, nullptr);
+    EXPECT_EQ(main_->currentSelectClass, 1);
+    EXPECT_EQ(tappable(), std::vector<int32_t>{1});
+    EXPECT_EQ(main_->currentOpenWindow, Main::STAFF_WINDOW);
+}
+
+TEST_F(StaffWindow, ThePickerOffersOnlyMembersWhoSitNowhere) {
+    main_->officeControlQuad = makeRef<platform::display::Quad>(10, 10);
+    main_->officeControlQuad->setVisible(false);
+    openPicker(2, 3);
+    EXPECT_EQ(tappable(), std::vector<int32_t>{1}) << "the CEO and the floor-2 member are covered";
+    EXPECT_NE(child("closeBtn"), nullptr);
+    EXPECT_EQ(child("allVacationBtn"), nullptr);
+    EXPECT_EQ(main_->staffBoxBuyBtn.get(), nullptr);
+    EXPECT_EQ(main_->staffBoxTapAreas[0].get()->y(), 186 + 0 * 146);
+    EXPECT_EQ(main_->staffSpinnerBar.get()->y(), 100);
+    screenshot("staff_seat_picker.png");
+
+    press(main_->staffBoxTapAreas[0].get());
+    EXPECT_EQ(main_->cards, std::vector<std::string>{"1,2,3,placement"});
+    EXPECT_EQ(main_->staffListScrollContainer, nullptr);
+
+    // A filter chosen in the staff list holds in the picker, its bar showing the choice.
+    main_->currentSelectPersonality = 2;
+    openPicker(2, 3);
+    EXPECT_EQ(tappable(), std::vector<int32_t>{1});
+    EXPECT_EQ(main_->staffSpinnerBar.get()->selectedIndexes(), (std::vector<int32_t>{0, 2, 0, 0}));
+    main_->currentSelectPersonality = 1;
+    main_->refreshStaffListOnSort(2);
+    EXPECT_TRUE(tappable().empty()) << "the sincere CEO sits at a desk";
+    EXPECT_EQ(main_->roomNumForPlacement, 3);
+    press(child("closeBtn"));
+    EXPECT_EQ(main_->currentOpenWindow, Main::OFFICE_CONTROL_WINDOW);
+    EXPECT_TRUE(main_->officeControlQuad->visible());
+    EXPECT_EQ(main_->staffListScrollContainer, nullptr);
+}
+
+TEST_F(StaffWindow, HeaderQuestionsNameTheirCosts) {
+    openList();
+    press(child("allVacationBtn"));
+    // Levels 1, 2 and 10: salaries 5 + 10 + 50, twice over, in plain digits.
+    EXPECT_TRUE(
+        shows(game::Root::SYS_TXT["MONEY"] + " 130" + game::Root::SYS_TXT["ALERT_ALL_VACATION"]));
+    main_->removeAlert();
+    game::ModalStack::reset();
+}
+
+TEST_F(StaffWindow, ARecruitDuringACubeSaleShowsItsEventButton) {
+    main_->cubeSaleEvent = 1;
+    openList();
+    EXPECT_NE(child("staffRecruitEventBtn"), nullptr);
+    EXPECT_EQ(child("staffRecruitBtn"), nullptr);
+}
+
+TEST_F(StaffWindow, ACardOnTheStage) {
+    game::CacheSaveData::gamerData = makeRef<game::GamerData>();
+    game::CacheSaveData::gamerData->ceoName = "김대표";
+    auto backdrop = makeRef<platform::display::Quad>(640, 1136, 0x000000);
+    backdrop->setAlpha(0.5);
+    scene_.stage().addChild(backdrop);
+    auto card = makeRef<game::StaffPopup>(game::StaffPopup::MODE_FLOOR, main_->allStaffDataArray[2],
+                                          2, false);
+    card->setY(200);
+    scene_.stage().addChild(card);
+    screenshot("staff_card.png");
+    // The card's frame and white inside over the dimmed game, and the member's own portrait.
+    const double left = card->x();
+    EXPECT_EQ(scene_.harness.pixel({left + 2, 202}), 0xCCC6B3u);
+    EXPECT_EQ(scene_.harness.pixel({left + 9, 209}), 0xFFFFFFu);
+    EXPECT_EQ(scene_.harness.pixel({left - 4, 202}), 0x000000u);
+    auto* portrait = scene_.harness.find("staff2002_01");
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_GT(portrait->width(), 0);
+    game::CacheSaveData::init();
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/CacheSaveData.hpp"
+#include "game/Main.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "platform/runtime/DataFolder.hpp"
+#include "platform/runtime/LocalStore.hpp"
+#include "tests/unit/platform/runtime/TempFolder.hpp"
+
+namespace {
+
+using game::GameSetting;
+using game::LocalSaveData;
+using game::Main;
+using nlohmann::json;
+using platform::core::makeRef;
+using platform::runtime::LocalStore;
+
+// The device's save in a folder of its own, opened afresh as at each start.
+class MainStartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::runtime::DataFolder::set(folder_.path());
+        LocalSaveData::reset();
+    }
+    void TearDown() override {
+        LocalSaveData::reset();
+        GameSetting::reset();
+        game::AppSettings::reset();
+        platform::runtime::DataFolder::reset();
+    }
+
+    LocalStore& save() { return LocalSaveData::getData(); }
+    // What a later start finds on the device.
+    json onDevice(const std::string& key) {
+        LocalStore again("savedData", folder_.path());
+        return again.value(key);
+    }
+    platform::core::Ref<Main> started() {
+        auto main = makeRef<Main>();
+        main->initSharedObject();
+        return main;
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(MainStartUp, FreshDeviceWritesTheStartValues) {
+    auto main = started();
+    EXPECT_TRUE(main->isBgmOn && main->isEffectOn && main->isPushOn);
+    for (const char* flag : {"isBgmOn", "isEffectOn", "isPushOn"})
+        EXPECT_EQ(onDevice(flag), json(true)) << flag;
+    EXPECT_EQ(onDevice("isSimulationInfoOpen2"), json(false));
+    for (const char* stamp : {"doNotShowToday", "doNotShowToday3", "doNotShowToday4",
+                              "doNotShowToday5", "doNotShowToday6"})
+        EXPECT_EQ(onDevice(stamp), json(0)) << stamp;
+    EXPECT_FALSE(save().has("doNotShowToday2"));
+    for (const char* marks : {"readFloorQuestArray", "readProjectQuestArray", "readStaffQuestArray",
+                              "readStockQuestArray", "readOtherQuestArray"})
+        EXPECT_EQ(onDevice(marks), json(std::vector<int>(100, 0))) << marks;
+    // No old list, so nothing about desks is stored.
+    EXPECT_EQ(main->brokenPCArray, std::vector<int32_t>(160, 0));
+    EXPECT_FALSE(save().has("brokenPCArray"));
+}
+
+TEST_F(MainStartUp, SignedInDeviceRestoresTheGroup) {
+    save().setText("gamerId", "kim01");
+    save().setFlag("isBgmOn", false);
+    save().setFlag("isEffectOn", true);
+    // isPushOn was saved before the key existed: it reads as off.
+    save().setFlag("isSimulationInfoOpen2", true);
+    save().setWhole("doNotShowToday4", 1700000000123);
+    save().setList("readStockQuestArray", json::array({1, 0, "1", nullptr}));
+    save().setList("readOtherQuestArray", json(std::vector<int>(150, 1)));
+    save().setList("keepApplicantIdArray", json::array({"1002", "2005"}));
+    save().setText("keepSpecialApplicantId", "3007");
+    save().setText("customerId", "6002");
+    save().setWhole("customerFloorNum", 4);
+    save().setWhole("timeStampForCustomer", 1700000000);
+    save().flush();
+
+    auto main = started();
+    EXPECT_FALSE(main->isBgmOn);
+    EXPECT_TRUE(main->isEffectOn);
+    EXPECT_FALSE(main->isPushOn);
+    EXPECT_TRUE(main->isSimulationInfoOpen2);
+    EXPECT_EQ(main->doNotShowToday4, 1700000000123);
+    EXPECT_EQ(main->doNotShowToday, 0);
+    ASSERT_EQ(main->readStockQuestArray.size(), 100u);
+    EXPECT_EQ(std::vector<int32_t>(main->readStockQuestArray.begin(),
+                                   main->readStockQuestArray.begin() + 5),
+              (std::vector<int32_t>{1, 0, 1, 0, 0}));
+    EXPECT_EQ(main->readOtherQuestArray, std::vector<int32_t>(100, 1));
+    EXPECT_EQ(main->readFloorQuestArray, std::vector<int32_t>(100, 0));
+    EXPECT_EQ(main->keepApplicantIdArray, (std::vector<std::string>{"1002", "2005"}));
+    EXPECT_EQ(main->keepSpecialApplicantId, "3007");
+    EXPECT_EQ(main->timeStampForSpecialApplicant, 0);
+    EXPECT_EQ(main->customerId, "6002");
+    EXPECT_EQ(main->customerFloorNum, 4);
+    EXPECT_EQ(main->timeStampForCustomer, 1700000000);
+    // Restoring writes nothing back.
+    EXPECT_FALSE(save().has("isPushOn"));
+}
+
+TEST_F(MainStartUp, OldBrokenComputerListIsDroppedOnce) {
+    save().setList("brokenPCArray", json::array({1, 1, 0, 1}));
+    save().flush();
+
+    auto first = started();
+    EXPECT_EQ(first->brokenPCArray, std::vector<int32_t>(160, 0));
+    EXPECT_EQ(onDevice("brokenPCArray"), json(std::vector<int>(160, 0)));
+    EXPECT_EQ(onDevice("clearBrokenPCArray1"), json(true));
+
+    // From now on the list is of the current form and comes back as it was left.
+    json broken = json(std::vector<int>(160, 0));
+    broken[9] = 1;
+    save().setList("brokenPCArray", broken);
+    save().flush();
+    LocalSaveData::reset();
+    EXPECT_EQ(started()->brokenPCArray[9], 1);
+}
+
+TEST_F(MainStartUp, CurrentBrokenComputerListIsFittedToTheTower) {
+    GameSetting::MAX_AVAIL_FLOOR = GameSetting::TOWER_FLOORS_JA;
+    save().setFlag("clearBrokenPCArray1", true);
+    save().setList("brokenPCArray", json::array({1, "1", 0}));
+    auto shorter = started();
+    ASSERT_EQ(shorter->brokenPCArray.size(), 100u);
+    EXPECT_EQ(shorter->brokenPCArray[0] + shorter->brokenPCArray[1], 2);
+    EXPECT_EQ(std::count(shorter->brokenPCArray.begin(), shorter->brokenPCArray.end(), 0), 98);
+
+    save().setList("brokenPCArray", json(std::vector<int>(160, 1)));
+    auto longer = started();
+    EXPECT_EQ(longer->brokenPCArray, std::vector<int32_t>(100, 1));
+}
+
+TEST_F(MainStartUp, SwitchesPassToTheNextAccountAfterLogout) {
+    save().setText("gamerId", "kim01");
+    save().setFlag("isBgmOn", false);
+    save().setFlag("isEffectOn", true);
+    save().setFlag("isPushOn", true);
+    save().setWhole("doNotShowToday", 42);
+    save().setList("readFloorQuestArray", json(std::vector<int>(100, 1)));
+    auto main = started();
+
+    // Logout empties the save and the marks, not the switches or the stamps.
+    save().clear();
+    main->readFloorQuestArray.assign(100, 0);
+    main->initSharedObject();
+    EXPECT_EQ(onDevice("isBgmOn"), json(false));
+    EXPECT_EQ(onDevice("doNotShowToday"), json(42));
+    EXPECT_EQ(onDevice("readFloorQuestArray"), json(std::vector<int>(100, 0)));
+}
+
+TEST_F(MainStartUp, ConstructionSizesTheTowerAndTheBanner) {
+    struct Case {
+        int32_t floors, height, adHeight;
+    };
+    for (auto c : {Case{40, 1136, 100}, Case{25, 960, 84}, Case{40, 1280, 112}}) {
+        GameSetting::MAX_AVAIL_FLOOR = c.floors;
+        game::AppSettings::height = c.height;
+        auto main = makeRef<Main>();
+        EXPECT_EQ(Main::AD_HEIGHT, c.adHeight) << c.height;
+        EXPECT_EQ(main->floorBackImgArray.size(), size_t(c.floors));
+        EXPECT_EQ(main->getRewardBtnArray.size(), size_t(c.floors));
+        EXPECT_EQ(main->floorYelloBtnArray.size(), size_t(c.floors + 1));
+        EXPECT_EQ(main->smokeBtnArray.size(), size_t(c.floors * 4));
+        EXPECT_EQ(main->sleepingBubbleArray.size(), size_t(c.floors * 4));
+    }
+}
+
+TEST_F(MainStartUp, ArraysForTheSlotsAndFloors) {
+    GameSetting::MAX_AVAIL_FLOOR = GameSetting::TOWER_FLOORS_JA;
+    auto main = makeRef<Main>();
+    main->LIMIT_STAFF_NUM = 100;
+    main->staffIdArray = {std::nullopt};
+    main->newStaffArray = {3};
+    main->initArrays();
+
+    EXPECT_EQ(main->newImgArray.size(), 100u);
+    EXPECT_EQ(main->stressFaceOnList3Array.size(), 100u);
+    EXPECT_EQ(main->staffIdArray, std::vector<game::ServerText>(100, std::string()));
+    EXPECT_EQ(main->staffClassArray, std::vector<game::ServerText>(100, std::string()));
+    EXPECT_EQ(main->newStaffArray, std::vector<int32_t>(100, 0));
+    EXPECT_EQ(main->sleepingStaffArray, std::vector<int32_t>(100, 0));
+    ASSERT_EQ(main->floorOpenInfoArray.size(), 25u);
+    EXPECT_EQ(main->floorOpenInfoArray[0].isOfficeOpen, 1);
+    EXPECT_EQ(main->floorOpenInfoArray[0].buildStartTime, -2);
+    EXPECT_EQ(main->floorOpenInfoArray[24].isOfficeOpen, 0);
+    EXPECT_EQ(main->floorOpenInfoArray[24].buildStartTime, -1);
+    EXPECT_EQ(main->officeUpgradeStartTime, std::vector<int64_t>(26, -1));
+    EXPECT_EQ(main->officeUpgradeComplete, std::vector<int32_t>(26, 0));
+}
+
+TEST(GameState, PlayerRecordBeforeTheFirstLoadAndTheCache) {
+    auto main = makeRef<Main>();
+    ASSERT_EQ(main->gamerDataArray.size(), 1u);
+    EXPECT_EQ(main->otherQuestArray, std::vector<int32_t>(100, 0));
+    EXPECT_EQ(main->readStaffQuestArray, std::vector<int32_t>(100, 0));
+    auto& record = *main->gamerDataArray[0];
+    EXPECT_EQ(record.bankLoanStartTime, -1);
+    EXPECT_EQ(record.bankInvestComplete, -1);
+    EXPECT_EQ(record.money, "");
+
+    record.money = "5000";
+    record.bankLoanStartTime = 1700000000000;
+    record.reset();
+    EXPECT_EQ(record.money, "");
+    EXPECT_EQ(record.bankLoanStartTime, -1);
+
+    game::CacheSaveData::gamerData = main->gamerDataArray[0];
+    game::CacheSaveData::owned_vehicles = {0, 2, 1};
+    game::CacheSaveData::vehicle_bonus_business = 16;
+    game::CacheSaveData::startTimeFreeAd = 1700000000;
+    game::CacheSaveData::userData = game::UserData("kim01", "pw", 7, 3);
+    game::CacheSaveData::init();
+    EXPECT_FALSE(game::CacheSaveData::gamerData);
+    EXPECT_FALSE(game::CacheSaveData::userData);
+    EXPECT_TRUE(game::CacheSaveData::owned_vehicles.empty());
+    EXPECT_EQ(game::CacheSaveData::vehicle_bonus_business, 0);
+    EXPECT_FALSE(game::CacheSaveData::startTimeFreeAd);
+}
+
+TEST(GameState, SlotCountsAsFilled) {
+    struct Case {
+        game::ServerText id;
+        bool filled;
+    };
+    for (const auto& c : {Case{"1002", true}, Case{"", false}, Case{"0", false},
+                          Case{std::nullopt, false}, Case{" 0 ", false}})
+        EXPECT_EQ(game::StaffData{.staffId = c.id}.isFilled(), c.filled) << c.id.value_or("absent");
+}
+
+}  // namespace
