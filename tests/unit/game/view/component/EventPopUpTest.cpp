@@ -7,10 +7,10 @@
 #include <any>
 #include <utility>
 
-#include "SharedUiScene.hpp"
 #include "game/utils/EmbedAssets.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/display/TextField.hpp"
+#include "tests/unit/game/utils/SharedUiScene.hpp"
 
 namespace {
 
