@@ -57,8 +57,7 @@ void Main::checkBadgeMessage() {
     Root::netManager->loadmessage(*userData, [self](const ServerAnswer& answer) {
         Main* m = self.get();
         if (!m || !answer.equals("success", 1)) return;
-        if (answer.number("serverTimeStamp"))
-            timeStampFromServer = answer.toInt64("serverTimeStamp");
+        // The silent check leaves the clock to the answers of the player's own requests.
         const Mailbox mailbox = Mailbox::fromAnswer(answer);
         if (mailbox.hasMail() && !AppSettings::isAlreadyNotice &&
             mailbox.titlesMention(Root::SYS_TXT["INFO_SERVER_CODE"])) {

@@ -64,6 +64,8 @@ EventPopUp::EventPopUp(const std::string& textureName, int gamerScreenHeight, in
     auto picture = makeRef<platform::display::Image>(EmbedAssets::getTexture(textureName));
     picture->setName(textureName);
     picture->setX(kInset);
+    // Drawn to the panel's inner width, whatever the picture's own.
+    if (picture->width() > 0) picture->setScale((kPanelWidth - 2 * kInset) / picture->width());
     picture->setTouchable(false);
     area->addChild(picture);
     if (downloadAvailable == PERIOD) {
