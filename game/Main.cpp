@@ -14,19 +14,12 @@
 #include "game/view/store/ItemStorePopup.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/ext/AdAnalytics.hpp"
+#include "platform/ext/BannerAd.hpp"
 
 namespace game {
 
 using platform::core::makeRef;
 using platform::display::Event;
-
-namespace {
-
-// The design height the banner's 100 units are measured against.
-constexpr int32_t kDesignHeight = 1136;
-constexpr int32_t kBannerHeight = 100;
-
-}  // namespace
 
 Main::Main() {
     setName("main");
@@ -43,8 +36,8 @@ Main::Main() {
     smokeBtnArray.resize(floors * 4);
     sleepingBubbleArray.resize(floors * 4);
 
-    AD_HEIGHT = static_cast<int32_t>(static_cast<int64_t>(kBannerHeight) * AppSettings::height /
-                                     kDesignHeight);
+    // The strip kept free is the banner's own height, so the bottom bar sits on its top edge.
+    AD_HEIGHT = platform::ext::BannerAd::heightOn(AppSettings::height);
     loaderMC = Root::loaderMC;
     updateURL =
         AppSettings::isIOS ? AppSettings::STORE_URL_IOS() : AppSettings::STORE_URL_ANDROID();

@@ -47,6 +47,7 @@
 #include "game/view/stock/CompanyDetailPopup.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "game/view/stock/StockListItem.hpp"
+#include "game/view/stock/TradeShopRow.hpp"
 #include "game/view/store/StoreWindow.hpp"
 #include "game/view/tower/TowerArt.hpp"
 #include "platform/core/Ref.hpp"
@@ -468,6 +469,8 @@ public:
     int64_t reporterShowTimestamp = 0;
     int32_t spyTouchedNum = 0;
     int32_t reporterTouchedNum = 0;
+    // The account's seed of the spy's and the reporter's visits, from the load.
+    int64_t visitorSeed = 0;
     bool isGiftBoxOn = false;
     int64_t giftBoxShowTimestamp = 0;
     int32_t diceForSpy = 0;
@@ -735,7 +738,14 @@ public:
     // Asks for trade tickets by the clock and shows the new balance.
     virtual void addTradeTicketByTime(int32_t _chargedNum);
     virtual void drawBankWindow();
-    virtual void drawTradeShop() {}  // the trade shop
+    // --- The trade shop (game/main/TradeShop.cpp): window 80, the event staff for chips.
+    virtual void drawTradeShop();
+    void buttonHandlerOnTradeShop(platform::display::Event& event);
+    // Row 0 to 3: the server hires the row's staff member for its chips.
+    void exchangeTradeShopRow(int32_t row);
+    void onTradeShopExchange(const ServerAnswer& answer);
+    std::vector<platform::core::Ref<TradeShopRow>> tradeShopRows;
+    ButtonRef tradeShopCloseBtn;
     // The campus, window 90 (game/main/CampusWindow.cpp): opened from home, loaded, closed by
     // its back button; the tick hands it the clock and the removers end it.
     virtual void showCampusScreen();
@@ -770,7 +780,11 @@ public:
     // Each while it is up; the list and a detail are never up together.
     platform::core::Ref<QuestListPopup> questListPopup;
     platform::core::Ref<QuestDetailPopup> questDetailPopup;
-    virtual void showSimulationEventInfoPopup() {}
+    // The trading event's picture with its period (game/main/TradingEventInfo.cpp); only its
+    // close button takes it down.
+    virtual void showSimulationEventInfoPopup();
+    void closeSimulationEventInfoPopup();
+    platform::core::Ref<EventPopUp> simulationEventInfoPopup;
     // The proposal to join the trading event; Yes enters it.
     virtual void simulationEventPopup();
     void closeSimulationEventPopup();
@@ -849,7 +863,12 @@ public:
     void closeCompanyNameChangePopup();
     platform::core::Ref<ItemStorePopup> itemStorePopup;
     platform::core::Ref<CompanyRenamePopup> companyRenamePopup;
-    virtual void onChangePictureBooklist(int32_t) {}  // the staff-book card opens
+    // The staff book's selection (game/main/PictureBookCard.cpp): a collected member's card
+    // opens over the book; a silhouette opens nothing.
+    virtual void onChangePictureBooklist(int32_t selectedIndex);
+    void closePictureBookCard();
+    // The card with its veil and block while it is up.
+    platform::core::Ref<platform::display::Sprite> pictureBookCard;
     // The help page shown, from the top each time the help is drawn.
     int32_t currentHelpPage = 0;
     void showHelpPage();

@@ -79,6 +79,8 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"simulation_event_info", &GameServer::simulationEventInfo},
         {"simulation_event_participation", &GameServer::simulationEventParticipation},
         {"simulation_add_ticket_by_time", &GameServer::simulationAddTicketByTime},
+        {"simulation_trade_shop_info", &GameServer::simulationTradeShopInfo},
+        {"simulation_event_recruit", &GameServer::simulationEventRecruit},
         {"staffplacement", &GameServer::staffPlacement},
         {"staffclear", &GameServer::staffClear},
         {"hire_applicant", &GameServer::hireApplicant},

@@ -46,6 +46,10 @@ public:
     // False when no company has that id or the report is not a reward.
     bool offerWallRewardEarned(std::string_view analyticsId, std::string_view rewardKey,
                                int64_t quantity);
+    // What the rewarded-video network confirms when a view was watched to its end: the company
+    // as the network knows it and the view's key. The first confirmation of a key holds.
+    // False when no company has that id or the key is empty.
+    bool rewardedVideoWatched(std::string_view analyticsId, std::string_view viewKey);
     // A promotion code players may redeem from now on.
     void addPromotionCode(std::string_view code);
     // Puts a notice or a gift in a player's mailbox, made now unless it says when; the sender's
@@ -130,6 +134,9 @@ private:
     Answer simulationEventInfo(const Session& session);
     Answer simulationEventParticipation(const Session& session);
     Answer simulationAddTicketByTime(const Session& session);
+    // The trade shop.
+    Answer simulationTradeShopInfo(const Session& session);
+    Answer simulationEventRecruit(const Session& session);
     // Desk placement.
     Answer staffPlacement(const Session& session);
     Answer staffClear(const Session& session);

@@ -9,7 +9,7 @@ namespace server {
 
 namespace {
 
-constexpr std::array<std::string_view, 39> kCovered{
+constexpr std::array<std::string_view, 40> kCovered{
     "hire_applicant",
     "use_cube_for_special_applicant",
     "promote_staff",
@@ -49,6 +49,7 @@ constexpr std::array<std::string_view, 39> kCovered{
     "simulation_buy_stock_limit",
     "simulation_sell_stock",
     "consume_fame_for_lastlogin",
+    "simulation_event_recruit",
 };
 
 }  // namespace

@@ -302,6 +302,42 @@ CREATE TABLE promotion_redemptions (
     PRIMARY KEY (account, code)
 );
 )sql",
+    // The trade shop's hires, one row each, by the closing time of the event they were made in:
+    // a player's takes and an edition's stock count per event.
+    R"sql(
+CREATE TABLE trade_shop_hires (
+    idx INTEGER PRIMARY KEY,
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    edition TEXT NOT NULL,
+    event_closing_time INTEGER NOT NULL,
+    offer_row INTEGER NOT NULL,
+    hired_at INTEGER NOT NULL
+);
+CREATE INDEX trade_shop_hires_by_event ON trade_shop_hires (edition, event_closing_time);
+)sql",
+    // Chip buys counted per trading event (by its closing time); each rewarded-video view as
+    // the video network confirmed it, paid once; per account the seed of the spy's and the
+    // reporter's visits and the paid taps of each visit.
+    R"sql(
+ALTER TABLE event_wallets ADD COLUMN chip_buys_event INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE video_views (
+    view_key TEXT PRIMARY KEY,
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    confirmed_at INTEGER NOT NULL,
+    paid INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE visitor_seeds (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    seed INTEGER NOT NULL
+);
+CREATE TABLE visitor_visits (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    visitor TEXT NOT NULL,
+    appeared_at INTEGER NOT NULL,
+    taps INTEGER NOT NULL,
+    PRIMARY KEY (account, visitor, appeared_at)
+);
+)sql",
     // Each player's mailbox (a taken mail is deleted, so it is taken once) and the server time of
     // the last salary bill.
     R"sql(

@@ -60,7 +60,7 @@ void Main::alert(const std::string& _content, bool hasCloseBtn) {
 
     alerts_.push_back({box, pieces, closeBtn});
     showNewestAlertInFields();
-    ModalStack::open(box, stage());
+    ModalStack::open(box, stage(), ModalStack::Veil::Own);
 }
 
 void Main::removeAlert() {
@@ -94,7 +94,7 @@ void Main::alertQuestion(const std::string& _content, int32_t _type, int32_t _pa
     auto question = makeRef<AlertQuestion>(
         *this, _content, Question{_type, _param, _param2, _param3, std::move(callbackOnYes)});
     questions_.push_back(question);
-    ModalStack::open(question, stage());
+    ModalStack::open(question, stage(), ModalStack::Veil::Own);
 }
 
 bool Main::isNewestQuestion(const AlertQuestion* question) const {

@@ -10,6 +10,7 @@
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/app/tables/StaffPersonality.hpp"
+#include "game/utils/FontWeight.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/utils/ProcessIndicator.hpp"
@@ -91,8 +92,12 @@ Ref<Button> pictureButton(Sprite& parent, const std::string& picture_, const std
 Ref<TextField> label(Sprite& parent, const std::string& text, double x, double y, double width,
                      double height, double size, uint32_t colour = kInk,
                      HAlign align = HAlign::Left, bool bold = false) {
-    auto field = makeRef<TextField>(width, height, text, AppSettings::fontName, size, colour, bold);
+    const FontWeight weight = bold ? FontWeight::bold() : FontWeight{AppSettings::fontName};
+    auto field =
+        makeRef<TextField>(width, height, text, weight.family, size, colour, weight.drawnBold);
     field->setHAlign(align);
+    // Every text of the view is one line that shrinks to fit, in either edition.
+    field->setWordWrap(false);
     field->setAutoScale(true);
     field->setTouchable(false);
     field->setPosition(x, y);
@@ -265,14 +270,20 @@ void Main::drawOfficeControlView(int32_t floorNum) {
         if (cardShown) belowCards = top + kCardStep;
 
         still(*card, "projectListBackImg", 0, 0, 1);
-        label(*card, row.title, 20, 12, 560, 36, 28, kInk, HAlign::Left, true);
-        label(*card, row.discription, 20, 50, 400, 32, 20, kInk);
-        still(*card, "moneyIcon", 20, 104, 1);
-        label(*card, "-" + numberFormat(row.requireMoney), 52, 100, 160, 32, 22);
-        still(*card, "clockIcon", 220, 104, 1);
+        // What the idle card offers; the cover of a running or finished project hides it whole,
+        // so none of it shows through.
+        auto face = makeRef<Sprite>();
+        face->setName("projectCardFace" + std::to_string(k + 1));
+        face->setTouchable(false);
+        card->addChild(face);
+        label(*face, row.title, 20, 12, 560, 36, 28, kInk, HAlign::Left, true);
+        label(*face, row.discription, 20, 50, 400, 32, 20, kInk);
+        still(*face, "moneyIcon", 20, 104, 1);
+        label(*face, "-" + numberFormat(row.requireMoney), 52, 100, 160, 32, 22);
+        still(*face, "clockIcon", 220, 104, 1);
         const int32_t plannedTime =
             getProjectTimes(row.requireTime, team.staffCount, i, team.workSum).projectOriginalTime;
-        label(*card, NumberFormat::secondToHour(plannedTime), 252, 100, 170, 32, 22);
+        label(*face, NumberFormat::secondToHour(plannedTime), 252, 100, 170, 32, 22);
 
         // Over the card: the running-or-done layer and the three buttons in one place.
         auto cover = still(*card, "projectListCover", 0, 0, 1);
@@ -305,6 +316,7 @@ void Main::drawOfficeControlView(int32_t floorNum) {
             if (remain < 1) dueNow.push_back(i);
         }
         show(cover, !idle);
+        show(face, idle);
         show(remainText, running);
         show(g.ground, running);
         show(g.bar, running);

@@ -10,6 +10,7 @@
 #include "game/app/tables/IXmlData.hpp"
 #include "game/app/tables/TradeTicketRules.hpp"
 #include "game/app/tables/VideoRewards.hpp"
+#include "game/app/tables/VisitorRules.hpp"
 #include "game/main/TowerDice.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/utils/NumberFormat.hpp"
@@ -294,9 +295,10 @@ void Main::gameTimerHandler() {
             Root::app->exit();
     }
 
-    // The spy and the reporter.
-    const int32_t visitorThreshold = currentMaxFloorNum <= 5 ? 22 : 10;
+    // The spy and the reporter, rolled from the account's seed as the server rolls them.
+    const int32_t visitorThreshold = VisitorRules::threshold(currentMaxFloorNum);
     struct Visitor {
+        VisitorRules::Visitor who;
         bool& on;
         int32_t& floor;
         int32_t& state;
@@ -306,12 +308,13 @@ void Main::gameTimerHandler() {
         ObjectRef& art;
         double below;
     };
-    for (Visitor v : {Visitor{isSpyOn, spyFloorNum, spyState, spyShowTimestamp, spyTouchedNum,
-                              diceForSpy, spyArt, 104},
-                      Visitor{isReporterOn, reporterFloorNum, reporterState, reporterShowTimestamp,
-                              reporterTouchedNum, diceForReporter, reporterArt, 98}}) {
+    for (Visitor v :
+         {Visitor{VisitorRules::Visitor::SPY, isSpyOn, spyFloorNum, spyState, spyShowTimestamp,
+                  spyTouchedNum, diceForSpy, spyArt, 104},
+          Visitor{VisitorRules::Visitor::REPORTER, isReporterOn, reporterFloorNum, reporterState,
+                  reporterShowTimestamp, reporterTouchedNum, diceForReporter, reporterArt, 98}}) {
         if (!v.on) {
-            v.dice = TowerDice::roll(1000);
+            v.dice = VisitorRules::roll(visitorSeed, v.who, clock);
             activeChance = visitorThreshold;
             if (v.dice < visitorThreshold && currentMaxFloorNum > 0) {
                 v.on = true;
@@ -323,7 +326,7 @@ void Main::gameTimerHandler() {
                     v.art->setVisible(true);
                 }
             }
-        } else if (clock - v.shownAt > kVisitorStay) {
+        } else if (clock - v.shownAt > VisitorRules::STAY) {
             if (v.art) {
                 v.art->setVisible(false);
                 v.art->setX(6);

@@ -120,7 +120,7 @@ void Main::drawGridWindow(int32_t selectedBtn) {
                 const int64_t index = LooseNumber::toInt64(id) - grade * 1000 - 1;
                 const bool isEnabled =
                     grade >= 1 && grade <= 5 && collected(*books[grade - 1], index);
-                items.emplace_back(PictureBookItem{id, isEnabled});
+                items.emplace_back(PictureBookItem{id, grade, isEnabled});
             }
         list->setDataProvider(std::move(items));
         list->addEventListener(Event::CHANGE, [this](Event& e) {

@@ -121,7 +121,8 @@ void Main::createFloorArt(int32_t maxFloorNum) {
     if (homeTowerArt->refreshConstruction(timeStampFromServer)) buildOfficeFinish(maxFloorNum);
 
     const double lobbyTop = TowerGeometry::lobbyTop(maxFloorNum);
-    questGetBtn = pictureButton("questBtn", kPixelScale, 40, lobbyTop + 20);
+    // The quest board hangs right of the mail, clear of the waiting applicant's "?".
+    questGetBtn = pictureButton("questBtn", kPixelScale, 430, lobbyTop + 20);
     tower.addChild(questGetBtn);
     mailBtn = pictureButton("mailBtn", kPixelScale, 340, lobbyTop + 24);
     tower.addChild(mailBtn);

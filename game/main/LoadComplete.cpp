@@ -64,6 +64,9 @@ void Main::loadComplete(platform::display::Event& event) {
                          : LooseNumber::parse(gamerDataArray[0]->money.value_or("")).value_or(0));
     if (raised != ratingLimit) LocalSaveData::requestRatingLimit(raised);
     setUpRewardedVideo();
+    // The video network confirms each watched video to the server under the analytics id.
+    if (rewardedVideo && !loaded->answer.text("analyticsId").empty())
+        rewardedVideo->setUserId(loaded->answer.text("analyticsId"));
 }
 
 bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
@@ -104,6 +107,9 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     giftBoxSeed = 0;
     const std::string& seed = answer.text("giftBoxSeed");
     std::from_chars(seed.data(), seed.data() + seed.size(), giftBoxSeed);
+    visitorSeed = 0;
+    const std::string& visits = answer.text("visitorSeed");
+    std::from_chars(visits.data(), visits.data() + visits.size(), visitorSeed);
     // The kit knows the company only by the server's pseudonymous id, never by its number.
     if (Root::adAnalyticsKit && !answer.text("analyticsId").empty())
         Root::adAnalyticsKit->setUserId(answer.text("analyticsId"));

@@ -198,6 +198,9 @@ void Main::drawLobbyUpgradeBlock(platform::display::Sprite& list, double top) {
     remainOfficeUpgradeTimeText =
         makeRef<TextField>(200, 26, "--h --m --s", AppSettings::fontName, 18, 0xFFFFFF);
     remainOfficeUpgradeTimeText->setName("remainOfficeUpgradeTimeText");
+    // One line: the longer Japanese caption shrinks rather than wrapping out of the panel.
+    remainOfficeUpgradeTimeText->setWordWrap(false);
+    remainOfficeUpgradeTimeText->setAutoScale(true);
     remainOfficeUpgradeTimeText->setPosition(kUpgradeX + 10, top + 6);
     remainOfficeUpgradeTimeText->setTouchable(false);
     list.addChild(remainOfficeUpgradeTimeText);

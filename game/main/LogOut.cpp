@@ -79,6 +79,9 @@ void forgetScreen(Main& m) {
     m.startUpNotices.clear();
     m.homeTowerArt.reset();
     m.gridPage = {};
+    m.tradeShopRows.clear();
+    forget(m.tradeShopCloseBtn);
+    forget(m.pictureBookCard, m.simulationEventInfoPopup);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ using platform::display::Image;
 
 namespace {
 
-// On the top right corner of the lobby's quest button.
-constexpr double kMarkX = 82;
+// On the top right corner of the lobby's quest button, wherever the board hangs.
+constexpr double kMarkRightOfBoard = 42;
 constexpr double kMarkBelowLobbyTop = 8;
 
 }  // namespace
@@ -97,7 +97,7 @@ void Main::drawQuestBadge() {
         if (!picture) return nullptr;
         auto image = makeRef<Image>(picture);
         image->setName(name);
-        image->setPosition(kMarkX, y);
+        image->setPosition((questGetBtn ? questGetBtn->x() : 0) + kMarkRightOfBoard, y);
         image->setTouchable(false);
         image->setVisible(false);
         mainContainer->addChild(image);

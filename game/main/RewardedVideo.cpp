@@ -1,5 +1,6 @@
-// Rewarded videos: the kit is set up once per run, and a video watched to its end is reported
-// to the game server, which rolls the reward and grants it. The gift box gives money, fame, a
+// Rewarded videos: the kit is set up once per run; the video network confirms each video
+// watched to its end to the game server, and the game then asks for the reward, which the
+// server rolls and grants only for that confirmed view. The gift box gives money, fame, a
 // ticket or a cube; the cube store's free row always gives cubes and rests for two hours after
 // its third. A video that ends without its reward gives the game back to the player.
 #include "game/Main.hpp"

@@ -42,7 +42,7 @@ void Main::showStartUpNotice(const std::string& picture, const char* stampKey, i
         if (!popup) return;
         buttonSoundPlay();
         const auto* pressed = std::any_cast<std::string>(&e.data());
-        if (pressed && *pressed == EventPopUp::DO_NOT_SHOW_TODAY_BTN) {
+        if (pressed && *pressed == "doNotShowTodayBtn") {
             stamp = timeStampFromServer;
             if (saveOnDevice) {
                 saveOnDevice->setWhole(stampKey, stamp);

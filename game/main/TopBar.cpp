@@ -49,6 +49,8 @@ Ref<TextField> text(Sprite& parent, const std::string& name, double x, double y,
     auto field = makeRef<TextField>(width, height, "", font, size, 0xFFFFFF);
     field->setName(name);
     field->setHAlign(align);
+    // One line each, shrunk to fit: a long name gets smaller, never two tiny lines.
+    field->setWordWrap(false);
     field->setAutoScale(true);
     field->setTouchable(false);
     field->setPosition(x, y);
@@ -64,13 +66,14 @@ Ref<Quad> darkBar(Sprite& parent, double x, double y, double width) {
     return bar;
 }
 
-// A row of a balance: its icon, the number over a dark bar and the plus mark at its right end.
+// A row of a balance: its icon, the number over a dark bar and the plus mark at its right end,
+// with room between them, as glyphs drawn at a window's scale run a little wider.
 Ref<TextField> balanceRow(Sprite& parent, const std::string& icon, double iconScale,
                           const std::string& name, double y) {
     picture(parent, icon, iconScale, kBalanceX, y - 4);
     darkBar(parent, kBalanceX + 34, y, 118);
     auto number =
-        text(parent, name, kBalanceX + 38, y, 100, kRowHeight, kNumberFont, 18, HAlign::Right);
+        text(parent, name, kBalanceX + 38, y, 96, kRowHeight, kNumberFont, 18, HAlign::Right);
     picture(parent, "moreIconMini", 1, kBalanceX + 140, y - 2);
     return number;
 }

@@ -36,6 +36,16 @@ constexpr int32_t kTapsToLeave = 10;
 constexpr int32_t kHitFrames = 15;
 constexpr int32_t kReporterTurnFrames = 5;
 
+// The customer stands behind the event button, which stays in sight where the figure waits.
+void addBehind(platform::display::Sprite& tower, const platform::display::DisplayObject* front,
+               const platform::core::Ref<platform::display::DisplayObject>& figure) {
+    const int index = front ? tower.getChildIndex(front) : -1;
+    if (index < 0)
+        tower.addChild(figure);
+    else
+        tower.addChildAt(figure, index);
+}
+
 int32_t randomWhole(int32_t from, int32_t count) {
     return from +
            static_cast<int32_t>(std::floor(platform::runtime::Random::shared().next() * count));
@@ -57,7 +67,7 @@ void Main::showCustomer(int32_t floorNum, int32_t dice) {
             FigureMotion::stand(*art);
             customerState = beforeCustomerState != 0 ? beforeCustomerState : STAFF_STOP;
             if (customerState == STAFF_MOVE) FigureMotion::walk(*art);
-            mainContainer->content().addChild(art);
+            addBehind(mainContainer->content(), eventProjectBtn.get(), art);
             customerArt = art;
         }
         if (eventProjectBtn) eventProjectBtn->setVisible(true);
@@ -82,7 +92,7 @@ void Main::createCustomerArt() {
         FigureMotion::stand(*art);
         customerState = beforeCustomerState != 0 ? beforeCustomerState : STAFF_STOP;
         if (customerState == STAFF_MOVE) FigureMotion::walk(*art);
-        mainContainer->content().addChild(art);
+        addBehind(mainContainer->content(), eventProjectBtn.get(), art);
         customerArt = art;
     }
     if (eventProjectBtn) eventProjectBtn->setVisible(true);
@@ -206,8 +216,10 @@ void Main::getRewardByAttackNPC(const std::string& type) {
     if (!userData || !Root::netManager || gamerDataArray.empty()) return;
     const int32_t level = expToLevelForUser(textToInt(gamerDataArray[0]->gamerExp));
     const int32_t reward = randomWhole(30, 40) * level / 20;
+    // The server pays only taps on a visit it knows its seed brought.
+    const int64_t appearedAt = type == "spy" ? spyShowTimestamp : reporterShowTimestamp;
     Root::netManager->getRewardAttackSpy(
-        *userData, reward, [this, type, reward](const ServerAnswer& answer) {
+        *userData, reward, type, appearedAt, [this, type, reward](const ServerAnswer& answer) {
             if (answer.isSignedInElsewhere()) {
                 logOut();
                 return;

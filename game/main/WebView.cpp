@@ -28,6 +28,13 @@ platform::core::Ref<Button> barButton(const char* picture, const char* name, dou
     return button;
 }
 
+// The page's title in the edition's words; the address itself shows only as the link.
+std::string pageTitle(const std::string& url) {
+    const char* key =
+        url == AppSettings::TUTOR_URL ? "WEB_VIEW_TITLE_GUIDE" : "WEB_VIEW_TITLE_NOTICE";
+    return Root::SYS_TXT.has(key) ? Root::SYS_TXT[key] : "";
+}
+
 }  // namespace
 
 void Main::showWebVeiw(const std::string& url) {
@@ -65,6 +72,7 @@ void Main::showWebVeiw(const std::string& url) {
     webView = std::make_unique<platform::runtime::WebView>(*Root::app, *onStage);
     webView->show({0, top, shorter, longer - top - banner});
     webView->loadUrl(url);
+    webView->setTitle(pageTitle(url), AppSettings::fontName);
 }
 
 void Main::closeWebView() {

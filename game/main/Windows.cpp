@@ -131,6 +131,8 @@ void Main::removeVehicleControlVew() {
 void Main::closeTradeShopHandler() {
     if (currentOpenWindow != TRADE_SHOP_WINDOW) return;
     removePieces(rankingQuad, rankingScrollContainer);
+    tradeShopRows.clear();
+    tradeShopCloseBtn = nullptr;
 }
 
 void Main::drawVehicleControlView() {

@@ -331,9 +331,13 @@ void NetManager::bonusCoin(const UserData& userData, int32_t coinNum, OnComplete
 }
 
 void NetManager::getRewardAttackSpy(const UserData& userData, int32_t resultReward,
+                                    std::string visitor, int64_t appearedAt,
                                     OnComplete onComplete) {
     loadRequest(GET_REWARD_BY_ATTACK_SPY,
-                credentialForm(userData).setInt("reward_money", resultReward),
+                credentialForm(userData)
+                    .setInt("reward_money", resultReward)
+                    .setText("visitor", std::move(visitor))
+                    .setText("appeared_at", std::to_string(appearedAt)),
                 std::move(onComplete));
 }
 

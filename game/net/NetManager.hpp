@@ -181,7 +181,10 @@ public:
     void useCubeForUpgrade(const UserData& userData, int32_t cubeNum, OnComplete onComplete);
     void upgradeOfficeComplete(const UserData& userData, int32_t floorNum, OnComplete onComplete);
     void bonusCoin(const UserData& userData, int32_t coinNum, OnComplete onComplete);
-    void getRewardAttackSpy(const UserData& userData, int32_t resultReward, OnComplete onComplete);
+    // A tap on the spy or the reporter ("spy" or "reporter") of the visit that began at
+    // `appearedAt` (server seconds).
+    void getRewardAttackSpy(const UserData& userData, int32_t resultReward, std::string visitor,
+                            int64_t appearedAt, OnComplete onComplete);
     void levelUpReward(const UserData& userData, int32_t resultRewardMoney, int32_t rewardCube,
                        OnComplete onComplete);
 

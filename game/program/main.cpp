@@ -22,6 +22,7 @@
 #include "platform/testing/Harness.hpp"
 #include "server/LocalServer.hpp"
 #include "server/OfferWallProvider.hpp"
+#include "server/RewardedVideoProvider.hpp"
 
 extern char** environ;
 
@@ -135,6 +136,12 @@ std::unique_ptr<server::OfferWallProvider> offerWallFor(server::LocalServer* loc
     return std::make_unique<server::OfferWallProvider>(localServer->game());
 }
 
+// The same for the video network's confirmations of watched videos.
+std::unique_ptr<server::RewardedVideoProvider> videoNetworkFor(server::LocalServer* localServer) {
+    if (!localServer) return nullptr;
+    return std::make_unique<server::RewardedVideoProvider>(localServer->game());
+}
+
 int runHeadless(const Options& options) {
     const int width = options.screenWidth ? options.screenWidth : 640;
     const int height = options.screenHeight ? options.screenHeight : 1136;
@@ -142,6 +149,7 @@ int runHeadless(const Options& options) {
     // A scenario's waits are game time: the server's countdowns follow the same clock.
     const auto localServer = startLocalServer(options, &harness.clock());
     const auto offerWall = offerWallFor(localServer.get());
+    const auto videoNetwork = videoNetworkFor(localServer.get());
     game::GameProcess game(harness.stage(), harness.clock(), deviceFor(options, width, height));
     // Answers come from the server's threads; between frames the game waits for its sockets.
     harness.onFrame([&game](double) {
@@ -168,6 +176,7 @@ int runHeadless(const Options& options) {
 int runWindow(const Options& options) {
     const auto localServer = startLocalServer(options, nullptr);
     const auto offerWall = offerWallFor(localServer.get());
+    const auto videoNetwork = videoNetworkFor(localServer.get());
     auto output = platform::render::SdlOutput::openWindow("Tallow Brook", options.screenWidth,
                                                           options.screenHeight);
     if (!output) return 1;

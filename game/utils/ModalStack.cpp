@@ -27,10 +27,10 @@ void forgetGone() {
 
 }  // namespace
 
-void ModalStack::open(Ref<DisplayObject> modal, platform::display::Stage* stage) {
+void ModalStack::open(Ref<DisplayObject> modal, platform::display::Stage* stage, Veil veil) {
     if (!modal) return;
     std::erase(modals(), modal);
-    PopUpManager::addPopUp(modal, true, true, stage);
+    PopUpManager::addPopUp(modal, veil == Veil::Overlay, true, stage);
     if (PopUpManager::isPopUp(modal.get())) modals().push_back(std::move(modal));
 }
 

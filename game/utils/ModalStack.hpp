@@ -1,6 +1,8 @@
 #pragma once
 // The game's open modals (alerts, questions, pop-ups), in the order they came up. Each lies
-// over a veil of the whole stage, its real height included, so nothing beneath takes touches.
+// over a veil of the whole stage, its real height included, so nothing beneath takes touches:
+// the pop-up overlay, or the modal's own dim layer for one that brings it (an alert over a
+// pop-up dims the pop-up once, not twice).
 // A modal asked for while another is up stacks over it, and each stays closable on its own;
 // `isWindowOpen` holds while any is left.
 #include "platform/core/Ref.hpp"
@@ -11,10 +13,11 @@ namespace game {
 
 class ModalStack {
 public:
+    enum class Veil { Overlay, Own };
     // Puts `modal` on top, centred on `stage` (or the current one). Opening one that is up
-    // brings it to the top.
+    // brings it to the top. `Own`: the modal covers the stage with its own dim layer.
     static void open(platform::core::Ref<platform::display::DisplayObject> modal,
-                     platform::display::Stage* stage = nullptr);
+                     platform::display::Stage* stage = nullptr, Veil veil = Veil::Overlay);
     // Takes it and its veil off; nothing happens for one that is not up.
     static void close(platform::display::DisplayObject* modal);
 

@@ -10,6 +10,7 @@
 #include "game/net/UserData.hpp"
 #include "game/net/korvelle/toast/ToastMessage.hpp"
 #include "game/utils/DeviceInfo.hpp"
+#include "game/utils/FontWeight.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/InputCharacters.hpp"
 #include "platform/display/FontRegistry.hpp"
@@ -55,6 +56,8 @@ constexpr double kInputSpacing = 70;
 constexpr double kCaptionAboveInput = 28;
 constexpr uint32_t kVersionColor = 0xFDFDFD;
 constexpr uint32_t kAlertColor = 0xFF0000;
+constexpr double kAlertInset = 10;
+constexpr double kVersionGap = 6;
 
 // Each edition's font file in the "fonts" folder, registered under the edition's family.
 const char* editionFontFile(const std::string& language) {
@@ -203,6 +206,7 @@ void IntroScreen::buildSignIn() {
     tfalertBox->setName("tfalertBox");
     tfalertBox->setHAlign(HAlign::Left);
     tfalertBox->setVAlign(VAlign::Center);
+    tfalertBox->setAutoScale(true);
     tfalertBox->setTouchable(false);
 
     contLoginWindow = buildForm("contLoginWindow", getTexture("loginWindow"),
@@ -304,6 +308,9 @@ void IntroScreen::loadFontPackage() {
                                     editionFontFile(AppSettings::sysLanguage)))
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "the %s font could not be loaded",
                     AppSettings::fontName.c_str());
+    // Without its bold face, heavy text is the regular face drawn bold.
+    if (const char* bold = FontWeight::boldFontFile(AppSettings::sysLanguage))
+        Root::assets->registerFont(FontWeight::boldFamilyOf(AppSettings::fontName), bold);
     refreshFonts();
     checkServer();
 }
@@ -406,7 +413,10 @@ void IntroScreen::openForm(Sprite& form, std::initializer_list<Input> inputs) {
         form.addChild(input);
         top += kInputSpacing;
     }
-    tfalertBox->setPosition(10, 10);
+    // The red line ends short of the close button on the form's corner, and shrinks to fit.
+    tfalertBox->setPosition(kAlertInset, kAlertInset);
+    if (auto* close = form.getChildByName("closeBtn"))
+        tfalertBox->setSize(close->x() - 2 * kAlertInset, tfalertBox->height());
     form.addChild(tfalertBox);
     form.setVisible(true);
     buttonSoundPlay();
@@ -445,6 +455,8 @@ void IntroScreen::showBanner() {
 
 void IntroScreen::showCommunityButton() {
     cafeBtn->setVisible(true);
+    // The version moves left of the button on the top right corner, in sight.
+    versionText_->setSize(cafeBtn->x() - kVersionGap, versionText_->height());
 }
 
 // Requests.

@@ -1,8 +1,14 @@
 #include "platform/ext/BannerAd.hpp"
 
+#include <cmath>
+
 #include "platform/runtime/OverlayParts.hpp"
 
 namespace platform::ext {
+
+int BannerAd::heightOn(double stageHeight) {
+    return static_cast<int>(HEIGHT * std::floor(stageHeight) / DESIGN_HEIGHT);
+}
 
 void BannerAd::init(const std::string& adUnitId) {
     record("init(" + adUnitId + ")");
@@ -15,9 +21,10 @@ void BannerAd::show() {
     if (adUnitId_.empty() || on == nullptr) return;
     auto strip = core::makeRef<display::Sprite>();
     strip->setName("bannerAd");
-    double w = 640;
-    runtime::OverlayParts::addPanel(*strip, (on->stageWidth() - w) / 2, on->stageHeight() - HEIGHT,
-                                    w, HEIGHT, 0x505050, "Advertisement", "bannerAdText");
+    const double w = on->stageWidth();
+    const double h = heightOn(on->stageHeight());
+    runtime::OverlayParts::addPanel(*strip, 0, on->stageHeight() - h, w, h, 0x505050,
+                                    "Advertisement", "bannerAdText");
     showOverlay(strip);
 }
 

@@ -9,8 +9,12 @@ namespace platform::ext {
 
 class BannerAd : public Extension {
 public:
-    // The strip's height on the 640-wide stage.
+    // The strip's height on a 640 x 1136 stage. A phone banner takes the same share of every
+    // screen's height: taller on a tall phone, shorter on a tablet.
     static constexpr double HEIGHT = 100;
+    static constexpr double DESIGN_HEIGHT = 1136;
+    // Whole units, on a stage `stageHeight` high (its fraction cut off first).
+    static int heightOn(double stageHeight);
 
     using Extension::Extension;
 

@@ -8,7 +8,16 @@ namespace {
 std::string remaining(int seconds) {
     return "Reward in " + std::to_string(seconds) + " s";
 }
+
+RewardedVideo::ProviderBackEnd& providerBackEnd() {
+    static RewardedVideo::ProviderBackEnd backEnd;
+    return backEnd;
+}
 }  // namespace
+
+void RewardedVideo::setProviderBackEnd(ProviderBackEnd backEnd) {
+    providerBackEnd() = std::move(backEnd);
+}
 
 RewardedVideo::RewardedVideo(display::Stage& stage, runtime::TimerQueue& timers, int seconds)
     : Extension(stage), timers_(timers), seconds_(std::max(seconds, 1)) {}
@@ -16,6 +25,11 @@ RewardedVideo::RewardedVideo(display::Stage& stage, runtime::TimerQueue& timers,
 void RewardedVideo::init(const std::string& gameId, bool testMode) {
     record("init(" + gameId + "," + (testMode ? "test" : "live") + ")");
     initialised_ = !gameId.empty();
+}
+
+void RewardedVideo::setUserId(const std::string& userId) {
+    record("setUserId(" + userId + ")");
+    userId_ = userId;
 }
 
 bool RewardedVideo::isReady(const std::string& zone) const {
@@ -44,7 +58,15 @@ void RewardedVideo::show(const std::string& zone) {
     timer_->onTimer([this] {
         if (countdown_) countdown_->setText(remaining(seconds_ - timer_->currentCount()));
     });
-    timer_->onComplete([this] { finish(VIDEO_COMPLETED); });
+    timer_->onComplete([this] {
+        // The network hears of the view before the game does, as its servers would; keys stay
+        // unique across runs and players, as the server pays each key once.
+        if (providerBackEnd())
+            providerBackEnd()(userId_, "view-" + userId_ + "-" +
+                                           std::to_string(timers_.clock().epochSeconds()) + "-" +
+                                           std::to_string(++views_));
+        finish(VIDEO_COMPLETED);
+    });
     timer_->start();
 }
 

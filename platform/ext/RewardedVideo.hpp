@@ -1,7 +1,10 @@
 #pragma once
 // Stands in for the rewarded-video kit: set up with a game id, ready for any zone, it shows a
 // full-screen placeholder that completes after a few seconds of the app's clock. A Skip
-// button ends it without the reward; a show that cannot play reports a failure.
+// button ends it without the reward; a show that cannot play reports a failure. As a real
+// video network's servers do, the stand-in confirms each completed view to the game's server,
+// under the user id the game set, through the back end the program connects.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,10 +22,19 @@ public:
     static constexpr const char* VIDEO_SKIPPED = "videoSkipped";
     static constexpr const char* VIDEO_FAILED = "videoFailed";
 
+    // The network's confirmation of a view watched to its end: the user id the game set and
+    // the view's own key.
+    using ProviderBackEnd =
+        std::function<void(const std::string& userId, const std::string& viewKey)>;
+
     RewardedVideo(display::Stage& stage, runtime::TimerQueue& timers, int seconds = 5);
+
+    // Where every kit of the process confirms its views; none: nobody hears of them.
+    static void setProviderBackEnd(ProviderBackEnd backEnd);
 
     bool isSupported() const { return true; }
     void init(const std::string& gameId, bool testMode = false);
+    void setUserId(const std::string& userId);
     // True once set up, while no video plays and none is held back.
     bool isReady(const std::string& zone) const;
     void show(const std::string& zone);
@@ -41,6 +53,8 @@ private:
 
     runtime::TimerQueue& timers_;
     int seconds_;
+    std::string userId_;
+    int views_ = 0;
     bool initialised_ = false;
     bool available_ = true;
     bool silent_ = false;

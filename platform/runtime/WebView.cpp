@@ -32,10 +32,17 @@ void WebView::show(display::Rectangle viewport) {
     page->setX(kBorder);
     page->setY(kBorder);
     panel_->addChild(page);
-    address_ = OverlayParts::addPanel(*panel_, 2 * kBorder, 2 * kBorder, w - 4 * kBorder,
-                                      kBarHeight, 0x505050, "", "webViewAddress", 20);
-    auto outside = OverlayParts::addButton(*panel_, w * 0.2, h / 2 - kBarHeight / 2, w * 0.6,
-                                           kBarHeight, "Open in browser", "webViewOpenOutside");
+    title_ = OverlayParts::addPanel(*panel_, 2 * kBorder, 2 * kBorder, w - 4 * kBorder, kBarHeight,
+                                    0x505050, titleText_, "webViewTitle", 20);
+    if (!titleFont_.empty()) title_->setFontName(titleFont_);
+    // The address only as the link that opens it, on one line that shrinks to fit.
+    auto outside = OverlayParts::addButton(*panel_, w * 0.1, h / 2 - kBarHeight / 2, w * 0.8,
+                                           kBarHeight, "", "webViewOpenOutside");
+    address_ = core::Ref<display::TextField>(&outside->textField());
+    address_->setName("webViewAddress");
+    address_->setFontSize(20);
+    address_->setWordWrap(false);
+    address_->setAutoScale(true);
     outside->addEventListener(display::Event::TRIGGERED, [this](display::Event&) {
         if (!history_.empty()) app_.openUrl(history_.back());
     });
@@ -46,6 +53,14 @@ void WebView::show(display::Rectangle viewport) {
 void WebView::loadUrl(const std::string& url) {
     history_.push_back(url);
     showAddress();
+}
+
+void WebView::setTitle(const std::string& title, const std::string& fontName) {
+    titleText_ = title;
+    titleFont_ = fontName;
+    if (!title_) return;
+    title_->setText(title);
+    if (!fontName.empty()) title_->setFontName(fontName);
 }
 
 void WebView::goBack() {
@@ -63,6 +78,7 @@ void WebView::removePanel() {
     if (!panel_) return;
     panel_->removeFromParent(true);
     panel_ = nullptr;
+    title_ = nullptr;
     address_ = nullptr;
 }
 

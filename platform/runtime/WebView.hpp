@@ -1,7 +1,7 @@
 #pragma once
 // Stands in for the phone's web view laid over the stage: a framed panel at the place asked
-// for, showing the page's address and a button that opens it in the browser. It keeps the
-// pages visited, so going back works as the game expects.
+// for, with the page's title in its bar and the page's address as a link that opens it in the
+// browser. It keeps the pages visited, so going back works as the game expects.
 #include <string>
 #include <vector>
 
@@ -24,6 +24,9 @@ public:
     // Shows the panel over `viewport`, given in device pixels as the phone's view takes it.
     void show(display::Rectangle viewport);
     void loadUrl(const std::string& url);
+    // What the bar reads, as a page's title would: the caller's words, in a font of its
+    // language (none: the device's).
+    void setTitle(const std::string& title, const std::string& fontName = "");
     bool canGoBack() const { return history_.size() > 1; }
     void goBack();
     // Takes the panel off the stage and forgets the pages.
@@ -39,7 +42,8 @@ private:
     App& app_;
     core::Weak<display::Stage> stage_;
     core::Ref<display::Sprite> panel_;
-    core::Ref<display::TextField> address_;
+    core::Ref<display::TextField> title_, address_;
+    std::string titleText_, titleFont_;
     std::vector<std::string> history_;
 };
 

@@ -5,9 +5,12 @@
 
 #include "game/app/tables/PlayerLevels.hpp"
 #include "game/app/tables/VideoRewards.hpp"
+#include "server/AnalyticsIds.hpp"
 #include "server/GameServer.hpp"
 #include "server/SignUpRules.hpp"
+#include "server/Transaction.hpp"
 #include "server/VideoCycles.hpp"
+#include "server/VideoViews.hpp"
 
 namespace server {
 
@@ -40,18 +43,33 @@ std::optional<int64_t> unpaidGiftBox(const VideoCycle& cycle, int64_t now) {
 
 }  // namespace
 
+bool GameServer::rewardedVideoWatched(std::string_view analyticsId, std::string_view viewKey) {
+    if (viewKey.empty()) return false;
+    std::lock_guard lock(dbMutex_);
+    Transaction tx(db_);
+    const auto account = AnalyticsIds::accountOf(db_, analyticsId);
+    if (!account) return false;
+    VideoViews::confirm(db_, *account, viewKey, now());
+    tx.commit();
+    return true;
+}
+
 // A finished video of the cube store's free row ("shop") or of the lobby's gift box ("gift"):
-// the server rolls the reward and pays it into its balance. The free row pays three videos a
-// cycle and then rests; a gift is paid once for a box that showed up by the account's seed.
+// the server rolls the reward and pays it into its balance, only for a view the video network
+// confirmed for this company, once. The free row pays three videos a cycle and then rests; a
+// gift is paid once for a box that showed up by the account's seed.
 Answer GameServer::getRewardByGiftBox(const Session& session) {
     const std::string placement = session.form.text("placement");
     VideoCycle cycle = VideoCycle::read(db_, session.account);
+    const auto view = VideoViews::claimable(db_, session.account, session.now);
     auto refused = [&cycle] {
         Answer answer;
         answer.set("success", kRefused);
         cycle.addTo(answer);
         return answer;
     };
+
+    if (!view) return refused();
 
     VideoRewards::Reward reward;
     if (placement == "shop") {
@@ -88,6 +106,7 @@ Answer GameServer::getRewardByGiftBox(const Session& session) {
             .bind(2, session.account)
             .run();
         cycle.write(db_, session.account);
+        VideoViews::markPaid(db_, *view);
         Answer answer;
         answer.set("success", 1)
             .set("rewardType", reward.type)

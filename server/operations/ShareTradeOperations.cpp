@@ -10,6 +10,7 @@
 #include "server/GameServer.hpp"
 #include "server/QuestProgress.hpp"
 #include "server/ShareMarket.hpp"
+#include "server/TradingEvent.hpp"
 
 namespace server {
 
@@ -57,6 +58,13 @@ EventWallet walletOf(Database& db, int64_t account) {
     return st.step() ? EventWallet{st.integer(0), st.integer(1)} : EventWallet{};
 }
 
+// The event's board trades only while an event runs, up to its closing second.
+bool boardTrades(Database& db, const Edition& edition, Board board, int64_t now) {
+    if (board == Board::Normal) return true;
+    const auto event = TradingEvent::of(db, edition);
+    return event && event->takesTrades(now);
+}
+
 // A company of the market the account may trade: listed, and not its own.
 std::optional<ShareMarket::Company> tradable(Database& db, ShareMarket& market, int64_t account,
                                              const std::string& publicId, Board board) {
@@ -68,6 +76,7 @@ Answer buy(Database& db, const Edition& edition, int64_t account, const Form& fo
            Board board) {
     const int64_t amount = form.integer("buy_amount").value_or(0);
     if (!ShareTradeRules::isBuyAmount(amount)) return refused(kBeyondLimit);
+    if (!boardTrades(db, edition, board, now)) return refused(kRefused);
     ShareMarket market(db, edition, now);
     const auto company = tradable(db, market, account, form.text("buy_stock_id"), board);
     if (!company) return refused(kRefused);
@@ -137,6 +146,7 @@ Answer sell(Database& db, const Edition& edition, int64_t account, const Form& f
             Board board) {
     const std::string type = form.text("sell_type");
     if (type != "each" && type != "all") return refused(kRefused);
+    if (!boardTrades(db, edition, board, now)) return refused(kRefused);
     // The tutorial's sale goes through for nothing, so that the tutorial can go on.
     if (form.text("sell_stock_id") == kTutorialCompany) {
         QuestProgress(db, edition, account).countStock({game::QuestRules::STOCK_SELL, 0});

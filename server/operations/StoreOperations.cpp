@@ -1,6 +1,7 @@
 // The cube stores: money for cubes, and during the trading event chips and trade tickets for
 // cubes. The request names a row by its amount and price; only a row of the store's own list
-// is sold, at its own price.
+// is sold, at its own price. Chips and tickets are sold only while the edition's event is open,
+// and the chip limit counts the buys of that event alone.
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -42,29 +43,48 @@ void setCubes(Database& db, int64_t account, int64_t cubes) {
         .run();
 }
 
+// The closing time of the edition's trading event while it is open; the store still sells at
+// the closing second itself, as the gauges still open it then.
+std::optional<int64_t> openEventClosing(Database& db, const Edition& edition, int64_t now) {
+    auto event = db.prepare("SELECT closing_time FROM trading_events WHERE edition = ?1");
+    event.bind(1, edition.code());
+    if (!event.step() || event.integer(0) < now) return std::nullopt;
+    return event.integer(0);
+}
+
 struct EventWallet {
     int64_t chips = 0;
     int64_t tradeTickets = 0;
+    // Chip buys of the event that closes at `chipBuysEvent`.
     int64_t chipBuys = 0;
+    int64_t chipBuysEvent = 0;
 };
 
-EventWallet readWallet(Database& db, int64_t account) {
+// The wallet during the event that closes at `eventClosing`: buys of an earlier event no
+// longer count.
+EventWallet readWallet(Database& db, int64_t account, int64_t eventClosing) {
     db.prepare("INSERT OR IGNORE INTO event_wallets (account) VALUES (?1)").bind(1, account).run();
-    auto row =
-        db.prepare("SELECT chips, trade_tickets, chip_buys FROM event_wallets WHERE account = ?1");
+    auto row = db.prepare(
+        "SELECT chips, trade_tickets, chip_buys, chip_buys_event FROM event_wallets "
+        "WHERE account = ?1");
     row.bind(1, account);
-    if (!row.step()) return {};
-    return {row.integer(0), row.integer(1), row.integer(2)};
+    EventWallet wallet{0, 0, 0, eventClosing};
+    if (!row.step()) return wallet;
+    wallet.chips = row.integer(0);
+    wallet.tradeTickets = row.integer(1);
+    if (row.integer(3) == eventClosing) wallet.chipBuys = row.integer(2);
+    return wallet;
 }
 
 void writeWallet(Database& db, int64_t account, const EventWallet& wallet) {
     db.prepare(
-          "UPDATE event_wallets SET chips = ?1, trade_tickets = ?2, chip_buys = ?3 "
-          "WHERE account = ?4")
+          "UPDATE event_wallets SET chips = ?1, trade_tickets = ?2, chip_buys = ?3, "
+          "chip_buys_event = ?4 WHERE account = ?5")
         .bind(1, wallet.chips)
         .bind(2, wallet.tradeTickets)
         .bind(3, wallet.chipBuys)
-        .bind(4, account)
+        .bind(4, wallet.chipBuysEvent)
+        .bind(5, account)
         .run();
 }
 
@@ -91,8 +111,9 @@ Answer GameServer::buyMoneyByCube(const Session& session) {
 
 Answer GameServer::simulationBuyChipByCube(const Session& session) {
     const auto row = askedRow(session.form, "chip_amount", StoreOffers::chips());
-    if (!row) return Answer().set("success", kRefused);
-    EventWallet wallet = readWallet(db_, session.account);
+    const auto event = openEventClosing(db_, session.edition, session.now);
+    if (!row || !event) return Answer().set("success", kRefused);
+    EventWallet wallet = readWallet(db_, session.account, *event);
     if (wallet.chipBuys >= StoreOffers::CHIP_BUYS_PER_EVENT)
         return Answer().set("success", kBuyLimitReached).set("chipBuyCount", wallet.chipBuys);
     const auto cubes = cubesToPay(db_, session.account, row->cubes);
@@ -110,10 +131,11 @@ Answer GameServer::simulationBuyChipByCube(const Session& session) {
 
 Answer GameServer::simulationBuyTradeTicketByCube(const Session& session) {
     const auto row = askedRow(session.form, "trade_ticket_amount", StoreOffers::tradeTickets());
-    if (!row) return Answer().set("success", kRefused);
+    const auto event = openEventClosing(db_, session.edition, session.now);
+    if (!row || !event) return Answer().set("success", kRefused);
     const auto cubes = cubesToPay(db_, session.account, row->cubes);
     if (!cubes) return Answer().set("success", kNotEnoughCubes);
-    EventWallet wallet = readWallet(db_, session.account);
+    EventWallet wallet = readWallet(db_, session.account, *event);
     wallet.tradeTickets += row->amount;
     writeWallet(db_, session.account, wallet);
     setCubes(db_, session.account, *cubes - row->cubes);

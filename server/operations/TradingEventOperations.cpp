@@ -7,33 +7,18 @@
 
 #include "game/app/tables/TradeTicketRules.hpp"
 #include "server/GameServer.hpp"
+#include "server/TradingEvent.hpp"
 
 namespace server {
 
-namespace {
-
-struct TradingEvent {
-    std::string period;
-    int64_t closingTime;
-};
-
-std::optional<TradingEvent> tradingEvent(Database& db, const Edition& edition) {
-    auto st = db.prepare("SELECT period, closing_time FROM trading_events WHERE edition = ?1");
-    st.bind(1, edition.code());
-    if (!st.step()) return std::nullopt;
-    return TradingEvent{st.text(0), st.integer(1)};
-}
-
-}  // namespace
-
 Answer GameServer::simulationEventInfo(const Session& s) {
-    const auto event = tradingEvent(db_, s.edition);
+    const auto event = TradingEvent::of(db_, s.edition);
     if (!event) return Answer().set("success", 0);
     return Answer().set("success", 1).set("eventPeriod", event->period);
 }
 
 Answer GameServer::simulationEventParticipation(const Session& s) {
-    const auto event = tradingEvent(db_, s.edition);
+    const auto event = TradingEvent::of(db_, s.edition);
     if (!event || event->closingTime <= s.now) return Answer().set("success", 0);
     // The first entry starts the ticket clock; later ones find it running.
     db_.prepare("INSERT OR IGNORE INTO event_entries (account, charged_time) VALUES (?1, ?2)")
@@ -57,7 +42,7 @@ Answer GameServer::simulationEventParticipation(const Session& s) {
 }
 
 Answer GameServer::simulationAddTicketByTime(const Session& s) {
-    const auto event = tradingEvent(db_, s.edition);
+    const auto event = TradingEvent::of(db_, s.edition);
     const auto claimed = s.form.integer("charged_num");
     if (!event || !claimed || *claimed < 0) return Answer().set("success", 0);
     auto st = db_.prepare(

@@ -1,12 +1,15 @@
 // Money the player earns by tapping on the tower: the bonus of mended desks, reported in
 // batches, and the reward of a tap on a visiting spy or reporter. The client works each amount
 // out from the player's level; the server checks it against the same rule and bounds what one
-// period can pay, so a forged or replayed claim earns nothing.
+// period, or one visit it has seen, can pay, so a forged or replayed claim earns nothing.
 #include <algorithm>
+#include <optional>
 
 #include "game/app/tables/PlayerLevels.hpp"
+#include "game/app/tables/VisitorRules.hpp"
 #include "server/CappedClaim.hpp"
 #include "server/GameServer.hpp"
+#include "server/VisitorVisits.hpp"
 
 namespace server {
 
@@ -19,11 +22,6 @@ constexpr int kRefused = 0;
 constexpr int64_t kDeskPeriod = 60;
 constexpr int64_t kIncidentsPerDeskPeriod = 2 * kDeskPeriod;
 constexpr int64_t kMarksPerFloor = 8;
-
-// Visitor taps: a spy and a reporter stay 180 s and leave at the tenth tap; two visits of each
-// can fall into one period.
-constexpr int64_t kVisitorPeriod = 180;
-constexpr int64_t kTapsPerVisitorPeriod = 40;
 
 struct Period {
     int64_t paid = 0;
@@ -51,17 +49,24 @@ Period currentPeriod(Database& db, int64_t account, const char* kind, int64_t no
     return {row.integer(1), row.integer(2)};
 }
 
-// Pays `amount` into the account and the period; the answer carries the new money.
-Answer pay(Database& db, int64_t account, const char* kind, int64_t now, const Period& before,
-           int64_t amount) {
+// Pays `amount` into the account; the new money, none for an unknown account.
+std::optional<int64_t> payMoney(Database& db, int64_t account, int64_t amount) {
     auto money = db.prepare("SELECT money FROM accounts WHERE idx = ?1");
     money.bind(1, account);
-    if (!money.step()) return Answer().set("success", kRefused);
+    if (!money.step()) return std::nullopt;
     const int64_t newMoney = money.integer(0) + amount;
     db.prepare("UPDATE accounts SET money = ?1 WHERE idx = ?2")
         .bind(1, newMoney)
         .bind(2, account)
         .run();
+    return newMoney;
+}
+
+// Pays `amount` into the account and the period; the answer carries the new money.
+Answer pay(Database& db, int64_t account, const char* kind, int64_t now, const Period& before,
+           int64_t amount) {
+    const auto newMoney = payMoney(db, account, amount);
+    if (!newMoney) return Answer().set("success", kRefused);
     const bool fresh = before.claims == 0;
     db.prepare(
           "INSERT INTO tap_rewards (account, kind, period_start, paid, claims) "
@@ -74,7 +79,7 @@ Answer pay(Database& db, int64_t account, const char* kind, int64_t now, const P
         .bind(4, before.paid + amount)
         .bind(5, fresh ? 1 : 0)
         .run();
-    return Answer().set("success", 1).set("gamerMoney", newMoney);
+    return Answer().set("success", 1).set("gamerMoney", *newMoney);
 }
 
 }  // namespace
@@ -91,16 +96,23 @@ Answer GameServer::bonusCoin(const Session& session) {
     return pay(db_, session.account, "desk", session.now, period, *coins);
 }
 
-// One tap on a spy or a reporter: int(r x level / 20) for r from 30 to 69.
+// One tap on a spy or a reporter: int(r x level / 20) for r from 30 to 69, on a visit the
+// server's roll of the account's seed brought, ten taps a visit at most.
 Answer GameServer::rewardByAttackSpy(const Session& session) {
     const auto reward = session.form.integer("reward_money");
-    const int64_t level = levelOf(db_, session.account);
-    if (!reward || *reward < 30 * level / 20 || *reward > 69 * level / 20)
+    const auto visitor = game::VisitorRules::named(session.form.text("visitor"));
+    const auto appearedAt = session.form.integer("appeared_at");
+    const int32_t level = levelOf(db_, session.account);
+    if (!reward || !visitor || !appearedAt || *reward < game::VisitorRules::leastTapReward(level) ||
+        *reward > game::VisitorRules::mostTapReward(level))
         return Answer().set("success", kRefused);
-    const Period period =
-        currentPeriod(db_, session.account, "visitor", session.now, kVisitorPeriod);
-    if (period.claims >= kTapsPerVisitorPeriod) return Answer().set("success", kRefused);
-    return pay(db_, session.account, "visitor", session.now, period, *reward);
+    if (!VisitorVisits::takeTap(db_, session.account, *visitor, *appearedAt,
+                                static_cast<int32_t>(openFloors(db_, session.account)),
+                                session.now))
+        return Answer().set("success", kRefused);
+    const auto newMoney = payMoney(db_, session.account, *reward);
+    if (!newMoney) return Answer().set("success", kRefused);
+    return Answer().set("success", 1).set("gamerMoney", *newMoney);
 }
 
 }  // namespace server

@@ -42,6 +42,7 @@ GameScene::GameScene() : dataFolder_(freshFolder()) {
 
 void GameScene::startServer(const platform::runtime::Clock* clock) {
     offerWallProvider_.reset();
+    videoProvider_.reset();
     server_.reset();
     server::LocalServer::Options options;
     options.databasePath = (dataFolder_ / "server.db").string();
@@ -49,11 +50,13 @@ void GameScene::startServer(const platform::runtime::Clock* clock) {
     options.clock = clock;
     server_ = std::make_unique<server::LocalServer>(options);
     offerWallProvider_ = std::make_unique<server::OfferWallProvider>(server_->game());
+    videoProvider_ = std::make_unique<server::RewardedVideoProvider>(server_->game());
 }
 
 GameScene::~GameScene() {
     quit();
     offerWallProvider_.reset();
+    videoProvider_.reset();
     server_.reset();
     platform::runtime::DataFolder::reset();
     std::error_code ignored;

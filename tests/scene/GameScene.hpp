@@ -15,6 +15,7 @@
 #include "server/Database.hpp"
 #include "server/LocalServer.hpp"
 #include "server/OfferWallProvider.hpp"
+#include "server/RewardedVideoProvider.hpp"
 
 namespace scene {
 
@@ -78,6 +79,8 @@ protected:
     std::unique_ptr<server::LocalServer> server_;
     // The offer wall's provider, reporting to server_.
     std::unique_ptr<server::OfferWallProvider> offerWallProvider_;
+    // The video network, confirming views to server_.
+    std::unique_ptr<server::RewardedVideoProvider> videoProvider_;
     std::unique_ptr<platform::testing::Harness> harness_;
     std::unique_ptr<game::GameProcess> game_;
 };

@@ -1,5 +1,6 @@
 // The cube stores: the server sells only the rows of its own price lists, at their price, and
-// only for cubes the player has; the chip store stops at the event's limit.
+// only for cubes the player has; chips and trade tickets only while the trading event is open,
+// and the chip store stops at the limit of each event.
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -16,6 +17,14 @@ using game::StoreOffers;
 
 class CubeStore : public ServerHarness {
 protected:
+    CubeStore() { openEvent(3600); }
+    // The edition's trading event, closing `closesIn` seconds from now; it replaces any other.
+    void openEvent(int64_t closesIn) {
+        server::Database db(folder.file("game.db").string());
+        db.prepare("INSERT OR REPLACE INTO trading_events VALUES ('ko', '12/20 - 12/27', ?1)")
+            .bind(1, clock.epochSeconds() + closesIn)
+            .run();
+    }
     void setCubes(const Login& login, int64_t cubes) {
         server::Database db(folder.file("game.db").string());
         db.prepare("UPDATE accounts SET cube = ?1 WHERE gamer_id = ?2")
@@ -103,6 +112,47 @@ TEST_F(CubeStore, TheChipStoreStopsAtFiveBuysAnEvent) {
     // The count is the server's: a restart does not reset it.
     restart();
     EXPECT_EQ(buyChips(login, StoreOffers::chips()[0]).at("success"), "3");
+}
+
+TEST_F(CubeStore, ChipsAndTicketsSellOnlyWhileTheEventIsOpen) {
+    const Login login = newAccount("latecomer");
+    setCubes(login, 1000);
+    const StoreOffer chips = StoreOffers::chips()[0];
+    struct Case {
+        const char* when;
+        int64_t closesIn;  // seconds from now; none: no event at all
+        bool hasEvent;
+        const char* success;
+    };
+    for (const Case c : {Case{"no event", 0, false, "0"}, Case{"closed", -1, true, "0"},
+                         Case{"the closing second", 0, true, "1"}, Case{"open", 60, true, "1"}}) {
+        {
+            server::Database db(folder.file("game.db").string());
+            db.execute("DELETE FROM trading_events");
+        }
+        if (c.hasEvent) openEvent(c.closesIn);
+        const int64_t cubes = balance(login, "cube");
+        EXPECT_EQ(buyChips(login, chips).at("success"), c.success) << c.when;
+        EXPECT_EQ(buyTickets(login, "5", "5").at("success"), c.success) << c.when;
+        if (std::string(c.success) != "1") EXPECT_EQ(balance(login, "cube"), cubes) << c.when;
+    }
+}
+
+TEST_F(CubeStore, TheChipLimitCountsTheBuysOfEachEvent) {
+    const Login login = newAccount("regular");
+    setCubes(login, 1000);
+    const StoreOffer offer = StoreOffers::chips()[0];
+    for (int buy = 1; buy <= StoreOffers::CHIP_BUYS_PER_EVENT; ++buy)
+        ASSERT_EQ(buyChips(login, offer).at("success"), "1") << buy;
+    ASSERT_EQ(buyChips(login, offer).at("success"), "3");
+    // The next event sells five again; the chips already held stay.
+    clock.advance(4000);
+    openEvent(3600);
+    const Fields first = buyChips(login, offer);
+    ASSERT_EQ(first.at("success"), "1");
+    EXPECT_EQ(first.at("chipBuyCount"), "1");
+    EXPECT_EQ(std::stoll(first.at("gamerChip")),
+              offer.amount * (StoreOffers::CHIP_BUYS_PER_EVENT + 1));
 }
 
 TEST_F(CubeStore, TradeTicketsAddUpWithoutALimit) {

@@ -1,17 +1,19 @@
-// Rewarded videos: the server rolls each reward itself, pays the cube store's free row three
-// videos a cycle and then rests it for two hours, and pays one gift for each gift box that the
+// Rewarded videos: the server pays only for a view the video network confirmed for the
+// company, once; it rolls each reward itself, pays the cube store's free row three videos a
+// cycle and then rests it for two hours, and pays one gift for each gift box that the
 // account's seed brought; the rename popup's name check.
 #include "game/app/tables/PlayerLevels.hpp"
 #include "game/app/tables/VideoRewards.hpp"
 #include "server/Database.hpp"
-#include "tests/server/ServerHarness.hpp"
+#include "server/VideoViews.hpp"
+#include "tests/server/CubeRewardHarness.hpp"
 
 namespace server_test {
 namespace {
 
 using game::VideoRewards;
 
-class GiftBoxReward : public ServerHarness {
+class GiftBoxReward : public CubeRewardHarness {
 protected:
     void setLevel(const Login& login, int32_t level) {
         server::Database db(folder.file("game.db").string());
@@ -20,12 +22,33 @@ protected:
             .bind(2, login.gamerId)
             .run();
     }
-    // A claim as a forged client might send it: the roll it would like is ignored.
-    Fields claim(const Login& login, const std::string& placement) {
-        return signedCall(
-            "get_reward_by_gift_box", login,
-            {{"placement", placement}, {"reward_type", "cube"}, {"reward_amount", "999"}});
+    // The video network's confirmation of a view by `login`, under the id it knows it by.
+    bool watched(const Login& login, const std::string& viewKey = "") {
+        const std::string key =
+            viewKey.empty() ? "view-" + login.gamerId + "-" + std::to_string(++views_) : viewKey;
+        return server->game().rewardedVideoWatched(signedCall("load", login).at("analyticsId"),
+                                                   key);
     }
+    // A claim as a forged client might send it: the roll it would like is ignored.
+    Fields forgedClaim(const Login& login, const std::string& placement,
+                       const std::string& requestId = "") {
+        Fields form{{"placement", placement}, {"reward_type", "cube"}, {"reward_amount", "999"}};
+        if (!requestId.empty()) form["request_id"] = requestId;
+        return signedCall("get_reward_by_gift_box", login, form);
+    }
+    // A video watched to its end and claimed at once, as the game does.
+    Fields claim(const Login& login, const std::string& placement) {
+        EXPECT_TRUE(watched(login));
+        return forgedClaim(login, placement);
+    }
+    std::vector<std::string> balances(const Login& login) {
+        const Fields loaded = signedCall("load", login);
+        std::vector<std::string> all;
+        for (const char* balance : {"money", "fame", "gamerTicket", "cube"})
+            all.push_back(loaded.at(balance));
+        return all;
+    }
+    int views_ = 0;
     int64_t seedOf(const Login& login) {
         return std::stoll(signedCall("load", login).at("giftBoxSeed"));
     }
@@ -162,8 +185,70 @@ TEST_F(GiftBoxReward, AnUnknownPlacementOrASupersededSessionPaysNothing) {
     const Login login = newAccount("elsewhere");
     for (const char* placement : {"", "offerwall", "SHOP"})
         EXPECT_EQ(claim(login, placement).at("success"), "0") << placement;
+    // A view watched before the company signed in elsewhere pays nothing to the old session.
+    ASSERT_TRUE(watched(login));
     signIn(login.gamerId, login.password);
-    EXPECT_EQ(claim(login, "shop").at("randomKey"), "4444");
+    EXPECT_EQ(forgedClaim(login, "shop").at("randomKey"), "4444");
+}
+
+TEST_F(GiftBoxReward, AClaimWithoutTheNetworksConfirmationPaysNothing) {
+    const Login login = newAccount("forger");
+    const int64_t seed = seedOf(login);
+    advanceTo(nextBox(seed, now() + 1) + 10);
+    const auto before = balances(login);
+    for (const char* placement : {"shop", "gift"})
+        EXPECT_EQ(forgedClaim(login, placement).at("success"), "0") << placement;
+    // A view left unclaimed past its time pays nothing either.
+    ASSERT_TRUE(watched(login));
+    clock.advance(static_cast<double>(server::VideoViews::CLAIM_SECONDS + 1));
+    EXPECT_EQ(forgedClaim(login, "shop").at("success"), "0");
+    EXPECT_EQ(balances(login), before);
+    // An id the network does not know, or no key, confirms nothing.
+    EXPECT_FALSE(server->game().rewardedVideoWatched("no-such-id", "view-1"));
+    EXPECT_FALSE(
+        server->game().rewardedVideoWatched(signedCall("load", login).at("analyticsId"), ""));
+}
+
+TEST_F(GiftBoxReward, AConfirmationReportedAgainOrClaimedManyTimesPaysOnce) {
+    const Login login = newAccount("replayer");
+    const int64_t cubesBefore = cubes(login);
+    ASSERT_TRUE(watched(login, "view-once"));
+    ASSERT_TRUE(watched(login, "view-once"));
+    EXPECT_EQ(raced("get_reward_by_gift_box", login, {{"placement", "shop"}}), 1);
+    EXPECT_EQ(forgedClaim(login, "shop").at("success"), "0");
+    EXPECT_GT(cubes(login), cubesBefore);
+    EXPECT_LE(cubes(login), cubesBefore + 3);
+    // The key stays spent: a later report of it changes nothing.
+    const int64_t paid = cubes(login);
+    ASSERT_TRUE(watched(login, "view-once"));
+    EXPECT_EQ(forgedClaim(login, "shop").at("success"), "0");
+    EXPECT_EQ(cubes(login), paid);
+}
+
+TEST_F(GiftBoxReward, AConfirmationForAnotherCompanyPaysOnlyThatCompany) {
+    const Login watcher = newAccount("watcher");
+    const Login other = newAccount("freeloader");
+    const int64_t otherCubes = cubes(other);
+    ASSERT_TRUE(watched(watcher));
+    EXPECT_EQ(forgedClaim(other, "shop").at("success"), "0");
+    EXPECT_EQ(cubes(other), otherCubes);
+    EXPECT_EQ(forgedClaim(watcher, "shop").at("success"), "1");
+}
+
+TEST_F(GiftBoxReward, AGiftRequestSentAgainPaysNothingMore) {
+    const Login login = newAccount("resender");
+    const int64_t seed = seedOf(login);
+    advanceTo(nextBox(seed, now() + 1) + 10);
+    ASSERT_TRUE(watched(login));
+    const Fields first = forgedClaim(login, "gift", "gift-1");
+    ASSERT_EQ(first.at("success"), "1");
+    const auto paid = balances(login);
+    // The same request after a lost answer gets its first answer; a new one with a fresh
+    // confirmation finds the box paid.
+    EXPECT_EQ(forgedClaim(login, "gift", "gift-1"), first);
+    ASSERT_TRUE(watched(login));
+    EXPECT_EQ(forgedClaim(login, "gift", "gift-2").at("success"), "0");
+    EXPECT_EQ(balances(login), paid);
 }
 
 TEST_F(GiftBoxReward, CompanyNameCheck) {

@@ -58,6 +58,20 @@ protected:
                            {"trade_idx", std::to_string(tradeIdx)}});
     }
     int64_t lastTrade() { return value("SELECT MAX(trade_idx) FROM share_holdings"); }
+    void openEvent(int64_t closesIn) {
+        db().prepare("INSERT OR REPLACE INTO trading_events VALUES ('ko', '12/20 - 12/27', ?1)")
+            .bind(1, clock.epochSeconds() + closesIn)
+            .run();
+    }
+    void setEventWallet(const Login& login, int64_t chips, int64_t tickets) {
+        db().prepare(
+                "INSERT OR REPLACE INTO event_wallets (account, chips, trade_tickets) SELECT idx, "
+                "?1, ?2 FROM accounts WHERE gamer_id = ?3")
+            .bind(1, chips)
+            .bind(2, tickets)
+            .bind(3, login.gamerId)
+            .run();
+    }
 };
 
 TEST_F(ShareTrade, APurchaseCostsTheServersPriceAndAForgedOrRefusedOneChangesNothing) {
@@ -202,6 +216,7 @@ TEST_F(ShareTrade, FiftyParallelSalesOfOneHoldingSellItOnce) {
 }
 
 TEST_F(ShareTrade, TheEventTradesForChipsAndATicketAPurchaseAndNeverTouchesTheMoney) {
+    openEvent(86400);
     const Login me = newAccount("player");
     setMoney(me, 1'000'000);
     auto wallet = [&](int64_t chips, int64_t tickets) {
@@ -237,6 +252,39 @@ TEST_F(ShareTrade, TheEventTradesForChipsAndATicketAPurchaseAndNeverTouchesTheMo
     ASSERT_EQ(sold.at("success"), "1");
     EXPECT_EQ(sold.at("gamerChip"), std::to_string(10 * at + 7));
     EXPECT_EQ(money(me), 1'000'000);
+}
+
+TEST_F(ShareTrade, TheEventMarketTradesUpToItsClosingSecondByTheServersClock) {
+    const Login me = newAccount("player");
+    setMoney(me, 1'000'000);
+    const int64_t chips = 1000 * std::stoll(price(me, kHouse));
+    setEventWallet(me, chips, 10);
+    int64_t paid = 0;
+    auto buyInEvent = [&] {
+        const Fields a = signedCall("simulation_buy_stock_limit", me,
+                                    {{"buy_stock_id", kHouse}, {"buy_amount", "1"}});
+        if (a.at("success") == "1") paid += std::stoll(a.at("realStockPrice"));
+        return a.at("success");
+    };
+    auto sellInEvent = [&] {
+        return signedCall("simulation_sell_stock", me,
+                          {{"sell_type", "all"}, {"sell_stock_id", kHouse}, {"trade_idx", "0"}})
+            .at("success");
+    };
+    EXPECT_EQ(buyInEvent(), "0") << "no event runs";
+
+    openEvent(600);
+    ASSERT_EQ(buyInEvent(), "1");
+    ASSERT_EQ(buyInEvent(), "1");
+    clock.advance(600);
+    EXPECT_EQ(buyInEvent(), "1") << "the closing second still trades";
+    clock.advance(1);
+    EXPECT_EQ(buyInEvent(), "0") << "a purchase after the closing time";
+    EXPECT_EQ(sellInEvent(), "0") << "a sale after the closing time";
+    EXPECT_EQ(value("SELECT COUNT(*) FROM share_holdings WHERE board = 1"), 3);
+    EXPECT_EQ(value("SELECT chips FROM event_wallets"), chips - paid);
+    EXPECT_EQ(value("SELECT trade_tickets FROM event_wallets"), 7);
+    EXPECT_EQ(buy(me, kHouse, "1").at("success"), "1") << "normal play trades on";
 }
 
 TEST_F(ShareTrade, FavouritesAnswerByTheirCodesOnEachBoardApart) {

@@ -1,14 +1,19 @@
 // Money for taps on the tower: the desk bonuses reported in one sum and the reward of a tap on
 // a spy or a reporter. The server checks each amount against the player's level and bounds what
-// one period pays; a refused claim changes nothing.
+// one period pays, and pays ten taps on each visit its own roll of the account's seed brought;
+// a refused claim changes nothing.
 #include "game/app/tables/PlayerLevels.hpp"
+#include "game/app/tables/VisitorRules.hpp"
 #include "server/Database.hpp"
-#include "tests/server/ServerHarness.hpp"
+#include "tests/server/CubeRewardHarness.hpp"
 
 namespace server_test {
 namespace {
 
-class VisitorReward : public ServerHarness {
+using game::VisitorRules;
+using Visitor = game::VisitorRules::Visitor;
+
+class VisitorReward : public CubeRewardHarness {
 protected:
     void setLevel(const Login& login, int32_t level) {
         server::Database db(folder.file("game.db").string());
@@ -21,8 +26,42 @@ protected:
     Fields bonus(const Login& login, const std::string& coins) {
         return signedCall("bonus_coin", login, {{"coin_num", coins}});
     }
-    Fields tapReward(const Login& login, const std::string& reward) {
-        return signedCall("get_reward_by_attack_spy", login, {{"reward_money", reward}});
+    Fields tap(const Login& login, const std::string& reward, const std::string& visitor,
+               const std::string& appearedAt) {
+        return signedCall(
+            "get_reward_by_attack_spy", login,
+            {{"reward_money", reward}, {"visitor", visitor}, {"appeared_at", appearedAt}});
+    }
+    Fields tap(const Login& login, const std::string& reward, const std::string& visitor,
+               int64_t appearedAt) {
+        return tap(login, reward, visitor, std::to_string(appearedAt));
+    }
+    int64_t seedOf(const Login& login) {
+        return std::stoll(signedCall("load", login).at("visitorSeed"));
+    }
+    void setSeed(const Login& login, int64_t seed) {
+        seedOf(login);
+        server::Database db(folder.file("game.db").string());
+        db.prepare(
+              "UPDATE visitor_seeds SET seed = ?1 WHERE account = "
+              "(SELECT idx FROM accounts WHERE gamer_id = ?2)")
+            .bind(1, seed)
+            .bind(2, login.gamerId)
+            .run();
+    }
+    // The first second from `from` on at which `seed` brings `visitor` into a one-floor tower.
+    static int64_t nextVisit(int64_t seed, Visitor visitor, int64_t from) {
+        while (!VisitorRules::appears(seed, visitor, from, 1)) ++from;
+        return from;
+    }
+    void advanceTo(int64_t second) {
+        clock.advance(static_cast<double>(second - clock.epochSeconds()));
+    }
+    // The account's next visit of `visitor`, with the clock moved just past its arrival.
+    int64_t visitNow(const Login& login, Visitor visitor) {
+        const int64_t at = nextVisit(seedOf(login), visitor, clock.epochSeconds());
+        advanceTo(at + 1);
+        return at;
     }
 };
 
@@ -61,33 +100,106 @@ TEST_F(VisitorReward, AClaimNearTheLargestNumberCannotWrapTheCap) {
     EXPECT_EQ(money(login), start + 10);
 }
 
-TEST_F(VisitorReward, ATapPaysWithinTheLevelsRangeAndAPeriodTakesFortyTaps) {
+TEST_F(VisitorReward, ATapOnAVisitPaysWithinTheLevelsRange) {
     const Login login = newAccount("slapper");
     setLevel(login, 20);
+    const int64_t visit = visitNow(login, Visitor::SPY);
     const int64_t start = money(login);
     // Level 20: 30 to 69.
-    for (const char* reward : {"29", "70", "0", "", "x"})
-        EXPECT_EQ(tapReward(login, reward).at("success"), "0") << reward;
-    EXPECT_EQ(money(login), start);
-
-    int64_t paid = 0;
-    for (int tap = 0; tap < 40; ++tap) {
-        const int64_t reward = tap % 2 ? 30 : 69;
-        const Fields answer = tapReward(login, std::to_string(reward));
-        ASSERT_EQ(answer.at("success"), "1") << tap;
-        paid += reward;
-        EXPECT_EQ(std::stoll(answer.at("gamerMoney")), start + paid);
-    }
-    EXPECT_EQ(tapReward(login, "50").at("success"), "0");
-    clock.advance(180);
-    EXPECT_EQ(tapReward(login, "50").at("success"), "1");
-    EXPECT_EQ(money(login), start + paid + 50);
+    for (const auto& [reward, success] : {std::pair{"29", "0"},
+                                          {"70", "0"},
+                                          {"0", "0"},
+                                          {"", "0"},
+                                          {"x", "0"},
+                                          {"30", "1"},
+                                          {"69", "1"}})
+        EXPECT_EQ(tap(login, reward, "spy", visit).at("success"), success) << reward;
+    EXPECT_EQ(money(login), start + 99);
 }
 
 TEST_F(VisitorReward, LevelOneEarnsOneToThree) {
     const Login login = newAccount("novice");
+    const int64_t visit = visitNow(login, Visitor::REPORTER);
     for (const auto& [reward, success] : {std::pair{"0", "0"}, {"1", "1"}, {"3", "1"}, {"4", "0"}})
-        EXPECT_EQ(tapReward(login, reward).at("success"), success) << reward;
+        EXPECT_EQ(tap(login, reward, "reporter", visit).at("success"), success) << reward;
+}
+
+TEST_F(VisitorReward, OnlyAVisitTheSeedBroughtAndThatIsStillThereIsPaid) {
+    const Login login = newAccount("forger");
+    const int64_t seed = seedOf(login);
+    const int64_t spy = visitNow(login, Visitor::SPY);
+    clock.advance(60);
+    const int64_t now = clock.epochSeconds();
+    int64_t quiet = now;
+    while (VisitorRules::appears(seed, Visitor::SPY, quiet, 1)) --quiet;
+    const bool reporterThereToo = VisitorRules::appears(seed, Visitor::REPORTER, spy, 1);
+    const int64_t start = money(login);
+    struct Case {
+        const char* what;
+        std::string visitor;
+        std::string appearedAt;
+    };
+    for (const Case& c :
+         {Case{"no visit then", "spy", std::to_string(quiet)},
+          Case{"no such visitor", "ghost", std::to_string(spy)},
+          Case{"no visitor named", "", std::to_string(spy)}, Case{"no second", "spy", ""},
+          Case{"a second not a number", "spy", "soon"},
+          Case{"in the future", "spy", std::to_string(now + 60)},
+          Case{"the largest second", "spy", "9223372036854775807"},
+          Case{"the smallest second", "spy", "-9223372036854775808"},
+          Case{"long gone", "spy", std::to_string(spy - 1000)}}) {
+        EXPECT_EQ(tap(login, "1", c.visitor, c.appearedAt).at("success"), "0") << c.what;
+    }
+    if (!reporterThereToo)
+        EXPECT_EQ(tap(login, "1", "reporter", std::to_string(spy)).at("success"), "0")
+            << "the spy's visit is not the reporter's";
+    EXPECT_EQ(money(login), start);
+    // The visit itself still pays until its stay is over.
+    EXPECT_EQ(tap(login, "1", "spy", spy).at("success"), "1");
+    clock.advance(static_cast<double>(spy + VisitorRules::STAY + 10 - clock.epochSeconds()));
+    EXPECT_EQ(tap(login, "1", "spy", spy).at("success"), "0") << "the visit has left";
+}
+
+TEST_F(VisitorReward, EachVisitPaysItsOwnTenTaps) {
+    const Login login = newAccount("regular");
+    // A seed with a second spy visit rolled within the first one's stay, as a game started
+    // again during a visit may find.
+    int64_t seed = 0, first = 0, second = 0;
+    const int64_t from = clock.epochSeconds() + 1;
+    for (;; ++seed) {
+        first = nextVisit(seed, Visitor::SPY, from);
+        second = nextVisit(seed, Visitor::SPY, first + 1);
+        if (first < from + 100 && second <= first + 60) break;
+    }
+    setSeed(login, seed);
+    advanceTo(first + 1);
+    const int64_t start = money(login);
+    for (int t = 1; t <= VisitorRules::PAID_TAPS; ++t)
+        ASSERT_EQ(tap(login, "2", "spy", first).at("success"), "1") << t;
+    EXPECT_EQ(tap(login, "2", "spy", first).at("success"), "0") << "the eleventh";
+
+    advanceTo(second + 1);
+    for (int t = 1; t <= VisitorRules::PAID_TAPS; ++t)
+        ASSERT_EQ(tap(login, "2", "spy", second).at("success"), "1") << t;
+    EXPECT_EQ(tap(login, "2", "spy", second).at("success"), "0");
+    EXPECT_EQ(tap(login, "2", "spy", first).at("success"), "0") << "the first stays spent";
+    // The reporter's visits are counted apart.
+    const int64_t reporter = nextVisit(seed, Visitor::REPORTER, clock.epochSeconds());
+    advanceTo(reporter + 1);
+    EXPECT_EQ(tap(login, "2", "reporter", reporter).at("success"), "1");
+    EXPECT_EQ(money(login), start + 2 * (2 * VisitorRules::PAID_TAPS + 1));
+}
+
+TEST_F(VisitorReward, TapsRacingOnOneVisitArePaidTenTimes) {
+    const Login login = newAccount("racer");
+    const int64_t visit = visitNow(login, Visitor::SPY);
+    const int64_t start = money(login);
+    EXPECT_EQ(
+        raced("get_reward_by_attack_spy", login,
+              {{"reward_money", "3"}, {"visitor", "spy"}, {"appeared_at", std::to_string(visit)}},
+              16),
+        VisitorRules::PAID_TAPS);
+    EXPECT_EQ(money(login), start + 3 * VisitorRules::PAID_TAPS);
 }
 
 }  // namespace

@@ -69,8 +69,10 @@ void shapeButton(Job& job) {
     bevelBox(job, 0, 0, job.w, job.h, pressed);
     const int shift = pressed ? 1 : 0;
     const Rgba outline = job.pal.outline;
-    label(job, {4, 2 + shift, job.w - 8, job.h - 4 - std::max(2, job.h / 12)}, job.pal.ink,
-          &outline);
+    // A margin inside the bevel, so no label touches the button's edges.
+    const int inset = std::max(8, job.w / 10);
+    label(job, {inset, 2 + shift, job.w - 2 * inset, job.h - 4 - std::max(2, job.h / 12)},
+          job.pal.ink, &outline);
 }
 
 void shapeBanner(Job& job) {
@@ -102,9 +104,10 @@ void shapePanel(Job& job) {
 
 void shapeText(Job& job) {
     if (flag(job, "plate"))  // a dark pill keeps the words readable over any picture
-        job.canvas.roundFill(0, 0, job.w, job.h, job.h / 2, Rgba{20, 20, 32, 150});
+        job.canvas.roundFill(0, 0, job.w, job.h, job.h / 2, Rgba{20, 20, 32, 210});
     const Rgba outline = job.pal.outline;
-    label(job, {0, 0, job.w, job.h}, job.pal.ink, &outline);
+    // Plain: small captions on a light form read better without the dark rim.
+    label(job, {0, 0, job.w, job.h}, job.pal.ink, flag(job, "plain") ? nullptr : &outline);
 }
 
 void shapeClear(Job&) {}
@@ -451,6 +454,8 @@ void shapeBuildingSite(Job& job) {
         c.line(x + 1, 2, x + 17, h - 4, steel.shade(0.8f));
     }
     for (int x = 0; x < w; x += 6) c.fill(x, h - 8, 3, 3, x % 12 ? hex("#f0c030") : hex("#2a2a2a"));
+    // A dark board across the middle, under the white price and countdown of the next floor.
+    c.roundFill(w * 32 / 100, h * 52 / 100, w * 48 / 100, h * 36 / 100, 2, Rgba{30, 30, 40, 210});
 }
 
 // A number or short word in a 3 x 5 pixel font on a small plate.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/app/tables/SeededRoll.hpp"
+
 namespace game {
 
 namespace {
@@ -11,14 +13,6 @@ namespace {
 int32_t between(double draw, int32_t low, int32_t high) {
     const double u = std::clamp(draw, 0.0, std::nextafter(1.0, 0.0));
     return low + static_cast<int32_t>(std::floor(u * (high - low + 1)));
-}
-
-// A well-mixed 64-bit value of a 64-bit input, so neighbouring seconds roll apart.
-uint64_t mix(uint64_t x) {
-    x += 0x9E3779B97F4A7C15ull;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    return x ^ (x >> 31);
 }
 
 }  // namespace
@@ -43,8 +37,7 @@ VideoRewards::Reward VideoRewards::gift(double kindDraw, double amountDraw, int3
 }
 
 int32_t VideoRewards::giftBoxRoll(int64_t seed, int64_t second) {
-    const uint64_t h = mix(static_cast<uint64_t>(seed) ^ mix(static_cast<uint64_t>(second)));
-    return static_cast<int32_t>(h % 1000) + 1;
+    return SeededRoll::roll(seed, second, 1000);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/utils/FontWeight.hpp"
 #include "platform/display/Image.hpp"
 
 namespace game {
@@ -38,7 +39,7 @@ std::string numbered(const std::string& name, int32_t productNum) {
 BankProductRow::BankProductRow(int32_t product, const Lines& lines) : productNum(product) {
     setName(numbered("bankProductRow", product));
     if (auto back = picture("projectListBackImg", 0, 0)) back->setHeight(HEIGHT);
-    line(lines.name, 14, 26, kInk)->setBold(true);
+    FontWeight::embolden(*line(lines.name, 14, 26, kInk));
     line(lines.amount, 56, 22, kInk);
     line(lines.rate, 90, 22, kInk);
     line(lines.term, 124, 22, kInk);
@@ -50,7 +51,7 @@ BankProductRow::BankProductRow(int32_t product, const Lines& lines) : productNum
     // Two lines: an overdue loan's extra interest follows its zero countdown.
     productCurrentRemainTime = line("", 86, 24, kRed);
     productCurrentRemainTime->setSize(WIDTH - 2 * kTextX, 84);
-    productCurrentRemainTime->setBold(true);
+    FontWeight::embolden(*productCurrentRemainTime);
     productCurrentRemainTime->setName(numbered("productCurrentRemainTime", product));
 
     gauge_ = makeRef<Sprite>();

@@ -1,7 +1,5 @@
 #include "game/view/component/EventPopUp.hpp"
 
-#include <algorithm>
-
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/utils/EmbedAssets.hpp"
@@ -14,93 +12,83 @@
 namespace game {
 
 using platform::core::makeRef;
-using platform::core::Ref;
 using platform::display::Button;
 using platform::display::Event;
 using platform::display::Quad;
 
 namespace {
 
-constexpr double kVeilAlpha = 0.3;
-constexpr double kPanelLeft = 50;
+constexpr double kPanelX = 50;
 constexpr double kPanelWidth = 540;
 constexpr double kPanelHeight = 600;
 constexpr double kInset = 6;
-constexpr uint32_t kFrame = 0x444444;
-constexpr uint32_t kFace = 0xDBDBDB;
-constexpr double kButtonsY = 510;
-constexpr double kDoNotShowSide = 60;
+constexpr uint32_t kFrameColor = 0x444444;
+constexpr uint32_t kFaceColor = 0xDBDBDB;
 
 }  // namespace
 
-EventPopUp::EventPopUp(const std::string& textureName, int gamerScreenHeight, int topbarHeight,
-                       int posYtoCenter, int downloadAvailable, const std::string& eventPeriod)
-    : textureName_(textureName) {
+EventPopUp::EventPopUp(std::string textureName, int32_t gamerScreenHeight, int32_t topbarHeight,
+                       int32_t posYtoCenter, int32_t downloadAvailable,
+                       const std::string& eventPeriod)
+    : textureName_(std::move(textureName)) {
     setName("eventPopUp");
-    const double stageWidth = AppSettings::width;
-    const double stageHeight = std::max<double>(AppSettings::height, gamerScreenHeight);
-    auto veil = makeRef<Quad>(stageWidth, stageHeight, 0x000000);
-    veil->setAlpha(kVeilAlpha);
+    auto veil = makeRef<Quad>(AppSettings::width, AppSettings::height, 0x000000);
+    veil->setAlpha(0.3);
     addChild(veil);
-    // The top bar stays in sight through the veil; the play area goes dark.
-    auto block = makeRef<Quad>(stageWidth, std::max(gamerScreenHeight - topbarHeight, 0), 0x000000);
+    // The top bar stays in sight through the veil.
+    auto block = makeRef<Quad>(AppSettings::width, gamerScreenHeight - topbarHeight, 0x000000);
     block->setY(topbarHeight);
     addChild(block);
-    auto frame = makeRef<Quad>(kPanelWidth, kPanelHeight, kFrame);
-    frame->setPosition(kPanelLeft, posYtoCenter);
+    auto frame = makeRef<Quad>(kPanelWidth, kPanelHeight, kFrameColor);
+    frame->setPosition(kPanelX, posYtoCenter);
     addChild(frame);
-    auto face = makeRef<Quad>(kPanelWidth - 2 * kInset, kPanelHeight - 2 * kInset, kFace);
-    face->setPosition(kPanelLeft + kInset, posYtoCenter + kInset);
+    auto face = makeRef<Quad>(kPanelWidth - 2 * kInset, kPanelHeight - 2 * kInset, kFaceColor);
+    face->setPosition(kPanelX + kInset, posYtoCenter + kInset);
     addChild(face);
 
-    auto press = [this](const char* name) {
-        return [this, name](Event&) { dispatchEventWith(Event::CHANGE, false, std::string(name)); };
-    };
-    // The picture and the two lower buttons scroll together.
-    auto area = makeRef<platform::ui::ScrollContainer>(kPanelWidth, kPanelHeight - 2 * kInset);
-    area->setName("eventPopUpArea");
-    area->setPosition(kPanelLeft, posYtoCenter + kInset);
-    addChild(area);
-    auto picture = makeRef<platform::display::Image>(EmbedAssets::getTexture(textureName));
-    picture->setName(textureName);
-    picture->setX(kInset);
-    // Drawn to the panel's inner width, whatever the picture's own.
-    if (picture->width() > 0) picture->setScale((kPanelWidth - 2 * kInset) / picture->width());
+    // The picture and the lower buttons scroll together.
+    auto sheet = makeRef<platform::ui::ScrollContainer>(kPanelWidth, kPanelHeight - 2 * kInset);
+    sheet->setName("eventPopUpSheet");
+    sheet->setHorizontalScrollPolicy(platform::ui::ScrollPolicy::Off);
+    sheet->setPosition(kPanelX, posYtoCenter + kInset);
+    addChild(sheet);
+    auto picture = makeRef<platform::display::Image>(EmbedAssets::getTexture(textureName_));
+    picture->setName(textureName_);
     picture->setTouchable(false);
-    area->addChild(picture);
+    picture->setX(kInset);
+    sheet->addChild(picture);
+    auto notToday = makeRef<Button>(Root::texture("floorTransBtn"));
+    notToday->setName("doNotShowTodayBtn");
+    notToday->setWidth(60);
+    notToday->setHeight(60);
+    notToday->setPosition(20, 510);
+    sheet->addChild(notToday);
+    auto confirm = makeRef<Button>(
+        Root::texture(downloadAvailable == DOWNLOAD ? "downloadBtn" : "eventConfirmBtn"));
+    confirm->setName("eventConfirmBtn");
+    confirm->setPosition(328, 510);
+    sheet->addChild(confirm);
     if (downloadAvailable == PERIOD) {
+        notToday->setVisible(false);
+        confirm->setVisible(false);
         auto period = makeRef<platform::display::TextField>(520, 26, eventPeriod,
                                                             AppSettings::fontName, 24, 0x111111);
-        period->setName("eventPeriod");
-        period->setPosition(10, 118);
+        period->setName("eventPeriodText");
         period->setTouchable(false);
-        area->addChild(period);
-    } else {
-        // What the player sees there is drawn on the notice picture itself.
-        auto doNotShow = makeRef<Button>(Root::texture("floorTransBtn"));
-        doNotShow->setName(DO_NOT_SHOW_TODAY_BTN);
-        if (doNotShow->width() > 0 && doNotShow->height() > 0) {
-            doNotShow->setScaleX(kDoNotShowSide / doNotShow->width());
-            doNotShow->setScaleY(kDoNotShowSide / doNotShow->height());
-        }
-        doNotShow->setPosition(20, kButtonsY);
-        doNotShow->addEventListener(Event::TRIGGERED, press(DO_NOT_SHOW_TODAY_BTN));
-        area->addChild(doNotShow);
-        auto confirm = makeRef<Button>(
-            Root::texture(downloadAvailable == DOWNLOAD ? "downloadBtn" : "eventConfirmBtn"));
-        confirm->setName(EVENT_CONFIRM_BTN);
-        confirm->setPosition(328, kButtonsY);
-        confirm->addEventListener(Event::TRIGGERED, press(EVENT_CONFIRM_BTN));
-        area->addChild(confirm);
+        period->setPosition(10, 118);
+        sheet->addChild(period);
     }
 
     auto close = makeRef<Button>(Root::texture("closeBtn"));
-    close->setName(CLOSE_BTN);
-    close->setPosition(std::min(kPanelLeft + kPanelWidth - kInset - close->width() / 2,
-                                stageWidth - close->width()),
-                       std::max(posYtoCenter - close->height() / 2, 0.0));
-    close->addEventListener(Event::TRIGGERED, press(CLOSE_BTN));
+    close->setName("closeBtn");
+    close->setPosition(kPanelX + kPanelWidth - kInset - close->width() / 2,
+                       posYtoCenter - close->height() / 2);
     addChild(close);
+
+    for (Button* button : {notToday.get(), confirm.get(), close.get()})
+        button->addEventListener(Event::TRIGGERED, [this, button](Event&) {
+            dispatchEventWith(Event::CHANGE, false, button->name());
+        });
 }
 
 void EventPopUp::terminate() {

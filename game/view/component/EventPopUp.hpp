@@ -1,28 +1,24 @@
 #pragma once
-// A notice picture over the whole screen: one picture built into the app with a close button, a
-// do-not-show-today button and a confirm (or download) button, or, in the period mode, the
-// event's period written over it. Every button reports "change" with its name; the popup never
-// closes itself, its owner takes it down after `terminate`.
+// A full-screen notice: one built-in picture on a panel over the play area, with a
+// do-not-show-today button, a confirm (or download) button and a close button. In the period
+// mode the two lower buttons are hidden and the period text is written over the picture, so
+// only the close button can be pressed. It sends "change" with the pressed button's name and
+// never closes itself.
 #include <string>
 
+#include "platform/core/Ref.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace game {
 
 class EventPopUp : public platform::display::Sprite {
 public:
-    static constexpr const char* CLOSE_BTN = "closeBtn";
-    static constexpr const char* DO_NOT_SHOW_TODAY_BTN = "doNotShowTodayBtn";
-    static constexpr const char* EVENT_CONFIRM_BTN = "eventConfirmBtn";
+    enum Mode : int32_t { PLAIN = 0, DOWNLOAD = 1, PERIOD = 2 };
 
-    // 0 plain, 1 download, 2 period (both lower buttons hidden, `eventPeriod` shown).
-    static constexpr int DOWNLOAD = 1;
-    static constexpr int PERIOD = 2;
-
-    EventPopUp(const std::string& textureName, int gamerScreenHeight, int topbarHeight,
-               int posYtoCenter, int downloadAvailable = 0, const std::string& eventPeriod = "");
-
-    // Lets go of the picture's texture; the built-in pictures make it again when next asked.
+    EventPopUp(std::string textureName, int32_t gamerScreenHeight, int32_t topbarHeight,
+               int32_t posYtoCenter, int32_t downloadAvailable = PLAIN,
+               const std::string& eventPeriod = "");
+    // Lets go of the picture's texture; the caller then removes and disposes the popup.
     void terminate();
 
     const char* kind() const override { return "EventPopUp"; }

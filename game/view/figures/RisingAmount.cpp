@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/app/AppSettings.hpp"
+#include "game/utils/FontWeight.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "platform/anim/Juggler.hpp"
 #include "platform/display/Stage.hpp"
@@ -16,7 +17,8 @@ void RisingAmount::show(platform::display::Sprite& parent, double centreX, doubl
                         int64_t amount) {
     constexpr double kWidth = 200;
     auto text = makeRef<platform::display::TextField>(
-        kWidth, 30, "+ " + NumberFormat::style1(amount), AppSettings::fontName, 26, 0x2FBF3A, true);
+        kWidth, 30, "+ " + NumberFormat::style1(amount), AppSettings::fontName, 26, 0x2FBF3A);
+    FontWeight::embolden(*text);
     text->setName("risingAmount");
     text->setHAlign(platform::display::HAlign::Center);
     text->setTouchable(false);

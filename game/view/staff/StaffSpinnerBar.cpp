@@ -2,6 +2,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/utils/FontWeight.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/ui/LabelItemRenderer.hpp"
@@ -87,7 +88,7 @@ StaffSpinnerBar::StaffSpinnerBar(int32_t maxFloor) {
             text.setFontName(AppSettings::fontName);
             text.setFontSize(24);
             text.setColor(0x000000);
-            text.setBold(true);
+            FontWeight::embolden(text);
             auto band = makeRef<platform::display::Quad>(kCellWidth, ITEM_HEIGHT, kFrameColor);
             band->setAlpha(0.5);
             row->setSelectedSkin(band);

@@ -2,6 +2,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/utils/FontWeight.hpp"
 #include "game/view/InputCharacters.hpp"
 #include "platform/display/Quad.hpp"
 
@@ -42,7 +43,7 @@ CompanyRenamePopup::CompanyRenamePopup(const Layout& layout, OnPress onPress)
         makeRef<TextField>(PANEL_WIDTH - 2 * kInset, 44, Root::SYS_TXT["STORE_TOP_TITLE_RENAME"],
                            AppSettings::fontName, 30, 0x000000);
     title->setName("renameTitle");
-    title->setBold(true);
+    FontWeight::embolden(*title);
     title->setAutoScale(true);
     title->setTouchable(false);
     title->setPosition(left + kInset, top + kTitleTop);

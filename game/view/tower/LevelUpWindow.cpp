@@ -31,6 +31,7 @@ constexpr double kInnerInset = 6;
 constexpr uint32_t kPanelColor = 0xCCC6B3;
 constexpr double kPixelScale = 6;
 constexpr double kTextSize = 24;
+constexpr double kBannerWidth = 480;
 
 }  // namespace
 
@@ -48,7 +49,10 @@ LevelUpWindow::LevelUpWindow(int32_t level, double screenHeight, OnAnswer onAnsw
     inner->setPosition(left + kInnerInset, top + kInnerInset);
     addChild(inner);
 
-    addPicture("levelUpBackImg", kPixelScale, kStageWidth / 2, top + 130);
+    // The banner is as wide on the panel whatever its picture's resolution, so its title can be
+    // drawn fine enough to read.
+    if (auto banner = Root::texture("levelUpBackImg"))
+        addPicture("levelUpBackImg", kBannerWidth / banner->width(), kStageWidth / 2, top + 130);
     addPicture(PlayerLevels::titleIconName(level), kPixelScale, left + 110, top + 270);
     addText(std::to_string(level - 1) + " → " + std::to_string(level), left + 180, top + 240, 200);
     addText(Root::SYS_TXT["REWARD"], left + 180, top + 275, 200);

@@ -26,7 +26,8 @@ constexpr double kStageWidth = 640;
 constexpr double kFloorScale = 6.0378;
 constexpr double kFloorButtonScale = 6.1;
 constexpr double kPixelScale = 6;
-constexpr double kLobbySignX = 120;
+// Right of where the waiting applicant and its "?" walk, so neither lies over the sign.
+constexpr double kLobbySignX = 196;
 constexpr double kLobbySignY = 14;
 constexpr double kGaugeX = 544;
 constexpr double kGaugeInset = 6;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/app/tables/VisitorRules.hpp"
 #include "game/view/figures/FigureMotion.hpp"
 #include "platform/runtime/Random.hpp"
 #include "server/Database.hpp"
@@ -37,6 +38,12 @@ protected:
         claims.bind(1, kind);
         return claims.step() ? claims.integer(0) : 0;
     }
+    int64_t paidTaps(const char* visitor) {
+        server::Database db((dataFolder_ / "server.db").string());
+        auto taps = db.prepare("SELECT SUM(taps) FROM visitor_visits WHERE visitor = ?1");
+        taps.bind(1, visitor);
+        return taps.step() ? taps.integer(0) : 0;
+    }
     void screenshot(const std::string& name) {
         const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(shots);
@@ -50,9 +57,19 @@ TEST_P(VisitorTaps, TenTapsArePaidByTheServerAndSendTheVisitorAway) {
     home();
     game::Main& m = *main();
     const bool spy = GetParam() == "spy";
+    // The server pays taps only on a visit its roll of the account's seed brought: a seed
+    // that brings this visitor now.
+    const auto who = *game::VisitorRules::named(GetParam());
+    const int64_t now = game::Main::timeStampFromServer;
+    while (!game::VisitorRules::appears(m.visitorSeed, who, now, m.currentMaxFloorNum))
+        ++m.visitorSeed;
+    {
+        server::Database db((dataFolder_ / "server.db").string());
+        db.prepare("UPDATE visitor_seeds SET seed = ?1").bind(1, m.visitorSeed).run();
+    }
     (spy ? m.isSpyOn : m.isReporterOn) = true;
     (spy ? m.spyFloorNum : m.reporterFloorNum) = 1;
-    (spy ? m.spyShowTimestamp : m.reporterShowTimestamp) = game::Main::timeStampFromServer;
+    (spy ? m.spyShowTimestamp : m.reporterShowTimestamp) = now;
     m.removeMain();
     m.createMainAgain();
     const game::Main::ObjectRef visitor = spy ? m.spyArt : m.reporterArt;
@@ -72,7 +89,7 @@ TEST_P(VisitorTaps, TenTapsArePaidByTheServerAndSendTheVisitorAway) {
     }
     EXPECT_FALSE(visitor->visible());
     EXPECT_FALSE(spy ? m.isSpyOn : m.isReporterOn);
-    EXPECT_EQ(tapClaims("visitor"), 10);
+    EXPECT_EQ(paidTaps(GetParam().c_str()), 10);
     ASSERT_TRUE(
         runUntil([&] { return *m.gamerDataArray[0]->money == std::to_string(start + 30); }));
     EXPECT_TRUE(showsText(game::Main::numberFormat(start + 30)));

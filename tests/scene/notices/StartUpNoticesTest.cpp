@@ -39,7 +39,7 @@ protected:
         std::vector<std::string> shown;
         for (const auto& notice : main()->startUpNotices) {
             auto* area =
-                dynamic_cast<platform::display::Sprite*>(notice->getChildByName("eventPopUpArea"));
+                dynamic_cast<platform::display::Sprite*>(notice->getChildByName("eventPopUpSheet"));
             const auto& content =
                 dynamic_cast<platform::ui::ScrollContainer*>(area)->content().children();
             shown.push_back(content.empty() ? "" : content.front()->name());

@@ -221,6 +221,9 @@ TEST_F(StockWindowScene, TheTradingEventRunsItsOwnMarketAndShowsItsInformationOn
     EXPECT_TRUE(m.exitBtn->visible());
     EXPECT_TRUE(m.isSimulationInfoOpen2);
     EXPECT_TRUE(game::LocalSaveData::getData().flag("isSimulationInfoOpen2"));
+    ASSERT_TRUE(m.simulationEventInfoPopup) << "the information shows by itself";
+    ASSERT_TRUE(harness().tap("closeBtn"));
+    EXPECT_FALSE(Main::isWindowOpen());
     screenshot("stock_event_ko.png");
 
     ASSERT_TRUE(openTab("stockOwnTab"));

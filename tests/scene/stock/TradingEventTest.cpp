@@ -77,6 +77,8 @@ protected:
         EXPECT_EQ(m.chipNumText->text(), "2,500,000");
         EXPECT_EQ(m.tradeTicketNumText->text(), "5/10");
         EXPECT_EQ(m.simulationNoticeTimeText->text(), "12/20 - 12/27");
+        // The event's information comes up by itself on the first entry.
+        ASSERT_TRUE(harness().tap("closeBtn"));
         screenshot("trading_event_market_" + language + ".png");
 
         // The tick asks for one at 539 s, 719 s and 899 s after the charged time.
@@ -121,6 +123,48 @@ TEST_F(TradingEventScene, AnEntryWithinTheFirstPeriodAsksForNoneAndNoIsNothing) 
     EXPECT_EQ(serverTickets(), 3);
     passSeconds(1);
     EXPECT_EQ(serverTickets(), 4) << "the first charge comes 179 s after the charged time";
+}
+
+TEST_F(TradingEventScene, TheInformationPopupShowsThePeriodOnceByItselfAndClosesOnlyByItsButton) {
+    comeBack("ko", 100);
+    Main& m = *main();
+    ASSERT_TRUE(harness().tap("simulationBtn"));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(harness().tap("yesBtn"));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(m.simulationEventInfoPopup) << "the first event market shows it by itself";
+    EXPECT_TRUE(m.isSimulationInfoOpen2);
+    EXPECT_TRUE(Main::isWindowOpen());
+    EXPECT_TRUE(showsText("12/20 - 12/27"));
+    EXPECT_FALSE(harness().find("doNotShowTodayBtn")) << "the lower buttons are hidden";
+    EXPECT_FALSE(harness().find("eventConfirmBtn"));
+    EXPECT_FALSE(harness().tap("refreshBtn")) << "nothing beneath takes a touch";
+    screenshot("trading_event_info_ko.png");
+    ASSERT_TRUE(harness().tap("closeBtn"));
+    EXPECT_FALSE(m.simulationEventInfoPopup);
+    EXPECT_FALSE(Main::isWindowOpen());
+
+    // The market drawn again does not bring it back; the top bar's button does.
+    m.removeStockWindow();
+    m.drawStockWindow(0, true);
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(m.simulationEventInfoPopup);
+    ASSERT_TRUE(harness().tap("eventInfoBtn"));
+    ASSERT_TRUE(m.simulationEventInfoPopup);
+    ASSERT_TRUE(harness().tap("closeBtn"));
+    EXPECT_FALSE(Main::isWindowOpen());
+}
+
+TEST_F(TradingEventScene, TheInformationPopupOverTheHomeScreenHidesItWhileItIsUp) {
+    comeBack("ja", 100);
+    Main& m = *main();
+    ASSERT_EQ(m.currentOpenWindow, Main::HOME_WINDOW);
+    m.showSimulationEventInfoPopup();
+    EXPECT_FALSE(m.mainContainer->visible());
+    screenshot("trading_event_info_ja.png");
+    ASSERT_TRUE(harness().tap("closeBtn"));
+    EXPECT_TRUE(m.mainContainer->visible());
+    EXPECT_FALSE(Main::isWindowOpen());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/app/tables/VideoRewards.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "platform/runtime/Random.hpp"
+#include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 
 namespace scene {
@@ -43,6 +44,15 @@ protected:
         if (!clockHooked_)
             harness().onFrame([this](double seconds) { serverClock().advance(seconds); });
         clockHooked_ = true;
+    }
+    // The server's trading event of the Korean edition, open for another hour.
+    void openTradingEvent() {
+        server::Database db((dataFolder_ / "server.db").string());
+        db.prepare("INSERT OR REPLACE INTO trading_events VALUES ('ko', '12/20 - 12/27', ?1)")
+            .bind(1, Main::timeStampFromServer + 3600)
+            .run();
+        main()->simulationTopBar->setVisible(true);
+        main()->simulationEventClosingTime3 = Main::timeStampFromServer + 3600;
     }
     void play(double seconds) {
         for (double t = 0; t < seconds; t += 0.25) harness().advance(0.25);
@@ -128,8 +138,7 @@ TEST_F(StoreScene, EachMoneyRowBuysItsAmountForItsPrice) {
 TEST_F(StoreScene, TheChipStoreRefusesTheSixthBuyWithItsMessage) {
     homeWith(500);
     Main& m = *main();
-    m.simulationTopBar->setVisible(true);
-    m.simulationEventClosingTime3 = Main::timeStampFromServer + 3600;
+    openTradingEvent();
     for (int buy = 1; buy <= StoreOffers::CHIP_BUYS_PER_EVENT; ++buy) {
         ASSERT_TRUE(harness().tap("chipMoreBtn")) << buy;
         ASSERT_TRUE(m.storeWindow);
@@ -156,11 +165,31 @@ TEST_F(StoreScene, TheChipStoreRefusesTheSixthBuyWithItsMessage) {
     EXPECT_EQ(mainAlert(), Root::SYS_TXT["ALERT_END_EVENT"]);
 }
 
+TEST_F(StoreScene, AfterTheServersEventClosedAStoreStillOpenSellsNothing) {
+    homeWith(100);
+    Main& m = *main();
+    openTradingEvent();
+    {
+        server::Database db((dataFolder_ / "server.db").string());
+        db.prepare("UPDATE trading_events SET closing_time = ?1")
+            .bind(1, Main::timeStampFromServer - 1)
+            .run();
+    }
+    for (const char* store : {"chipMoreBtn", "chipMoreBtn2"}) {
+        ASSERT_TRUE(harness().tap(store)) << store;
+        ASSERT_TRUE(buyRow(0)) << store;
+        EXPECT_FALSE(m.storeWindow) << store;
+        EXPECT_EQ(mainAlert(), "") << store;
+        EXPECT_EQ(serverCubes(), 100) << store;
+        EXPECT_EQ(m.cubeNumText->text(), "100") << store;
+    }
+    EXPECT_EQ(m.chipBuyCount, 0);
+}
+
 TEST_F(StoreScene, TheTicketStoreCountsDownToTheNextFreeTicket) {
     homeWith(100);
     Main& m = *main();
-    m.simulationTopBar->setVisible(true);
-    m.simulationEventClosingTime3 = Main::timeStampFromServer + 3600;
+    openTradingEvent();
     ASSERT_TRUE(harness().tap("chipMoreBtn2"));
     ASSERT_TRUE(m.storeWindow);
     EXPECT_EQ(m.storeWindow->infoText()->text(), "--");
@@ -272,6 +301,19 @@ TEST_F(StoreScene, AVideoThatNeverReportsGivesTheScreenBackAfterItsTimeOut) {
     EXPECT_FALSE(Root::toggleBlockLayer());
 }
 
+TEST_F(StoreScene, AVideoNoNetworkConfirmedPaysNothingAndGivesTheScreenBack) {
+    homeWith(10);
+    Main& m = *main();
+    // As against another server than ours: nobody confirms the views.
+    videoProvider_.reset();
+    ASSERT_TRUE(watchStoreVideo());
+    EXPECT_FALSE(Root::toggleBlockLayer());
+    EXPECT_FALSE(Main::isWindowOpen()) << "no reward is announced";
+    EXPECT_EQ(serverCubes(), 10);
+    EXPECT_EQ(m.cubeNumText->text(), "10");
+    EXPECT_TRUE(harness().tap("moreBtn")) << "the screen plays on";
+}
+
 TEST_F(StoreScene, AGiftBoxComesUnderTheSeededRollAndPaysOnceAfterItsVideo) {
     // The first box of this seed comes within a minute of the load.
     int64_t seed = 0;
@@ -337,6 +379,7 @@ void StoreScene::screenshots(const std::string& language) {
             (folder / ("store-" + std::string(store) + "-" + language + ".png")).string()));
         ASSERT_TRUE(harness().tap("closeBtn"));
     }
+    m.simulationTopBar->setVisible(false);
     m.isGiftBoxOn = true;
     m.giftBoxShowTimestamp = Main::timeStampFromServer;
     m.removeMain();

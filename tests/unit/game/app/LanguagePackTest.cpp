@@ -294,6 +294,8 @@ const std::vector<std::string> kCatalogue = {
     "CAMPUS_ETC_BUILDING",
     "CAMPUS_BTN_TITLE_CONSTRUCT",
     "TEMP",
+    "WEB_VIEW_TITLE_NOTICE",
+    "WEB_VIEW_TITLE_GUIDE",
 };
 
 std::set<std::string> keysOf(const LanguagePack::Pack& pack) {
@@ -316,7 +318,7 @@ TEST(LanguagePackTest, ExactlyTheTwoEditions) {
 
 TEST(LanguagePackTest, BothPacksHoldTheWholeCatalogue) {
     const std::set<std::string> catalogue(kCatalogue.begin(), kCatalogue.end());
-    ASSERT_EQ(catalogue.size(), 283u);
+    ASSERT_EQ(catalogue.size(), 285u);
     std::set<std::string> korean = catalogue;
     korean.erase("TEMP");
     EXPECT_EQ(keysOf(LanguagePack::of("ko")), korean);

@@ -9,6 +9,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/VideoRewards.hpp"
+#include "game/app/tables/VisitorRules.hpp"
 #include "game/app/tables/XmlData_KO.hpp"
 #include "game/main/TowerDice.hpp"
 #include "platform/runtime/App.hpp"
@@ -311,9 +312,15 @@ TEST_F(GameTick, DesksBreakAndStaffSleepByTheOneBasedRoll) {
 }
 
 TEST_F(GameTick, VisitorsComeBelowTheThresholdAndLeaveAfter181Seconds) {
+    using game::VisitorRules;
     Main::timeStampFromServer = 100;
-    // Customer quiet, desks quiet, then the spy's 21 is below 22; the reporter's 22 is not.
-    draws_ = {0.5, 0.5, 0.5, face(21, 1000), face(1, 1), face(22, 1000)};
+    // A seed whose spy rolls 21 at second 101, below 22, and whose reporter rolls 22, which
+    // is not: the server rolls the same.
+    while (VisitorRules::roll(main_->visitorSeed, VisitorRules::Visitor::SPY, 101) != 21 ||
+           VisitorRules::roll(main_->visitorSeed, VisitorRules::Visitor::REPORTER, 101) != 22)
+        ++main_->visitorSeed;
+    // Customer quiet, desks quiet, then the spy's floor.
+    draws_ = {0.5, 0.5, 0.5, face(1, 1)};
     main_->gameTimerHandler();
     EXPECT_TRUE(main_->isSpyOn);
     EXPECT_FALSE(main_->isReporterOn);

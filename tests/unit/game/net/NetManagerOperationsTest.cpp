@@ -94,8 +94,10 @@ const std::vector<OperationCase>& operationCases() {
          [](NM& n, const UserData& u) { n.bonusCoin(u, 40, ignore); },
          {{"coin_num", "40"}}},
         {NM::GET_REWARD_BY_ATTACK_SPY,
-         [](NM& n, const UserData& u) { n.getRewardAttackSpy(u, 300, ignore); },
-         {{"reward_money", "300"}}},
+         [](NM& n, const UserData& u) {
+             n.getRewardAttackSpy(u, 300, "reporter", 1'800'000'000'000, ignore);
+         },
+         {{"reward_money", "300"}, {"visitor", "reporter"}, {"appeared_at", "1800000000000"}}},
         {NM::LEVEL_UP_REWARD,
          [](NM& n, const UserData& u) { n.levelUpReward(u, 4500, 1, ignore); },
          {{"reward_money", "4500"}, {"reward_cube", "1"}}},

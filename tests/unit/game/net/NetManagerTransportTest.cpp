@@ -184,7 +184,7 @@ TEST_F(NetManagerTransport, AnOperationSentWithoutCompletionDropsItsAnswer) {
 TEST_F(NetManagerTransport, ARequestThatOpenedNoWaitClosesNobodyElsesWait) {
     sentWithAWait = false;
     net.bonusCoin(player, 40, [](const ServerAnswer&) {});
-    net.getRewardAttackSpy(player, 1, [](const ServerAnswer&) {});
+    net.getRewardAttackSpy(player, 1, "spy", 0, [](const ServerAnswer&) {});
     net.levelUpReward(player, 500, 1, [](const ServerAnswer&) {});
     net.rideVehicle(player, 2);
     transport.fail(0, "offline");

@@ -85,3 +85,30 @@ TEST_F(RewardedVideoTest, AListenerMayShowTheNextVideoAtOnce) {
     harness.advance(5.1);
     EXPECT_EQ(completed, 2);
 }
+
+TEST_F(RewardedVideoTest, TheNetworkConfirmsEachCompletedViewOnceUnderTheUserId) {
+    std::vector<std::pair<std::string, std::string>> confirmed;
+    std::vector<size_t> gameHadHeard;
+    RewardedVideo::setProviderBackEnd([&](const std::string& userId, const std::string& viewKey) {
+        confirmed.emplace_back(userId, viewKey);
+        gameHadHeard.push_back(heard.size());
+    });
+    video->init("12345");
+    video->setUserId("pseudo-7");
+    video->show("rewardedVideoZone");
+    harness.advance(5.1);
+    // Skipped and failed views are no views.
+    video->show("rewardedVideoZone");
+    harness.advance(1);
+    video->skip();
+    video->show("rewardedVideoZone");
+    harness.advance(5.1);
+    RewardedVideo::setProviderBackEnd(nullptr);
+    ASSERT_EQ(confirmed.size(), 2u);
+    EXPECT_EQ(confirmed[0].first, "pseudo-7");
+    EXPECT_EQ(confirmed[1].first, "pseudo-7");
+    EXPECT_NE(confirmed[0].second, confirmed[1].second) << "each view has its own key";
+    // The network's word comes before the game's.
+    EXPECT_EQ(gameHadHeard, (std::vector<size_t>{0, 2}));
+    EXPECT_EQ(heard.size(), 3u);
+}

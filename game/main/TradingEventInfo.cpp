@@ -1,0 +1,42 @@
+// The trading event's information: its picture with the period the server gave, over the
+// whole screen and the top bar, until its close button is pressed.
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/utils/ModalStack.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace game {
+
+using platform::core::makeRef;
+
+void Main::showSimulationEventInfoPopup() {
+    if (simulationEventInfoPopup && ModalStack::isOpen(simulationEventInfoPopup.get())) return;
+    simulationEventInfoPopup = nullptr;
+    if (currentOpenWindow == HOME_WINDOW && mainContainer) mainContainer->setVisible(false);
+    auto popup = makeRef<EventPopUp>(
+        "eventSimulationBackImg_" + AppSettings::sysLanguage,
+        static_cast<int32_t>(gamerScreenHeight.value_or(AppSettings::height)), topbarHeight,
+        getPosYtoCenter(600), EventPopUp::PERIOD, simulationEventPeriod.value_or(""));
+    popup->addEventListener(platform::display::Event::CHANGE, [this](platform::display::Event& e) {
+        const auto* pressed = std::any_cast<std::string>(&e.data());
+        if (!pressed || *pressed != "closeBtn") return;
+        buttonSoundPlay();
+        closeSimulationEventInfoPopup();
+    });
+    simulationEventInfoPopup = popup;
+    auto* onStage = stage() ? stage() : platform::display::Stage::current();
+    ModalStack::open(popup, onStage);
+}
+
+void Main::closeSimulationEventInfoPopup() {
+    if (!simulationEventInfoPopup) return;
+    const auto popup = std::move(simulationEventInfoPopup);
+    popup->terminate();
+    ModalStack::close(popup.get());
+    popup->removeFromParent();
+    popup->dispose();
+    if (currentOpenWindow == HOME_WINDOW && mainContainer) mainContainer->setVisible(true);
+}
+
+}  // namespace game

@@ -1,0 +1,223 @@
+// Every built screen, in both editions and on three phone shapes, as a player sees it: each is
+// written as a screenshot under the build folder (screenshots/screens/<edition>/<shape>/) and
+// read back from the display tree: no text is cut by its box or wrapped in a one-line box, no
+// control lies under another that takes its taps, and no picture is missing.
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "game/utils/ModalStack.hpp"
+#include "platform/display/Button.hpp"
+#include "server/Database.hpp"
+#include "tests/scene/GameScene.hpp"
+#include "tests/scene/screens/ScreenInspection.hpp"
+
+namespace scene {
+namespace {
+
+using platform::display::Button;
+using platform::display::DisplayObject;
+using platform::display::Sprite;
+
+struct Shape {
+    int width, height;
+};
+constexpr Shape kShapes[] = {{640, 1136}, {1536, 2048}, {1080, 2340}};
+
+// A screen and the taps that reach it from home; "tower bottom" scrolls the tower to its foot.
+struct Screen {
+    const char* name;
+    std::vector<const char*> taps;
+    // It lies over the game and keeps the controls under it from taps on purpose.
+    bool coversTheGame = false;
+};
+
+const std::vector<Screen> kGameScreens = {
+    {"home", {}},
+    {"home-foot", {"tower bottom"}},
+    {"floor-running", {"floorBtn1"}},
+    {"floor-idle", {"floorBtn2"}},
+    {"seat-picker", {"floorBtn2", "officeDesk1"}},
+    {"staff-card-on-desk", {"floorBtn2", "officeDesk2"}},
+    {"alert-over-floor", {"floorBtn1", "officeDesk1"}},
+    {"lobby", {"lobbySignBtn"}},
+    {"staff-window", {"staffBtn"}},
+    {"staff-card", {"staffBtn", "staffBox1"}},
+    {"more-menu", {"gridBtn"}},
+    {"settings", {"gridBtn", "settingBtn"}},
+    {"bank", {"bankBtn"}},
+    {"share-market", {"stockBtn"}},
+    {"ranking", {"rankingBtn"}},
+    {"parking", {"tower bottom", "parkingLotBtn"}},
+    {"community-page", {"cafeBtn"}, true},
+};
+
+class ScreensOnEveryShape : public GameScene,
+                            public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {
+protected:
+    const std::string language() const { return std::get<0>(GetParam()); }
+    const Shape& shape() const { return std::get<1>(GetParam()); }
+    std::string shapeName() const {
+        return std::to_string(shape().width) + "x" + std::to_string(shape().height);
+    }
+
+    void SetUp() override {
+        device_.screenWidth = shape().width;
+        device_.screenHeight = shape().height;
+    }
+
+    // Until answers are in and the tower stands still (a scrolling tower ignores taps).
+    void settle() {
+        runUntil(
+            [this] {
+                const auto* m = main();
+                return !busy() && !(m && m->mainContainer && m->mainContainer->isScrolling());
+            },
+            300);
+        harness().frame();
+    }
+    bool open(const std::vector<const char*>& taps) {
+        for (const std::string name : taps) {
+            if (name == "tower bottom") {
+                auto& tower = *main()->mainContainer;
+                tower.setVerticalScrollPosition(tower.maxVerticalScrollPosition());
+                harness().frame();
+            } else {
+                showInTower(name);
+                if (!harness().tap(name)) return false;
+            }
+            settle();
+        }
+        return true;
+    }
+    // A tower object scrolled into the middle of the view, as a player would drag it there (a
+    // short tablet screen shows fewer floors).
+    void showInTower(const std::string& name) {
+        auto* tower = main() ? main()->mainContainer.get() : nullptr;
+        auto* target = harness().find(name);
+        if (!tower || !target || !tower->isAncestorOf(*target)) return;
+        const double y = target->bounds(&tower->content()).y - tower->height() / 3;
+        tower->setVerticalScrollPosition(std::clamp(y, 0.0, tower->maxVerticalScrollPosition()));
+        harness().frame();
+    }
+    // Something named as a close button that a finger reaches now.
+    bool tapAClose() {
+        std::function<DisplayObject*(DisplayObject&)> find =
+            [&](DisplayObject& o) -> DisplayObject* {
+            if (!o.visible()) return nullptr;
+            if (auto* sprite = dynamic_cast<Sprite*>(&o))
+                for (int i = sprite->numChildren() - 1; i >= 0; --i)
+                    if (auto* hit = find(*sprite->getChildAt(i))) return hit;
+            std::string name = o.name();
+            std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+            return dynamic_cast<Button*>(&o) && name.find("close") != std::string::npos ? &o
+                                                                                        : nullptr;
+        };
+        DisplayObject* close = find(harness().stage());
+        return close && tapOn(close);
+    }
+    // The back key while a dialog is up, then a close button, then the bar's home button.
+    void backHome() {
+        for (int i = 0; i < 4 && game::ModalStack::isWindowOpen(); ++i) {
+            harness().pressBack();
+            settle();
+        }
+        for (int i = 0; i < 3 && !tapOn(main()->homeBtn.get()); ++i) {
+            if (!tapAClose()) break;
+            settle();
+        }
+        ASSERT_FALSE(game::ModalStack::isWindowOpen()) << "a dialog stays up";
+        settle();
+        ASSERT_EQ(main()->currentOpenWindow, game::Main::HOME_WINDOW);
+    }
+
+    // Writes the screen and checks what it shows.
+    void look(const std::string& name, bool coversTheGame = false) {
+        SCOPED_TRACE(name);
+        const auto folder = std::filesystem::path(TB_BINARY_DIR) / "screenshots" / "screens" /
+                            language() / shapeName();
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(harness().screenshot((folder / (name + ".png")).string()));
+        const ScreenInspection seen = ScreenInspection::of(harness().stage());
+        EXPECT_EQ(seen.cutTexts, std::vector<std::string>{});
+        EXPECT_EQ(seen.wrappedOneLiners, std::vector<std::string>{});
+        if (!coversTheGame) EXPECT_EQ(seen.coveredButtons, std::vector<std::string>{});
+        EXPECT_EQ(seen.missingPictures, std::vector<std::string>{});
+    }
+};
+
+TEST_P(ScreensOnEveryShape, TheTitleAndItsForms) {
+    launch(language());
+    ASSERT_TRUE(runUntilTitle());
+    look("title");
+    ASSERT_TRUE(touchTitle());
+    look("title-buttons");
+    ASSERT_TRUE(harness().tap("newUserBtn"));
+    harness().frame();
+    look("sign-up");
+    // A form sent with its fields left empty.
+    ASSERT_TRUE(harness().tap("registerBtn"));
+    settle();
+    look("sign-up-missing");
+    ASSERT_TRUE(harness().tap("closeBtn"));
+    harness().frame();
+    ASSERT_TRUE(harness().tap("loginBtn"));
+    harness().frame();
+    look("sign-in");
+}
+
+TEST_P(ScreensOnEveryShape, EveryGameScreen) {
+    // A company name of the longest kind, staff on two floors and the first floor's project
+    // running.
+    ASSERT_TRUE(returningPlayer(language(), [](server::Database& db, int64_t account) {
+        db.prepare(
+              "UPDATE accounts SET money = 987654321, cube = 30, company_name = "
+              "'Brookworks Trade' WHERE idx = ?1")
+            .bind(1, account)
+            .run();
+        for (int32_t f = 2; f <= 10; ++f)
+            db.prepare("INSERT INTO floors VALUES (?1, ?2, 1, -1)")
+                .bind(1, account)
+                .bind(2, f)
+                .run();
+        for (const auto& [slot, id, floor, room] :
+             {std::tuple{1, 1002, 1, 2}, std::tuple{2, 3040, 2, 2}, std::tuple{3, 4020, 0, 0}})
+            db.prepare("INSERT INTO staff VALUES (?1, ?2, ?3, 1200, ?4, ?5, 0, 40)")
+                .bind(1, account)
+                .bind(2, slot)
+                .bind(3, id)
+                .bind(4, floor)
+                .bind(5, room)
+                .run();
+        db.prepare("INSERT INTO projects VALUES (?1, 0, 99, ?2, 0)")
+            .bind(1, account)
+            .bind(2, game::Main::timeStampFromServer - 100)
+            .run();
+    }));
+    settle();
+    for (const Screen& screen : kGameScreens) {
+        SCOPED_TRACE(screen.name);
+        ASSERT_TRUE(open(screen.taps));
+        look(screen.name, screen.coversTheGame);
+        backHome();
+    }
+    // The window a level-up brings.
+    main()->showLevelUpWindow(2);
+    harness().frame();
+    look("level-up");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, ScreensOnEveryShape,
+                         ::testing::Combine(::testing::Values("ko", "ja"),
+                                            ::testing::ValuesIn(kShapes)),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, Shape>>& info) {
+                             const Shape& s = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param)) + "_" +
+                                    std::to_string(s.width) + "x" + std::to_string(s.height);
+                         });
+
+}  // namespace
+}  // namespace scene
