@@ -15,6 +15,7 @@
 #include "game/app/tables/BankRules.hpp"
 #include "game/app/tables/VehicleRules.hpp"
 #include "game/bank/Bank.hpp"
+#include "game/mail/Mailbox.hpp"
 #include "game/main/DialogBox.hpp"
 #include "game/main/GamerData.hpp"
 #include "game/main/ServerText.hpp"
@@ -32,8 +33,12 @@
 #include "game/view/component/EventPopUp.hpp"
 #include "game/view/figures/AllworkButton.hpp"
 #include "game/view/grid/GridPage.hpp"
+#include "game/view/mail/MailDetailPopup.hpp"
+#include "game/view/mail/MailListPopup.hpp"
 #include "game/view/parking/FloorParkingLot.hpp"
 #include "game/view/parking/VehicleDetailPopup.hpp"
+#include "game/view/quest/QuestDetailPopup.hpp"
+#include "game/view/quest/QuestListPopup.hpp"
 #include "game/view/staff/HireShow.hpp"
 #include "game/view/staff/RecruitPopup.hpp"
 #include "game/view/staff/StaffHoldPopup.hpp"
@@ -751,10 +756,30 @@ public:
     virtual void terminateVehicleControlView();
     virtual ObjectRef makeVehicleControlView(double screenHeight);
     virtual void showDetailVehiclePopUp(int32_t idx_vehicle);
-    virtual void messageMaker() {}  // the salary post
+    // --- The mailbox (game/main/MailWindow.cpp): the salary report that lets the server
+    // bill the day's salaries and make the due mails, the new-mail mark, the list, a mail and
+    // the take of its gift.
+    virtual void messageMaker();
+    void checkBadgeMessage();
+    virtual void showMailWindow();
+    void showMailDetail(const Mail& mail);
+    void takeMail(const Mail& mail);
+    void closeMailWindow();
+    void closeMailDetail();
+    // Each while it is up; the list and a mail are never up together.
+    platform::core::Ref<MailListPopup> mailListPopup;
+    platform::core::Ref<MailDetailPopup> mailDetailPopup;
     virtual void loadQuestInfo();
-    virtual void showMailWindow() {}
-    virtual void showQuestWindow() {}
+    // --- The quest window (game/main/QuestWindow.cpp): the list of the five chains, loaded
+    // afresh at every opening, the detail that marks a quest read, and the claim of a reward.
+    virtual void showQuestWindow();
+    void closeQuestWindow();
+    void showQuestDetail(int32_t kind);
+    void closeQuestDetail();
+    void takeQuestReward(int32_t kind, int32_t questOrder);
+    // Each while it is up; the list and a detail are never up together.
+    platform::core::Ref<QuestListPopup> questListPopup;
+    platform::core::Ref<QuestDetailPopup> questDetailPopup;
     // The trading event's picture with its period (game/main/TradingEventInfo.cpp); only its
     // close button takes it down.
     virtual void showSimulationEventInfoPopup();
@@ -768,10 +793,19 @@ public:
     void onSimulationParticipation(const ServerAnswer& answer);
     platform::core::Ref<platform::display::Sprite> simulationEventPopupContainer;
     platform::core::Ref<platform::display::TextField> simulationPeriodText;
-    virtual void showEventPopup() {}  // the start-up popups
+    // --- Start-up notices (game/main/StartUpNotices.cpp): the cube sale and the trading
+    // event, each over the ones before it; home shows again once the last has closed.
+    virtual void showEventPopup();
+    // The two dated notices name pictures the app does not have: they are left out.
     virtual void showEventPopup3() {}
     virtual void showEventPopup4() {}
-    virtual void showEventPopup6() {}
+    virtual void showEventPopup6();
+    void showStartUpNotice(const std::string& picture, const char* stampKey, int64_t& stamp);
+    void closeStartUpNotice(EventPopUp* notice);
+    // The back key closes the upper notice alone; false when no notice is on top.
+    bool closeUpperStartUpNotice();
+    // Open notices, the upper last.
+    std::vector<platform::core::Ref<EventPopUp>> startUpNotices;
     virtual void introStart() {}                          // a new player's intro
     virtual void showBeginnersWings() {}                  // the beginner's bonus box
     virtual void tutorialStart(int32_t, int32_t = -1) {}  // a tutorial from a row

@@ -34,8 +34,10 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"load", &GameServer::load},
         {"message_maker", &GameServer::messageMaker},
         {"load_message", &GameServer::loadMessage},
+        {"take_gift_from_message", &GameServer::takeGiftFromMessage},
         {"load_quest_process", &GameServer::loadQuestProcess},
         {"save_quest_count", &GameServer::saveQuestCount},
+        {"take_reward_from_quest", &GameServer::takeRewardFromQuest},
         {"level_up_reward", &GameServer::levelUpReward},
         {"ride_vehicle", &GameServer::rideVehicle},
         {"buy_vehicle_by_money", &GameServer::buyVehicleByMoney},
@@ -170,7 +172,19 @@ std::string GameServer::settingsFile(const Edition& edition) const {
 
 void GameServer::setSettingsNotice(const Edition& edition, int code, std::string message) {
     std::lock_guard lock(noticeMutex_);
-    notices_[noticeIndex(edition)] = {code, std::move(message)};
+    Notice& n = notices_[noticeIndex(edition)];
+    n.code = code;
+    n.message = std::move(message);
+}
+
+void GameServer::setCubeSale(const Edition& edition, bool onSale) {
+    std::lock_guard lock(noticeMutex_);
+    notices_[noticeIndex(edition)].cubeSale = onSale;
+}
+
+bool GameServer::isCubeSale(const Edition& edition) const {
+    std::lock_guard lock(noticeMutex_);
+    return notices_[noticeIndex(edition)].cubeSale;
 }
 
 }  // namespace server

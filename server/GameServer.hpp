@@ -17,6 +17,7 @@
 #include "server/Database.hpp"
 #include "server/Edition.hpp"
 #include "server/Form.hpp"
+#include "server/Mailbox.hpp"
 #include "server/PasswordGate.hpp"
 #include "server/PasswordHasher.hpp"
 
@@ -36,6 +37,8 @@ public:
     // keeps players out with its message.
     std::string settingsFile(const Edition& edition) const;
     void setSettingsNotice(const Edition& edition, int code, std::string message);
+    // Whether the edition's cube stores are on sale; the load tells the players so.
+    void setCubeSale(const Edition& edition, bool onSale);
     // The chance behind the recruit tickets a project wins; seeded afresh unless a test sets it.
     void setRandom(std::unique_ptr<platform::runtime::Random> random);
     // What the offer wall's provider reports when its wall has given a reward: the company as
@@ -49,6 +52,9 @@ public:
     bool rewardedVideoWatched(std::string_view analyticsId, std::string_view viewKey);
     // A promotion code players may redeem from now on.
     void addPromotionCode(std::string_view code);
+    // Puts a notice or a gift in a player's mailbox, made now unless it says when; the sender's
+    // name follows its kind unless it has one. False for no such player or a mail not valid.
+    bool sendMail(const Edition& edition, std::string_view gamerId, Mailbox::Mail mail);
 
 private:
     struct Session {
@@ -62,6 +68,7 @@ private:
 
     Answer withSession(std::string_view name, const Form& form, SessionOperation operation);
     int64_t now() const { return clock_.epochSeconds(); }
+    bool isCubeSale(const Edition& edition) const;
 
     // Sign-in and sign-up.
     Answer signIn(const Form& form);
@@ -70,8 +77,10 @@ private:
     Answer load(const Session& session);
     Answer messageMaker(const Session& session);
     Answer loadMessage(const Session& session);
+    Answer takeGiftFromMessage(const Session& session);
     Answer loadQuestProcess(const Session& session);
     Answer saveQuestCount(const Session& session);
+    Answer takeRewardFromQuest(const Session& session);
     // The player's level.
     Answer levelUpReward(const Session& session);
     // The parking floor.
@@ -187,6 +196,7 @@ private:
     struct Notice {
         int code = 0;
         std::string message;
+        bool cubeSale = false;
     };
     mutable std::mutex noticeMutex_;
     std::array<Notice, 2> notices_;

@@ -86,6 +86,24 @@ int32_t QuestProgress::target(int32_t kind, int32_t order) const {
     return row.exists() ? row.int32Value("count") : 0;
 }
 
+std::optional<QuestProgress::Reward> QuestProgress::reward(int32_t kind, int32_t order) const {
+    if (!isChain(kind) || order < 0) return std::nullopt;
+    const game::TableRow row = questTable(EditionTables::of(edition_), kind).row(order);
+    if (!row.exists()) return std::nullopt;
+    return Reward{row.int64Value("rewardExp"), row.int64Value("rewardMoney"),
+                  row.int64Value("rewardFame"), row.int64Value("rewardCube")};
+}
+
+bool QuestProgress::takeReward(int32_t kind, int32_t order) {
+    if (!isChain(kind) || order < 0 || order >= ENTRIES_PER_CHAIN || order != currentOrder(kind))
+        return false;
+    const int32_t goal = target(kind, order);
+    const std::vector<int32_t> chain = kind == QuestRules::FLOOR ? floorEntries() : entries(kind);
+    if (goal <= 0 || chain[static_cast<size_t>(order)] < goal) return false;
+    store(kind, order, QuestRules::REWARD_TAKEN);
+    return true;
+}
+
 int32_t QuestProgress::stored(int32_t kind, int32_t order) const {
     auto st = db_.prepare(
         "SELECT count FROM quests WHERE account = ?1 AND category = ?2 AND quest_order = ?3");

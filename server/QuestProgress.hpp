@@ -8,6 +8,7 @@
 // server's database lock, inside the request's transaction.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,19 @@ public:
     void countStock(const game::QuestRules::StockEvent& event);
     // A request for a bank product: 1 loan, 2 deposit, 3 investment.
     void countBankRequest(int64_t product);
+
+    // A quest's reward as the edition's table fixes it.
+    struct Reward {
+        int64_t exp = 0;
+        int64_t money = 0;
+        int64_t fame = 0;
+        int64_t cube = 0;
+    };
+    // The table's reward of the chain's quest of that order; none past the table.
+    std::optional<Reward> reward(int32_t kind, int32_t order) const;
+    // Marks the reward of the chain's current quest taken, once it is complete; false for any
+    // other order, a quest short of its target, or one whose reward has been taken.
+    bool takeReward(int32_t kind, int32_t order);
 
     enum class Report {
         // The count is stored.

@@ -9,7 +9,7 @@ namespace server {
 
 namespace {
 
-constexpr std::array<std::string_view, 38> kCovered{
+constexpr std::array<std::string_view, 40> kCovered{
     "hire_applicant",
     "use_cube_for_special_applicant",
     "promote_staff",
@@ -42,6 +42,8 @@ constexpr std::array<std::string_view, 38> kCovered{
     "bonus_coin",
     "get_reward_by_attack_spy",
     "get_reward_by_gift_box",
+    "take_gift_from_message",
+    "take_reward_from_quest",
     "buy_stock_limit",
     "sell_stock",
     "simulation_buy_stock_limit",

@@ -338,6 +338,26 @@ CREATE TABLE visitor_visits (
     PRIMARY KEY (account, visitor, appeared_at)
 );
 )sql",
+    // Each player's mailbox (a taken mail is deleted, so it is taken once) and the server time of
+    // the last salary bill.
+    R"sql(
+CREATE TABLE mails (
+    id INTEGER PRIMARY KEY,
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    sender_kind TEXT NOT NULL,
+    sender TEXT NOT NULL,
+    title TEXT NOT NULL,
+    content TEXT NOT NULL,
+    made_at INTEGER NOT NULL,
+    type TEXT NOT NULL,
+    amount INTEGER NOT NULL
+);
+CREATE INDEX mails_by_account ON mails (account, made_at);
+CREATE TABLE salary_paydays (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    paid_at INTEGER NOT NULL
+);
+)sql",
 };
 
 }  // namespace

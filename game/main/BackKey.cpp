@@ -24,6 +24,7 @@ void Main::onKey(platform::display::Event& event) {
     if (!questions_.empty()) return;
     key->preventDefault();
     if (loaderMC && loaderMC->visible()) return;
+    if (closeUpperStartUpNotice()) return;
     if (isWindowOpen() || isStockWindowOpen || isCafeWebViewOpen || isTutorialOn != 0) return;
     // A recruit under way comes back to the staff window that its blocker covers.
     if (staffBlockQuad && staffBlockQuad->stage()) return;

@@ -289,6 +289,7 @@ void Main::createMainAgain() {
     drawQuestBadge();
     checkAllQuestForBadge();
     drawMessageBadge();
+    checkBadgeMessage();
     mainContainer->setVerticalScrollPosition(mainPositionY);
     createStaffs();
     createSmoke();

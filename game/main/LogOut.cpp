@@ -74,6 +74,9 @@ void forgetScreen(Main& m) {
            m.bankScrollContainer, m.stockScrollContainer, m.gridScrollContainer,
            m.rankingScrollContainer, m.mainContainer);
     forget(m.simulationTopBar, m.bottomBar, m.secretaryArt1, m.secretaryArt2, m.giftShiningArt);
+    forget(m.mailListPopup, m.mailDetailPopup, m.questListPopup, m.questDetailPopup);
+    for (const auto& notice : m.startUpNotices) notice->terminate();
+    m.startUpNotices.clear();
     m.homeTowerArt.reset();
     m.gridPage = {};
     m.tradeShopRows.clear();

@@ -51,6 +51,11 @@ bool ModalStack::isOpen(const DisplayObject* modal) {
            }) != all.end();
 }
 
+bool ModalStack::isTop(const DisplayObject* modal) {
+    forgetGone();
+    return !modals().empty() && modals().back().get() == modal;
+}
+
 int ModalStack::count() {
     forgetGone();
     return static_cast<int>(modals().size());

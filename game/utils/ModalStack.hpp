@@ -22,6 +22,8 @@ public:
     static void close(platform::display::DisplayObject* modal);
 
     static bool isOpen(const platform::display::DisplayObject* modal);
+    // Whether `modal` is the upper one of those up.
+    static bool isTop(const platform::display::DisplayObject* modal);
     // Whether any modal is up; a modal taken off the stage some other way no longer counts.
     static bool isWindowOpen() { return count() > 0; }
     static int count();

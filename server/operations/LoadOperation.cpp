@@ -14,6 +14,7 @@ Answer GameServer::load(const Session& session) {
     answer.set("visitorSeed", VisitorVisits::seedOf(db_, session.account));
     // The analytics kit is told this in place of the account number.
     answer.set("analyticsId", AnalyticsIds::of(db_, session.account));
+    if (isCubeSale(session.edition)) answer.set("cube_sale_event", 1);
     return answer;
 }
 

@@ -1,22 +1,147 @@
-// The mailbox and the salary report that comes before every look at it.
+// The mailbox, its gifts and the salary bill that comes before every look at it.
+#include <algorithm>
+#include <array>
+
 #include "server/GameServer.hpp"
+#include "server/ListField.hpp"
+#include "server/MailTexts.hpp"
+#include "server/Mailbox.hpp"
+#include "server/StaffSlots.hpp"
 
 namespace server {
 
-// The salary mail is not written yet: the report is taken and the money stays as it is.
+namespace {
+
+constexpr int kRefused = 0;
+// Staff are paid once a day of server time, the first time a day after the company's founding.
+constexpr int64_t kPayPeriodSeconds = 86400;
+
+struct Balances {
+    int64_t money = 0, cube = 0, fame = 0, ticket = 0;
+};
+
+Balances balancesOf(Database& db, int64_t account) {
+    auto st = db.prepare("SELECT money, cube, fame, ticket FROM accounts WHERE idx = ?1");
+    st.bind(1, account);
+    if (!st.step()) return {};
+    return {st.integer(0), st.integer(1), st.integer(2), st.integer(3)};
+}
+
+int64_t lastPayday(Database& db, int64_t account) {
+    auto paid = db.prepare("SELECT paid_at FROM salary_paydays WHERE account = ?1");
+    paid.bind(1, account);
+    if (paid.step()) return paid.integer(0);
+    auto founded = db.prepare("SELECT created_at FROM accounts WHERE idx = ?1");
+    founded.bind(1, account);
+    return founded.step() ? founded.integer(0) : 0;
+}
+
+// The goods a gift adds to; the column names are ours, never the request's.
+void credit(Database& db, int64_t account, const Mailbox::Mail& gift) {
+    static constexpr std::array<std::pair<std::string_view, const char*>, 4> kColumns = {{
+        {"money", "UPDATE accounts SET money = money + ?1 WHERE idx = ?2"},
+        {"cube", "UPDATE accounts SET cube = cube + ?1 WHERE idx = ?2"},
+        {"fame", "UPDATE accounts SET fame = fame + ?1 WHERE idx = ?2"},
+        {"ticket", "UPDATE accounts SET ticket = ticket + ?1 WHERE idx = ?2"},
+    }};
+    for (const auto& [type, sql] : kColumns) {
+        if (gift.type == type) {
+            db.prepare(sql).bind(1, gift.amount).bind(2, account).run();
+            return;
+        }
+    }
+    if (gift.type == "chip") {
+        db.prepare("INSERT OR IGNORE INTO event_wallets (account) VALUES (?1)")
+            .bind(1, account)
+            .run();
+        db.prepare("UPDATE event_wallets SET chips = chips + ?1 WHERE account = ?2")
+            .bind(1, gift.amount)
+            .bind(2, account)
+            .run();
+    }
+}
+
+}  // namespace
+
+// The client's sum is only its claim: the bill is the server's own staff records' salaries, once
+// a day, taken from the money and told in a notice from the secretary.
 Answer GameServer::messageMaker(const Session& session) {
-    if (!session.form.integer("sum_of_salary")) return Answer().set("success", 0);
+    if (!session.form.integer("sum_of_salary")) return Answer().set("success", kRefused);
+    if (session.now - lastPayday(db_, session.account) >= kPayPeriodSeconds) {
+        const int64_t bill = StaffSlots(db_, session.account).salarySum();
+        const int64_t money = std::max<int64_t>(accounts_.money(session.account) - bill, 0);
+        db_.prepare("UPDATE accounts SET money = ?1 WHERE idx = ?2")
+            .bind(1, money)
+            .bind(2, session.account)
+            .run();
+        db_.prepare("INSERT OR REPLACE INTO salary_paydays (account, paid_at) VALUES (?1, ?2)")
+            .bind(1, session.account)
+            .bind(2, session.now)
+            .run();
+        Mailbox::Mail notice;
+        notice.senderKind = "secretary";
+        notice.sender = MailTexts::sender(session.edition, notice.senderKind);
+        notice.title = MailTexts::salaryTitle(session.edition);
+        notice.content = MailTexts::salaryContent(session.edition, bill);
+        notice.madeAt = session.now;
+        notice.type = "notice";
+        notice.amount = bill;
+        Mailbox(db_, session.account).send(notice);
+    }
     return Answer().set("success", 1).set("gamerMoney", accounts_.money(session.account));
 }
 
-// No mail has been sent to anyone yet, so every list is empty.
+// The mails of the last week, newest first, as seven parallel lists and the senders' kinds.
 Answer GameServer::loadMessage(const Session& session) {
-    Answer a;
-    a.set("success", 1).set("serverTimeStamp", session.now);
-    for (const char* list : {"messageIndexList", "senderList", "titleList", "contentList",
-                             "regdateList", "typeList", "amountList"})
-        a.set(list, "");
-    return a;
+    std::vector<int64_t> ids, dates, amounts;
+    std::vector<std::string> kinds, senders, titles, contents, types;
+    for (const auto& mail : Mailbox(db_, session.account).current(session.now)) {
+        ids.push_back(mail.id);
+        kinds.push_back(mail.senderKind);
+        senders.push_back(mail.sender);
+        titles.push_back(mail.title);
+        contents.push_back(mail.content);
+        dates.push_back(mail.madeAt);
+        types.push_back(mail.type);
+        amounts.push_back(mail.amount);
+    }
+    return Answer()
+        .set("success", 1)
+        .set("serverTimeStamp", session.now)
+        .set("messageIndexList", ListField::join(ids, '/'))
+        .set("senderKindList", ListField::joinTexts(kinds, '/'))
+        .set("senderList", ListField::joinTexts(senders, '/'))
+        .set("titleList", ListField::joinTexts(titles, '/'))
+        .set("contentList", ListField::joinTexts(contents, '/'))
+        .set("regdateList", ListField::join(dates, '/'))
+        .set("typeList", ListField::joinTexts(types, '/'))
+        .set("amountList", ListField::join(amounts, '/'));
+}
+
+// Takes a mail out of the box and pays what it carries; a mail already taken, another
+// player's, or one past its week pays nothing.
+Answer GameServer::takeGiftFromMessage(const Session& session) {
+    const auto id = session.form.integer("message_index");
+    if (!id) return Answer().set("success", kRefused);
+    const auto mail = Mailbox(db_, session.account).take(*id, session.now);
+    if (!mail) return Answer().set("success", kRefused);
+    credit(db_, session.account, *mail);
+    const Balances now = balancesOf(db_, session.account);
+    return Answer()
+        .set("success", 1)
+        .set("gamerMoney", now.money)
+        .set("gamerCube", now.cube)
+        .set("gamerFame", now.fame)
+        .set("gamerTicket", now.ticket);
+}
+
+bool GameServer::sendMail(const Edition& edition, std::string_view gamerId, Mailbox::Mail mail) {
+    std::lock_guard lock(dbMutex_);
+    const auto record = accounts_.find(edition, std::string(gamerId));
+    if (!record) return false;
+    if (mail.sender.empty()) mail.sender = MailTexts::sender(edition, mail.senderKind);
+    if (mail.madeAt == 0) mail.madeAt = now();
+    return Mailbox(db_, record->idx).send(mail);
 }
 
 }  // namespace server

@@ -61,4 +61,39 @@ Answer GameServer::saveQuestCount(const Session& session) {
     return Answer().set("success", kRefused);
 }
 
+// Pays the table's reward of a chain's current quest once it is complete, and only once; the
+// reward fields are the client's claim, and one that differs from the table pays nothing.
+Answer GameServer::takeRewardFromQuest(const Session& session) {
+    const auto kind = int32Field(session.form, "quest_category");
+    const auto order = int32Field(session.form, "quest_order");
+    if (!kind || !order) return Answer().set("success", kRefused);
+    QuestProgress progress(db_, session.edition, session.account);
+    const auto reward = progress.reward(*kind, *order);
+    if (!reward || session.form.integer("reward_exp") != reward->exp ||
+        session.form.integer("reward_money") != reward->money ||
+        session.form.integer("reward_fame") != reward->fame ||
+        session.form.integer("reward_cube") != reward->cube)
+        return Answer().set("success", kRefused);
+    if (!progress.takeReward(*kind, *order)) return Answer().set("success", kRefused);
+
+    db_.prepare(
+           "UPDATE accounts SET exp = exp + ?1, money = money + ?2, fame = fame + ?3, "
+           "cube = cube + ?4 WHERE idx = ?5")
+        .bind(1, reward->exp)
+        .bind(2, reward->money)
+        .bind(3, reward->fame)
+        .bind(4, reward->cube)
+        .bind(5, session.account)
+        .run();
+    auto st = db_.prepare("SELECT exp, money, fame, cube FROM accounts WHERE idx = ?1");
+    st.bind(1, session.account);
+    if (!st.step()) return Answer().set("success", kRefused);
+    return Answer()
+        .set("success", 1)
+        .set("gamerExp", st.integer(0))
+        .set("gamerMoney", st.integer(1))
+        .set("gamerFame", st.integer(2))
+        .set("gamerCube", st.integer(3));
+}
+
 }  // namespace server

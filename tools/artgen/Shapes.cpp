@@ -383,6 +383,17 @@ void shapePoster(Job& job) {
     c.frame(0, 0, w, h, job.pal.outline);
     const Rgba outline = job.pal.outline;
     label(job, {w / 16, bandY + 6, w - w / 8, bandH - 12}, job.pal.ink, &outline);
+    // A notice's do-not-show-today box: [x, y, side] and the words beside it.
+    const auto& box = job.picture.params.value("checkbox", nlohmann::json::array());
+    if (box.size() == 3) {
+        const int x = box[0], y = box[1], side = box[2];
+        c.fill(x, y, side, side, job.pal.outline);
+        c.fill(x + 4, y + 4, side - 8, side - 8, kWhite);
+        const std::string words = job.picture.params.value("checkboxLabel", "");
+        if (!words.empty())
+            job.lettering.draw(c, words, job.picture.edition, {x + side + 8, y, w / 2, side},
+                               side * 4 / 10, kWhite, job.picture.pixel > 1, &outline);
+    }
 }
 
 // One storey of the tower seen from the front: back wall with windows, four desks, floor.

@@ -160,6 +160,8 @@ TEST_F(SessionScene, TheBackgroundReloadsTheClockAndTheSharePriceAndQuitsAfterLo
             .run();
     }));
     auto& app = game_->app();
+    // The load's salary report and mailbox check have their answers.
+    ASSERT_TRUE(runUntil([] { return game::Root::netManager->pendingRequestCount() == 0; }));
     // The server moves the share price while the player is away.
     {
         server::Database db((dataFolder_ / "server.db").string());

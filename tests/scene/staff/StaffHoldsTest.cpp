@@ -28,6 +28,8 @@ protected:
                 .run();
             db.prepare("UPDATE accounts SET money = 3000 WHERE idx = ?1").bind(1, account).run();
         }));
+        // The load's salary report and mailbox check have their answers.
+        ASSERT_TRUE(runUntil([] { return game::Root::netManager->pendingRequestCount() == 0; }));
     }
     void openCard(int32_t slot) {
         ASSERT_TRUE(harness().tap("staffBtn"));

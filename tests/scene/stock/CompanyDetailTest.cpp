@@ -78,6 +78,8 @@ protected:
                 .bind(2, kRivalId)
                 .run();
         }));
+        // The load's salary report and mailbox check have their answers.
+        ASSERT_TRUE(runUntil([] { return game::Root::netManager->pendingRequestCount() == 0; }));
         harness().frame();
     }
     std::vector<StockListItem> rows() {

@@ -44,6 +44,9 @@ protected:
                 .run();
         }));
         ASSERT_TRUE(settled());
+        // The running event's start-up notice is put away first.
+        while (!main()->startUpNotices.empty())
+            main()->closeStartUpNotice(main()->startUpNotices.back().get());
         ASSERT_TRUE(harness().tap("simulationBtn"));
         ASSERT_TRUE(settled());
         ASSERT_TRUE(harness().tap("yesBtn"));

@@ -38,6 +38,9 @@ protected:
                 .run();
         }));
         ASSERT_TRUE(settled());
+        // The running event's start-up notice is put away first.
+        while (!main()->startUpNotices.empty())
+            main()->closeStartUpNotice(main()->startUpNotices.back().get());
     }
     // No wait up and no request out (the ticket requests show no wait).
     bool settled() {

@@ -1,0 +1,151 @@
+// The mailbox. Every look at it starts with the salary report, whose answer sends a new-mail
+// check of its own; the list loads the mailbox under the busy indicator, a mail opens from its
+// row, and taking it (a notice is taken the same way) opens the list again.
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/net/LooseNumber.hpp"
+#include "game/net/NetManager.hpp"
+#include "game/net/korvelle/toast/ToastMessage.hpp"
+#include "game/utils/ModalStack.hpp"
+#include "platform/runtime/TimeZone.hpp"
+
+namespace game {
+
+using platform::core::makeRef;
+using platform::core::Weak;
+
+namespace {
+
+PanelPopup::Layout panelLayout(const Main& m, double stageHeight) {
+    PanelPopup::Layout layout;
+    layout.stageWidth = AppSettings::width;
+    layout.stageHeight = stageHeight;
+    layout.panelTop = m.getPosYtoCenter(static_cast<int32_t>(PanelPopup::PANEL_HEIGHT));
+    return layout;
+}
+
+int64_t deviceOffset() {
+    return platform::runtime::TimeZone::utcOffsetAt(Main::timeStampFromServer);
+}
+
+template <typename Popup>
+void takeDown(platform::core::Ref<Popup>& popup) {
+    if (!popup) return;
+    const auto gone = std::move(popup);
+    ModalStack::close(gone.get());
+    gone->removeFromParent();
+    gone->dispose();
+}
+
+}  // namespace
+
+void Main::messageMaker() {
+    if (!Root::netManager || !userData) return;
+    Weak<Main> self(this);
+    Root::netManager->messageMaker(*userData, sumStaffSalary(), [self](const ServerAnswer& answer) {
+        Main* m = self.get();
+        if (!m || !answer.equals("success", 1)) return;
+        m->applyBalance(answer, "gamerMoney", m->moneyNumText, &GamerData::money);
+        m->checkBadgeMessage();
+    });
+}
+
+void Main::checkBadgeMessage() {
+    if (!Root::netManager || !userData) return;
+    Weak<Main> self(this);
+    Root::netManager->loadmessage(*userData, [self](const ServerAnswer& answer) {
+        Main* m = self.get();
+        if (!m || !answer.equals("success", 1)) return;
+        // The silent check leaves the clock to the answers of the player's own requests.
+        const Mailbox mailbox = Mailbox::fromAnswer(answer);
+        if (mailbox.hasMail() && !AppSettings::isAlreadyNotice &&
+            mailbox.titlesMention(Root::SYS_TXT["INFO_SERVER_CODE"])) {
+            AppSettings::isAlreadyNotice = true;
+            ToastMessage::showToast(Root::SYS_TXT["INFO_SERVER_MSG"], ToastMessage::LONG);
+        }
+        if (m->newBadgeForMessage) m->newBadgeForMessage->setVisible(mailbox.hasMail());
+    });
+}
+
+void Main::showMailWindow() {
+    // A popup that logout took down with every other modal is gone, whatever the field says.
+    if (mailListPopup && ModalStack::isOpen(mailListPopup.get())) return;
+    mailListPopup = makeRef<MailListPopup>(
+        panelLayout(*this, stageHeightNow()),
+        [this] {
+            buttonSoundPlay();
+            closeMailWindow();
+        },
+        [this](const Mail& mail) {
+            buttonSoundPlay();
+            closeMailWindow();
+            showMailDetail(mail);
+        });
+    ModalStack::open(mailListPopup, stage());
+    if (!Root::netManager || !userData) return;
+    Root::showBusyIndicator(true);
+    Weak<MailListPopup> shown(mailListPopup.get());
+    Root::netManager->loadmessage(*userData, [shown](const ServerAnswer& answer) {
+        Root::showBusyIndicator(false);
+        if (!answer.equals("success", 1)) return;
+        if (answer.number("serverTimeStamp"))
+            timeStampFromServer = answer.toInt64("serverTimeStamp");
+        // The list may have been closed while its mailbox was out.
+        if (MailListPopup* list = shown.get(); list && ModalStack::isOpen(list))
+            list->fill(Mailbox::fromAnswer(answer), deviceOffset());
+    });
+}
+
+void Main::closeMailWindow() {
+    takeDown(mailListPopup);
+}
+
+void Main::showMailDetail(const Mail& mail) {
+    closeMailDetail();
+    mailDetailPopup = makeRef<MailDetailPopup>(
+        panelLayout(*this, stageHeightNow()), mail, deviceOffset(),
+        [this] {
+            buttonSoundPlay();
+            closeMailDetail();
+            messageMaker();
+        },
+        [this, mail] {
+            buttonSoundPlay();
+            closeMailDetail();
+            takeMail(mail);
+        });
+    ModalStack::open(mailDetailPopup, stage());
+}
+
+void Main::closeMailDetail() {
+    takeDown(mailDetailPopup);
+}
+
+void Main::takeMail(const Mail& mail) {
+    if (!Root::netManager || !userData) return;
+    const double moneyBefore =
+        gamerDataArray.empty()
+            ? 0
+            : LooseNumber::parse(gamerDataArray[0]->money.value_or("")).value_or(0);
+    Weak<Main> self(this);
+    Root::netManager->takeGiftFromMessage(
+        *userData, mail.index, [self, mail, moneyBefore](const ServerAnswer& answer) {
+            Main* m = self.get();
+            if (!m || !answer.equals("success", 1)) return;
+            m->applyBalance(answer, "gamerMoney", m->moneyNumText, &GamerData::money);
+            const double gained = answer.number("gamerMoney").value_or(moneyBefore) - moneyBefore;
+            m->createBillArt(static_cast<int64_t>(gained));
+            m->applyBalance(answer, "gamerCube", m->cubeNumText, &GamerData::cube);
+            m->applyBalance(answer, "gamerFame", m->fameNumText, &GamerData::fame);
+            // Recruit tickets show only in the recruit window, which reads the record.
+            m->applyBalance(answer, "gamerTicket", nullptr, &GamerData::ticket);
+            m->messageMaker();
+            m->showMailWindow();
+            if (!Mailbox::isGift(mail.type)) return;
+            m->alert(Mailbox::giftLine(mail, Root::SYS_TXT) + Root::SYS_TXT["ALERT_GET"]);
+            if (mail.type == "money") m->coinSoundPlay();
+        });
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+// The notices the load puts up when the game starts. Each lies over the ones before it and
+// counts as a modal of its own, so closing the upper one leaves the lower one modal; the home
+// tower hides under them and shows again when the last one closes. Do-not-show-today keeps a
+// notice back for a day of server time, by a stamp in the local save.
+#include <algorithm>
+#include <any>
+
+#include "game/Main.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/utils/ModalStack.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace game {
+
+using platform::core::makeRef;
+using platform::core::Weak;
+using platform::display::Event;
+
+namespace {
+
+constexpr int32_t kNoticePanelHeight = 600;
+
+}  // namespace
+
+void Main::showEventPopup() {
+    showStartUpNotice("eventBackImg1", "doNotShowToday", doNotShowToday);
+}
+
+void Main::showEventPopup6() {
+    showStartUpNotice("eventBackImg6_" + AppSettings::sysLanguage, "doNotShowToday6",
+                      doNotShowToday6);
+}
+
+void Main::showStartUpNotice(const std::string& picture, const char* stampKey, int64_t& stamp) {
+    if (currentOpenWindow == HOME_WINDOW && mainContainer) mainContainer->setVisible(false);
+    auto notice = makeRef<EventPopUp>(
+        picture, static_cast<int32_t>(gamerScreenHeight.value_or(AppSettings::height)),
+        topbarHeight, getPosYtoCenter(kNoticePanelHeight));
+    Weak<EventPopUp> shown(notice.get());
+    notice->addEventListener(Event::CHANGE, [this, shown, stampKey, &stamp](Event& e) {
+        EventPopUp* popup = shown.get();
+        if (!popup) return;
+        buttonSoundPlay();
+        const auto* pressed = std::any_cast<std::string>(&e.data());
+        if (pressed && *pressed == "doNotShowTodayBtn") {
+            stamp = timeStampFromServer;
+            if (saveOnDevice) {
+                saveOnDevice->setWhole(stampKey, stamp);
+                saveOnDevice->flush();
+            }
+        }
+        closeStartUpNotice(popup);
+    });
+    startUpNotices.push_back(notice);
+    ModalStack::open(notice, stage());
+}
+
+void Main::closeStartUpNotice(EventPopUp* notice) {
+    const auto it = std::find(startUpNotices.begin(), startUpNotices.end(), notice);
+    if (it == startUpNotices.end()) return;
+    const auto gone = *it;
+    startUpNotices.erase(it);
+    gone->terminate();
+    ModalStack::close(gone.get());
+    gone->removeFromParent();
+    gone->dispose();
+    if (startUpNotices.empty() && currentOpenWindow == HOME_WINDOW && mainContainer)
+        mainContainer->setVisible(true);
+}
+
+bool Main::closeUpperStartUpNotice() {
+    if (startUpNotices.empty() || !ModalStack::isTop(startUpNotices.back().get())) return false;
+    buttonSoundPlay();
+    closeStartUpNotice(startUpNotices.back().get());
+    return true;
+}
+
+}  // namespace game

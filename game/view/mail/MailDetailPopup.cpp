@@ -1,0 +1,61 @@
+#include "game/view/mail/MailDetailPopup.hpp"
+
+#include "game/Root.hpp"
+#include "platform/ui/ScrollContainer.hpp"
+
+namespace game {
+
+using platform::core::makeRef;
+
+namespace {
+
+constexpr double kContentWidth = 512;
+constexpr double kTextAreaWidth = 506;
+constexpr double kTextAreaHeight = 194;
+constexpr double kSenderScale = 1;
+constexpr double kBodyHeight = 1000;
+
+}  // namespace
+
+MailDetailPopup::MailDetailPopup(const Layout& layout, const Mail& mail, int64_t utcOffset,
+                                 std::function<void()> onClose, std::function<void()> onTake)
+    : PanelPopup(layout, std::move(onClose)) {
+    setName("mailDetailPopup");
+    const double left = panelLeft() + (PANEL_WIDTH - kContentWidth) / 2;
+    const double top = panelTop() + 20;
+
+    addPicture(Mailbox::senderPicture(mail.senderKind), left + 6, top, kSenderScale);
+    auto sender =
+        addText("mailSender", mail.sender, left + 84, top + 6, kContentWidth - 84, 36, 28);
+    sender->setBold(true);
+    sender->setAutoScale(true);
+    addText("mailDate", Mailbox::dateText(mail.regdate, utcOffset), left + 84, top + 44,
+            kContentWidth - 84, 28, 18);
+
+    auto area = makeRef<platform::ui::ScrollContainer>(kTextAreaWidth, kTextAreaHeight);
+    area->setName("mailTextArea");
+    area->setPosition(left + (kContentWidth - kTextAreaWidth) / 2, top + 86);
+    addChild(area);
+    auto title =
+        addText("mailDetailTitle", mail.title, 0, 0, kTextAreaWidth, 32, 22, &area->content());
+    title->setBold(true);
+    title->setAutoScale(true);
+    auto body = addText("mailContent", mail.content, 0, 40, kTextAreaWidth, kBodyHeight, 20,
+                        &area->content());
+    body->setWordWrap(true);
+    body->setSize(kTextAreaWidth, body->textBounds().height + 8);
+
+    const double bottom = top + 86 + kTextAreaHeight + 10;
+    if (auto picture = addPicture(Mailbox::typePicture(mail.type), left + 40, bottom, 1)) {
+        const std::string line = Mailbox::giftLine(mail, Root::SYS_TXT);
+        if (!line.empty())
+            addText("mailGiftLine", line, left + 60 + picture->width(),
+                    bottom + (picture->height() - 32) / 2, kContentWidth - 100 - picture->width(),
+                    32, 24);
+    }
+    auto button = addButton(Mailbox::buttonPicture(mail.type), 0, 0, std::move(onTake));
+    button->setPosition(panelLeft() + (PANEL_WIDTH - button->width()) / 2,
+                        panelTop() + PANEL_HEIGHT - button->height() - 16);
+}
+
+}  // namespace game

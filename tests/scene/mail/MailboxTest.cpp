@@ -1,0 +1,157 @@
+// The mailbox end to end against the local server: the day's salary bill comes as a notice whose
+// amount is the server's sum of the staff's salaries, a gift is taken once with its bill rain,
+// and the maintenance toast shows once a run.
+#include <filesystem>
+
+#include "game/Root.hpp"
+#include "game/utils/ModalStack.hpp"
+#include "tests/scene/GameScene.hpp"
+
+namespace scene {
+namespace {
+
+using game::Main;
+using game::Root;
+
+class MailboxScene : public GameScene {
+protected:
+    // A player back a day after founding, with a member at level 3 beside the CEO, 1,000 money
+    // and a gift of 150,000 in the mailbox; `title` is the gift's title.
+    void comeBack(const std::string& language, const std::string& title = "Welcome gift") {
+        ASSERT_TRUE(returningPlayer(language, [title](server::Database& db, int64_t account) {
+            db.prepare(
+                  "UPDATE accounts SET money = 1000, created_at = created_at - 2 * 86400 "
+                  "WHERE idx = ?1")
+                .bind(1, account)
+                .run();
+            db.prepare(
+                  "INSERT INTO staff (account, slot, staff_id, exp, floor, room, rank, stress) "
+                  "VALUES (?1, 1, 1002, 1200, 0, 0, 0, 0)")
+                .bind(1, account)
+                .run();
+            db.prepare(
+                  "INSERT INTO mails (account, sender_kind, sender, title, content, made_at, "
+                  "type, amount) VALUES (?1, 'company', 'Dunmarrow', ?2, 'From all of us.', "
+                  "CAST(strftime('%s', 'now') AS INTEGER) - 3600, 'money', 150000)")
+                .bind(1, account)
+                .bind(2, title)
+                .run();
+        }));
+        // The load's salary report and the new-mail check it brings.
+        ASSERT_TRUE(runUntil([this] {
+            return main()->newBadgeForMessage && main()->newBadgeForMessage->visible();
+        }));
+    }
+    int64_t serverMoney() {
+        return serverValue("SELECT money FROM accounts WHERE gamer_id = 'returner1'");
+    }
+    int64_t mails(const std::string& type) {
+        return serverValue("SELECT COUNT(*) FROM mails WHERE type = '" + type + "'");
+    }
+    bool openList() {
+        if (!tapOn(main()->mailBtn.get())) return false;
+        return runUntil([this] {
+            return main()->mailListPopup && !busy() && main()->mailListPopup->rows() > 0;
+        });
+    }
+    // The open button of the list's row `row`.
+    bool openRow(int row) {
+        auto* shown = harness().find("mailRow" + std::to_string(row));
+        auto* sprite = dynamic_cast<platform::display::Sprite*>(shown);
+        return sprite && tapOn(sprite->getChildByName("confirmBtn")) && main()->mailDetailPopup;
+    }
+    void screenshot(const std::string& name) {
+        harness().frame();
+        const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(shots);
+        EXPECT_TRUE(harness().screenshot((shots / name).string()));
+    }
+    std::string mainAlert() { return main()->alertText ? main()->alertText->text() : ""; }
+    std::string text(const char* key) { return Root::SYS_TXT[key]; }
+};
+
+TEST_F(MailboxScene, TheSalaryNoticeBillsTheServersSumAndAGiftIsTakenOnce) {
+    comeBack("ko");
+    Main& m = *main();
+    // The load's salary report: the CEO at level 1 and the member at level 3 cost 5 + 15.
+    EXPECT_EQ(serverValue("SELECT amount FROM mails WHERE type = 'notice'"), 20);
+    EXPECT_EQ(serverMoney(), 980);
+    EXPECT_EQ(m.moneyNumText->text(), "980");
+    ASSERT_TRUE(m.newBadgeForMessage);
+    EXPECT_TRUE(m.newBadgeForMessage->visible());
+
+    ASSERT_TRUE(openList());
+    EXPECT_TRUE(Main::isWindowOpen());
+    ASSERT_EQ(m.mailListPopup->rows(), 2);
+    // Newest first: the secretary's notice, then the gift.
+    EXPECT_TRUE(showsText("제시카"));
+    EXPECT_TRUE(showsText("Welcome gift"));
+    ASSERT_TRUE(openRow(1));
+    EXPECT_FALSE(m.mailListPopup);
+    EXPECT_TRUE(showsText(text("MONEY") + " 150,000"));
+
+    ASSERT_TRUE(harness().tap("takeBtn"));
+    EXPECT_FALSE(m.mailDetailPopup);
+    ASSERT_TRUE(runUntil([&] { return !mainAlert().empty(); }));
+    EXPECT_EQ(mainAlert(), text("MONEY") + " 150,000" + text("ALERT_GET"));
+    EXPECT_TRUE(harness().find("billRain"));
+    EXPECT_EQ(serverMoney(), 150980);
+    EXPECT_EQ(m.moneyNumText->text(), "150,980");
+    EXPECT_EQ(mails("money"), 0);
+    // The list opens again and holds the notice alone.
+    ASSERT_TRUE(runUntil([&] { return m.mailListPopup && m.mailListPopup->rows() == 1; }));
+
+    // The notice is confirmed the same way and brings no alert; the mark goes with the last mail.
+    ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
+    ASSERT_TRUE(openRow(0));
+    ASSERT_TRUE(harness().tap("confirmBtn"));
+    ASSERT_TRUE(runUntil([&] { return m.mailListPopup && !busy(); }));
+    EXPECT_EQ(mails("notice"), 0);
+    EXPECT_TRUE(mainAlert().empty());
+    ASSERT_TRUE(harness().tap("closeBtn"));
+    EXPECT_FALSE(Main::isWindowOpen());
+    ASSERT_TRUE(runUntil([&] { return !m.newBadgeForMessage->visible(); }));
+    EXPECT_EQ(serverMoney(), 150980);
+}
+
+TEST_F(MailboxScene, ClosingAMailTakesNothingAndTheListComesBackOnlyFromTheButton) {
+    comeBack("ko");
+    Main& m = *main();
+    ASSERT_TRUE(openList());
+    ASSERT_TRUE(openRow(1));
+    ASSERT_TRUE(harness().tap("closeBtn"));
+    EXPECT_FALSE(m.mailDetailPopup);
+    EXPECT_FALSE(m.mailListPopup);
+    EXPECT_FALSE(Main::isWindowOpen());
+    // The close sends the salary report again, which bills nothing twice in a day.
+    for (int i = 0; i < 60; ++i) harness().frame();
+    EXPECT_EQ(mails("money"), 1);
+    EXPECT_EQ(serverMoney(), 980);
+}
+
+TEST_F(MailboxScene, AMaintenanceTitleBringsTheToastOnceARun) {
+    comeBack("ko", "서버 점검 안내");
+    EXPECT_TRUE(showsText(text("INFO_SERVER_MSG")));
+    harness().advance(5);
+    EXPECT_FALSE(showsText(text("INFO_SERVER_MSG")));
+    // Another look at the mailbox in the same run shows nothing.
+    ASSERT_TRUE(openList());
+    harness().advance(1);
+    EXPECT_FALSE(showsText(text("INFO_SERVER_MSG")));
+}
+
+class MailboxShots : public MailboxScene, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MailboxShots, TheListAndAGiftLookRight) {
+    const std::string language = GetParam();
+    comeBack(language);
+    ASSERT_TRUE(openList());
+    screenshot("mail_list_" + language + ".png");
+    ASSERT_TRUE(openRow(1));
+    screenshot("mail_detail_" + language + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, MailboxShots, ::testing::Values("ko", "ja"));
+
+}  // namespace
+}  // namespace scene
