@@ -1,6 +1,7 @@
 #include "game/view/mail/MailDetailPopup.hpp"
 
 #include "game/Root.hpp"
+#include "game/utils/FontWeight.hpp"
 #include "platform/ui/ScrollContainer.hpp"
 
 namespace game {
@@ -27,7 +28,7 @@ MailDetailPopup::MailDetailPopup(const Layout& layout, const Mail& mail, int64_t
     addPicture(Mailbox::senderPicture(mail.senderKind), left + 6, top, kSenderScale);
     auto sender =
         addText("mailSender", mail.sender, left + 84, top + 6, kContentWidth - 84, 36, 28);
-    sender->setBold(true);
+    FontWeight::embolden(*sender);
     sender->setAutoScale(true);
     addText("mailDate", Mailbox::dateText(mail.regdate, utcOffset), left + 84, top + 44,
             kContentWidth - 84, 28, 18);
@@ -38,7 +39,7 @@ MailDetailPopup::MailDetailPopup(const Layout& layout, const Mail& mail, int64_t
     addChild(area);
     auto title =
         addText("mailDetailTitle", mail.title, 0, 0, kTextAreaWidth, 32, 22, &area->content());
-    title->setBold(true);
+    FontWeight::embolden(*title);
     title->setAutoScale(true);
     auto body = addText("mailContent", mail.content, 0, 40, kTextAreaWidth, kBodyHeight, 20,
                         &area->content());

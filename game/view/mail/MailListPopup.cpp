@@ -1,6 +1,7 @@
 #include "game/view/mail/MailListPopup.hpp"
 
 #include "game/Root.hpp"
+#include "game/utils/FontWeight.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/TextField.hpp"
 
@@ -32,7 +33,7 @@ MailListPopup::MailListPopup(const Layout& layout, std::function<void()> onClose
     auto title = addText("mailTitle", Root::SYS_TXT["MAIL_TITLE"], left, panelTop() + 18,
                          kListWidth, 40, 30);
     title->setHAlign(HAlign::Center);
-    title->setBold(true);
+    FontWeight::embolden(*title);
     auto line = addText("mailSubTitle", Root::SYS_TXT["MAIL_SUB_TITLE"], left, panelTop() + 60,
                         kListWidth, 30, 20);
     line->setHAlign(HAlign::Center);

@@ -1,6 +1,7 @@
 #include "game/view/quest/QuestDetailPopup.hpp"
 
 #include "game/Root.hpp"
+#include "game/utils/FontWeight.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/view/quest/QuestLook.hpp"
 #include "platform/ui/ScrollContainer.hpp"
@@ -30,7 +31,7 @@ QuestDetailPopup::QuestDetailPopup(const Layout& layout, int32_t kind, const Que
     addPicture(QuestLook::picture(kind, info.state), left + 6, top, kPictureScale);
     auto chain = addText("questChainTitle", Root::SYS_TXT[QuestLook::titleKey(kind)], left + 100,
                          top + 8, kContentWidth - 100, 36, 28);
-    chain->setBold(true);
+    FontWeight::embolden(*chain);
     chain->setAutoScale(true);
     addText("questProgress", QuestLook::progressText(info), left + 100, top + 48,
             kContentWidth - 100, 28, 20);
@@ -41,7 +42,7 @@ QuestDetailPopup::QuestDetailPopup(const Layout& layout, int32_t kind, const Que
     addChild(area);
     auto title =
         addText("questDetailTitle", info.title, 0, 0, kTextAreaWidth, 32, 22, &area->content());
-    title->setBold(true);
+    FontWeight::embolden(*title);
     title->setAutoScale(true);
     auto body = addText("questContent", info.content, 0, 40, kTextAreaWidth, kBodyHeight, 20,
                         &area->content());

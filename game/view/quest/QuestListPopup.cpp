@@ -1,6 +1,7 @@
 #include "game/view/quest/QuestListPopup.hpp"
 
 #include "game/Root.hpp"
+#include "game/utils/FontWeight.hpp"
 #include "game/view/quest/QuestLook.hpp"
 #include "platform/display/Quad.hpp"
 
@@ -31,7 +32,7 @@ QuestListPopup::QuestListPopup(const Layout& layout, std::function<void()> onClo
     auto title =
         addText("questTitle", Root::SYS_TXT["QUEST"], left, panelTop() + 18, kListWidth, 40, 30);
     title->setHAlign(HAlign::Center);
-    title->setBold(true);
+    FontWeight::embolden(*title);
     auto line = addText("questSubTitle", Root::SYS_TXT["QUEST_SUB_TEXT"], left, panelTop() + 60,
                         kListWidth, 30, 20);
     line->setHAlign(HAlign::Center);
