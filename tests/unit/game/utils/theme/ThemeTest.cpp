@@ -93,7 +93,7 @@ TEST_F(EmbedAssetsTest, APictureIsKeptUntilReleasedAndMadeAnewAfterwards) {
         SCOPED_TRACE(name);
         Ref<Texture> first = EmbedAssets::getTexture(name);
         ASSERT_FALSE(first->isPlaceholder());
-        EXPECT_EQ(first->width(), 600);
+        EXPECT_EQ(first->width(), 528);  // the notice popup's face
         EXPECT_EQ(first->height(), 900);
         EXPECT_EQ(EmbedAssets::getTexture(name), first);
         EmbedAssets::dispose(name);
