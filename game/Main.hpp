@@ -1152,6 +1152,8 @@ private:
     void applyBalance(const ServerAnswer& answer, const char* field, const TextRef& shown,
                       ServerText GamerData::*balance);
     double stageHeightNow() const;
+    // The quest and mail windows' panel, centred in the play area of the stage as it is now.
+    PanelPopup::Layout panelPopupLayout() const;
 
     // Garage helpers (game/main/VehicleGarage.cpp).
     void closeVehiclePopUp();

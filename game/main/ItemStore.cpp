@@ -24,15 +24,6 @@ StorePopupFrame::Layout storeLayout(const Main& m, double stageHeight) {
     return layout;
 }
 
-template <typename Popup>
-void takeDown(platform::core::Ref<Popup>& popup) {
-    if (!popup) return;
-    const auto gone = std::move(popup);
-    ModalStack::close(gone.get());
-    gone->removeFromParent();
-    gone->dispose();
-}
-
 }  // namespace
 
 void Main::drawItemStorePopup() {
@@ -52,7 +43,7 @@ void Main::drawItemStorePopup() {
 }
 
 void Main::closeItemStorePopup() {
-    takeDown(itemStorePopup);
+    ModalStack::takeDown(itemStorePopup);
 }
 
 void Main::buyItemOnStore(int32_t order) {
@@ -102,7 +93,7 @@ void Main::drawCompanyNameChangePopup() {
 
 void Main::closeCompanyNameChangePopup() {
     duplicateShowText = duplicateShowText2 = duplicateShowText3 = nullptr;
-    takeDown(companyRenamePopup);
+    ModalStack::takeDown(companyRenamePopup);
 }
 
 void Main::onCompanyNameChanged(const ServerAnswer& answer) {

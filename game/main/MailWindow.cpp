@@ -17,25 +17,8 @@ using platform::core::Weak;
 
 namespace {
 
-PanelPopup::Layout panelLayout(const Main& m, double stageHeight) {
-    PanelPopup::Layout layout;
-    layout.stageWidth = AppSettings::width;
-    layout.stageHeight = stageHeight;
-    layout.panelTop = m.getPosYtoCenter(static_cast<int32_t>(PanelPopup::PANEL_HEIGHT));
-    return layout;
-}
-
 int64_t deviceOffset() {
     return platform::runtime::TimeZone::utcOffsetAt(Main::timeStampFromServer);
-}
-
-template <typename Popup>
-void takeDown(platform::core::Ref<Popup>& popup) {
-    if (!popup) return;
-    const auto gone = std::move(popup);
-    ModalStack::close(gone.get());
-    gone->removeFromParent();
-    gone->dispose();
 }
 
 }  // namespace
@@ -72,7 +55,7 @@ void Main::showMailWindow() {
     // A popup that logout took down with every other modal is gone, whatever the field says.
     if (mailListPopup && ModalStack::isOpen(mailListPopup.get())) return;
     mailListPopup = makeRef<MailListPopup>(
-        panelLayout(*this, stageHeightNow()),
+        panelPopupLayout(),
         [this] {
             buttonSoundPlay();
             closeMailWindow();
@@ -98,13 +81,13 @@ void Main::showMailWindow() {
 }
 
 void Main::closeMailWindow() {
-    takeDown(mailListPopup);
+    ModalStack::takeDown(mailListPopup);
 }
 
 void Main::showMailDetail(const Mail& mail) {
     closeMailDetail();
     mailDetailPopup = makeRef<MailDetailPopup>(
-        panelLayout(*this, stageHeightNow()), mail, deviceOffset(),
+        panelPopupLayout(), mail, deviceOffset(),
         [this] {
             buttonSoundPlay();
             closeMailDetail();
@@ -119,7 +102,7 @@ void Main::showMailDetail(const Mail& mail) {
 }
 
 void Main::closeMailDetail() {
-    takeDown(mailDetailPopup);
+    ModalStack::takeDown(mailDetailPopup);
 }
 
 void Main::takeMail(const Mail& mail) {

@@ -5,7 +5,6 @@
 
 #include "game/Main.hpp"
 #include "game/Root.hpp"
-#include "game/app/AppSettings.hpp"
 #include "game/net/NetManager.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/utils/ModalStack.hpp"
@@ -15,32 +14,11 @@ namespace game {
 using platform::core::makeRef;
 using platform::core::Weak;
 
-namespace {
-
-PanelPopup::Layout panelLayout(const Main& m, double stageHeight) {
-    PanelPopup::Layout layout;
-    layout.stageWidth = AppSettings::width;
-    layout.stageHeight = stageHeight;
-    layout.panelTop = m.getPosYtoCenter(static_cast<int32_t>(PanelPopup::PANEL_HEIGHT));
-    return layout;
-}
-
-template <typename Popup>
-void takeDown(platform::core::Ref<Popup>& popup) {
-    if (!popup) return;
-    const auto gone = std::move(popup);
-    ModalStack::close(gone.get());
-    gone->removeFromParent();
-    gone->dispose();
-}
-
-}  // namespace
-
 void Main::showQuestWindow() {
     // A window that logout took down with every other modal is gone, whatever the field says.
     if (questListPopup && ModalStack::isOpen(questListPopup.get())) return;
     questListPopup = makeRef<QuestListPopup>(
-        panelLayout(*this, stageHeightNow()),
+        panelPopupLayout(),
         [this] {
             buttonSoundPlay();
             closeQuestWindow();
@@ -73,7 +51,7 @@ void Main::showQuestWindow() {
 
 void Main::closeQuestWindow() {
     if (!questListPopup) return;
-    takeDown(questListPopup);
+    ModalStack::takeDown(questListPopup);
     checkAllQuestForBadge();
 }
 
@@ -81,7 +59,7 @@ void Main::showQuestDetail(int32_t kind) {
     closeQuestDetail();
     const QuestDetailInfo info = getQuestDetailInfoArray(kind);
     questDetailPopup = makeRef<QuestDetailPopup>(
-        panelLayout(*this, stageHeightNow()), kind, info,
+        panelPopupLayout(), kind, info,
         [this] {
             buttonSoundPlay();
             closeQuestDetail();
@@ -108,7 +86,7 @@ void Main::showQuestDetail(int32_t kind) {
 
 void Main::closeQuestDetail() {
     if (!questDetailPopup) return;
-    takeDown(questDetailPopup);
+    ModalStack::takeDown(questDetailPopup);
     checkAllQuestForBadge();
 }
 

@@ -28,6 +28,17 @@ public:
     static bool isWindowOpen() { return count() > 0; }
     static int count();
 
+    // Closes the modal `popup` holds, takes it off the stage and disposes it; `popup` is
+    // cleared first, so a close that the modal's own teardown starts finds nothing to close.
+    template <typename Popup>
+    static void takeDown(platform::core::Ref<Popup>& popup) {
+        if (!popup) return;
+        const auto gone = std::move(popup);
+        close(gone.get());
+        gone->removeFromParent();
+        gone->dispose();
+    }
+
     // Takes every modal off and disposes it (at logout nothing of the session stays up).
     static void closeAll();
 

@@ -1,0 +1,14 @@
+#include "game/Main.hpp"
+#include "game/app/AppSettings.hpp"
+
+namespace game {
+
+PanelPopup::Layout Main::panelPopupLayout() const {
+    PanelPopup::Layout layout;
+    layout.stageWidth = AppSettings::width;
+    layout.stageHeight = stageHeightNow();
+    layout.panelTop = getPosYtoCenter(static_cast<int32_t>(PanelPopup::PANEL_HEIGHT));
+    return layout;
+}
+
+}  // namespace game
