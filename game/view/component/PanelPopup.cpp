@@ -4,6 +4,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/utils/FontWeight.hpp"
 #include "platform/display/Quad.hpp"
 
 namespace game {
@@ -24,6 +25,11 @@ namespace {
 constexpr double kVeilAlpha = 0.3;
 constexpr uint32_t kOutline = 0x444444;
 constexpr uint32_t kFace = 0xDBDBDB;
+// The lists: their size, the rows' button inset and separator.
+constexpr double kListWidth = 506;
+constexpr double kListHeight = 380;
+constexpr double kButtonRight = 8;
+constexpr uint32_t kSeparator = 0x999999;
 
 }  // namespace
 
@@ -81,6 +87,54 @@ Ref<Button> PanelPopup::addButton(const std::string& picture, double x, double y
         if (onTap) onTap();
     });
     (parent ? parent : this)->addChild(button);
+    return button;
+}
+
+Ref<platform::ui::ScrollContainer> PanelPopup::addHeadedList(const std::string& prefix,
+                                                             const std::string& title,
+                                                             const std::string& line) {
+    const double left = panelLeft() + (PANEL_WIDTH - kListWidth) / 2;
+    auto heading = addText(prefix + "Title", title, left, panelTop() + 18, kListWidth, 40, 30);
+    heading->setHAlign(HAlign::Center);
+    FontWeight::embolden(*heading);
+    auto under = addText(prefix + "SubTitle", line, left, panelTop() + 60, kListWidth, 30, 20);
+    under->setHAlign(HAlign::Center);
+    under->setAutoScale(true);
+
+    auto list = makeRef<platform::ui::ScrollContainer>(kListWidth, kListHeight);
+    list->setName(prefix + "List");
+    list->setPosition(left, panelTop() + PANEL_HEIGHT - kListHeight - 14);
+    addChild(list);
+    return list;
+}
+
+Ref<Button> PanelPopup::addListRow(platform::ui::ScrollContainer& list, size_t index, double height,
+                                   const ListRow& look) {
+    auto row = makeRef<Sprite>();
+    row->setName(look.name);
+    row->setY(static_cast<double>(index) * height);
+    if (auto picture = addPicture(look.picture, 8, 0, look.pictureScale, row.get()))
+        picture->setY((height - picture->height()) / 2);
+    auto button = addButton(look.button, 0, 0, look.onTap, row.get());
+    button->setScale(look.buttonScale);
+    button->setPosition(kListWidth - button->width() - kButtonRight,
+                        (height - button->height()) / 2);
+
+    const double textWidth = button->x() - look.textLeft - 8;
+    auto heading = addText(look.headingName, look.heading, look.textLeft, 14,
+                           textWidth - look.asideWidth, 34, 26, row.get());
+    heading->setAutoScale(true);
+    auto aside = addText(look.asideName, look.aside, look.textLeft + textWidth - look.asideWidth,
+                         look.asideY, look.asideWidth, 28, look.asideSize, row.get());
+    aside->setHAlign(HAlign::Right);
+    auto line = addText(look.lineName, look.line, look.textLeft, 54, textWidth, 30, 20, row.get());
+    line->setAutoScale(true);
+
+    auto separator = makeRef<Quad>(kListWidth, 2, kSeparator);
+    separator->setY(height - 2);
+    separator->setTouchable(false);
+    row->addChild(separator);
+    list.addChild(row);
     return button;
 }
 

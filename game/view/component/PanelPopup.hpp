@@ -10,6 +10,7 @@
 #include "platform/display/Image.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/ui/ScrollContainer.hpp"
 
 namespace game {
 
@@ -43,6 +44,32 @@ protected:
     platform::core::Ref<platform::display::Button> addButton(
         const std::string& picture, double x, double y, std::function<void()> onTap,
         platform::display::Sprite* parent = nullptr);
+
+    // The list popups' heading (a bold title and a line under it) over the panel's scrolling
+    // list, which it returns; the pieces are named `prefix` + "Title", "SubTitle", "List".
+    platform::core::Ref<platform::ui::ScrollContainer> addHeadedList(const std::string& prefix,
+                                                                     const std::string& title,
+                                                                     const std::string& line);
+
+    // One row of such a list: a picture at its left, a heading with a short text beside it on
+    // the right, a line under them and a button at the right edge.
+    struct ListRow {
+        std::string name;
+        std::string picture;
+        double pictureScale = 1;
+        double textLeft = 0;
+        std::string button;
+        double buttonScale = 1;
+        std::function<void()> onTap;
+        std::string headingName, heading;
+        std::string asideName, aside;
+        double asideWidth = 0, asideY = 0, asideSize = 20;
+        std::string lineName, line;
+    };
+    // Adds `row` as the list's row `index`, `height` tall; returns its button.
+    platform::core::Ref<platform::display::Button> addListRow(platform::ui::ScrollContainer& list,
+                                                              size_t index, double height,
+                                                              const ListRow& row);
 
 private:
     double panelLeft_, panelTop_;
