@@ -358,6 +358,11 @@ CREATE TABLE salary_paydays (
     paid_at INTEGER NOT NULL
 );
 )sql",
+    // An entry belongs to the event it was made in (by its closing time): the next event
+    // starts its ticket clock afresh.
+    R"sql(
+ALTER TABLE event_entries ADD COLUMN event_closing_time INTEGER NOT NULL DEFAULT 0;
+)sql",
 };
 
 }  // namespace

@@ -20,10 +20,14 @@ Answer GameServer::simulationEventInfo(const Session& s) {
 Answer GameServer::simulationEventParticipation(const Session& s) {
     const auto event = TradingEvent::of(db_, s.edition);
     if (!event || event->closingTime <= s.now) return Answer().set("success", 0);
-    // The first entry starts the ticket clock; later ones find it running.
-    db_.prepare("INSERT OR IGNORE INTO event_entries (account, charged_time) VALUES (?1, ?2)")
+    // The first entry of an event starts its ticket clock; later ones find it running.
+    db_.prepare(
+           "INSERT INTO event_entries (account, charged_time, event_closing_time) "
+           "VALUES (?1, ?2, ?3) ON CONFLICT (account) DO UPDATE SET charged_time = ?2, "
+           "tickets_by_time = 0, event_closing_time = ?3 WHERE event_closing_time != ?3")
         .bind(1, s.account)
         .bind(2, s.now)
+        .bind(3, event->closingTime)
         .run();
     db_.prepare("INSERT OR IGNORE INTO event_wallets (account) VALUES (?1)")
         .bind(1, s.account)
@@ -50,8 +54,10 @@ Answer GameServer::simulationAddTicketByTime(const Session& s) {
     if (!event || !claimed || *claimed < 0) return Answer().set("success", 0);
     auto st = db_.prepare(
         "SELECT e.charged_time, w.trade_tickets, e.tickets_by_time FROM event_entries e JOIN "
-        "event_wallets w ON w.account = e.account WHERE e.account = ?1");
+        "event_wallets w ON w.account = e.account WHERE e.account = ?1 "
+        "AND e.event_closing_time = ?2");
     st.bind(1, s.account);
+    st.bind(2, event->closingTime);
     if (!st.step()) return Answer().set("success", 0);
     const int64_t chargedTime = st.integer(0), tickets = st.integer(1), given = st.integer(2);
     // Tickets come only while the event is open.

@@ -13,7 +13,7 @@ class TradingEvent : public ServerHarness {
 protected:
     server::Database db() { return server::Database(folder.file("game.db").string()); }
     void openEvent(int64_t closesIn) {
-        db().prepare("INSERT INTO trading_events VALUES ('ko', '12/20 - 12/27', ?1)")
+        db().prepare("INSERT OR REPLACE INTO trading_events VALUES ('ko', '12/20 - 12/27', ?1)")
             .bind(1, clock.epochSeconds() + closesIn)
             .run();
     }
@@ -85,6 +85,21 @@ TEST_F(TradingEvent, TheClockStopsAtTheClosingTime) {
     EXPECT_EQ(charge(me, "100"), "2") << "500 s of the event give two tickets";
     EXPECT_EQ(signedCall("simulation_event_participation", newAccount("late")).at("success"), "0")
         << "a closed event takes no new entries";
+}
+
+TEST_F(TradingEvent, TheNextEventStartsItsOwnTicketClock) {
+    openEvent(500);
+    const Login me = newAccount("trader");
+    ASSERT_EQ(signedCall("simulation_event_participation", me).at("success"), "1");
+    clock.advance(5000);
+    ASSERT_EQ(charge(me, "100"), "2");
+    openEvent(86400);
+    EXPECT_EQ(charge(me, "100"), "refused 0") << "not entered in this event yet";
+    const Fields entry = signedCall("simulation_event_participation", me);
+    EXPECT_EQ(entry.at("chargedTime"), std::to_string(clock.epochSeconds()));
+    EXPECT_EQ(charge(me, "100"), "2") << "the time between the events gives nothing";
+    clock.advance(179);
+    EXPECT_EQ(charge(me, "100"), "3");
 }
 
 }  // namespace

@@ -33,8 +33,11 @@ protected:
                 .bind(1, language)
                 .bind(2, kClosing)
                 .run();
-            db.prepare("INSERT INTO event_entries (account, charged_time) VALUES (?1, ?2)")
+            db.prepare(
+                  "INSERT INTO event_entries (account, charged_time, event_closing_time) VALUES "
+                  "(?1, ?2, ?3)")
                 .bind(1, account)
+                .bind(3, kClosing)
                 .bind(2, kStart)
                 .run();
             db.prepare(

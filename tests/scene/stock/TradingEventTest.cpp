@@ -27,8 +27,11 @@ protected:
                 .bind(1, language)
                 .bind(2, kStart + 86400)
                 .run();
-            db.prepare("INSERT INTO event_entries (account, charged_time) VALUES (?1, ?2)")
+            db.prepare(
+                  "INSERT INTO event_entries (account, charged_time, event_closing_time) VALUES "
+                  "(?1, ?2, ?3)")
                 .bind(1, account)
+                .bind(3, kStart + 86400)
                 .bind(2, kStart - enteredAgo)
                 .run();
             db.prepare(
