@@ -11,21 +11,6 @@ namespace {
 
 using game::QuestRules;
 
-const game::TableDocument& questTable(const game::IXmlData& tables, int32_t kind) {
-    switch (kind) {
-        case QuestRules::FLOOR:
-            return tables.floorQuestXML();
-        case QuestRules::PROJECT:
-            return tables.projectQuestXML();
-        case QuestRules::STAFF:
-            return tables.staffQuestXML();
-        case QuestRules::STOCK:
-            return tables.stockQuestXML();
-        default:
-            return tables.otherQuestXML();
-    }
-}
-
 bool isChain(int32_t kind) {
     return kind >= 0 && kind < QuestRules::CHAINS;
 }
@@ -82,13 +67,13 @@ int32_t QuestProgress::currentOrder(int32_t kind) const {
 
 int32_t QuestProgress::target(int32_t kind, int32_t order) const {
     if (!isChain(kind) || order < 0) return 0;
-    const game::TableRow row = questTable(EditionTables::of(edition_), kind).row(order);
+    const game::TableRow row = QuestRules::tableOf(EditionTables::of(edition_), kind).row(order);
     return row.exists() ? row.int32Value("count") : 0;
 }
 
 std::optional<QuestProgress::Reward> QuestProgress::reward(int32_t kind, int32_t order) const {
     if (!isChain(kind) || order < 0) return std::nullopt;
-    const game::TableRow row = questTable(EditionTables::of(edition_), kind).row(order);
+    const game::TableRow row = QuestRules::tableOf(EditionTables::of(edition_), kind).row(order);
     if (!row.exists()) return std::nullopt;
     return Reward{row.int64Value("rewardExp"), row.int64Value("rewardMoney"),
                   row.int64Value("rewardFame"), row.int64Value("rewardCube")};

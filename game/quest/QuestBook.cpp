@@ -48,21 +48,6 @@ const std::vector<int32_t>& QuestBook::readFlagsOf(int32_t kind) const {
     return *arrays[clampedKind(kind)];
 }
 
-const TableDocument& QuestBook::tableOf(const IXmlData& tables, int32_t kind) {
-    switch (clampedKind(kind)) {
-        case QuestRules::PROJECT:
-            return tables.projectQuestXML();
-        case QuestRules::STAFF:
-            return tables.staffQuestXML();
-        case QuestRules::STOCK:
-            return tables.stockQuestXML();
-        case QuestRules::OTHER:
-            return tables.otherQuestXML();
-        default:
-            return tables.floorQuestXML();
-    }
-}
-
 std::vector<int32_t> QuestBook::progressFromText(std::string_view text) {
     std::vector<int32_t> quests;
     for (const std::string& item : ServerAnswer::split(text, ServerAnswer::ITEM_SEPARATOR))
@@ -101,7 +86,7 @@ QuestDetailInfo QuestBook::getQuestDetailInfoArray(int32_t kind, const IXmlData&
     const bool opened = inRange(read, info.questOrder) && read[info.questOrder] != 0;
     info.state = opened ? QuestDetailInfo::CONFIRM : QuestDetailInfo::UNCONFIRM;
 
-    const TableDocument& table = tableOf(tables, kind);
+    const TableDocument& table = QuestRules::tableOf(tables, kind);
     if (info.questOrder >= table.rowCount()) {
         info.state = QuestDetailInfo::NONE;
         info.title = texts[kFinishedKeys[kind]];

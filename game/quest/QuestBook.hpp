@@ -47,7 +47,6 @@ public:
     const std::vector<int32_t>& progressOf(int32_t kind) const;
     std::vector<int32_t>& readFlagsOf(int32_t kind);
     const std::vector<int32_t>& readFlagsOf(int32_t kind) const;
-    static const TableDocument& tableOf(const IXmlData& tables, int32_t kind);
 
     // A server list of progress entries: one per item between the commas, an item that is no
     // number reads as 0 (so the empty list is one quest at 0).

@@ -248,6 +248,21 @@ int32_t levelOf(const std::vector<int32_t>& levels, size_t floor) {
 
 }  // namespace
 
+const TableDocument& QuestRules::tableOf(const IXmlData& tables, int32_t kind) {
+    switch (kind) {
+        case QuestRules::PROJECT:
+            return tables.projectQuestXML();
+        case QuestRules::STAFF:
+            return tables.staffQuestXML();
+        case QuestRules::STOCK:
+            return tables.stockQuestXML();
+        case QuestRules::OTHER:
+            return tables.otherQuestXML();
+        default:
+            return tables.floorQuestXML();
+    }
+}
+
 int32_t QuestRules::ruleCount(int32_t kind) {
     switch (kind) {
         case FLOOR:

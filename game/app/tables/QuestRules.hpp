@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/app/tables/IXmlData.hpp"
+
 namespace game {
 
 class QuestRules {
@@ -38,6 +40,9 @@ public:
 
     // Orders of the chain that have a rule (0 to this - 1); 0 for a kind that is no chain.
     static int32_t ruleCount(int32_t kind);
+    // The edition's table of the chain's texts, rewards and targets; the floor chain's for a
+    // kind that is no chain.
+    static const TableDocument& tableOf(const IXmlData& tables, int32_t kind);
 
     // The floor chain's orders that the tower has reached, in the order they are marked: each
     // open floor from 2 to 30, the lobby's upgrades and each floor's upgrades. `upgradeLevels`
