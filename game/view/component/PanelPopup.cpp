@@ -30,6 +30,9 @@ constexpr double kListWidth = 506;
 constexpr double kListHeight = 380;
 constexpr double kButtonRight = 8;
 constexpr uint32_t kSeparator = 0x999999;
+// The detail popups' text: the body is laid out in a tall box, then cut to its lines.
+constexpr double kTextAreaWidth = 506;
+constexpr double kBodyHeight = 1000;
 
 }  // namespace
 
@@ -106,6 +109,22 @@ Ref<platform::ui::ScrollContainer> PanelPopup::addHeadedList(const std::string& 
     list->setPosition(left, panelTop() + PANEL_HEIGHT - kListHeight - 14);
     addChild(list);
     return list;
+}
+
+void PanelPopup::addTextArea(const std::string& prefix, const std::string& title,
+                             const std::string& content, double top) {
+    auto area = makeRef<platform::ui::ScrollContainer>(kTextAreaWidth, TEXT_AREA_HEIGHT);
+    area->setName(prefix + "TextArea");
+    area->setPosition(panelLeft() + (PANEL_WIDTH - kTextAreaWidth) / 2, top);
+    addChild(area);
+    auto heading =
+        addText(prefix + "DetailTitle", title, 0, 0, kTextAreaWidth, 32, 22, &area->content());
+    FontWeight::embolden(*heading);
+    heading->setAutoScale(true);
+    auto body = addText(prefix + "Content", content, 0, 40, kTextAreaWidth, kBodyHeight, 20,
+                        &area->content());
+    body->setWordWrap(true);
+    body->setSize(kTextAreaWidth, body->textBounds().height + 8);
 }
 
 Ref<Button> PanelPopup::addListRow(platform::ui::ScrollContainer& list, size_t index, double height,

@@ -51,6 +51,13 @@ protected:
                                                                      const std::string& title,
                                                                      const std::string& line);
 
+    // The detail popups' scrolling text: a bold title over a wrapped body, `TEXT_AREA_HEIGHT`
+    // tall, centred in the panel at `top`; named `prefix` + "TextArea", "DetailTitle",
+    // "Content".
+    static constexpr double TEXT_AREA_HEIGHT = 194;
+    void addTextArea(const std::string& prefix, const std::string& title,
+                     const std::string& content, double top);
+
     // One row of such a list: a picture at its left, a heading with a short text beside it on
     // the right, a line under them and a button at the right edge.
     struct ListRow {

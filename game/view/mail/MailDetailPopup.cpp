@@ -2,19 +2,13 @@
 
 #include "game/Root.hpp"
 #include "game/utils/FontWeight.hpp"
-#include "platform/ui/ScrollContainer.hpp"
 
 namespace game {
-
-using platform::core::makeRef;
 
 namespace {
 
 constexpr double kContentWidth = 512;
-constexpr double kTextAreaWidth = 506;
-constexpr double kTextAreaHeight = 194;
 constexpr double kSenderScale = 1;
-constexpr double kBodyHeight = 1000;
 
 }  // namespace
 
@@ -33,20 +27,9 @@ MailDetailPopup::MailDetailPopup(const Layout& layout, const Mail& mail, int64_t
     addText("mailDate", Mailbox::dateText(mail.regdate, utcOffset), left + 84, top + 44,
             kContentWidth - 84, 28, 18);
 
-    auto area = makeRef<platform::ui::ScrollContainer>(kTextAreaWidth, kTextAreaHeight);
-    area->setName("mailTextArea");
-    area->setPosition(left + (kContentWidth - kTextAreaWidth) / 2, top + 86);
-    addChild(area);
-    auto title =
-        addText("mailDetailTitle", mail.title, 0, 0, kTextAreaWidth, 32, 22, &area->content());
-    FontWeight::embolden(*title);
-    title->setAutoScale(true);
-    auto body = addText("mailContent", mail.content, 0, 40, kTextAreaWidth, kBodyHeight, 20,
-                        &area->content());
-    body->setWordWrap(true);
-    body->setSize(kTextAreaWidth, body->textBounds().height + 8);
+    addTextArea("mail", mail.title, mail.content, top + 86);
 
-    const double bottom = top + 86 + kTextAreaHeight + 10;
+    const double bottom = top + 86 + TEXT_AREA_HEIGHT + 10;
     if (auto picture = addPicture(Mailbox::typePicture(mail.type), left + 40, bottom, 1)) {
         const std::string line = Mailbox::giftLine(mail, Root::SYS_TXT);
         if (!line.empty())

@@ -4,19 +4,13 @@
 #include "game/utils/FontWeight.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/view/quest/QuestLook.hpp"
-#include "platform/ui/ScrollContainer.hpp"
 
 namespace game {
-
-using platform::core::makeRef;
 
 namespace {
 
 constexpr double kContentWidth = 512;
-constexpr double kTextAreaWidth = 506;
-constexpr double kTextAreaHeight = 194;
 constexpr double kPictureScale = 5;
-constexpr double kBodyHeight = 1000;
 
 }  // namespace
 
@@ -36,21 +30,10 @@ QuestDetailPopup::QuestDetailPopup(const Layout& layout, int32_t kind, const Que
     addText("questProgress", QuestLook::progressText(info), left + 100, top + 48,
             kContentWidth - 100, 28, 20);
 
-    auto area = makeRef<platform::ui::ScrollContainer>(kTextAreaWidth, kTextAreaHeight);
-    area->setName("questTextArea");
-    area->setPosition(left + (kContentWidth - kTextAreaWidth) / 2, top + 92);
-    addChild(area);
-    auto title =
-        addText("questDetailTitle", info.title, 0, 0, kTextAreaWidth, 32, 22, &area->content());
-    FontWeight::embolden(*title);
-    title->setAutoScale(true);
-    auto body = addText("questContent", info.content, 0, 40, kTextAreaWidth, kBodyHeight, 20,
-                        &area->content());
-    body->setWordWrap(true);
-    body->setSize(kTextAreaWidth, body->textBounds().height + 8);
+    addTextArea("quest", info.title, info.content, top + 92);
 
     // The cube reward is sent with the claim but not shown.
-    const double bottom = top + 92 + kTextAreaHeight + 8;
+    const double bottom = top + 92 + TEXT_AREA_HEIGHT + 8;
     double linesLeft = left + 20;
     if (auto reward = addPicture("questReward", left + 20, bottom, 1))
         linesLeft += reward->width() + 16;
