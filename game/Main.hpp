@@ -27,6 +27,8 @@
 #include "game/net/UserData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
+#include "game/tutorial/TutorialScript.hpp"
+#include "game/tutorial/TutorialSite.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/vehicles/Garage.hpp"
 #include "game/view/bank/BankProductRow.hpp"
@@ -682,8 +684,9 @@ public:
     void removeCampusWindow();
     void removeVehicleControlVew();
     void closeTradeShopHandler();
-    // The guided tutorial's next row, after the action that the pointed control stood for.
-    void tutorialStep();
+    // The guided tutorial's next row, after the action that the pointed control stood for; only
+    // while the finger points at that control (game/main/Tutorial.cpp).
+    void tutorialStep(TutorialSite site);
 
     // --- Project cycle (game/main/ProjectCycle.cpp): start, start on every idle floor, the
     // finish report, the cube finish and the collection; the CEO's forms
@@ -806,11 +809,24 @@ public:
     bool closeUpperStartUpNotice();
     // Open notices, the upper last.
     std::vector<platform::core::Ref<EventPopUp>> startUpNotices;
-    virtual void introStart() {}                          // a new player's intro
-    virtual void showBeginnersWings() {}                  // the beginner's bonus box
-    virtual void tutorialStart(int32_t, int32_t = -1) {}  // a tutorial from a row
-    virtual void removeTutorialDialogBox() {}
-    virtual void removeTutorialFinger() {}
+    virtual void introStart() {}          // a new player's intro
+    virtual void showBeginnersWings() {}  // the beginner's bonus box
+    // --- The secretary's tutorials (game/main/Tutorial.cpp, game/main/TutorialFinger.cpp).
+    // Tutorial `dialogId` from its first row, or from the row at `dialogOrder`.
+    void tutorialStart(int32_t dialogId, int32_t dialogOrder = -1);
+    // The box, its blockers and the hole's marker go; the finger stays.
+    void removeTutorialDialogBox();
+    void removeTutorialFinger();
+    // The next row after a pointing row, or the first row with `atBegin`.
+    void goNextTutorial(int32_t dialogId, bool atBegin = false);
+    // The finger over the control of a pointing row, and the blocker around it.
+    void showFinger(int32_t dialogId, int32_t indicate);
+    // The campus tutorial, on a first visit to a campus without buildings.
+    void startCampusTutorial();
+    // A lifted touch on the full blocker moves the talk on.
+    void onTutorialTouch(platform::display::Event& event);
+    void showTutorialRow(const TutorialScript& script);
+    void endTutorial(int32_t dialogId);
     // The three- and seven-day reminders (game/main/Notifications.cpp).
     void makeRemindNotification();
     void cancelRemindNotification();
@@ -1100,6 +1116,15 @@ public:
     // --- Tutorial state the routes advance.
     int32_t dialogStartOrder = 0;
     bool isBlockAll = false;
+    // The tutorial whose box is up or whose finger points; 0 none.
+    int32_t tutorialDialogId = 0;
+    QuadRef tutorialBlackLine, tutorialOutline, tutorialInner, tutorialBlockQuad,
+        tutorialBlockQuad1, tutorialBlockQuad2, tutorialBlockQuad3, tutorialBlockQuad4;
+    // Marks the hole for whoever looks for it; never drawn, never touched.
+    QuadRef tutorialHole;
+    platform::core::Ref<platform::display::MovieClip> jesicaFace;
+    TextRef dialogText;
+    ObjectRef dialogCheck, fingerImg;
 
     // --- Widgets the tick and the router reach; drawn by the tower, the bars and the windows.
     ButtonRef allMoneyGetBtn, driveToCampusBtn, lockBtn, buildCompleteBtn, cafeBtn, eventBtn,

@@ -49,14 +49,16 @@ void Main::showCampusScreen() {
             if (answer.equals("success", 1)) {
                 LocalSaveData::isCampusTutorialEnd(true);
             } else if (answer.equals("success", 2) && !LocalSaveData::isCampusTutorialEnd()) {
-                // The tutorial's state is the tutorial driver's to set when it starts a script:
-                // set here with no script running, it would hold the back key off for good.
-                shown->setCallbackTutorial([this](int32_t dialogueId, bool fromStart) {
-                    tutorialStart(dialogueId, fromStart ? 0 : -1);
+                shown->setCallbackTutorial([this](int32_t, std::optional<TutorialSite> step) {
+                    if (step)
+                        tutorialStep(*step);
+                    else
+                        startCampusTutorial();
                 });
+                // A failed construction ends the tutorial at once; it does not come back.
                 shown->setCallbackTurorialImmEnd([this]() {
-                    removeTutorialDialogBox();
-                    isTutorialOn = 0;
+                    removeTutorialFinger();
+                    endTutorial(CampusView::CAMPUS_TUTORIAL);
                 });
             }
             shown->loadCompleteCampusData(answer);

@@ -46,7 +46,8 @@ void Main::staffPlacementHandler(int32_t inventoryStaffOrder, int32_t selectFloo
             // picker hid comes back so that the player is not left without a window.
             main->removeOfficeControlWindow();
             main->drawOfficeControlView(floorShown);
-            if (answer.equals("success", 1) && known) main->tutorialStep();
+            if (answer.equals("success", 1) && known)
+                main->tutorialStep(TutorialSite::PLACEMENT_BUTTON);
         },
         [self, selectFloorNum](const NetFailure&) {
             Root::showBusyIndicator(false);

@@ -73,7 +73,7 @@ void Main::buildNextOfficeStartOnServer(const ServerAnswer& answer) {
         static_cast<size_t>(currentMaxFloorNum) < floorOpenInfoArray.size())
         floorOpenInfoArray[currentMaxFloorNum].buildStartTime = started;
     buildSoundPlay();
-    tutorialStep();
+    tutorialStep(TutorialSite::BUILD_YES);
     const int32_t floor = currentMaxFloorNum + 1;
     const int64_t remain = nextFloorRemainingTime();
     refreshNextFloorPanel();
@@ -114,7 +114,7 @@ void Main::buildOfficeFinish(int32_t x) {
             createMainAgain();
             show(allWorkBtn, false);
             show(allMoneyGetBtn, false);
-            tutorialStep();
+            tutorialStep(TutorialSite::BUILD_FINISH_YES);
         }
         if (opened == kParkingFloors) alert(Root::SYS_TXT["ALERT_GET_PARKINGLOT"]);
     });

@@ -418,7 +418,7 @@ void Main::onOfficeControlTap(platform::display::Event& event) {
         drawStaffWindow();
         currentOpenWindow = SELECT_STAFF_WINDOW;
         if (loaderMC) loaderMC->setVisible(false);
-        tutorialStep();
+        tutorialStep(TutorialSite::EMPTY_DESK);
         return;
     }
 
@@ -436,7 +436,7 @@ void Main::onOfficeControlTap(platform::display::Event& event) {
             inRange(projectCubePriceOnOfficeControl, k) ? projectCubePriceOnOfficeControl[k] : 0;
         alertQuestion(text("CUBE") + " " + std::to_string(cubes) + text("ALERT_Q_IMM_PROJECT"), 30,
                       (f - 1) * 3 + k, "", cubes);
-        tutorialStep();
+        tutorialStep(TutorialSite::PROJECT_FINISH_NOW);
     } else if (indexIn(projectGetMoneyBtnArray) >= 0) {
         buttonSoundPlay();
         getProjectReward(f);

@@ -148,7 +148,7 @@ void Main::drawLobbyApplicantsList() {
                     questionForHireApplicant(keepSpecialApplicantId);
                 } else {
                     questionForHireApplicant(keepApplicantIdArray[i], order);
-                    tutorialStep();
+                    tutorialStep(TutorialSite::HIRE_BUTTON);
                 }
                 return;
             }
@@ -304,7 +304,7 @@ void Main::onApplicantHired(const ServerAnswer& answer, int32_t applicantOrder) 
 
     takeStaffBook(answer);
     checkStaffQuest(0, k, hired, "applicant");
-    tutorialStep();
+    tutorialStep(TutorialSite::HIRE_YES);
 }
 
 void Main::takeHiredStaff(int32_t slot, const std::string& staffId) {

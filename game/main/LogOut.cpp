@@ -164,6 +164,7 @@ void Main::endSession() {
     isTutorialOn = 0;
     isBlockAll = false;
     dialogStartOrder = 0;
+    tutorialDialogId = 0;
 
     if (auto* topBar = getChildByName("topBar")) topBar->removeFromParent(true);
     takeOff(bottomBar);

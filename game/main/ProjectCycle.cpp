@@ -191,7 +191,7 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
             m->currentOpenWindow = HOME_WINDOW;
             announceStart(*m, floorNum, p - 1);
             playRunning(*m);
-            m->tutorialStep();
+            m->tutorialStep(TutorialSite::PROJECT_START);
             Root::showBusyIndicator(false);
         });
 }
@@ -273,7 +273,7 @@ void Main::projectFinish(int32_t _projectNum) {
                                                                 : m->beforeStaffStateArray);
             m->cancelNotification(floor);
             wakeFloor(*m, floor);
-            m->tutorialStep();
+            m->tutorialStep(TutorialSite::PROJECT_FINISH_YES);
         });
 }
 
@@ -392,7 +392,7 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
                 m->alert(Root::SYS_TXT["ALERT_GET_TICKET_3_PROJ_0"] + std::to_string(tickets) +
                          Root::SYS_TXT["ALERT_GET_TICKET_3_PROJ_1"]);
             m->coinSoundPlay();
-            m->tutorialStep();
+            m->tutorialStep(TutorialSite::PROJECT_REWARD);
             if (onComplete)
                 onComplete();
             else

@@ -234,7 +234,7 @@ void Main::createBlueBox(int32_t floorNum, int32_t roomNum) {
         if (floorNum != -1) {
             main->removeSelectStaffWindow();
             main->showStaffPopup(slot, floorNum, roomNum, "placement");
-            main->tutorialStep();
+            main->tutorialStep(TutorialSite::SEAT_PICK_BOX);
         } else {
             main->removeStaffWindow();
             main->showStaffPopup(slot);

@@ -94,13 +94,7 @@ void Main::sellStockComplete(const ServerAnswer& answer, const std::string& stoc
         removeStockWindow();
         drawStockWindow(kOwnTab, inEvent);
     }
-    if (isTutorialOn == 2 && !isStockTutorialEnd) {
-        removeTutorialDialogBox();
-        removeTutorialFinger();
-        isBlockAll = true;
-        ++dialogStartOrder;
-        tutorialStart(1004, dialogStartOrder);
-    }
+    tutorialStep(TutorialSite::STOCK_SELL);
     if (!inEvent) checkShowRatingBox();
 }
 

@@ -304,13 +304,7 @@ void Main::stockBtnHandler(Event& event) {
         removeStockWindow();
         if (tab != 0) prevPosStocklist = 0;
         drawStockWindow(tab, inEvent);
-        if (tab == 2 && isStockTutorialRunning(*this)) {
-            removeTutorialDialogBox();
-            removeTutorialFinger();
-            isBlockAll = true;
-            ++dialogStartOrder;
-            tutorialStart(1004, dialogStartOrder);
-        }
+        if (tab == 2) tutorialStep(TutorialSite::STOCK_OWN_TAB);
         return;
     }
     if (name == "refreshBtn") {

@@ -9,6 +9,7 @@
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/tutorial/TutorialProgress.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace game {
@@ -150,15 +151,6 @@ void Main::drawVehicleControlView() {
     currentOpenWindow = PARKING_WINDOW;
 }
 
-void Main::tutorialStep() {
-    if (isTutorialOn != 1) return;
-    removeTutorialDialogBox();
-    removeTutorialFinger();
-    isBlockAll = true;
-    ++dialogStartOrder;
-    tutorialStart(1001, dialogStartOrder);
-}
-
 void Main::returnToHome() {
     countBackBtnPressed = 1;
     buttonSoundPlay();
@@ -190,7 +182,7 @@ void Main::returnToHome() {
             0, kFloorHeight * (currentMaxFloorNum + 3) - (mainContainer->height() - 36), 0.3);
     }
     if (beginnersWings) beginnersWings->setVisible(true);
-    tutorialStep();
+    tutorialStep(TutorialSite::HOME_BUTTON);
 }
 
 void Main::onMainButtonsClick(platform::display::Event& event) {
@@ -208,7 +200,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         removeSelectStaffWindow(true);
     };
     auto startTabTutorial = [this](bool ended, int32_t id) {
-        if (isTutorialOn != 2 || ended) return;
+        if (!TutorialProgress::tabStarts(isTutorialOn, ended)) return;
         isBlockAll = true;
         tutorialStart(id);
     };
@@ -224,7 +216,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                     ? xmlData->openOfficeXML().row(currentMaxFloorNum).int32Value("requireMoney")
                     : 0;
             alertQuestion(Root::SYS_TXT["ALERT_Q_BUILD_OFFICE"], 60, price);
-            tutorialStep();
+            tutorialStep(TutorialSite::FLOOR_LOCK);
         } else {
             alert(Root::SYS_TXT["ALERT_PREPARE_UPDATE"]);
         }
@@ -243,7 +235,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         alertQuestion(Root::SYS_TXT["CUBE"] + " " + std::to_string(cubes) +
                           Root::SYS_TXT["ALERT_Q_IMM_BUILD_OFFICE"],
                       70, cubes);
-        tutorialStep();
+        tutorialStep(TutorialSite::BUILD_FINISH_NOW);
     } else if (is(rankingBtn)) {
         if (ranklist) return;
         buttonSoundPlay();
@@ -355,7 +347,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         removeGridWindow();
         drawLobbyApplicantsList();
         currentOpenWindow = LOBBY_APPLICANT_WINDOW;
-        tutorialStep();
+        tutorialStep(TutorialSite::LOBBY_APPLICANTS);
     } else if (is(eventProjectBtn)) {
         buttonSoundPlay();
         drawProposeEventProjectPopup();
@@ -405,7 +397,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 removeMain();
                 drawOfficeControlView(static_cast<int32_t>(i));
                 currentOpenWindow = OFFICE_CONTROL_WINDOW;
-                tutorialStep();
+                tutorialStep(TutorialSite::FLOOR_BUTTON);
                 return;
             }
         for (size_t j = 0; j < getRewardBtnArray.size(); ++j)

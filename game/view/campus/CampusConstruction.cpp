@@ -75,7 +75,7 @@ void CampusView::onTriggerdBuildMenu() {
     constructList_->setData(ConstructList::BUILDING, Main::timeStampFromServer);
     constructList_->addEventListener(Event::CLOSE,
                                      [this](Event& event) { onCloseConstructList(event); });
-    tutorialStep();
+    tutorialStep(TutorialSite::CAMPUS_BUILD);
 }
 
 void CampusView::onCloseConstructList(Event& event) {
@@ -93,7 +93,7 @@ void CampusView::onCloseConstructList(Event& event) {
     isConstructionMode_ = true;
     toggleAreaMark(true, CampusRules::kindOf(chosen->btype));
     if (Main::isTutorialOn == 2 && tutorialRuns()) {
-        tutorialStep();
+        tutorialStep(TutorialSite::CATALOGUE_BUILD);
         mapScrollContainer->setVerticalScrollPosition(kTutorialScroll);
     }
 }
@@ -120,7 +120,7 @@ void CampusView::pickPlot(BuildingAreaObject& areaObj) {
         std::clamp(areaObj.x(), 0.0, std::max(0.0, kStageWidth - pairWidth)),
         above >= 0 ? above : areaObj.y() + BuildingAreaObject::PICTURE_BOTTOM + kPairGap);
     contConstructButtons->setVisible(true);
-    tutorialStep();
+    tutorialStep(TutorialSite::CAMPUS_PLOT);
 }
 
 void CampusView::leaveBuildMode() {
@@ -143,7 +143,7 @@ void CampusView::onCancelContructMode() {
 }
 
 void CampusView::onConfirmConstruct() {
-    tutorialStep();
+    tutorialStep(TutorialSite::CAMPUS_CONFIRM);
     SoundManager::buttonSoundPlay();
     ConfirmDialog::getInstance().terminate();
     hideSelectionButtons();

@@ -181,7 +181,7 @@ void CampusView::loadCompleteCampusData(const ServerAnswer& result) {
     drawUI();
     CampusData::load(result);
     if (result.equals("success", 2) && !LocalSaveData::isCampusTutorialEnd() && _callbackTutorial)
-        _callbackTutorial(CAMPUS_TUTORIAL, true);
+        _callbackTutorial(CAMPUS_TUTORIAL, std::nullopt);
     createCitizen(populationOf(CampusData::bundle_areaId.size()));
     drawArea();
     drawBuildings();
@@ -391,9 +391,9 @@ void CampusView::updateStatus(int64_t timeStampFromServer) {
     roamPeople();
 }
 
-void CampusView::tutorialStep() {
+void CampusView::tutorialStep(TutorialSite site) {
     if (!LocalSaveData::isCampusTutorialEnd() && _callbackTutorial)
-        _callbackTutorial(CAMPUS_TUTORIAL, false);
+        _callbackTutorial(CAMPUS_TUTORIAL, site);
 }
 
 void CampusView::statusUpdate(std::vector<std::string> values) {

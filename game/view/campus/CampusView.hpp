@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/tutorial/TutorialSite.hpp"
 #include "game/view/campus/BuildingAreaObject.hpp"
 #include "game/view/campus/ConstructItem.hpp"
 #include "platform/anim/Tween.hpp"
@@ -34,7 +35,9 @@ public:
     static constexpr int32_t BASE_CITIZENS = 20;
     static constexpr double CAR_SLIDE_SECONDS = 3;
 
-    using CallbackTutorial = std::function<void(int32_t dialogueId, bool fromStart)>;
+    // With no step the tutorial starts from its first row; a step is the control just used.
+    using CallbackTutorial =
+        std::function<void(int32_t dialogueId, std::optional<TutorialSite> step)>;
     using CallbackImmEnd = std::function<void()>;
 
     // The CEO's staff id ("3001": its first digit is his star grade) and the open floors.
@@ -89,7 +92,7 @@ private:
     void showSelectionButtons(const CampusBuilding& building);
     void hideSelectionButtons();
     void unselect();
-    void tutorialStep();
+    void tutorialStep(TutorialSite site);
     void statusUpdate(std::vector<std::string> values);
 
     // Build mode and the plots' operations (game/view/campus/CampusConstruction.cpp).

@@ -1,0 +1,187 @@
+// The secretary's box at the bottom of the screen, over a blocker that turns every tap into the
+// next line; the end of each tutorial and what it opens next.
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/tutorial/TutorialProgress.hpp"
+#include "game/view/component/TouchBlockQuad.hpp"
+#include "game/view/figures/FigureArt.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/TouchEvent.hpp"
+
+namespace game {
+
+using platform::core::makeRef;
+using platform::display::Event;
+using platform::display::Quad;
+using platform::display::TextField;
+using platform::display::TouchEvent;
+using platform::display::TouchPhase;
+
+namespace {
+
+constexpr double kBoxAboveBottom = 160;
+constexpr double kBoxX = 20;
+constexpr double kBoxWidth = 600;
+constexpr double kBoxHeight = 142;
+constexpr double kInset = 6;
+constexpr uint32_t kFrameColor = 0xCCC6B3;
+constexpr double kFaceX = 28, kFaceBelowTop = 14, kFaceScale = 9, kFaceFps = 2;
+constexpr double kTextX = 160, kTextBelowTop = 11, kTextWidth = 440, kTextHeight = 120;
+constexpr double kTextSize = 24;
+constexpr uint32_t kTextColor = 0x52472A;
+constexpr double kCheckX = 570, kCheckBelowTop = 92;
+constexpr double kPieceSide = 10;
+constexpr double kStageWidth = 640;
+
+template <typename... Pieces>
+void takeOff(Pieces&... pieces) {
+    auto drop = [](auto& piece) {
+        if (!piece) return;
+        piece->removeFromParent(true);
+        piece = nullptr;
+    };
+    (drop(pieces), ...);
+}
+
+std::string ceoName(const Main& m) {
+    return m.gamerDataArray.empty() ? "" : m.gamerDataArray[0]->ceoName.value_or("");
+}
+
+}  // namespace
+
+void Main::tutorialStart(int32_t dialogId, int32_t dialogOrder) {
+    if (!xmlData) return;
+    const TutorialScript script(xmlData->dialogXML());
+    const std::optional<int32_t> at =
+        dialogOrder == -1 ? script.firstRowOf(dialogId) : std::optional(dialogOrder);
+    // A tutorial the script does not hold starts nothing.
+    if (!at) return;
+    removeTutorialDialogBox();
+    tutorialDialogId = dialogId;
+    dialogStartOrder = *at;
+    if (script.idAt(dialogStartOrder) != dialogId) return endTutorial(dialogId);
+
+    const double height = stageHeightNow();
+    const double top = height - kBoxAboveBottom - (AppSettings::isAdOn ? AD_HEIGHT : 0);
+    tutorialBlackLine = makeRef<Quad>(kBoxWidth, kBoxHeight, 0x000000);
+    tutorialBlackLine->setPosition(kBoxX, top);
+    tutorialOutline = makeRef<Quad>(kBoxWidth - 2 * kInset, kBoxHeight - 2 * kInset, kFrameColor);
+    tutorialOutline->setPosition(kBoxX + kInset, top + kInset);
+    tutorialInner = makeRef<Quad>(kBoxWidth - 4 * kInset, kBoxHeight - 4 * kInset, 0xFFFFFF);
+    tutorialInner->setPosition(kBoxX + 2 * kInset, top + 2 * kInset);
+    for (const QuadRef& quad : {tutorialBlackLine, tutorialOutline, tutorialInner}) {
+        quad->setTouchable(false);
+        addChild(quad);
+    }
+    jesicaFace = FigureArt::make("jesicaFace_", kFaceFps);
+    if (jesicaFace) {
+        jesicaFace->setScale(kFaceScale);
+        jesicaFace->setPosition(kFaceX, top + kFaceBelowTop);
+        addChild(jesicaFace);
+    }
+    auto text = makeRef<TextField>(kTextWidth, kTextHeight, "", AppSettings::fontName, kTextSize,
+                                   kTextColor);
+    text->setName("dialogText");
+    text->setHAlign(platform::display::HAlign::Left);
+    text->setVAlign(platform::display::VAlign::Center);
+    text->setPosition(kTextX, top + kTextBelowTop);
+    text->setTouchable(false);
+    addChild(text);
+    dialogText = text;
+    auto check = makeRef<platform::display::Image>(Root::texture("dialogCheck"));
+    check->setName("dialogCheck");
+    check->setPosition(kCheckX, top + kCheckBelowTop);
+    check->setTouchable(false);
+    addChild(check);
+    dialogCheck = check;
+
+    // The blockers cover the real stage, however tall the screen.
+    tutorialBlockQuad = makeRef<TouchBlockQuad>(kStageWidth, height);
+    tutorialBlockQuad->setName("tutorialBlockQuad");
+    addChild(tutorialBlockQuad);
+    for (QuadRef* piece :
+         {&tutorialBlockQuad1, &tutorialBlockQuad2, &tutorialBlockQuad3, &tutorialBlockQuad4}) {
+        *piece = makeRef<TouchBlockQuad>(kPieceSide, kPieceSide);
+        (*piece)->setName("tutorialBlockPiece");
+        addChild(*piece);
+    }
+    tutorialBlockQuad->setVisible(isBlockAll);
+    for (const QuadRef& piece :
+         {tutorialBlockQuad1, tutorialBlockQuad2, tutorialBlockQuad3, tutorialBlockQuad4})
+        piece->setVisible(!isBlockAll);
+
+    dialogText->setText(script.lineAt(dialogStartOrder, ceoName(*this)));
+    tutorialBlockQuad->addEventListener(TouchEvent::TOUCH,
+                                        [this](Event& event) { onTutorialTouch(event); });
+}
+
+void Main::onTutorialTouch(Event& event) {
+    auto* touch = dynamic_cast<TouchEvent*>(&event);
+    if (!touch || touch->phase() != TouchPhase::Ended || !xmlData) return;
+    const TutorialScript script(xmlData->dialogXML());
+    if (script.kindAt(dialogStartOrder) != TutorialScript::Kind::POINTING) ++dialogStartOrder;
+    if (script.idAt(dialogStartOrder) != tutorialDialogId) return endTutorial(tutorialDialogId);
+    showTutorialRow(script);
+}
+
+void Main::showTutorialRow(const TutorialScript& script) {
+    const TutorialScript::Kind kind = script.kindAt(dialogStartOrder);
+    if (kind == TutorialScript::Kind::QUIET) return;
+    const bool talk = kind == TutorialScript::Kind::TALK;
+    for (const ObjectRef& piece :
+         {ObjectRef(tutorialBlackLine), ObjectRef(tutorialOutline), ObjectRef(tutorialInner),
+          ObjectRef(jesicaFace), ObjectRef(dialogCheck), ObjectRef(dialogText)})
+        if (piece) piece->setVisible(talk);
+    if (dialogText)
+        dialogText->setText(talk ? script.lineAt(dialogStartOrder, ceoName(*this)) : "");
+    if (!talk) showFinger(tutorialDialogId, script.indicateAt(dialogStartOrder));
+}
+
+void Main::endTutorial(int32_t dialogId) {
+    removeTutorialDialogBox();
+    tutorialDialogId = 0;
+    TutorialProgress::State state{isTutorialOn, isStaffTutorialEnd, isBankTutorialEnd,
+                                  isStockTutorialEnd, LocalSaveData::isCampusTutorialEnd()};
+    const bool firstStepsDone = TutorialProgress::end(dialogId, state);
+    isTutorialOn = state.isTutorialOn;
+    isStaffTutorialEnd = state.isStaffTutorialEnd;
+    isBankTutorialEnd = state.isBankTutorialEnd;
+    isStockTutorialEnd = state.isStockTutorialEnd;
+    if (dialogId == TutorialProgress::CAMPUS) LocalSaveData::isCampusTutorialEnd(true);
+    if (firstStepsDone) {
+        alert(Root::SYS_TXT["ALERT_BEGINNERS_WING_0"]);
+        LocalSaveData::endTimeBeginnersWings(0);
+        showBeginnersWings();
+    }
+}
+
+void Main::goNextTutorial(int32_t dialogId, bool atBegin) {
+    removeTutorialDialogBox();
+    removeTutorialFinger();
+    isBlockAll = true;
+    ++dialogStartOrder;
+    tutorialStart(dialogId, atBegin ? -1 : dialogStartOrder);
+}
+
+void Main::tutorialStep(TutorialSite site) {
+    if (!xmlData || isTutorialOn == TutorialProgress::OFF) return;
+    const TutorialScript script(xmlData->dialogXML());
+    if (!TutorialProgress::expects(script, dialogStartOrder, tutorialDialogId, site)) return;
+    goNextTutorial(tutorialDialogId);
+}
+
+void Main::startCampusTutorial() {
+    isTutorialOn = TutorialProgress::TABS_OR_CAMPUS_ON;
+    goNextTutorial(TutorialProgress::CAMPUS, true);
+}
+
+void Main::removeTutorialDialogBox() {
+    if (tutorialBlockQuad) tutorialBlockQuad->removeEventListeners(TouchEvent::TOUCH);
+    takeOff(tutorialBlackLine, tutorialOutline, tutorialInner, jesicaFace, dialogText, dialogCheck,
+            tutorialBlockQuad, tutorialBlockQuad1, tutorialBlockQuad2, tutorialBlockQuad3,
+            tutorialBlockQuad4, tutorialHole);
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+// The pointing rows of a tutorial: a bouncing finger over one control and a blocker in four
+// pieces that leaves a hole over it, so that the control is the only thing the player can use.
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/tutorial/PointingCases.hpp"
+#include "platform/anim/Tween.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/ui/ScrollContainer.hpp"
+
+namespace game {
+
+using platform::core::makeRef;
+using platform::display::Rectangle;
+using platform::ui::ScrollPolicy;
+
+namespace {
+
+constexpr double kStageWidth = 640;
+constexpr double kFingerScale = 6;
+constexpr double kBounce = 12;
+constexpr double kBounceSeconds = 0.3;
+constexpr double kFloorViewJump = 500;
+constexpr double kCentredPanelHeight = 600;
+
+void lock(platform::ui::ScrollContainer* container) {
+    if (!container) return;
+    container->stopScrolling();
+    container->setHorizontalScrollPolicy(ScrollPolicy::Off);
+    container->setVerticalScrollPolicy(ScrollPolicy::Off);
+}
+
+void place(platform::display::DisplayObject& piece, const Rectangle& at) {
+    piece.setPosition(at.x, at.y);
+    piece.setWidth(at.width);
+    piece.setHeight(at.height);
+}
+
+}  // namespace
+
+void Main::showFinger(int32_t dialogId, int32_t indicate) {
+    const PointingCase* pointing = PointingCases::find(dialogId, indicate);
+    // A row whose control this game does not know is passed over rather than left blocking.
+    if (!pointing) return goNextTutorial(dialogId);
+
+    removeTutorialFinger();
+    auto finger = makeRef<platform::display::Image>(Root::texture("fingerImg"));
+    finger->setName("fingerImg");
+    finger->setScale(kFingerScale);
+    finger->setTouchable(false);
+    addChild(finger);
+    fingerImg = finger;
+
+    isBlockAll = false;
+    const double barTop =
+        bottomBar ? bottomBar->y() : stageHeightNow() - (AppSettings::isAdOn ? AD_HEIGHT : 0);
+    const PointingLayout layout = PointingCases::layOut(
+        *pointing, {kStageWidth, stageHeightNow(), barTop,
+                    static_cast<double>(getPosYtoCenter(kCentredPanelHeight))});
+    if (tutorialBlockQuad) tutorialBlockQuad->setVisible(false);
+    const QuadRef pieces[] = {tutorialBlockQuad1, tutorialBlockQuad2, tutorialBlockQuad3,
+                              tutorialBlockQuad4};
+    for (size_t i = 0; i < layout.pieces.size(); ++i) {
+        if (!pieces[i]) continue;
+        place(*pieces[i], layout.pieces[i]);
+        pieces[i]->setVisible(true);
+        addChild(pieces[i]);
+    }
+    if (!tutorialHole) {
+        tutorialHole = makeRef<platform::display::Quad>(1, 1, 0x000000);
+        tutorialHole->setName("tutorialHole");
+        tutorialHole->setAlpha(0);
+        tutorialHole->setTouchable(false);
+    }
+    place(*tutorialHole, layout.hole);
+    addChild(tutorialHole);
+    finger->setPosition(layout.finger.x, layout.finger.y);
+    addChild(finger);
+
+    switch (pointing->scroll) {
+        case ScrollEffect::LOCK_HOME:
+            lock(mainContainer.get());
+            break;
+        case ScrollEffect::LOCK_FLOOR_VIEW:
+            lock(officeControlScrollContainer.get());
+            break;
+        case ScrollEffect::FLOOR_VIEW_TO_500:
+            if (officeControlScrollContainer) {
+                officeControlScrollContainer->stopScrolling();
+                officeControlScrollContainer->setVerticalScrollPosition(kFloorViewJump);
+            }
+            lock(officeControlScrollContainer.get());
+            break;
+        case ScrollEffect::LOCK_STOCK:
+            lock(stockScrollContainer.get());
+            break;
+        case ScrollEffect::NONE:
+            break;
+    }
+
+    auto bounce = makeRef<platform::anim::Tween>(finger.get(), kBounceSeconds);
+    bounce->animate("y", layout.finger.y + kBounce).setReverse(true).setRepeatCount(0);
+    if (auto* stage = platform::display::Stage::current()) stage->juggler().add(bounce);
+}
+
+void Main::removeTutorialFinger() {
+    if (!fingerImg) return;
+    fingerImg->removeFromParent(true);
+    fingerImg = nullptr;
+}
+
+}  // namespace game
