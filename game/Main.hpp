@@ -827,6 +827,8 @@ public:
     void onTutorialTouch(platform::display::Event& event);
     void showTutorialRow(const TutorialScript& script);
     void endTutorial(int32_t dialogId);
+    // Adds a piece of the tutorial over everything, the open dialogs included.
+    void addOverDialogs(const ObjectRef& piece);
     // The three- and seven-day reminders (game/main/Notifications.cpp).
     void makeRemindNotification();
     void cancelRemindNotification();

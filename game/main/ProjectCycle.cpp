@@ -273,6 +273,12 @@ void Main::projectFinish(int32_t _projectNum) {
                                                                 : m->beforeStaffStateArray);
             m->cancelNotification(floor);
             wakeFloor(*m, floor);
+            // The floor's view trades the finished card's finish button for its reward button.
+            if (m->currentOpenWindow == OFFICE_CONTROL_WINDOW &&
+                m->currentFloorNumOnOfficeControl == floor) {
+                m->removeOfficeControlWindow();
+                m->drawOfficeControlView(floor);
+            }
             m->tutorialStep(TutorialSite::PROJECT_FINISH_YES);
         });
 }

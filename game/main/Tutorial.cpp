@@ -8,6 +8,7 @@
 #include "game/view/component/TouchBlockQuad.hpp"
 #include "game/view/figures/FigureArt.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/display/TouchEvent.hpp"
 
 namespace game {
@@ -73,39 +74,39 @@ void Main::tutorialStart(int32_t dialogId, int32_t dialogOrder) {
     tutorialInner->setPosition(kBoxX + 2 * kInset, top + 2 * kInset);
     for (const QuadRef& quad : {tutorialBlackLine, tutorialOutline, tutorialInner}) {
         quad->setTouchable(false);
-        addChild(quad);
+        addOverDialogs(quad);
     }
     jesicaFace = FigureArt::make("jesicaFace_", kFaceFps);
     if (jesicaFace) {
         jesicaFace->setScale(kFaceScale);
         jesicaFace->setPosition(kFaceX, top + kFaceBelowTop);
-        addChild(jesicaFace);
+        addOverDialogs(jesicaFace);
     }
     auto text = makeRef<TextField>(kTextWidth, kTextHeight, "", AppSettings::fontName, kTextSize,
                                    kTextColor);
-    text->setName("dialogText");
+    text->setName("tutorialDialogText");
     text->setHAlign(platform::display::HAlign::Left);
     text->setVAlign(platform::display::VAlign::Center);
     text->setPosition(kTextX, top + kTextBelowTop);
     text->setTouchable(false);
-    addChild(text);
+    addOverDialogs(text);
     dialogText = text;
     auto check = makeRef<platform::display::Image>(Root::texture("dialogCheck"));
     check->setName("dialogCheck");
     check->setPosition(kCheckX, top + kCheckBelowTop);
     check->setTouchable(false);
-    addChild(check);
+    addOverDialogs(check);
     dialogCheck = check;
 
     // The blockers cover the real stage, however tall the screen.
     tutorialBlockQuad = makeRef<TouchBlockQuad>(kStageWidth, height);
     tutorialBlockQuad->setName("tutorialBlockQuad");
-    addChild(tutorialBlockQuad);
+    addOverDialogs(tutorialBlockQuad);
     for (QuadRef* piece :
          {&tutorialBlockQuad1, &tutorialBlockQuad2, &tutorialBlockQuad3, &tutorialBlockQuad4}) {
         *piece = makeRef<TouchBlockQuad>(kPieceSide, kPieceSide);
         (*piece)->setName("tutorialBlockPiece");
-        addChild(*piece);
+        addOverDialogs(*piece);
     }
     tutorialBlockQuad->setVisible(isBlockAll);
     for (const QuadRef& piece :
@@ -175,6 +176,15 @@ void Main::tutorialStep(TutorialSite site) {
 void Main::startCampusTutorial() {
     isTutorialOn = TutorialProgress::TABS_OR_CAMPUS_ON;
     goNextTutorial(TutorialProgress::CAMPUS, true);
+}
+
+void Main::addOverDialogs(const ObjectRef& piece) {
+    // Dialogs lie on the stage above the game; the tutorial lies above them.
+    auto* onStage = stage() ? stage() : platform::display::Stage::current();
+    if (onStage)
+        onStage->addChild(piece);
+    else
+        addChild(piece);
 }
 
 void Main::removeTutorialDialogBox() {

@@ -31,8 +31,8 @@ struct Shape {
 constexpr Shape kQuestionYes{350, 550, top(550), top(650), 600, 410, top(650)};
 constexpr Shape kBottomBarHome{1, 125, bar(0), bar(100), std::nullopt, 30, bar(30)};
 constexpr Shape kFirstFloor{10, 630, top(370), top(450), 600, 300, top(400)};
-constexpr Shape kStaffCardButton{200, 440, panel(506), panel(596), 400, 290, panel(556)};
-constexpr Shape kFirstProjectRow{174, 450, top(300), top(450), 800, 310, top(440)};
+constexpr Shape kStaffCardButton{200, 440, panel(470), panel(542), 400, 290, panel(520)};
+constexpr Shape kFirstProjectRow{440, 610, top(446), top(526), 800, 500, top(480)};
 constexpr Shape kPracticeHolding{410, 630, top(380), top(450), 800, 430, top(420)};
 
 constexpr PointingCase at(int32_t id, int32_t indicate, const Shape& s, Scroll scroll, Site site) {
@@ -41,19 +41,19 @@ constexpr PointingCase at(int32_t id, int32_t indicate, const Shape& s, Scroll s
 }
 
 constexpr PointingCase kCases[] = {
-    at(1001, 1, {1, 200, top(600), top(700), 600, 50, top(680)}, Scroll::LOCK_HOME,
+    at(1001, 1, {1, 120, top(600), top(700), 600, 50, top(680)}, Scroll::LOCK_HOME,
        Site::LOBBY_APPLICANTS),
-    at(1001, 2, {300, 530, top(200), top(350), 900, 440, top(330)}, Scroll::NONE,
+    at(1001, 2, {466, 616, top(218), top(294), 900, 520, top(270)}, Scroll::NONE,
        Site::HIRE_BUTTON),
     at(1001, 3, kQuestionYes, Scroll::NONE, Site::HIRE_YES),
     at(1001, 4, kBottomBarHome, Scroll::NONE, Site::HOME_BUTTON),
     at(1001, 5, kFirstFloor, Scroll::LOCK_HOME, Site::FLOOR_BUTTON),
-    at(1001, 6, {30, 174, top(290), top(440), 800, 80, top(440)}, Scroll::LOCK_FLOOR_VIEW,
+    at(1001, 6, {20, 152, top(256), top(388), 800, 70, top(350)}, Scroll::LOCK_FLOOR_VIEW,
        Site::EMPTY_DESK),
     at(1001, 7, {20, 180, top(280), top(430), 600, 80, top(410)}, Scroll::NONE,
        Site::SEAT_PICK_BOX),
     at(1001, 8, kStaffCardButton, Scroll::NONE, Site::PLACEMENT_BUTTON),
-    at(1001, 9, {174, 318, top(290), top(440), 800, 224, top(440)}, Scroll::LOCK_FLOOR_VIEW,
+    at(1001, 9, {172, 304, top(256), top(388), 800, 222, top(350)}, Scroll::LOCK_FLOOR_VIEW,
        Site::EMPTY_DESK),
     at(1001, 10, {184, 344, top(280), top(430), 600, 224, top(410)}, Scroll::NONE,
        Site::SEAT_PICK_BOX),
@@ -67,7 +67,7 @@ constexpr PointingCase kCases[] = {
     at(1001, 18, {250, 410, top(170), top(290), 900, 294, top(270)}, Scroll::LOCK_HOME,
        Site::FLOOR_LOCK),
     at(1001, 19, kQuestionYes, Scroll::NONE, Site::BUILD_YES),
-    at(1001, 20, {230, 420, top(230), top(330), 900, 294, top(300)}, Scroll::LOCK_HOME,
+    at(1001, 20, {370, 446, top(222), top(282), 900, 390, top(262)}, Scroll::LOCK_HOME,
        Site::BUILD_FINISH_NOW),
     at(1001, 21, kQuestionYes, Scroll::NONE, Site::BUILD_FINISH_YES),
     at(1004, 1, {430, 630, top(260), top(320), 900, 510, top(320)}, Scroll::LOCK_STOCK,

@@ -39,4 +39,10 @@ std::optional<int32_t> TutorialScript::firstRowOf(int32_t id) const {
     return std::nullopt;
 }
 
+std::optional<int32_t> TutorialScript::pointingRowOf(int32_t id, int32_t indicate) const {
+    for (int32_t position = 0; position < table_.rowCount(); ++position)
+        if (idAt(position) == id && indicateAt(position) == indicate) return position;
+    return std::nullopt;
+}
+
 }  // namespace game

@@ -30,6 +30,8 @@ public:
     std::string lineAt(int32_t position, std::string_view ceoName) const;
     // The first row of a tutorial; none when the table has no row of that id.
     std::optional<int32_t> firstRowOf(int32_t id) const;
+    // The pointing row of a tutorial that carries that case.
+    std::optional<int32_t> pointingRowOf(int32_t id, int32_t indicate) const;
 
 private:
     static constexpr int32_t NAMED_ROWS[] = {0, 4};

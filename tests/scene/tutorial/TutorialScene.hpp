@@ -1,0 +1,97 @@
+#pragma once
+// A new player on the beginner's road: signed up, past the intro, with tutorial 1001 on screen.
+#include <string>
+
+#include "game/Main.hpp"
+#include "game/tutorial/TutorialProgress.hpp"
+#include "platform/display/DisplayObject.hpp"
+#include "tests/scene/GameScene.hpp"
+
+namespace scene {
+
+class TutorialScene : public GameScene {
+protected:
+    TutorialScene() {
+        beginnersRoad_ = true;
+        useServerClock(1'900'000'000);
+    }
+
+    // Signs a new player up and skips the intro, which starts the first tutorial.
+    void newPlayer(const std::string& language = "ko", const std::string& id = "guided1") {
+        launch(language);
+        // The server's clock goes with the game's, so that the cube prices the game works out
+        // from the time left are the server's too.
+        harness().onFrame([this](double seconds) { serverClock().advance(seconds); });
+        ASSERT_TRUE(runUntilTitle());
+        ASSERT_TRUE(touchTitle());
+        ASSERT_TRUE(signUp(id, "secret1", "Guideworks", "Robin"));
+        ASSERT_TRUE(runUntilHome());
+        if (harness().find("skipBtn")) {
+            ASSERT_TRUE(harness().tap("skipBtn"));
+        } else {
+            // What the intro's skip does.
+            main()->isBlockAll = true;
+            main()->tutorialStart(game::TutorialProgress::FIRST_STEPS);
+            game::Main::isTutorialOn = game::TutorialProgress::FIRST_STEPS_ON;
+        }
+        ASSERT_TRUE(settled());
+    }
+
+    bool settled() {
+        return runUntil([this] { return !busy(); });
+    }
+    bool fingerShown() { return harness().find("fingerImg") != nullptr; }
+    // Something of the tutorial's box, blockers, finger or hole is on the stage.
+    bool anyTutorialPiece() {
+        for (const char* name : {"tutorialDialogText", "tutorialBlockQuad", "tutorialBlockPiece",
+                                 "fingerImg", "tutorialHole", "jesicaFace_", "dialogCheck"})
+            if (harness().find(name)) return true;
+        return false;
+    }
+    // Plays the first tutorial's pointed steps from `from` to `to`; the founder's own seat is
+    // taken at sign-up, so the steps that would seat him are passed over.
+    void playSteps(int32_t from, int32_t to) {
+        for (int32_t step = from; step <= to; ++step) {
+            if (step >= 6 && step <= 8) continue;
+            ASSERT_TRUE(playStep(step))
+                << "step " << step << " at row " << cursor() << ", pointing at " << pointedStep();
+        }
+    }
+    std::string line() {
+        auto* text =
+            dynamic_cast<platform::display::TextField*>(harness().find("tutorialDialogText"));
+        return text ? text->text() : "";
+    }
+    int32_t cursor() { return main()->dialogStartOrder; }
+
+    // Taps the talk on until the finger points or the tutorial's box is gone; the taps land on
+    // the top bar, which the blocker covers.
+    bool talkToFinger() {
+        for (int taps = 0; taps < 40; ++taps) {
+            if (fingerShown()) return true;
+            if (!harness().find("tutorialBlockQuad")) return false;
+            harness().tap({320, 40});
+            harness().frame();
+        }
+        return fingerShown();
+    }
+    // Taps the middle of the hole, as the player does where the finger points.
+    bool tapHole() {
+        if (!harness().tapThrough("tutorialHole")) return false;
+        return settled();
+    }
+    // The step the finger points at now; 0 while no finger shows.
+    int32_t pointedStep() {
+        if (!fingerShown() || !main()->xmlData) return 0;
+        return game::TutorialScript(main()->xmlData->dialogXML()).indicateAt(cursor());
+    }
+    // One pointed step: the talk before it, the finger, the tap through the hole; true when the
+    // tutorial moved past the pointing row.
+    bool playStep(int32_t step) {
+        if (!talkToFinger() || pointedStep() != step) return false;
+        const int32_t at = cursor();
+        return tapHole() && cursor() == at + 1;
+    }
+};
+
+}  // namespace scene
