@@ -32,6 +32,8 @@ AlertQuestion::AlertQuestion(Main& main, const std::string& content, Main::Quest
         Main* main = main_.get();
         if (!main || !main->isNewestQuestion(this)) return;
         key->preventDefault();
+        // While a tutorial leads the player its pointed Yes stays up.
+        if (Main::isTutorialOn != 0) return;
         no(false);
     });
 }

@@ -67,11 +67,14 @@ protected:
         ASSERT_TRUE(settled());
     }
     void openCampus() {
+        // A player past the campus tutorial, unless the test plays it.
+        if (!campusTutorial_) game::LocalSaveData::isCampusTutorialEnd(true);
         ASSERT_TRUE(harness().tap("btn_campus"));
         ASSERT_EQ(main()->currentOpenWindow, Main::CAMPUS_WINDOW);
         ASSERT_TRUE(runUntil([this] { return campus() && campus()->isLoadedData() && !busy(); }));
     }
     CampusView* campus() { return dynamic_cast<CampusView*>(main()->campusView.get()); }
+    bool campusTutorial_ = false;
     BuildingAreaObject& plot(int32_t areaId) { return *campus()->plot(areaId); }
     bool settled() {
         return runUntil([this] { return !busy(); });
@@ -235,6 +238,7 @@ TEST_F(CampusScene, ARefusedCompletionIsSentAgainOnTheNextTick) {
 }
 
 TEST_F(CampusScene, APlayerWithACampusGetsNoTutorialAndTheBackKeyLeavesIt) {
+    campusTutorial_ = true;
     game::LocalSaveData::isCampusTutorialEnd(false);
     homeWithVehicle("ja", true);
     openCampus();
@@ -251,9 +255,20 @@ TEST_F(CampusScene, APlayerWithACampusGetsNoTutorialAndTheBackKeyLeavesIt) {
 }
 
 TEST_F(CampusScene, ANewCampusLeavesTheBackKeyWorking) {
+    campusTutorial_ = true;
     game::LocalSaveData::isCampusTutorialEnd(false);
     homeWithVehicle("ja", false);
     openCampus();
+    // The campus tutorial holds the key while it runs; its end gives the key back.
+    EXPECT_EQ(Main::isTutorialOn, 2);
+    EXPECT_NE(harness().find("tutorialBlockQuad"), nullptr);
+    harness().pressBack();
+    EXPECT_EQ(main()->currentOpenWindow, Main::CAMPUS_WINDOW);
+    main()->removeTutorialFinger();
+    main()->endTutorial(CampusView::CAMPUS_TUTORIAL);
+    EXPECT_EQ(harness().find("tutorialBlockQuad"), nullptr);
+    EXPECT_EQ(Main::isTutorialOn, 0);
+    EXPECT_TRUE(game::LocalSaveData::isCampusTutorialEnd());
     ASSERT_TRUE(harness().pressBack());
     EXPECT_EQ(main()->currentOpenWindow, Main::HOME_WINDOW);
     EXPECT_EQ(main()->campusView, nullptr);

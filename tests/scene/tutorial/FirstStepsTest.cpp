@@ -93,6 +93,23 @@ INSTANTIATE_TEST_SUITE_P(Phones, BlockerScene,
                                     std::to_string(info.param.second);
                          });
 
+// The back key would decline the question whose Yes the finger points at: while the tutorial
+// runs it does nothing.
+TEST_F(FirstStepsScene, TheBackKeyLeavesThePointedQuestionUp) {
+    newPlayer();
+    playSteps(1, 2);
+    ASSERT_TRUE(talkToFinger());
+    ASSERT_EQ(pointedStep(), 3);
+    EXPECT_TRUE(harness().pressBack());
+    harness().frame();
+    EXPECT_TRUE(Main::isWindowOpen());
+    EXPECT_NE(harness().find("yesBtn"), nullptr);
+    const int32_t at = cursor();
+    ASSERT_TRUE(tapHole());
+    EXPECT_EQ(cursor(), at + 1);
+    EXPECT_EQ(main()->allStaffDataArray[1].staffId, "1002") << "hired";
+}
+
 // The clock finishes the project while the secretary still talks about it: the finish is not
 // the player's, and the tutorial stays where it is.
 TEST_F(FirstStepsScene, TheClocksOwnFinishOfTheProjectMovesNothing) {

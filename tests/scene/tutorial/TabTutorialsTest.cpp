@@ -79,8 +79,7 @@ TEST_F(TabTutorialsScene, TheStockTutorialPointsAtTheOwnHoldingsTab) {
     ASSERT_TRUE(tapHole());
     EXPECT_EQ(cursor(), sale) << "the sale waits for its question";
     ASSERT_TRUE(harness().tap("yesBtn"));
-    ASSERT_TRUE(settled());
-    EXPECT_EQ(cursor(), sale + 1);
+    ASSERT_TRUE(runUntil([&] { return cursor() == sale + 1 && !busy(); }));
     const game::TutorialScript script(main()->xmlData->dialogXML());
     EXPECT_EQ(script.kindAt(cursor()), game::TutorialScript::Kind::QUIET);
     EXPECT_EQ(line(), script.lineAt(cursor(), "Robin"));

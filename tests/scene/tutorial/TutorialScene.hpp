@@ -2,6 +2,7 @@
 // A new player on the beginner's road: signed up, past the intro, with tutorial 1001 on screen.
 #include <string>
 
+#include "game/CacheSaveData.hpp"
 #include "game/Main.hpp"
 #include "game/tutorial/TutorialProgress.hpp"
 #include "platform/display/DisplayObject.hpp"
@@ -14,6 +15,10 @@ protected:
     TutorialScene() {
         beginnersRoad_ = true;
         useServerClock(1'900'000'000);
+        // A vehicle of an earlier scene in this process would add its bonus to the work that
+        // the game claims for a project start, and the server would refuse the start.
+        game::CacheSaveData::vehicle_bonus_coding = 0;
+        game::CacheSaveData::vehicle_bonus_business = 0;
     }
 
     // Signs a new player up and skips the intro, which starts the first tutorial.
@@ -70,6 +75,8 @@ protected:
         for (int taps = 0; taps < 40; ++taps) {
             if (fingerShown()) return true;
             if (!harness().find("tutorialBlockQuad")) return false;
+            // A request of the game's own (the clock's, a quest report) holds every touch off.
+            if (!settled()) return false;
             harness().tap({320, 40});
             harness().frame();
         }
@@ -77,7 +84,7 @@ protected:
     }
     // Taps the middle of the hole, as the player does where the finger points.
     bool tapHole() {
-        if (!harness().tapThrough("tutorialHole")) return false;
+        if (!settled() || !harness().tapThrough("tutorialHole")) return false;
         return settled();
     }
     // The step the finger points at now; 0 while no finger shows.
