@@ -202,7 +202,12 @@ void Main::staffAnimation() {
     if (MovieClip* applicant = FigureArt::clip(applicantArt.get())) {
         if (kickApplicantId.empty()) {
             if (!keepApplicantIdArray.empty()) {
-                if (applicantState == STAFF_STOP || applicantState == STAFF_MOVE) {
+                if (isTutorialOn == 1) {
+                    // Through the first tutorial he waits by the door, where the finger points.
+                    FigureMotion::face(*applicant, true, STAFF_ART_WIDTH);
+                    applicant->setX(kApplicantStartX);
+                    FigureMotion::stand(*applicant);
+                } else if (applicantState == STAFF_STOP || applicantState == STAFF_MOVE) {
                     FigureMotion::stopOrWalk(*applicant, applicantState, countForWalkAndStop,
                                              STAFF_ART_WIDTH);
                     if (applicantState == STAFF_MOVE)
