@@ -1,5 +1,10 @@
 #include "game/GameProcess.hpp"
 
+#include "game/Main.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/GameSetting.hpp"
+#include "game/utils/ModalStack.hpp"
 #include "platform/display/FontRegistry.hpp"
 
 namespace game {
@@ -12,6 +17,17 @@ GameProcess::GameProcess(platform::display::Stage& stage, const platform::runtim
         DEVICE_FONT, (device.assetFolders / "fonts" / "NanumBarunGothic.ttf").string());
     game_ = std::make_unique<Tallowbrook>(Tallowbrook::Launch{
         stage, app_, http_, assets_, device.assetFolders, device.builtinPictures});
+}
+
+void GameProcess::forgetProcessState() {
+    AppSettings::forgetDevice();
+    LocalSaveData::reset();
+    GameSetting::reset();
+    Main::userData.reset();
+    // Modals of a game that was torn down are no longer on any stage.
+    ModalStack::reset();
+    Main::rankingWindowOpen = false;
+    Main::isTutorialOn = 0;
 }
 
 }  // namespace game

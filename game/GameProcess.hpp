@@ -27,6 +27,10 @@ public:
     GameProcess(platform::display::Stage& stage, const platform::runtime::Clock& clock,
                 const Device& device);
 
+    // What the app held for the whole run, forgotten once its process is gone, so that the next
+    // launch in this program starts as a new process would; the open settings stay.
+    static void forgetProcessState();
+
     Tallowbrook& game() { return *game_; }
     platform::runtime::App& app() { return app_; }
     platform::runtime::CurlHttp& http() { return http_; }

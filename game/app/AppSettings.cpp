@@ -263,6 +263,15 @@ const AppSettings::CommunityLinks& AppSettings::communityLinksFor(std::string_vi
 }
 
 void AppSettings::reset() {
+    forgetDevice();
+    State& s = state();
+    s.origin = std::string(DEFAULT_LOCAL_ORIGIN);
+    s.configured.clear();
+    s.bothServers.reset();
+    s.apply();
+}
+
+void AppSettings::forgetDevice() {
     sysLanguage.clear();
     fontName.clear();
     isIOS = false;
@@ -276,11 +285,6 @@ void AppSettings::reset() {
     isBannerAdInit = false;
     isRewardedVideoInit = false;
     isAlreadyNotice = false;
-    State& s = state();
-    s.origin = std::string(DEFAULT_LOCAL_ORIGIN);
-    s.configured.clear();
-    s.bothServers.reset();
-    s.apply();
 }
 
 }  // namespace game

@@ -83,6 +83,9 @@ public:
 
     // Back to the values of a fresh process.
     static void reset();
+    // What a launch finds out about the device and the edition, forgotten as the app ends; the
+    // open settings stay as configured.
+    static void forgetDevice();
 };
 
 }  // namespace game

@@ -61,6 +61,14 @@ std::optional<std::string> ScriptDriver::perform(const std::string& command,
         if (!harness_.tap(argument)) return "nothing visible and uncovered of that name";
         return std::nullopt;
     }
+    if (command == "tap-at") {
+        if (!harness_.tapThrough(argument)) return "nothing visible of that name";
+        return std::nullopt;
+    }
+    if (command == "relaunch") {
+        relaunch_();
+        return std::nullopt;
+    }
     if (command == "type") {
         harness_.type(argument);
         return std::nullopt;

@@ -150,18 +150,24 @@ int runHeadless(const Options& options) {
     const auto localServer = startLocalServer(options, &harness.clock());
     const auto offerWall = offerWallFor(localServer.get());
     const auto videoNetwork = videoNetworkFor(localServer.get());
-    game::GameProcess game(harness.stage(), harness.clock(), deviceFor(options, width, height));
+    const game::GameProcess::Device device = deviceFor(options, width, height);
+    auto game = std::make_unique<game::GameProcess>(harness.stage(), harness.clock(), device);
     // Answers come from the server's threads; between frames the game waits for its sockets.
     harness.onFrame([&game](double) {
-        if (game.http().pending()) game.http().waitForActivity(kAnswerWaitMilliseconds);
+        if (game->http().pending()) game->http().waitForActivity(kAnswerWaitMilliseconds);
     });
+    auto relaunch = [&] {
+        game.reset();
+        game::GameProcess::forgetProcessState();
+        game = std::make_unique<game::GameProcess>(harness.stage(), harness.clock(), device);
+    };
     if (!options.script.empty()) {
         std::ifstream script(options.script);
         if (!script) {
             std::fprintf(stderr, "tallowbrook: cannot read %s\n", options.script.c_str());
             return 2;
         }
-        game::ScriptDriver driver(harness);
+        game::ScriptDriver driver(harness, relaunch);
         if (auto failure = driver.run(script)) {
             std::fprintf(stderr, "tallowbrook: %s: %s\n", options.script.c_str(), failure->c_str());
             return 1;

@@ -60,15 +60,30 @@ core::Ref<DisplayObject> Harness::tap(Point at) {
     return hit;
 }
 
-bool Harness::tap(std::string_view name) {
+DisplayObject* Harness::findOrSay(std::string_view name) const {
     DisplayObject* target = find(name);
-    if (!target) {
+    if (!target)
         std::fprintf(stderr, "harness: nothing visible named \"%.*s\" on the stage\n",
                      int(name.size()), name.data());
-        return false;
-    }
-    display::Rectangle b = target->bounds(stage_.get());
-    Point centre{b.x + b.width / 2, b.y + b.height / 2};
+    return target;
+}
+
+Point Harness::centreOf(const DisplayObject& target) const {
+    const display::Rectangle b = target.bounds(stage_.get());
+    return {b.x + b.width / 2, b.y + b.height / 2};
+}
+
+bool Harness::tapThrough(std::string_view name) {
+    DisplayObject* target = findOrSay(name);
+    if (!target) return false;
+    tap(centreOf(*target));
+    return true;
+}
+
+bool Harness::tap(std::string_view name) {
+    DisplayObject* target = findOrSay(name);
+    if (!target) return false;
+    const Point centre = centreOf(*target);
     core::Ref<DisplayObject> keep(target);
     // Whether the finger lands on the target is read before the tap, which may take it apart.
     core::Ref<DisplayObject> under(stage_->hitTest(centre));

@@ -41,6 +41,9 @@ public:
     // on stderr, when there is none or something else is on top of it there (the finger then
     // lands on that).
     bool tap(std::string_view name);
+    // Taps the centre of the visible object of that name whether or not it takes touches: the
+    // finger lands on whatever lies there. False, with the reason on stderr, when there is none.
+    bool tapThrough(std::string_view name);
     // Presses, moves in `steps` frames and lets go.
     void drag(display::Point from, display::Point to, int steps = 10);
     // True when the game handled the back key (else the app would close).
@@ -59,6 +62,8 @@ public:
 
 private:
     render::SdlOutput* output();
+    display::DisplayObject* findOrSay(std::string_view name) const;
+    display::Point centreOf(const display::DisplayObject& target) const;
 
     runtime::ManualClock clock_;
     double fps_;

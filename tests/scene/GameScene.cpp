@@ -5,8 +5,6 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
-#include "game/app/tables/GameSetting.hpp"
-#include "game/utils/ModalStack.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/runtime/DataFolder.hpp"
@@ -25,12 +23,7 @@ std::filesystem::path freshFolder() {
 
 void resetProcess() {
     game::AppSettings::reset();
-    game::LocalSaveData::reset();
-    game::GameSetting::reset();
-    game::Main::userData.reset();
-    // Modals of a game that was torn down are no longer on any stage.
-    game::ModalStack::reset();
-    game::Main::rankingWindowOpen = false;
+    game::GameProcess::forgetProcessState();
 }
 
 }  // namespace
@@ -143,9 +136,23 @@ int64_t GameScene::serverValue(const std::string& sql, int64_t missing) {
 }
 
 bool GameScene::runUntilHome() {
-    return runUntil([this] {
+    const bool home = runUntil([this] {
         return main() && main()->loadAnswer().has_value() && main()->mainContainer && !busy();
     });
+    if (home && !beginnersRoad_) leaveBeginnersRoad();
+    return home;
+}
+
+void GameScene::leaveBeginnersRoad() {
+    // Only a sign-up's load leaves the beginner's hour waiting for the first tutorial's end.
+    if (game::LocalSaveData::endTimeBeginnersWings() != -2) return;
+    if (harness_->find("skipBtn")) harness_->tap("skipBtn");
+    game::Main& game = *main();
+    game.removeTutorialDialogBox();
+    game.removeTutorialFinger();
+    game::Main::isTutorialOn = 0;
+    game.isStaffTutorialEnd = game.isBankTutorialEnd = game.isStockTutorialEnd = true;
+    game::LocalSaveData::endTimeBeginnersWings(-1);
 }
 
 bool GameScene::returningPlayer(

@@ -40,7 +40,9 @@ protected:
     void typeInto(const std::string& inputName, const std::string& text);
     bool signUp(const std::string& id, const std::string& password, const std::string& company,
                 const std::string& ceo);
-    // Until the load has built the home screen.
+    // Until the load has built the home screen. After a sign-up's load the new player is then
+    // put past the beginner's road (unless `beginnersRoad_`), as a player who skipped the intro,
+    // left the tutorial and whose beginner's hour is over would be.
     bool runUntilHome();
     // A player who signed up once (on `language`) and comes back: `seed` shapes the server's
     // records of the account in between, the canned state the returning load brings.
@@ -60,6 +62,7 @@ protected:
     // there is none.
     int64_t serverValue(const std::string& sql, int64_t missing = -1);
 
+    void leaveBeginnersRoad();
     // A local server on the scene's database, on `clock` (none: its own).
     void startServer(const platform::runtime::Clock* clock);
 
@@ -67,6 +70,8 @@ protected:
     platform::testing::Harness& harness() { return *harness_; }
     server::LocalServer& localServer() { return *server_; }
 
+    // A new player plays the intro, the tutorials and the beginner's hour.
+    bool beginnersRoad_ = false;
     // Another settings host for the next launches, in place of the local server's.
     // The device of the next launches; its language is the launch's.
     platform::runtime::AppConfig device_;
