@@ -52,7 +52,12 @@ void startOnServer(Main& m) {
             Main::timeStampFromServer = answer.toInt64("serverTimeStamp");
         const auto kept = static_cast<int64_t>(*end);
         LocalSaveData::endTimeBeginnersWings(kept);
-        if (main->beginnersWings) countFromClock(*main->beginnersWings, kept);
+        // Counted again as at its start, from the end the server keeps.
+        if (BeginnersWings* box = main->beginnersWings.get()) {
+            box->elapsedTime = elapsedOf(kept);
+            box->calcTimer();
+            if (!box->isEnabled) box->setVisible(false);
+        }
     });
 }
 
