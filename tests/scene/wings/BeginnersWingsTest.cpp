@@ -174,6 +174,30 @@ TEST_F(WingsScene, HomeFramesCountTheHourDownAndEndIt) {
     EXPECT_EQ(LocalSaveData::endTimeBeginnersWings(), -1);
 }
 
+TEST_F(WingsScene, ComingBackFromTheBackgroundCountsTheTimeAway) {
+    returnAfterSignUp();
+    Main& m = *main();
+    m.deactivate();
+    jumpClocks(1800);
+    m.activate();
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(box()->elapsedTime, Main::timeStampFromServer - kStart);
+    EXPECT_GE(box()->elapsedTime, 1800);
+    EXPECT_TRUE(m.isBeginnersWingsEnabled());
+    ASSERT_TRUE(runUntil([this] { return !busy(); }));
+
+    // Away past the end: the box goes at once and home's next frames end the hour.
+    m.deactivate();
+    jumpClocks(1801);
+    m.activate();
+    ASSERT_NE(box(), nullptr);
+    EXPECT_FALSE(box()->visible());
+    EXPECT_FALSE(m.isBeginnersWingsEnabled());
+    ASSERT_TRUE(runUntil([&] { return box() == nullptr; }, 5));
+    EXPECT_EQ(LocalSaveData::endTimeBeginnersWings(), -1);
+    EXPECT_EQ(m.projectTimeBonusRatio, 1);
+}
+
 TEST_F(WingsScene, AFloorsFirstProjectUnderTheWingsRunsAFifthOfItsTimeOnTheServerToo) {
     returnAfterSignUp();
     Main& m = *main();
