@@ -124,6 +124,27 @@ TEST_F(BeginnersWings, OnlyTheFirstSlotOfAFloorIsShortened) {
     }
 }
 
+TEST_F(BeginnersWings, StartingEveryFloorAtOnceShortensEachFloorsFirstProject) {
+    openFloorTwo();
+    wingsEnd();
+    const Fields started = signedCall("work_together", login,
+                                      {{"work_type", "1"},
+                                       {"bundle_office_floor", "1,2"},
+                                       {"bundle_sum_of_work", "52,24"},
+                                       {"bundle_sum_of_synergy", "10,0"},
+                                       {"requireMoney", "0"}});
+    ASSERT_EQ(started.at("success"), "1");
+    EXPECT_EQ(started.at("projectTimeBonusRatio"), "5");
+    const Fields load = signedCall("load", login);
+    EXPECT_EQ(load.at("projTimeBonusRatio1"), "5");
+    EXPECT_EQ(load.at("projTimeBonusRatio4"), "5");
+    expectDueAfter(kFloor1Slot1, fullTime(kFloor1Slot1) / 5, "floor 1");
+    clock.advance(fullTime(kFloor2Slot1) / 5 - fullTime(kFloor1Slot1) / 5 - 1);
+    EXPECT_EQ(finish(kFloor2Slot1), "0");
+    clock.advance(1);
+    EXPECT_EQ(finish(kFloor2Slot1), "1");
+}
+
 TEST_F(BeginnersWings, StartsOutsideTheHourRunTheFullTime) {
     struct Case {
         const char* what;
