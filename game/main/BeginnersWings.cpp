@@ -46,11 +46,10 @@ void startOnServer(Main& m) {
     platform::core::Weak<Main> self(&m);
     Root::netManager->startBeginnersWings(*Main::userData, [self](const ServerAnswer& answer) {
         Main* main = self.get();
-        const auto end = answer.number("endTimeBeginnersWings");
-        if (!main || !answer.equals("success", 1) || !end || *end <= 0) return;
+        const int64_t kept = answer.toInt64("endTimeBeginnersWings");
+        if (!main || !answer.equals("success", 1) || kept <= 0) return;
         if (answer.number("serverTimeStamp"))
             Main::timeStampFromServer = answer.toInt64("serverTimeStamp");
-        const auto kept = static_cast<int64_t>(*end);
         LocalSaveData::endTimeBeginnersWings(kept);
         // Counted again as at its start, from the end the server keeps.
         if (BeginnersWings* box = main->beginnersWings.get()) {
