@@ -136,6 +136,7 @@ TEST_P(WholeRoadScene, TheFirstStepsEndWithTheBeginnersBonus) {
     newPlayer(language);
     const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots" / "tutorial";
     std::filesystem::create_directories(shots);
+    EXPECT_TRUE(harness().screenshot((shots / ("box_" + language + ".png")).string()));
     for (int32_t step = 1; step <= 21; ++step) {
         if (step >= 6 && step <= 8) continue;
         ASSERT_TRUE(talkToFinger()) << step;

@@ -56,7 +56,7 @@ TEST(PointingCases, HolesFollowTheBottomBarAndTheCentredPanel) {
         Rectangle hole;
         Point finger;
     } cases[] = {
-        {1001, 1, kTall, {1, 600, 199, 100}, {50, 680}},      // fixed on every stage
+        {1001, 1, kTall, {1, 600, 119, 100}, {50, 680}},      // fixed on every stage
         {1001, 4, kDesign, {1, 1036, 124, 100}, {30, 1066}},  // the home button
         {1001, 17, kTall, {1, 1206, 124, 100}, {30, 1236}},
         {1001, 8, kDesign, {200, 988, 240, 72}, {290, 1038}},  // the staff card's button
