@@ -29,6 +29,8 @@ constexpr double kBoxHeight = 142;
 constexpr double kInset = 6;
 constexpr uint32_t kFrameColor = 0xCCC6B3;
 constexpr double kFaceX = 28, kFaceBelowTop = 14, kFaceScale = 9, kFaceFps = 2;
+// Down to the white panel's bottom edge.
+constexpr double kFaceClipHeight = kBoxHeight - 2 * kInset - kFaceBelowTop;
 constexpr double kTextX = 160, kTextBelowTop = 11, kTextWidth = 440, kTextHeight = 120;
 constexpr double kTextSize = 24;
 constexpr uint32_t kTextColor = 0x52472A;
@@ -78,9 +80,15 @@ void Main::tutorialStart(int32_t dialogId, int32_t dialogOrder) {
     }
     jesicaFace = FigureArt::make("jesicaFace_", kFaceFps);
     if (jesicaFace) {
+        // The face stays inside the box's white panel, whatever the picture's height.
+        auto frame = makeRef<platform::display::Sprite>();
+        frame->setName("jesicaFaceBox");
+        frame->setTouchable(false);
+        frame->setPosition(kFaceX, top + kFaceBelowTop);
+        frame->setClipRect(platform::display::Rectangle{0, 0, kTextX - kFaceX, kFaceClipHeight});
         jesicaFace->setScale(kFaceScale);
-        jesicaFace->setPosition(kFaceX, top + kFaceBelowTop);
-        addOverDialogs(jesicaFace);
+        frame->addChild(jesicaFace);
+        addOverDialogs(frame);
     }
     auto text = makeRef<TextField>(kTextWidth, kTextHeight, "", AppSettings::fontName, kTextSize,
                                    kTextColor);
@@ -189,6 +197,11 @@ void Main::addOverDialogs(const ObjectRef& piece) {
 
 void Main::removeTutorialDialogBox() {
     if (tutorialBlockQuad) tutorialBlockQuad->removeEventListeners(TouchEvent::TOUCH);
+    if (jesicaFace && jesicaFace->parent()) {
+        const platform::core::Ref<platform::display::DisplayObject> frame(jesicaFace->parent());
+        jesicaFace->removeFromParent(true);
+        frame->removeFromParent(true);
+    }
     takeOff(tutorialBlackLine, tutorialOutline, tutorialInner, jesicaFace, dialogText, dialogCheck,
             tutorialBlockQuad, tutorialBlockQuad1, tutorialBlockQuad2, tutorialBlockQuad3,
             tutorialBlockQuad4, tutorialHole);
