@@ -27,6 +27,7 @@
 #include "game/net/UserData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
+#include "game/story/StoryScene.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/vehicles/Garage.hpp"
 #include "game/view/bank/BankProductRow.hpp"
@@ -49,7 +50,9 @@
 #include "game/view/stock/StockListItem.hpp"
 #include "game/view/stock/TradeShopRow.hpp"
 #include "game/view/store/StoreWindow.hpp"
+#include "game/view/story/StoryDialog.hpp"
 #include "game/view/tower/TowerArt.hpp"
+#include "game/view/tutorial/IntroSlideShow.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/display/Event.hpp"
@@ -283,7 +286,14 @@ public:
     // The level from the experience, into the bar; a rise opens the level-up window.
     void refreshGamerLevel();
     void showLevelUpWindow(int32_t level);
-    virtual void storyHandler(int32_t, int32_t = -1) {}  // the story dialog comes with the story
+    // --- The story (game/main/StoryDialog.cpp): scene `dialogId` from its first row, or from
+    // `dialogOrder` when that is not -1; a tap shows its next line, the last one closes it. A
+    // scene opened while another is up takes its place; one the table lacks opens nothing.
+    virtual void storyHandler(int32_t dialogId, int32_t dialogOrder = -1);
+    void removeStoryDialogBox();
+    // The scene being told, with its own place in the table, and its box while it is up.
+    StoryScene story;
+    platform::core::Ref<StoryDialog> storyDialog;
 
     // --- Home tower (game/main/HomeTower.cpp).
     // The first build of home after the load: the bars and the tower, scrolled to the lobby
@@ -806,7 +816,12 @@ public:
     bool closeUpperStartUpNotice();
     // Open notices, the upper last.
     std::vector<platform::core::Ref<EventPopUp>> startUpNotices;
-    virtual void introStart() {}                          // a new player's intro
+    // --- A new player's intro (game/main/IntroSlides.cpp): the founder's story until the
+    // skip, which leads into the first tutorial. A returning player's load frees its picture.
+    virtual void introStart();
+    void skipIntro();
+    void freeIntroPicture();
+    platform::core::Ref<IntroSlideShow> introSlideShow;
     virtual void showBeginnersWings() {}                  // the beginner's bonus box
     virtual void tutorialStart(int32_t, int32_t = -1) {}  // a tutorial from a row
     virtual void removeTutorialDialogBox() {}
@@ -830,6 +845,8 @@ public:
     void onKey(platform::display::Event& event);
     // The back key and the app's activation and deactivation, once an account is in play.
     void activateListeners();
+    // The activation and deactivation alone: the intro takes them before the back key.
+    void activateAppListeners();
     virtual void resumeBeginnersWings() {}  // the bonus box counts the time away; with the rewards
     virtual void showWebVeiw(const std::string& url);
     void closeWebView();
