@@ -55,6 +55,11 @@ TEST_P(IntroInEachEdition, TheStoryNamesTheCeoAndScrollsEvenlyToItsEnd) {
     EXPECT_EQ(intro().secondText().text(),
               Root::SYS_TXT["INTRO_SLIDE_TEXT_1"] + "Dana" + Root::SYS_TXT["INTRO_SLIDE_TEXT_2"]);
     EXPECT_FALSE(Root::SYS_TXT["INTRO_SLIDE_TEXT_1"].empty());
+    for (const auto* field : {&intro().firstText(), &intro().secondText()}) {
+        const auto laid = field->textBounds();
+        EXPECT_LE(laid.bottom(), field->height());
+        EXPECT_LE(laid.right(), field->width());
+    }
     // Over the whole stage, on top of home, the picture drawn twice its size.
     EXPECT_EQ(main()->getChildAt(main()->numChildren() - 1), main()->introSlideShow.get());
     EXPECT_DOUBLE_EQ(harness().find("introBlackQuad")->height(), harness().stage().stageHeight());

@@ -99,6 +99,22 @@ TEST_P(StoryInEachEdition, LevelTwoTellsItsSceneWithTheFacesOfItsSpeakers) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, StoryInEachEdition, ::testing::Values("ko", "ja"));
 
+// Every line of the story fits its box: the longest lines wrap within its height.
+TEST_P(StoryInEachEdition, EveryLineOfTheStoryFitsTheBox) {
+    play(GetParam());
+    main()->storyHandler(2002);
+    auto& box = *main()->storyDialog;
+    const auto& field = box.text();
+    for (int row = 0; row < table().rowCount(); ++row) {
+        box.show(std::string(table().row(row).value("lines")), Root::texture("staff1001_01"));
+        const auto laid = field.textBounds();
+        EXPECT_GE(laid.y, -1) << row;
+        EXPECT_LE(laid.bottom(), field.height() + 1) << row;
+        EXPECT_LE(laid.right(), field.width() + 1) << row;
+        EXPECT_DOUBLE_EQ(field.usedFontSize(), 24) << row;
+    }
+}
+
 TEST_F(StoryDialogScene, TheTapAfterTheTablesLastRowClosesTheLastScene) {
     play("ja");
     main()->storyHandler(2042);
