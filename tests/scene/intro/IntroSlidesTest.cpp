@@ -158,6 +158,28 @@ TEST_F(IntroScene, TheAppsActivationIsHeardDuringTheIntro) {
     EXPECT_TRUE(main()->introSlideShow);
 }
 
+// A logout during the intro (the account signed in elsewhere) takes it away with its music;
+// the title brings the picture back, and the next sign-in plays the game's own music.
+TEST_F(IntroScene, ALogoutDuringTheIntroTakesItAndItsMusicAway) {
+    signUpToIntro("ko");
+    main()->logOut();
+    EXPECT_FALSE(main()->introSlideShow);
+    EXPECT_FALSE(musicPlaying());
+    ASSERT_TRUE(runUntilTitle());
+    EXPECT_EQ(harness().find("skipBtn"), nullptr);
+    EXPECT_TRUE(hasPicture());
+
+    ASSERT_TRUE(touchTitle());
+    ASSERT_TRUE(harness().tap("loginBtn"));
+    typeInto("gamerIdTextBox", "intro1");
+    typeInto("gamerPasswordTextBox", "secret1");
+    ASSERT_TRUE(harness().tap("loginBtn2"));
+    ASSERT_TRUE(runUntilHome());
+    EXPECT_FALSE(main()->introSlideShow);
+    EXPECT_EQ(music(), "BgmSoundLink");
+    EXPECT_FALSE(hasPicture());
+}
+
 TEST_F(IntroScene, AReturningPlayersLoadShowsNoIntroAndFreesThePicture) {
     ASSERT_TRUE(returningPlayer("ko", [](server::Database&, int64_t) {}));
     EXPECT_FALSE(main()->introSlideShow);
