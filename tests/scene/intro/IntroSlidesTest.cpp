@@ -78,6 +78,7 @@ TEST_P(IntroInEachEdition, TheStoryNamesTheCeoAndScrollsEvenlyToItsEnd) {
     EXPECT_DOUBLE_EQ(pictureAt(), pictureEnd);
     EXPECT_FALSE(intro().textScroller().isScrolling());
     EXPECT_NE(harness().find("skipBtn"), nullptr) << "the last screen stays until the skip";
+    screenshot("intro_end_" + language + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, IntroInEachEdition, ::testing::Values("ko", "ja"));
