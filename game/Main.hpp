@@ -53,6 +53,7 @@
 #include "game/view/story/StoryDialog.hpp"
 #include "game/view/tower/TowerArt.hpp"
 #include "game/view/tutorial/IntroSlideShow.hpp"
+#include "game/view/wings/BeginnersWings.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/display/Event.hpp"
@@ -404,8 +405,8 @@ public:
     virtual void OnClosedOfferWallPage(const platform::ext::ExtensionStatus& event);
     // `cv` is the kit's tag of the reward, handed back with the acknowledgement.
     void checkRewardRtidOnServer(const std::string& _rtid, int32_t _cubeNum, const std::string& cv);
-    // The beginner's one-hour bonus box is up and counting; it comes with the rewards.
-    virtual bool isBeginnersWingsEnabled() const { return false; }
+    // The beginner's one-hour bonus box is up and counting (game/main/BeginnersWings.cpp).
+    virtual bool isBeginnersWingsEnabled() const;
 
     // --- The player.
     // Element 0 is the player's record; no other is used.
@@ -442,6 +443,8 @@ public:
     std::vector<int32_t> sumOfWorkArray;
     // Divides the slot-1 durations: 5 while the beginner's bonus runs.
     int32_t projectTimeBonusRatio = 1;
+    // The ratio each running project was started with, as the server fixed it; 1 while idle.
+    std::vector<int32_t> projectTimeBonusRatioArray;
 
     // --- Desks (MAX x 4 by desk index) and figures (by slot).
     std::vector<int32_t> brokenPCArray;
@@ -822,7 +825,12 @@ public:
     void skipIntro();
     void freeIntroPicture();
     platform::core::Ref<IntroSlideShow> introSlideShow;
-    virtual void showBeginnersWings() {}                  // the beginner's bonus box
+    // The beginner's bonus box, started or resumed from the saved end of its hour; its tap
+    // explains it (game/main/BeginnersWings.cpp).
+    virtual void showBeginnersWings();
+    void showBeginnersWingsInfo();
+    // The home button and the return from the background set the box's count from the clock.
+    void showBeginnersWingsAtHome();
     virtual void tutorialStart(int32_t, int32_t = -1) {}  // a tutorial from a row
     virtual void removeTutorialDialogBox() {}
     virtual void removeTutorialFinger() {}
@@ -847,7 +855,7 @@ public:
     void activateListeners();
     // The activation and deactivation alone: the intro takes them before the back key.
     void activateAppListeners();
-    virtual void resumeBeginnersWings() {}  // the bonus box counts the time away; with the rewards
+    virtual void resumeBeginnersWings();  // the bonus box counts the time away
     virtual void showWebVeiw(const std::string& url);
     void closeWebView();
     // The rating prompt, once the money has passed its threshold (game/main/RatingBox.cpp).
@@ -994,8 +1002,8 @@ public:
         beforeReporterArt;
     int32_t beforeApplicantState = 0;
     int32_t beforeCustomerState = 0;
-    // The beginner's bonus box counts one more second; it comes with the rewards.
-    virtual void calcBeginnersWingsTimer() {}
+    // The beginner's bonus box counts one more second.
+    virtual void calcBeginnersWingsTimer();
     // The parking floor in the tower as it stands, and its vehicle (game/main/ParkingFloor.cpp).
     virtual bool isParkingFloorShown() const;
     virtual bool isVehicleOnParkingLot() const;
@@ -1140,7 +1148,7 @@ public:
     ObjectRef campusView;
     ObjectRef vehicleControlVew;
     ObjectRef ranklist;
-    ObjectRef beginnersWings;
+    platform::core::Ref<BeginnersWings> beginnersWings;
 
     // The last load answer and whether it followed a sign-up; none until one came.
     const std::optional<ServerAnswer>& loadAnswer() const { return loadAnswer_; }

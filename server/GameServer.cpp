@@ -97,6 +97,7 @@ std::optional<Answer> GameServer::handle(std::string_view operation, const Form&
         {"projectImmediateComplete", &GameServer::projectImmediateComplete},
         {"use_cube", &GameServer::useCubeForProject},
         {"get_reward", &GameServer::getReward},
+        {"start_beginners_wings", &GameServer::startBeginnersWings},
         {"change_vovor", &GameServer::changeVovor},
         {"nextoffice", &GameServer::nextOffice},
         {"use_cube_for_build", &GameServer::useCubeForBuild},

@@ -158,6 +158,8 @@ private:
     Answer projectImmediateComplete(const Session& session);
     Answer useCubeForProject(const Session& session);
     Answer getReward(const Session& session);
+    // The beginner's hour, opened once per account.
+    Answer startBeginnersWings(const Session& session);
     // The CEO's next form.
     Answer changeVovor(const Session& session);
     // Building the next floor and upgrading floors and the lobby.

@@ -102,20 +102,25 @@ void addStaff(Answer& a, Database& db, int64_t account, int slots) {
     }
 }
 
+// Each running project with the beginner's ratio its start was given, so that a game that
+// comes back counts it down as it was started.
 void addProjects(Answer& a, Database& db, int64_t account, int count) {
     struct Project {
-        int64_t sum = 0, start = -1, complete = 0;
+        int64_t sum = 0, start = -1, complete = 0, timeBonusRatio = 1;
     };
     std::vector<Project> projects(count);
     readRows(db,
-             "SELECT project, sum_of_work, start_time, complete FROM projects WHERE account = ?1",
+             "SELECT p.project, p.sum_of_work, p.start_time, p.complete, "
+             "COALESCE(t.time_bonus_ratio, 1) FROM projects p LEFT JOIN project_terms t "
+             "ON t.account = p.account AND t.project = p.project WHERE p.account = ?1",
              account, projects, 0, [](const Statement& st) {
-                 return Project{st.integer(1), st.integer(2), st.integer(3)};
+                 return Project{st.integer(1), st.integer(2), st.integer(3), st.integer(4)};
              });
     for (int n = 1; n <= count; ++n) {
         a.set("projSumOfWork", n, projects[n - 1].sum)
             .set("projStartTime", n, projects[n - 1].start)
-            .set("proj_complete", n, projects[n - 1].complete);
+            .set("proj_complete", n, projects[n - 1].complete)
+            .set("projTimeBonusRatio", n, projects[n - 1].timeBonusRatio);
     }
 }
 

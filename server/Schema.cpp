@@ -363,6 +363,17 @@ CREATE TABLE salary_paydays (
     R"sql(
 ALTER TABLE event_entries ADD COLUMN event_closing_time INTEGER NOT NULL DEFAULT 0;
 )sql",
+    // The beginner's hour of each account, from the moment the game said it starts; accounts
+    // made before it was kept count as having had theirs long ago. A running project keeps the
+    // ratio its start was given (5 for a floor's first project inside the hour, else 1).
+    R"sql(
+CREATE TABLE beginners_wings (
+    account INTEGER PRIMARY KEY REFERENCES accounts(idx),
+    start_time INTEGER NOT NULL
+);
+INSERT INTO beginners_wings (account, start_time) SELECT idx, 0 FROM accounts;
+ALTER TABLE project_terms ADD COLUMN time_bonus_ratio INTEGER NOT NULL DEFAULT 1;
+)sql",
 };
 
 }  // namespace

@@ -5,9 +5,11 @@
 
 #include "game/Main.hpp"
 #include "game/Root.hpp"
+#include "game/app/tables/BeginnersWingsRules.hpp"
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/app/tables/TableValue.hpp"
+#include "game/utils/InRange.hpp"
 
 namespace game {
 
@@ -80,9 +82,16 @@ Main::ProjectTimes Main::getProjectTimes(int32_t projectRequireTime, int32_t cou
         times.projectOriginalTime = ProjectRules::duration(projectRequireTime, countStaff, sum);
         times.projectRemainTime = remainOf(times.projectOriginalTime);
     }
-    if (isBeginnersWingsEnabled() && projectOrder % 3 == 0) {
-        times.projectOriginalTime = storedInt32(
-            std::floor(static_cast<double>(times.projectOriginalTime) / projectTimeBonusRatio));
+    // A running project keeps the ratio its start was given, whether the beginner's hour has
+    // ended since or not; one not started is shown as the hour would start it now.
+    int32_t ratio = BeginnersWingsRules::NO_BONUS;
+    if (startTime != -1 && inRange(projectTimeBonusRatioArray, projectOrder))
+        ratio = projectTimeBonusRatioArray[projectOrder];
+    else if (isBeginnersWingsEnabled() && BeginnersWingsRules::isFirstOfFloor(projectOrder))
+        ratio = projectTimeBonusRatio;
+    if (ratio != BeginnersWingsRules::NO_BONUS && ratio > 0) {
+        times.projectOriginalTime =
+            storedInt32(std::floor(static_cast<double>(times.projectOriginalTime) / ratio));
         times.projectRemainTime = remainOf(times.projectOriginalTime);
     }
     return times;

@@ -250,6 +250,7 @@ void Main::drawBottomBar() {
 }
 
 void Main::removeMain() {
+    if (beginnersWings) beginnersWings->setVisible(false);
     if (!mainContainer) return;
     mainPositionY = mainContainer->verticalScrollPosition();
     keepHomeFigures();

@@ -8,6 +8,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/BeginnersWingsRules.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/net/AppVersion.hpp"
@@ -167,8 +168,11 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     projectStartTimeArray.clear();
     projectCompleteArray.clear();
     sumOfWorkArray.clear();
+    projectTimeBonusRatioArray.clear();
     for (const auto& project : state.projects) {
         sumOfWorkArray.push_back(whole(project.projSumOfWork));
+        projectTimeBonusRatioArray.push_back(
+            BeginnersWingsRules::knownRatio(whole(project.projTimeBonusRatio)));
         projectStartTimeArray.push_back(
             project.projStartTime.empty() ? -1 : whole(project.projStartTime));
         projectCompleteArray.push_back(whole(project.proj_complete));

@@ -13,6 +13,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/BeginnersWingsRules.hpp"
 #include "game/app/tables/CeoForm.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/IXmlData.hpp"
@@ -121,6 +122,13 @@ void restoreCollectAll(Main& m) {
     if (m.allMoneyGetBtn) m.allMoneyGetBtn->setAlpha(1);
 }
 
+// The server alone decides what the beginner's hour gave a start; the project keeps it.
+void keepTimeBonusRatio(Main& m, int32_t projectIndex, const ServerAnswer& answer) {
+    if (inRange(m.projectTimeBonusRatioArray, projectIndex))
+        m.projectTimeBonusRatioArray[projectIndex] =
+            BeginnersWingsRules::knownRatio(answer.toInt64("projectTimeBonusRatio"));
+}
+
 }  // namespace
 
 Main::ProjectRow Main::getProjectRequiredMoneyAndTime(int32_t _floorNum,
@@ -176,6 +184,7 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
             if (inRange(m->sumOfWorkArray, p - 1))
                 m->sumOfWorkArray[p - 1] = answer.toInt("sumOfWork");
             m->projectStartTimeArray[p - 1] = timeStampFromServer;
+            keepTimeBonusRatio(*m, p - 1, answer);
 
             m->removeOfficeControlWindow();
             if (roomNum == kSlots) {
@@ -244,6 +253,7 @@ void Main::projectStartAll(int32_t, int32_t roomNum) {
                 // The answer carries no sums: each floor keeps the one it was started with.
                 m->sumOfWorkArray[k] = works[i];
                 m->projectStartTimeArray[k] = timeStampFromServer;
+                keepTimeBonusRatio(*m, k, answer);
                 announceStart(*m, floors[i], k);
             }
             m->checkAllQuestForBadge();
@@ -371,6 +381,8 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
                 inRange(m->sumOfWorkArray, p)) {
                 m->sumOfWorkArray[p] = 0;
                 m->projectStartTimeArray[p] = -1;
+                if (inRange(m->projectTimeBonusRatioArray, p))
+                    m->projectTimeBonusRatioArray[p] = BeginnersWingsRules::NO_BONUS;
                 m->projectCompleteArray[p] = 0;
                 const int32_t floor = p / kSlots + 1;
                 const int32_t at = floor - 1;

@@ -189,7 +189,7 @@ void Main::returnToHome() {
         mainContainer->scrollToPosition(
             0, kFloorHeight * (currentMaxFloorNum + 3) - (mainContainer->height() - 36), 0.3);
     }
-    if (beginnersWings) beginnersWings->setVisible(true);
+    showBeginnersWingsAtHome();
     tutorialStep();
 }
 

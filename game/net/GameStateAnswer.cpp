@@ -75,7 +75,8 @@ GameStateAnswer::GameStateAnswer(const ServerAnswer& answer, int32_t maxAvailFlo
         const auto n = static_cast<int32_t>(p) + 1;
         projects[p] = {answer.text(ServerAnswer::numbered("projSumOfWork", n)),
                        answer.text(ServerAnswer::numbered("projStartTime", n)),
-                       answer.text(ServerAnswer::numbered("proj_complete", n))};
+                       answer.text(ServerAnswer::numbered("proj_complete", n)),
+                       answer.text(ServerAnswer::numbered("projTimeBonusRatio", n))};
     }
 
     for (int32_t stars = 1; stars <= STAR_GRADES; ++stars)

@@ -32,6 +32,8 @@ public:
         std::string projSumOfWork;
         std::string projStartTime;  // -1 when the slot has no project
         std::string proj_complete;  // 1 when finished and its reward not yet taken
+        // What the beginner's hour divided its duration by at its start; 1 without it.
+        std::string projTimeBonusRatio;
     };
 
     // The Korean tower keeps 20 staff slots beyond its four desks a floor.

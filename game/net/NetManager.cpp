@@ -265,6 +265,12 @@ void NetManager::workTogether(const UserData& userData, int32_t workType, std::s
                 std::move(onComplete));
 }
 
+void NetManager::startBeginnersWings(const UserData& userData, OnComplete onComplete,
+                                     OnFail onFail) {
+    loadRequest(START_BEGINNERS_WINGS, credentialForm(userData), std::move(onComplete),
+                std::move(onFail));
+}
+
 void NetManager::projectImmediateComplete(const UserData& userData, int32_t projectNum,
                                           OnComplete onComplete) {
     loadRequest(PROJ_IMMEDIATEP_COMPLETE,

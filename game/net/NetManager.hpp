@@ -52,6 +52,7 @@ public:
     static constexpr std::string_view BONUS_COIN = "bonus_coin";
     static constexpr std::string_view GET_REWARD_BY_ATTACK_SPY = "get_reward_by_attack_spy";
     static constexpr std::string_view LEVEL_UP_REWARD = "level_up_reward";
+    static constexpr std::string_view START_BEGINNERS_WINGS = "start_beginners_wings";
     // Staff.
     static constexpr std::string_view RECRUIT_STAFF = "recruit_staff";
     static constexpr std::string_view HIRE_APPLICANT = "hire_applicant";
@@ -187,6 +188,8 @@ public:
                             int64_t appearedAt, OnComplete onComplete);
     void levelUpReward(const UserData& userData, int32_t resultRewardMoney, int32_t rewardCube,
                        OnComplete onComplete);
+    // The beginner's hour starts; the server answers the end it keeps (`endTimeBeginnersWings`).
+    void startBeginnersWings(const UserData& userData, OnComplete onComplete, OnFail onFail = {});
 
     void recruitStaff(const UserData& userData, int32_t listOrder, std::string requiredType,
                       int32_t requiredNum, OnComplete onComplete, OnFail onFail = {});

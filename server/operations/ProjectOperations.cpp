@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "game/app/tables/BeginnersWingsRules.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/app/tables/ProjectTeam.hpp"
 #include "game/app/tables/StaffPersonality.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/app/tables/VehicleRules.hpp"
+#include "server/BeginnersWindow.hpp"
 #include "server/EditionTables.hpp"
 #include "server/FloorProjects.hpp"
 #include "server/GameServer.hpp"
@@ -158,19 +160,21 @@ int64_t remainingTime(Database& db, int64_t account, const game::IXmlData& table
     return total - (now - running.startTime);
 }
 
-// What a start fixes for the whole run of a project.
+// What a start fixes for the whole run of a project: its duration is the table's for the
+// team, divided by the beginner's ratio the start was given.
 struct Terms {
     int64_t project = 0;
     int32_t work = 0;
     int32_t synergy = 0;
     int32_t duration = 0;
+    int32_t timeBonusRatio = game::BeginnersWingsRules::NO_BONUS;
 };
 
 // A floor ready to start project `project`: open, idle, staffed, nobody worn out, and the
-// work and synergy it claims exactly what its seated team gives. Its terms, or none.
+// work and synergy it claims exactly what its seated team gives. Its terms at `now`, or none.
 std::optional<Terms> startTerms(Database& db, int64_t account, const Edition& edition,
                                 int64_t project, std::optional<int64_t> claimedWork,
-                                std::optional<int64_t> claimedSynergy) {
+                                std::optional<int64_t> claimedSynergy, int64_t now) {
     const int64_t floor = project / kSlotsPerFloor + 1;
     if (!isFloorOpen(db, account, edition, floor) || FloorProjects::isBusy(db, account, floor))
         return std::nullopt;
@@ -182,8 +186,10 @@ std::optional<Terms> startTerms(Database& db, int64_t account, const Edition& ed
     const game::ProjectTeam team = floorTeam(db, account, tables, floor, staff);
     if (team.workSum() <= 0 || claimedWork != team.workSum() || claimedSynergy != team.synergy())
         return std::nullopt;
-    return Terms{project, team.workSum(), team.synergy(),
-                 projectDuration(tables, project, staff.size(), team.workSum())};
+    const int32_t ratio = BeginnersWindow::ratioFor(db, account, project, now);
+    const int32_t duration = game::BeginnersWingsRules::shortened(
+        projectDuration(tables, project, staff.size(), team.workSum()), ratio);
+    return Terms{project, team.workSum(), team.synergy(), duration, ratio};
 }
 
 void startProject(Database& db, int64_t account, const Terms& terms, int64_t now) {
@@ -197,11 +203,12 @@ void startProject(Database& db, int64_t account, const Terms& terms, int64_t now
         .run();
     db.prepare(
           "INSERT OR REPLACE INTO project_terms (account, project, synergy, paid_finish, "
-          "duration) VALUES (?1, ?2, ?3, 0, ?4)")
+          "duration, time_bonus_ratio) VALUES (?1, ?2, ?3, 0, ?4, ?5)")
         .bind(1, account)
         .bind(2, terms.project)
         .bind(3, terms.synergy)
         .bind(4, terms.duration)
+        .bind(5, terms.timeBonusRatio)
         .run();
 }
 
@@ -234,8 +241,9 @@ Answer GameServer::projectStartTime(const Session& session) {
         EditionTables::of(session.edition).projectXML().row(static_cast<int>(k));
     const int64_t price = row.int64Value("requireMoney");
     if (form.integer("require_money") != price) return refused();
-    const auto terms = startTerms(db_, session.account, session.edition, k,
-                                  form.integer("sum_of_work"), form.integer("sum_of_synergy"));
+    const auto terms =
+        startTerms(db_, session.account, session.edition, k, form.integer("sum_of_work"),
+                   form.integer("sum_of_synergy"), session.now);
     if (!terms) return refused();
     Balances balances = balancesOf(db_, session.account);
     if (balances.money < price) return refused(kNotEnough);
@@ -248,7 +256,8 @@ Answer GameServer::projectStartTime(const Session& session) {
         .set("serverTimeStamp", session.now)
         .set("gamerMoney", balances.money)
         .set("projectOrder", *order)
-        .set("sumOfWork", terms->work);
+        .set("sumOfWork", terms->work)
+        .set("projectTimeBonusRatio", terms->timeBonusRatio);
 }
 
 // Starts the same slot on every floor listed, all or none; the total must be what the table
@@ -271,8 +280,8 @@ Answer GameServer::workTogether(const Session& session) {
         const int64_t k = (*floors[i] - 1) * kSlotsPerFloor + (*slot - 1);
         for (const Terms& taken : starts)
             if (taken.project == k) return refused();
-        const auto terms =
-            startTerms(db_, session.account, session.edition, k, works[i], synergies[i]);
+        const auto terms = startTerms(db_, session.account, session.edition, k, works[i],
+                                      synergies[i], session.now);
         if (!terms) return refused();
         total += tables.projectXML().row(static_cast<int>(k)).int64Value("requireMoney");
         starts.push_back(*terms);
@@ -287,10 +296,12 @@ Answer GameServer::workTogether(const Session& session) {
         startProject(db_, session.account, terms, session.now);
         quests.countProjectStart(static_cast<int32_t>(terms.project));
     }
+    // One slot at one moment: every floor started gets the same ratio.
     return Answer()
         .set("success", 1)
         .set("gamerMoney", balances.money)
-        .set("serverTimeStamp", session.now);
+        .set("serverTimeStamp", session.now)
+        .set("projectTimeBonusRatio", starts.front().timeBonusRatio);
 }
 
 // Marks a project finished once its time is up on the server's clock, or once cubes paid for

@@ -170,6 +170,34 @@ TEST_F(MainFormulas, BeginnersBonusShortensOnlyTheFirstSlot) {
     EXPECT_EQ(bonus->getProjectTimes(3600, 4, 0).projectOriginalTime, 480);
 }
 
+TEST_F(MainFormulas, ARunningProjectKeepsTheRatioItWasStartedWith) {
+    auto bonus = makeRef<BonusMain>();
+    bonus->projectTimeBonusRatio = 5;
+    bonus->sumOfWorkArray = {40, 40, 40, 40};
+    Main::timeStampFromServer = 130;
+    struct Case {
+        const char* what;
+        bool wings;
+        int64_t start;
+        int32_t storedRatio;
+        int32_t original;
+    };
+    for (const Case c : {
+             Case{"started short, the hour over since", false, 100, 5, 96},
+             Case{"started full before the hour", true, 100, 1, 480},
+             Case{"started short, the hour still on", true, 100, 5, 96},
+             Case{"not started, under the hour", true, -1, 1, 96},
+             Case{"not started, after the hour", false, -1, 5, 480},
+         }) {
+        bonus->wings = c.wings;
+        bonus->projectStartTimeArray = {c.start, -1, -1, -1};
+        bonus->projectTimeBonusRatioArray = {c.storedRatio, 1, 1, 1};
+        const Main::ProjectTimes times = bonus->getProjectTimes(3600, 4, 0);
+        EXPECT_EQ(times.projectOriginalTime, c.original) << c.what;
+        if (c.start != -1) EXPECT_EQ(times.projectRemainTime, c.original - 30) << c.what;
+    }
+}
+
 TEST_F(MainFormulas, ProjectIndexOutsideTheListsReadsIdle) {
     project(100, 40);
     Main::timeStampFromServer = 150;

@@ -1,0 +1,119 @@
+// The beginner's wings: for one hour the first project of every floor runs a fifth of its time.
+// The end of the hour is saved in the server's seconds, so the hour goes on while the app is
+// closed. The box starts at once when the hour does; the server is told in the background and
+// its answer gives the end it keeps, which alone decides what a project start is given.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/BeginnersWingsRules.hpp"
+#include "game/net/NetManager.hpp"
+
+namespace game {
+
+namespace {
+
+// The saved end of the hour: -2 a new player's hour waits for the first tutorial, -1 it is over,
+// 0 it starts now.
+constexpr int64_t kOver = -1;
+constexpr int64_t kStartNow = 0;
+constexpr double kAboveTopBarEdge = 10;
+
+// Seconds of the hour that ends at `end` that have passed on the game clock.
+int32_t elapsedOf(int64_t end) {
+    const int64_t elapsed = Main::timeStampFromServer - (end - BeginnersWings::APPLY_TIME);
+    return static_cast<int32_t>(std::clamp<int64_t>(elapsed, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+// The box counts from the clock again; an hour found over hides it until home drops it.
+void countFromClock(BeginnersWings& box, int64_t end) {
+    box.elapsedTime = elapsedOf(end);
+    if (box.elapsedTime > BeginnersWings::APPLY_TIME) {
+        box.isEnabled = false;
+        box.setVisible(false);
+    }
+}
+
+// Tells the server that the hour starts and takes the end it keeps: an account whose hour
+// was had before gets its old end back, and the box comes down at home.
+void startOnServer(Main& m) {
+    if (!Root::netManager || !Main::userData) return;
+    platform::core::Weak<Main> self(&m);
+    Root::netManager->startBeginnersWings(*Main::userData, [self](const ServerAnswer& answer) {
+        Main* main = self.get();
+        const int64_t kept = answer.toInt64("endTimeBeginnersWings");
+        if (!main || !answer.equals("success", 1) || kept <= 0) return;
+        if (answer.number("serverTimeStamp"))
+            Main::timeStampFromServer = answer.toInt64("serverTimeStamp");
+        LocalSaveData::endTimeBeginnersWings(kept);
+        // Counted again as at its start, from the end the server keeps.
+        if (BeginnersWings* box = main->beginnersWings.get()) {
+            box->elapsedTime = elapsedOf(kept);
+            box->calcTimer();
+            if (!box->isEnabled) box->setVisible(false);
+        }
+    });
+}
+
+}  // namespace
+
+bool Main::isBeginnersWingsEnabled() const {
+    return beginnersWings && beginnersWings->isEnabled;
+}
+
+void Main::showBeginnersWings() {
+    if (beginnersWings) return;
+    int64_t end = LocalSaveData::endTimeBeginnersWings();
+    // A waiting or finished hour, or a save that holds no time, starts nothing.
+    if (end < kStartNow) return;
+    if (end == kStartNow) {
+        end = timeStampFromServer + BeginnersWings::APPLY_TIME;
+        LocalSaveData::endTimeBeginnersWings(end);
+        startOnServer(*this);
+    }
+
+    auto box = platform::core::makeRef<BeginnersWings>();
+    box->elapsedTime = elapsedOf(end);
+    box->calcTimer();
+    if (!box->isEnabled) {
+        box->dispose();
+        LocalSaveData::endTimeBeginnersWings(kOver);
+        projectTimeBonusRatio = BeginnersWingsRules::NO_BONUS;
+        return;
+    }
+    box->setPosition(std::floor((AppSettings::width - BeginnersWings::FULL_WIDTH) / 2),
+                     topbarHeight - kAboveTopBarEdge);
+    box->addEventListener(BeginnersWings::OPEN,
+                          [this](platform::display::Event&) { showBeginnersWingsInfo(); });
+    // Over everything of the game's own, under its dialogs.
+    platform::display::Sprite* holder = parent() ? parent() : this;
+    holder->addChild(box);
+    beginnersWings = box;
+    projectTimeBonusRatio = BeginnersWingsRules::BONUS_RATIO;
+}
+
+void Main::showBeginnersWingsInfo() {
+    alert(Root::SYS_TXT["ALERT_BEGINNERS_WING_1"]);
+}
+
+void Main::calcBeginnersWingsTimer() {
+    if (beginnersWings) beginnersWings->calcTimer();
+}
+
+void Main::showBeginnersWingsAtHome() {
+    if (!beginnersWings) return;
+    beginnersWings->setVisible(true);
+    beginnersWings->elapsedTime = elapsedOf(LocalSaveData::endTimeBeginnersWings());
+}
+
+void Main::resumeBeginnersWings() {
+    if (!isBeginnersWingsEnabled()) return;
+    countFromClock(*beginnersWings, LocalSaveData::endTimeBeginnersWings());
+}
+
+}  // namespace game
