@@ -7,6 +7,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "platform/anim/Juggler.hpp"
+#include "platform/display/Stage.hpp"
 
 namespace game {
 
@@ -41,7 +42,11 @@ void Main::storyHandler(int32_t dialogId, int32_t dialogOrder) {
             storyDialog->show(next->lines, Root::texture(StoryScene::facePicture(next->speaker)));
         });
     storyDialog->show(line->lines, Root::texture(StoryScene::facePicture(line->speaker)));
-    addChild(storyDialog);
+    // Over the open dialogs and a tutorial that waits, as the level-up window before it was.
+    if (auto* onStage = stage())
+        onStage->addChild(storyDialog);
+    else
+        addChild(storyDialog);
 }
 
 void Main::removeStoryDialogBox() {

@@ -193,9 +193,10 @@ TEST_F(StoryDialogScene, AScenesPlaceIsItsOwnAndANewSceneReplacesTheOld) {
     EXPECT_EQ(m.story.cursor(), rowsOf(2002)[1]);
     m.storyHandler(2004);
     EXPECT_EQ(lineShown(), table().row(rowsOf(2004)[0]).value("lines"));
+    auto& stage = harness().stage();
     int boxes = 0;
-    for (int i = 0; i < m.numChildren(); ++i)
-        if (m.getChildAt(i)->name() == "storyDialog") ++boxes;
+    for (int i = 0; i < stage.numChildren(); ++i)
+        if (stage.getChildAt(i)->name() == "storyDialog") ++boxes;
     EXPECT_EQ(boxes, 1);
     // A scene the table lacks leaves the one being told.
     m.storyHandler(2099);
