@@ -158,6 +158,8 @@ int runHeadless(const Options& options) {
     });
     auto relaunch = [&] {
         game.reset();
+        // A new process starts on an empty screen: what the old one put on it goes too.
+        harness.stage().removeChildren(0, -1, true);
         game::GameProcess::forgetProcessState();
         game = std::make_unique<game::GameProcess>(harness.stage(), harness.clock(), device);
     };

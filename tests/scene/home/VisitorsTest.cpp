@@ -79,6 +79,12 @@ TEST_P(VisitorTaps, TenTapsArePaidByTheServerAndSendTheVisitorAway) {
     const int64_t start = serverMoney();
     for (int tap = 1; tap <= 10; ++tap) {
         ASSERT_TRUE(harness().tap(GetParam())) << tap;
+        if (tap == 10) {
+            // The tenth tap sends it away at once; later seconds of the seed's roll may bring
+            // it again, so this is read before the clock moves on.
+            EXPECT_FALSE(visitor->visible());
+            EXPECT_FALSE(spy ? m.isSpyOn : m.isReporterOn);
+        }
         // Level 1: int(69 / 20) = 3 a tap.
         ASSERT_TRUE(runUntil([&] { return serverMoney() == start + 3 * tap; })) << tap;
         if (tap == 1) {
@@ -87,8 +93,6 @@ TEST_P(VisitorTaps, TenTapsArePaidByTheServerAndSendTheVisitorAway) {
         }
         for (int frame = 0; frame < 16; ++frame) harness().frame();
     }
-    EXPECT_FALSE(visitor->visible());
-    EXPECT_FALSE(spy ? m.isSpyOn : m.isReporterOn);
     EXPECT_EQ(paidTaps(GetParam().c_str()), 10);
     ASSERT_TRUE(
         runUntil([&] { return *m.gamerDataArray[0]->money == std::to_string(start + 30); }));
