@@ -27,6 +27,7 @@
 #include "game/net/UserData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
+#include "game/story/StoryScene.hpp"
 #include "game/tutorial/TutorialScript.hpp"
 #include "game/tutorial/TutorialSite.hpp"
 #include "game/utils/NumberFormat.hpp"
@@ -51,7 +52,9 @@
 #include "game/view/stock/StockListItem.hpp"
 #include "game/view/stock/TradeShopRow.hpp"
 #include "game/view/store/StoreWindow.hpp"
+#include "game/view/story/StoryDialog.hpp"
 #include "game/view/tower/TowerArt.hpp"
+#include "game/view/tutorial/IntroSlideShow.hpp"
 #include "game/view/wings/BeginnersWings.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Button.hpp"
@@ -286,7 +289,14 @@ public:
     // The level from the experience, into the bar; a rise opens the level-up window.
     void refreshGamerLevel();
     void showLevelUpWindow(int32_t level);
-    virtual void storyHandler(int32_t, int32_t = -1) {}  // the story dialog comes with the story
+    // --- The story (game/main/StoryDialog.cpp): scene `dialogId` from its first row, or from
+    // `dialogOrder` when that is not -1; a tap shows its next line, the last one closes it. A
+    // scene opened while another is up takes its place; one the table lacks opens nothing.
+    virtual void storyHandler(int32_t dialogId, int32_t dialogOrder = -1);
+    void removeStoryDialogBox();
+    // The scene being told, with its own place in the table, and its box while it is up.
+    StoryScene story;
+    platform::core::Ref<StoryDialog> storyDialog;
 
     // --- Home tower (game/main/HomeTower.cpp).
     // The first build of home after the load: the bars and the tower, scrolled to the lobby
@@ -812,7 +822,12 @@ public:
     bool closeUpperStartUpNotice();
     // Open notices, the upper last.
     std::vector<platform::core::Ref<EventPopUp>> startUpNotices;
-    virtual void introStart() {}  // a new player's intro
+    // --- A new player's intro (game/main/IntroSlides.cpp): the founder's story until the
+    // skip, which leads into the first tutorial. A returning player's load frees its picture.
+    virtual void introStart();
+    void skipIntro();
+    void freeIntroPicture();
+    platform::core::Ref<IntroSlideShow> introSlideShow;
     // The beginner's bonus box, started or resumed from the saved end of its hour; its tap
     // explains it (game/main/BeginnersWings.cpp).
     virtual void showBeginnersWings();
@@ -856,6 +871,8 @@ public:
     void onKey(platform::display::Event& event);
     // The back key and the app's activation and deactivation, once an account is in play.
     void activateListeners();
+    // The activation and deactivation alone: the intro takes them before the back key.
+    void activateAppListeners();
     virtual void resumeBeginnersWings();  // the bonus box counts the time away
     virtual void showWebVeiw(const std::string& url);
     void closeWebView();

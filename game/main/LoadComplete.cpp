@@ -242,6 +242,7 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
             showBeginnersWings();
         }
         isStaffTutorialEnd = isBankTutorialEnd = isStockTutorialEnd = true;
+        freeIntroPicture();
         bgmSoundPlay();
         activateListeners();
     }

@@ -161,6 +161,8 @@ void Main::endSession() {
     isStockSaleOut = false;
     removeTutorialDialogBox();
     removeTutorialFinger();
+    removeStoryDialogBox();
+    takeOff(introSlideShow);
     isTutorialOn = 0;
     isBlockAll = false;
     dialogStartOrder = 0;

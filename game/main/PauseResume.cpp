@@ -30,6 +30,14 @@ void withAnalytics(Call call) {
 }  // namespace
 
 void Main::activateListeners() {
+    activateAppListeners();
+    auto* onStage = stage() ? stage() : platform::display::Stage::current();
+    if (onStage && !onKeyListener_)
+        onKeyListener_ = onStage->addEventListener(platform::display::KeyboardEvent::KEY_DOWN,
+                                                   [this](Event& e) { onKey(e); });
+}
+
+void Main::activateAppListeners() {
     if (Root::app && !appListenersOn_) {
         appListenersOn_ = true;
         Root::app->addEventListener(platform::runtime::App::DEACTIVATE,
@@ -37,10 +45,6 @@ void Main::activateListeners() {
         Root::app->addEventListener(platform::runtime::App::ACTIVATE,
                                     [this](Event&) { activate(); });
     }
-    auto* onStage = stage() ? stage() : platform::display::Stage::current();
-    if (onStage && !onKeyListener_)
-        onKeyListener_ = onStage->addEventListener(platform::display::KeyboardEvent::KEY_DOWN,
-                                                   [this](Event& e) { onKey(e); });
 }
 
 void Main::deactivate() {

@@ -89,6 +89,12 @@ Main::EffectChannel Main::giftOpenSoundPlay() {
 }
 
 void Main::bgmSoundPlay() {
+    // The intro has music of its own, heard whatever the switch says.
+    if (introSlideShow) {
+        bgmSoundTransform = kLoopVolume;
+        startLoop(bgmSound, "IntroSoundLink", bgmSoundChannel, bgmSoundTransform);
+        return;
+    }
     bgmSoundTransform = isBgmOn ? kLoopVolume : 0;
     startLoop(bgmSound, "BgmSoundLink", bgmSoundChannel, bgmSoundTransform);
 }

@@ -253,6 +253,10 @@ bool AssetManager::registerFont(const std::string& family, const std::string& na
     return display::FontRegistry::registerFont(family, file->string());
 }
 
+bool AssetManager::removeTexture(const std::string& name) {
+    return textures_.erase(name) > 0;
+}
+
 void AssetManager::purge() {
     queue_.clear();
     files_.clear();

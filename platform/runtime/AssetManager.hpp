@@ -49,6 +49,10 @@ public:
     // or unreadable.
     bool registerFont(const std::string& family, const std::string& name) const;
 
+    // Forgets one picture, so that it is freed once nothing shows it any more; a later load
+    // of its folder brings it back. False when there is none of that name. An atlas region
+    // goes from the index, but its pixels stay with the atlas.
+    bool removeTexture(const std::string& name);
     // Drops every loaded asset and the queue.
     void purge();
 

@@ -290,7 +290,7 @@ void ScrollContainer::advance(double seconds) {
         finishScrolling();
         return;
     }
-    double eased = anim::Transitions::apply(anim::Transition::EaseOut, ratio);
+    double eased = anim::Transitions::apply(tweenTransition_, ratio);
     moveTo(tweenFromX_ + (tweenToX_ - tweenFromX_) * eased,
            tweenFromY_ + (tweenToY_ - tweenFromY_) * eased);
 }
@@ -312,13 +312,14 @@ void ScrollContainer::advanceThrow(double seconds) {
     }
 }
 
-void ScrollContainer::startTween(double x, double y, double seconds) {
+void ScrollContainer::startTween(double x, double y, double seconds, anim::Transition transition) {
     tweenFromX_ = scrollX_;
     tweenFromY_ = scrollY_;
     tweenToX_ = x;
     tweenToY_ = y;
     tweenTime_ = 0;
     tweenDuration_ = seconds;
+    tweenTransition_ = transition;
     motion_ = Motion::Tween;
     startScrolling();
 }
@@ -331,7 +332,8 @@ void ScrollContainer::stopScrolling() {
     finishScrolling();
 }
 
-void ScrollContainer::scrollToPosition(double x, double y, double seconds) {
+void ScrollContainer::scrollToPosition(double x, double y, double seconds,
+                                       anim::Transition transition) {
     touchDown_ = dragging_ = false;
     x = clampTo(x, maxHorizontalScrollPosition());
     y = clampTo(y, maxVerticalScrollPosition());
@@ -341,7 +343,7 @@ void ScrollContainer::scrollToPosition(double x, double y, double seconds) {
         finishScrolling();
         return;
     }
-    startTween(x, y, seconds);
+    startTween(x, y, seconds, transition);
 }
 
 void ScrollContainer::startScrolling() {

@@ -6,6 +6,7 @@
 // move, "scroll" on every change of position, "scrollComplete" when it comes to rest.
 #include <deque>
 
+#include "platform/anim/Transitions.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TouchEvent.hpp"
 #include "platform/ui/ScrollPolicy.hpp"
@@ -84,8 +85,10 @@ public:
     // The content stays where it is now (inside its limits); a finger still down no longer
     // drags it.
     void stopScrolling();
-    // Moves the content there over `seconds` (0: at once), easing out; limits apply.
-    void scrollToPosition(double x, double y, double seconds = 0.5);
+    // Moves the content there over `seconds` (0: at once) along `transition`; limits apply.
+    // A finger on the content, or a scroll policy turned off, stops it.
+    void scrollToPosition(double x, double y, double seconds = 0.5,
+                          anim::Transition transition = anim::Transition::EaseOut);
 
     display::Rectangle bounds(const display::DisplayObject* space) const override;
     display::DisplayObject* hitTest(display::Point local) override;
@@ -113,7 +116,8 @@ private:
     void letGo();
     void advance(double seconds);
     void advanceThrow(double seconds);
-    void startTween(double x, double y, double seconds);
+    void startTween(double x, double y, double seconds,
+                    anim::Transition transition = anim::Transition::EaseOut);
     void settle();
     void startScrolling();
     void finishScrolling();
@@ -150,6 +154,7 @@ private:
     double velocityX_ = 0, velocityY_ = 0;
     double tweenFromX_ = 0, tweenFromY_ = 0, tweenToX_ = 0, tweenToY_ = 0;
     double tweenTime_ = 0, tweenDuration_ = 0;
+    anim::Transition tweenTransition_ = anim::Transition::EaseOut;
 };
 
 }  // namespace platform::ui

@@ -155,6 +155,14 @@ void GameScene::leaveBeginnersRoad() {
     game::LocalSaveData::endTimeBeginnersWings(-1);
 }
 
+bool GameScene::tellStoryThrough() {
+    if (!main() || !main()->storyDialog) return false;
+    // No scene of the story runs longer than this.
+    for (int tap = 0; tap < 50 && main()->storyDialog; ++tap)
+        if (!harness_->tap("storyBlockQuad")) return false;
+    return !main()->storyDialog;
+}
+
 bool GameScene::returningPlayer(
     const std::string& language,
     const std::function<void(server::Database&, int64_t account)>& seed) {

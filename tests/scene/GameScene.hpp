@@ -63,6 +63,9 @@ protected:
     int64_t serverValue(const std::string& sql, int64_t missing = -1);
 
     void leaveBeginnersRoad();
+    // Taps the story that follows a level-up through to its end; false when none is up or it
+    // does not close.
+    bool tellStoryThrough();
     // A local server on the scene's database, on `clock` (none: its own).
     void startServer(const platform::runtime::Clock* clock);
 

@@ -204,6 +204,11 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
         look(screen.name, screen.coversTheGame);
         backHome();
     }
+    // A scene of the story over home; told through, it leaves home as it was.
+    main()->storyHandler(2012);
+    harness().frame();
+    look("story", true);
+    ASSERT_TRUE(tellStoryThrough());
     // The window a level-up brings.
     main()->showLevelUpWindow(2);
     harness().frame();

@@ -93,6 +93,10 @@ TEST_F(TopBarLevelScene, ARiseOpensOneWindowWhoseRewardTheBarTakes) {
     EXPECT_EQ(gamer().cube, "8");
     EXPECT_EQ(main()->moneyNumText->text(), "124,000");
     EXPECT_EQ(main()->cubeNumText->text(), "8");
+    // The story of the level reached follows the reward; told through, home takes taps again.
+    EXPECT_EQ(main()->story.sceneId(), 2009);
+    ASSERT_TRUE(tellStoryThrough());
+    EXPECT_TRUE(harness().tap("rankingBtn"));
 }
 
 TEST_F(TopBarLevelScene, FallsAndReturnsToSeenLevelsOpenNothing) {

@@ -219,6 +219,24 @@ TEST(AssetManifest, DrawsEveryStaffMemberAndBuildingOfBothEditions) {
     }
 }
 
+// The story shows the face of each line's speaker, and the CEO's at every grade he reaches.
+TEST(AssetManifest, DrawsTheFaceOfEveryStorySpeakerOfBothEditions) {
+    std::set<std::string> pictures;
+    for (const auto& p : expandPictures(manifest())) pictures.insert(p.name);
+    for (const auto& edition : kEditions) {
+        pugi::xml_document doc;
+        const std::string file = TB_SOURCE_DIR "/data/" + edition + "/storyXML.xml";
+        ASSERT_TRUE(doc.load_file(file.c_str())) << file;
+        std::set<long> speakers{1001, 2001, 3001, 4001, 5001};
+        for (const auto& row : doc.document_element().children("dialog"))
+            speakers.insert(row.child("char").text().as_llong());
+        EXPECT_GT(speakers.size(), 5u) << file;
+        for (long id : speakers)
+            EXPECT_TRUE(pictures.count("staff" + std::to_string(id) + "_01"))
+                << edition << ": " << id;
+    }
+}
+
 // What the build made: every picture as a PNG of its own or a region inside its atlas.
 TEST(AssetFolders, HoldEveryPictureOfTheManifest) {
     const fs::path root = TB_BINARY_DIR "/assets";

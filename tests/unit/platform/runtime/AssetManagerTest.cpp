@@ -105,6 +105,28 @@ TEST_F(AssetManagerTest, UnknownNamesGiveAPlaceholderAndASilentSound) {
     EXPECT_FALSE(silent->play()->playing());
 }
 
+TEST_F(AssetManagerTest, ARemovedPictureIsFreedOnceNothingShowsItAndALoadBringsItBack) {
+    AssetManager assets(mixer);
+    assets.enqueue(root() / "graphics");
+    loadAll(assets);
+    Ref<Texture> shown = assets.getTexture("bg_popup");
+    platform::core::Weak<Texture> watched(shown);
+
+    EXPECT_TRUE(assets.removeTexture("bg_popup"));
+    EXPECT_FALSE(assets.hasTexture("bg_popup"));
+    EXPECT_TRUE(assets.getTexture("bg_popup")->isPlaceholder());
+    EXPECT_FALSE(assets.removeTexture("bg_popup")) << "gone already";
+    EXPECT_FALSE(assets.removeTexture("noSuchPicture"));
+    EXPECT_EQ(watched.get(), shown.get()) << "what shows it keeps it";
+    shown = nullptr;
+    EXPECT_EQ(watched.get(), nullptr) << "then it is freed";
+    EXPECT_TRUE(assets.hasTexture("walk_01")) << "the others stay";
+
+    assets.enqueue(root() / "graphics");
+    loadAll(assets);
+    EXPECT_FALSE(assets.getTexture("bg_popup")->isPlaceholder());
+}
+
 TEST_F(AssetManagerTest, BrokenFilesAreSkippedAndTheLoadStillFinishes) {
     writeText(root() / "bad/broken.png", "not a png");
     writeText(root() / "bad/garbled.atlas.json", "{\"image\": ");

@@ -223,6 +223,38 @@ INSTANTIATE_TEST_SUITE_P(Animation, ScrollTo,
                                            ScrollToCase{0.5, 1200, 1200},
                                            ScrollToCase{1, 9999, 1600}));
 
+// A slow scroll along a chosen curve: evenly, it is a quarter of the way after a quarter of
+// the time; the default eases out and is well past it.
+TEST(ScrollContainer, ScrollToPositionFollowsItsTransition) {
+    struct Case {
+        platform::anim::Transition transition;
+        double afterAQuarter;  // of 1200 in 80 seconds
+    };
+    for (const Case& c : {Case{platform::anim::Transition::Linear, 300},
+                          Case{platform::anim::Transition::EaseOut, 693.75}}) {
+        Tower t;
+        t.container->scrollToPosition(0, 1200, 80, c.transition);
+        t.run(20);
+        EXPECT_NEAR(t.container->verticalScrollPosition(), c.afterAQuarter, 1);
+        EXPECT_TRUE(t.container->isScrolling());
+        t.run(60);
+        EXPECT_DOUBLE_EQ(t.container->verticalScrollPosition(), 1200);
+        EXPECT_FALSE(t.container->isScrolling());
+    }
+}
+
+TEST(ScrollContainer, PolicyOffStopsAnAnimatedScroll) {
+    Tower t;
+    t.container->scrollToPosition(0, 1500, 100, platform::anim::Transition::Linear);
+    t.run(10);
+    t.container->setVerticalScrollPolicy(ScrollPolicy::Off);
+    const double there = t.container->verticalScrollPosition();
+    EXPECT_NEAR(there, 150, 1);
+    EXPECT_FALSE(t.container->isScrolling());
+    t.run(100);
+    EXPECT_EQ(t.container->verticalScrollPosition(), there);
+}
+
 TEST(ScrollContainer, StopScrollingHoldsTheContentWhereItIs) {
     Tower t;
     t.container->scrollToPosition(0, 1000, 1);

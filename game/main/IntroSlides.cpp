@@ -1,0 +1,69 @@
+// A new player's intro: the founder's story with its own music over the home screen the load
+// has built, until the skip, which starts the first guided tutorial. The app's activation and
+// deactivation are heard from its start; the back key only from the skip on.
+#include <nlohmann/json.hpp>
+
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "platform/anim/Juggler.hpp"
+#include "platform/runtime/App.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int32_t kFirstTutorial = 1001;
+// The applicant who waits in the lobby for the tutorial's first hire.
+constexpr const char* kTutorialApplicant = "1002";
+
+}  // namespace
+
+void Main::introStart() {
+    if (introSlideShow) return;
+    activateAppListeners();
+    const double adStrip = AppSettings::isAdOn ? AD_HEIGHT : 0;
+    const std::string ceoName =
+        gamerDataArray.empty() ? "" : gamerDataArray[0]->ceoName.value_or("");
+    const double resolution =
+        IntroSlideShow::textResolution(Root::app ? Root::app->screenDpi() : 0, AppSettings::ratio);
+    introSlideShow = platform::core::makeRef<IntroSlideShow>(
+        AppSettings::width, stageHeightNow(), adStrip, Root::SYS_TXT["INTRO_SLIDE_TEXT_0"],
+        Root::SYS_TXT["INTRO_SLIDE_TEXT_1"] + ceoName + Root::SYS_TXT["INTRO_SLIDE_TEXT_2"],
+        resolution, [this] { skipIntro(); });
+    // With the intro up, the music is the intro's.
+    bgmSoundPlay();
+    addChild(introSlideShow);
+    introSlideShow->start();
+}
+
+void Main::skipIntro() {
+    if (!introSlideShow) return;
+    if (bgmSoundChannel) bgmSoundChannel->stop();
+    introSlideShow->stop();
+    freeIntroPicture();
+    platform::anim::Juggler::removeEverywhere(introSlideShow.get());
+    introSlideShow->removeFromParent(true);
+    introSlideShow = nullptr;
+    bgmSoundPlay();
+
+    if (keepApplicantIdArray.empty())
+        keepApplicantIdArray.push_back(kTutorialApplicant);
+    else
+        keepApplicantIdArray[0] = kTutorialApplicant;
+    auto& save = LocalSaveData::getData();
+    save.setList("keepApplicantIdArray", nlohmann::json(keepApplicantIdArray));
+    save.flush();
+
+    isBlockAll = true;
+    tutorialStart(kFirstTutorial);
+    isTutorialOn = 1;
+    activateListeners();
+}
+
+void Main::freeIntroPicture() {
+    if (Root::assets) Root::assets->removeTexture(IntroSlideShow::PICTURE);
+}
+
+}  // namespace game
