@@ -1,0 +1,53 @@
+// A level reached while the first tutorial waits for a tap: its scene of the story is told over
+// the secretary's box and leaves the tutorial at the row it was on.
+#include "game/app/LocalSaveData.hpp"
+#include "platform/display/TextField.hpp"
+#include "server/Database.hpp"
+#include "tests/scene/GameScene.hpp"
+
+namespace scene {
+namespace {
+
+class StoryDuringTutorial : public GameScene {};
+
+TEST_F(StoryDuringTutorial, ALevelUpInTheFirstTutorialTellsItsSceneAndLeavesTheTutorialsRow) {
+    beginnersRoad_ = true;
+    launch("ko");
+    ASSERT_TRUE(runUntilTitle());
+    ASSERT_TRUE(touchTitle());
+    ASSERT_TRUE(signUp("learner1", "secret1", "Brookworks", "Dana"));
+    ASSERT_TRUE(runUntilHome());
+    ASSERT_TRUE(harness().tap("skipBtn"));
+    game::Main& m = *main();
+    ASSERT_EQ(game::Main::isTutorialOn, 1);
+    ASSERT_TRUE(harness().find("tutorialBlockQuad"));
+    // A talk row a few taps in.
+    ASSERT_TRUE(harness().tap("tutorialBlockQuad"));
+    ASSERT_TRUE(harness().tap("tutorialBlockQuad"));
+    const int32_t row = m.dialogStartOrder;
+    const std::string line = m.dialogText->text();
+
+    // The company reaches level 2: its reward, then its scene.
+    {
+        server::Database db((dataFolder_ / "server.db").string());
+        db.prepare("UPDATE accounts SET exp = 1000").run();
+    }
+    m.gamerDataArray[0]->gamerExp = "1000";
+    m.refreshGamerLevel();
+    ASSERT_TRUE(harness().tap("confirmBtn"));
+    ASSERT_TRUE(runUntil([&] { return m.storyDialog && !busy(); }));
+    EXPECT_EQ(m.story.sceneId(), 2002);
+    while (m.storyDialog) {
+        EXPECT_EQ(m.dialogStartOrder, row);
+        ASSERT_TRUE(harness().tap("storyBlockQuad"));
+    }
+
+    // The secretary picks up where she was.
+    EXPECT_EQ(m.dialogStartOrder, row);
+    EXPECT_EQ(m.dialogText->text(), line);
+    ASSERT_TRUE(harness().tap("tutorialBlockQuad"));
+    EXPECT_EQ(m.dialogStartOrder, row + 1);
+}
+
+}  // namespace
+}  // namespace scene
