@@ -700,6 +700,8 @@ public:
     // The guided tutorial's next row, after the action that the pointed control stood for; only
     // while the finger points at that control (game/main/Tutorial.cpp).
     void tutorialStep(TutorialSite site);
+    // A project finished, by cubes or by the clock: the first tutorial goes on to its reward.
+    void tutorialProjectFinished();
 
     // --- Project cycle (game/main/ProjectCycle.cpp): start, start on every idle floor, the
     // finish report, the cube finish and the collection; the CEO's forms

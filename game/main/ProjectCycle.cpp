@@ -289,7 +289,7 @@ void Main::projectFinish(int32_t _projectNum) {
                 m->removeOfficeControlWindow();
                 m->drawOfficeControlView(floor);
             }
-            m->tutorialStep(TutorialSite::PROJECT_FINISH_YES);
+            m->tutorialProjectFinished();
         });
 }
 

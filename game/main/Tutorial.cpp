@@ -4,6 +4,8 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/main/AlertQuestion.hpp"
+#include "game/tutorial/PointingCases.hpp"
 #include "game/tutorial/TutorialProgress.hpp"
 #include "game/view/component/TouchBlockQuad.hpp"
 #include "game/view/figures/FigureArt.hpp"
@@ -179,6 +181,28 @@ void Main::tutorialStep(TutorialSite site) {
     const TutorialScript script(xmlData->dialogXML());
     if (!TutorialProgress::expects(script, dialogStartOrder, tutorialDialogId, site)) return;
     goNextTutorial(tutorialDialogId);
+}
+
+void Main::tutorialProjectFinished() {
+    if (!xmlData || isTutorialOn == TutorialProgress::OFF) return;
+    const TutorialScript script(xmlData->dialogXML());
+    const int32_t id = tutorialDialogId;
+    const auto at = [&](TutorialSite site) {
+        return TutorialProgress::expects(script, dialogStartOrder, id, site);
+    };
+    if (!at(TutorialSite::PROJECT_FINISH_NOW) && !at(TutorialSite::PROJECT_FINISH_YES)) return;
+    // The clock was first: the finish-now button and its cube question went with the running
+    // project, so the secretary goes on as after the cube finish.
+    if (at(TutorialSite::PROJECT_FINISH_NOW)) {
+        const PointingCase* yes = PointingCases::find(id, TutorialSite::PROJECT_FINISH_YES);
+        const auto row = yes ? script.pointingRowOf(id, yes->indicate) : std::nullopt;
+        if (!row) return;
+        dialogStartOrder = *row;
+    }
+    const auto open = questions_;
+    for (const auto& question : open)
+        if (auto* asked = dynamic_cast<AlertQuestion*>(question.get())) asked->no(false);
+    tutorialStep(TutorialSite::PROJECT_FINISH_YES);
 }
 
 void Main::startCampusTutorial() {

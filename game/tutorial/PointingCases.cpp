@@ -104,6 +104,13 @@ const PointingCase* PointingCases::find(int32_t dialogId, int32_t indicate) {
     return found == std::end(kCases) ? nullptr : found;
 }
 
+const PointingCase* PointingCases::find(int32_t dialogId, TutorialSite site) {
+    const auto* found = std::find_if(std::begin(kCases), std::end(kCases), [&](const auto& c) {
+        return c.dialogId == dialogId && c.site == site;
+    });
+    return found == std::end(kCases) ? nullptr : found;
+}
+
 PointingLayout PointingCases::layOut(const PointingCase& pointing, const PointingFrame& frame) {
     using platform::display::Rectangle;
     const double l = pointing.left, r = pointing.right;

@@ -63,6 +63,8 @@ class PointingCases {
 public:
     // The case of a pointing row; none for a pair that no script holds.
     static const PointingCase* find(int32_t dialogId, int32_t indicate);
+    // The case of a tutorial that points at that control; none when it points elsewhere.
+    static const PointingCase* find(int32_t dialogId, TutorialSite site);
     // The bottom band reaches the stage's real bottom however tall the screen; without a band
     // the fourth piece is a dot in the corner that covers nothing of use.
     static PointingLayout layOut(const PointingCase& pointing, const PointingFrame& frame);

@@ -129,6 +129,32 @@ TEST_F(FirstStepsScene, TheClocksOwnFinishOfTheProjectMovesNothing) {
     EXPECT_NE(harness().find("tutorialDialogText"), nullptr);
 }
 
+// The clock finishes the project while the finger points at its finish: at the finish-now
+// button, or at the Yes of its cube question. That finish takes both away, so the secretary goes
+// on to the reward, with no question left over the floor.
+class ClockFirstScene : public TutorialScene, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(ClockFirstScene, TheClocksFinishUnderTheFingerLeadsOnToTheReward) {
+    newPlayer();
+    playSteps(1, 13);
+    if (GetParam() == 15) ASSERT_TRUE(playStep(14));
+    ASSERT_TRUE(talkToFinger());
+    ASSERT_EQ(pointedStep(), GetParam());
+    ASSERT_TRUE(runUntil(
+        [&] {
+            serverClock().advance(10);
+            harness().advance(10);
+            return main()->projectCompleteArray[0] == 1 && !busy();
+        },
+        600));
+    EXPECT_FALSE(main()->isWindowOpen()) << "no question left up";
+    ASSERT_TRUE(talkToFinger());
+    EXPECT_EQ(pointedStep(), 16);
+    EXPECT_TRUE(playStep(16)) << "the reward is collected through the hole";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ClockFirstScene, ::testing::Values(14, 15));
+
 class WholeRoadScene : public TutorialScene, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(WholeRoadScene, TheFirstStepsEndWithTheBeginnersBonus) {
