@@ -700,8 +700,14 @@ public:
     // The guided tutorial's next row, after the action that the pointed control stood for; only
     // while the finger points at that control (game/main/Tutorial.cpp).
     void tutorialStep(TutorialSite site);
-    // A project finished, by cubes or by the clock: the first tutorial goes on to its reward.
-    void tutorialProjectFinished();
+    // A project or the floor under construction finished, by cubes or by the clock: the first
+    // tutorial goes on past its finish-now button and cube question (`yes` names which).
+    void tutorialFinished(TutorialSite yes);
+    // A cube finish was refused under the finger: the secretary asks again for the finish-now
+    // button, whose question prices the time left afresh.
+    void tutorialFinishRefused(TutorialSite yes);
+    // What a finish-now step or its cube question's Yes would point at is finished already.
+    bool finishedAlready(TutorialSite site) const;
 
     // --- Project cycle (game/main/ProjectCycle.cpp): start, start on every idle floor, the
     // finish report, the cube finish and the collection; the CEO's forms
@@ -852,6 +858,8 @@ public:
     void onTutorialTouch(platform::display::Event& event);
     void showTutorialRow(const TutorialScript& script);
     void endTutorial(int32_t dialogId);
+    // Moves the tutorial on from the Yes of a cube question, with no question left up.
+    void passFinishSteps(const TutorialScript& script, TutorialSite yesSite);
     // Adds a piece of the tutorial over everything, the open dialogs included.
     void addOverDialogs(const ObjectRef& piece);
     // The three- and seven-day reminders (game/main/Notifications.cpp).

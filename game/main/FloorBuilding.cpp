@@ -88,8 +88,10 @@ void Main::usingCubeForBuild(int32_t cubeNum) {
             if (!gamerDataArray.empty()) gamerDataArray[0]->cube = answer.text("gamerCube");
             if (cubeNumText) cubeNumText->setText(numberFormat(answer.text("gamerCube")));
             buildOfficeFinish(currentMaxFloorNum);
-        } else if (answer.equals("success", 2)) {
-            alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
+        } else {
+            // The alert lies over the secretary's box, so the player can close it.
+            tutorialFinishRefused(TutorialSite::BUILD_FINISH_YES);
+            if (answer.equals("success", 2)) alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
         }
         // After the finish has shown its own wait, so the screen never comes free in between.
         Root::showBusyIndicator(false);
@@ -114,7 +116,7 @@ void Main::buildOfficeFinish(int32_t x) {
             createMainAgain();
             show(allWorkBtn, false);
             show(allMoneyGetBtn, false);
-            tutorialStep(TutorialSite::BUILD_FINISH_YES);
+            tutorialFinished(TutorialSite::BUILD_FINISH_YES);
         }
         if (opened == kParkingFloors) alert(Root::SYS_TXT["ALERT_GET_PARKINGLOT"]);
     });

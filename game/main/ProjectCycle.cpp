@@ -289,7 +289,7 @@ void Main::projectFinish(int32_t _projectNum) {
                 m->removeOfficeControlWindow();
                 m->drawOfficeControlView(floor);
             }
-            m->tutorialProjectFinished();
+            m->tutorialFinished(TutorialSite::PROJECT_FINISH_YES);
         });
 }
 
@@ -306,8 +306,10 @@ void Main::usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum) {
                 setText(m->cubeNumText, numberFormat(answer.text("gamerCube")));
                 // The finish report's own wait keeps the busy sign up until it is answered.
                 m->projectFinish(answer.toInt("projectOrder"));
-            } else if (m && answer.equals("success", 2)) {
-                m->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
+            } else if (m) {
+                // The alert lies over the secretary's box, so the player can close it.
+                m->tutorialFinishRefused(TutorialSite::PROJECT_FINISH_YES);
+                if (answer.equals("success", 2)) m->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
             }
             Root::showBusyIndicator(false);
         });

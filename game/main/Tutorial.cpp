@@ -128,6 +128,25 @@ void Main::tutorialStart(int32_t dialogId, int32_t dialogOrder) {
                                         [this](Event& event) { onTutorialTouch(event); });
 }
 
+namespace {
+
+// A finish-now button and the Yes of its cube question, pointed at one after the other.
+struct FinishSteps {
+    TutorialSite finishNow, yes;
+};
+constexpr FinishSteps kFinishSteps[] = {
+    {TutorialSite::PROJECT_FINISH_NOW, TutorialSite::PROJECT_FINISH_YES},
+    {TutorialSite::BUILD_FINISH_NOW, TutorialSite::BUILD_FINISH_YES},
+};
+
+const FinishSteps* finishStepsOf(TutorialSite site) {
+    for (const FinishSteps& steps : kFinishSteps)
+        if (site == steps.finishNow || site == steps.yes) return &steps;
+    return nullptr;
+}
+
+}  // namespace
+
 void Main::onTutorialTouch(Event& event) {
     auto* touch = dynamic_cast<TouchEvent*>(&event);
     if (!touch || touch->phase() != TouchPhase::Ended || !xmlData) return;
@@ -147,7 +166,13 @@ void Main::showTutorialRow(const TutorialScript& script) {
         if (piece) piece->setVisible(talk);
     if (dialogText)
         dialogText->setText(talk ? script.lineAt(dialogStartOrder, ceoName(*this)) : "");
-    if (!talk) showFinger(tutorialDialogId, script.indicateAt(dialogStartOrder));
+    if (talk) return;
+    const int32_t indicate = script.indicateAt(dialogStartOrder);
+    if (const PointingCase* pointing = PointingCases::find(tutorialDialogId, indicate);
+        pointing && finishedAlready(pointing->site))
+        if (const FinishSteps* steps = finishStepsOf(pointing->site))
+            return passFinishSteps(script, steps->yes);
+    showFinger(tutorialDialogId, indicate);
 }
 
 void Main::endTutorial(int32_t dialogId) {
@@ -183,26 +208,62 @@ void Main::tutorialStep(TutorialSite site) {
     goNextTutorial(tutorialDialogId);
 }
 
-void Main::tutorialProjectFinished() {
+bool Main::finishedAlready(TutorialSite site) const {
+    switch (site) {
+        case TutorialSite::PROJECT_FINISH_NOW:
+        case TutorialSite::PROJECT_FINISH_YES:
+            // The first tutorial runs floor 1's first project.
+            return projectStartTimeArray.empty() || projectStartTimeArray[0] == -1 ||
+                   (!projectCompleteArray.empty() && projectCompleteArray[0] == 1);
+        case TutorialSite::BUILD_FINISH_NOW:
+        case TutorialSite::BUILD_FINISH_YES:
+            return floorOpenInfoArray.size() < 2 || floorOpenInfoArray[1].isOfficeOpen == 1;
+        default:
+            return false;
+    }
+}
+
+void Main::tutorialFinished(TutorialSite yes) {
     if (!xmlData || isTutorialOn == TutorialProgress::OFF) return;
     const TutorialScript script(xmlData->dialogXML());
-    const int32_t id = tutorialDialogId;
-    const auto at = [&](TutorialSite site) {
-        return TutorialProgress::expects(script, dialogStartOrder, id, site);
+    const FinishSteps* steps = finishStepsOf(yes);
+    if (!steps) return;
+    const auto rowOf = [&](TutorialSite site) -> std::optional<int32_t> {
+        const PointingCase* pointing = PointingCases::find(tutorialDialogId, site);
+        return pointing ? script.pointingRowOf(tutorialDialogId, pointing->indicate) : std::nullopt;
     };
-    if (!at(TutorialSite::PROJECT_FINISH_NOW) && !at(TutorialSite::PROJECT_FINISH_YES)) return;
-    // The clock was first: the finish-now button and its cube question went with the running
-    // project, so the secretary goes on as after the cube finish.
-    if (at(TutorialSite::PROJECT_FINISH_NOW)) {
-        const PointingCase* yes = PointingCases::find(id, TutorialSite::PROJECT_FINISH_YES);
-        const auto row = yes ? script.pointingRowOf(id, yes->indicate) : std::nullopt;
-        if (!row) return;
-        dialogStartOrder = *row;
-    }
+    // From the finger on the finish-now button to the one on its question's Yes.
+    const auto first = rowOf(steps->finishNow), last = rowOf(steps->yes);
+    if (!first || !last || dialogStartOrder < *first || dialogStartOrder > *last) return;
+    passFinishSteps(script, steps->yes);
+}
+
+void Main::tutorialFinishRefused(TutorialSite yes) {
+    if (!xmlData || isTutorialOn == TutorialProgress::OFF) return;
+    const TutorialScript script(xmlData->dialogXML());
+    const FinishSteps* steps = finishStepsOf(yes);
+    if (!steps || !TutorialProgress::expects(script, dialogStartOrder, tutorialDialogId, yes))
+        return;
+    const PointingCase* finishNow = PointingCases::find(tutorialDialogId, steps->finishNow);
+    const auto row =
+        finishNow ? script.pointingRowOf(tutorialDialogId, finishNow->indicate) : std::nullopt;
+    // The talk that leads to the finish-now button comes again.
+    if (!row || *row < 1) return;
+    dialogStartOrder = *row - 2;
+    goNextTutorial(tutorialDialogId);
+}
+
+void Main::passFinishSteps(const TutorialScript& script, TutorialSite yesSite) {
+    // The clock may have been first: the finish-now button and its cube question went with
+    // what they would finish, so the secretary goes on as after the cube finish.
+    const PointingCase* yes = PointingCases::find(tutorialDialogId, yesSite);
+    const auto row = yes ? script.pointingRowOf(tutorialDialogId, yes->indicate) : std::nullopt;
+    if (!row) return;
+    dialogStartOrder = *row;
     const auto open = questions_;
     for (const auto& question : open)
         if (auto* asked = dynamic_cast<AlertQuestion*>(question.get())) asked->no(false);
-    tutorialStep(TutorialSite::PROJECT_FINISH_YES);
+    goNextTutorial(tutorialDialogId);
 }
 
 void Main::startCampusTutorial() {

@@ -5,6 +5,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "server/Database.hpp"
 #include "tests/scene/tutorial/TutorialScene.hpp"
 
 namespace scene {
@@ -129,31 +130,79 @@ TEST_F(FirstStepsScene, TheClocksOwnFinishOfTheProjectMovesNothing) {
     EXPECT_NE(harness().find("tutorialDialogText"), nullptr);
 }
 
-// The clock finishes the project while the finger points at its finish: at the finish-now
-// button, or at the Yes of its cube question. That finish takes both away, so the secretary goes
-// on to the reward, with no question left over the floor.
-class ClockFirstScene : public TutorialScene, public ::testing::WithParamInterface<int32_t> {};
+// The clock finishes the project or the floor under construction before the player's cube
+// finish: before the finger points at the finish-now button, while it does, or at the Yes of the
+// cube question. That finish takes both away, so the secretary goes on as after a cube finish,
+// with no question left over the screen.
+struct ClockFinish {
+    const char* name;
+    int32_t playedTo;   // the last step played before the clock's finish
+    int32_t pointedAt;  // the step the finger shows then; 0 while she still talks
+    bool floor;         // the floor under construction, else the running project
+    int32_t next;       // the step pointed at next; 0 when the tutorial's talk then runs out
+};
 
-TEST_P(ClockFirstScene, TheClocksFinishUnderTheFingerLeadsOnToTheReward) {
+class ClockFirstScene : public TutorialScene, public ::testing::WithParamInterface<ClockFinish> {};
+
+TEST_P(ClockFirstScene, TheClocksFinishLeadsOnAsACubeFinishWould) {
+    const ClockFinish& p = GetParam();
     newPlayer();
-    playSteps(1, 13);
-    if (GetParam() == 15) ASSERT_TRUE(playStep(14));
-    ASSERT_TRUE(talkToFinger());
-    ASSERT_EQ(pointedStep(), GetParam());
+    playSteps(1, p.playedTo);
+    if (p.pointedAt != 0) {
+        ASSERT_TRUE(talkToFinger());
+        ASSERT_EQ(pointedStep(), p.pointedAt);
+    }
+    Main& m = *main();
     ASSERT_TRUE(runUntil(
         [&] {
             serverClock().advance(10);
             harness().advance(10);
-            return main()->projectCompleteArray[0] == 1 && !busy();
+            const bool done = p.floor ? m.floorOpenInfoArray[1].isOfficeOpen == 1
+                                      : m.projectCompleteArray[0] == 1;
+            return done && !busy();
         },
         600));
-    EXPECT_FALSE(main()->isWindowOpen()) << "no question left up";
+    EXPECT_FALSE(m.isWindowOpen()) << "no question left up";
+    if (p.next == 0) {
+        EXPECT_FALSE(talkToFinger()) << "the talk runs out";
+        EXPECT_EQ(Main::isTutorialOn, 2);
+        return;
+    }
     ASSERT_TRUE(talkToFinger());
-    EXPECT_EQ(pointedStep(), 16);
-    EXPECT_TRUE(playStep(16)) << "the reward is collected through the hole";
+    EXPECT_EQ(pointedStep(), p.next);
+    EXPECT_TRUE(playStep(p.next));
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, ClockFirstScene, ::testing::Values(14, 15));
+INSTANTIATE_TEST_SUITE_P(Finishes, ClockFirstScene,
+                         ::testing::Values(ClockFinish{"projectInTheTalk", 13, 0, false, 16},
+                                           ClockFinish{"projectUnderTheFinger", 13, 14, false, 16},
+                                           ClockFinish{"projectAtTheQuestion", 14, 15, false, 16},
+                                           ClockFinish{"projectInTheQuestionsTalk", 14, 0, false,
+                                                       16},
+                                           ClockFinish{"floorInTheTalk", 19, 0, true, 0},
+                                           ClockFinish{"floorUnderTheFinger", 19, 20, true, 0},
+                                           ClockFinish{"floorAtTheQuestion", 20, 21, true, 0},
+                                           ClockFinish{"floorInTheQuestionsTalk", 20, 0, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Yes of a cube finish that the server refuses: the question is gone, so the secretary asks for
+// the finish-now button again.
+TEST_F(FirstStepsScene, ARefusedCubeFinishLeadsBackToTheFinishButton) {
+    newPlayer();
+    playSteps(1, 14);
+    ASSERT_TRUE(talkToFinger());
+    ASSERT_EQ(pointedStep(), 15);
+    {
+        server::Database db((dataFolder_ / "server.db").string());
+        db.prepare("UPDATE accounts SET cube = 0").run();
+    }
+    ASSERT_TRUE(tapHole());
+    EXPECT_FALSE(fingerShown());
+    // A shortage is told over the box; the player closes it.
+    if (harness().find("closeBtnOnAlert")) ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
+    ASSERT_TRUE(talkToFinger());
+    EXPECT_EQ(pointedStep(), 14);
+}
 
 class WholeRoadScene : public TutorialScene, public ::testing::WithParamInterface<const char*> {};
 
@@ -172,6 +221,12 @@ TEST_P(WholeRoadScene, TheFirstStepsEndWithTheBeginnersBonus) {
                 (shots / ("step" + std::to_string(step) + "_" + language + ".png")).string()));
         const int32_t at = cursor();
         ASSERT_TRUE(tapHole());
+        // The game's clock and the server's can price the time left a cube apart: a refused
+        // cube finish sends the player back to the finish-now button.
+        if ((step == 15 || step == 21) && cursor() < at && !main()->isWindowOpen()) {
+            step -= 2;
+            continue;
+        }
         ASSERT_EQ(cursor(), at + 1) << "step " << step;
     }
     EXPECT_EQ(Main::isTutorialOn, 1);
