@@ -9,6 +9,7 @@
 #include "game/tutorial/TutorialProgress.hpp"
 #include "game/view/component/TouchBlockQuad.hpp"
 #include "game/view/figures/FigureArt.hpp"
+#include "game/view/story/SpeechBox.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TouchEvent.hpp"
@@ -24,19 +25,11 @@ using platform::display::TouchPhase;
 
 namespace {
 
-constexpr double kBoxAboveBottom = 160;
-constexpr double kBoxX = 20;
-constexpr double kBoxWidth = 600;
-constexpr double kBoxHeight = 142;
-constexpr double kInset = 6;
-constexpr uint32_t kFrameColor = 0xCCC6B3;
-constexpr double kFaceX = 28, kFaceBelowTop = 14, kFaceScale = 9, kFaceFps = 2;
+constexpr double kFaceScale = 9, kFaceFps = 2;
 // Down to the white panel's bottom edge.
-constexpr double kFaceClipHeight = kBoxHeight - 2 * kInset - kFaceBelowTop;
-constexpr double kTextX = 160, kTextBelowTop = 11, kTextWidth = 440, kTextHeight = 120;
-constexpr double kTextSize = 24;
-constexpr uint32_t kTextColor = 0x52472A;
-constexpr double kCheckX = 570, kCheckBelowTop = 92;
+constexpr double kFaceClipHeight = SpeechBox::HEIGHT - 2 * SpeechBox::INSET - SpeechBox::FACE_Y;
+// The line's left edge: the face keeps to the left of it.
+constexpr double kTextX = 160;
 constexpr double kPieceSide = 10;
 constexpr double kStageWidth = 640;
 
@@ -69,44 +62,35 @@ void Main::tutorialStart(int32_t dialogId, int32_t dialogOrder) {
     if (script.idAt(dialogStartOrder) != dialogId) return endTutorial(dialogId);
 
     const double height = stageHeightNow();
-    const double top = height - kBoxAboveBottom - (AppSettings::isAdOn ? AD_HEIGHT : 0);
-    tutorialBlackLine = makeRef<Quad>(kBoxWidth, kBoxHeight, 0x000000);
-    tutorialBlackLine->setPosition(kBoxX, top);
-    tutorialOutline = makeRef<Quad>(kBoxWidth - 2 * kInset, kBoxHeight - 2 * kInset, kFrameColor);
-    tutorialOutline->setPosition(kBoxX + kInset, top + kInset);
-    tutorialInner = makeRef<Quad>(kBoxWidth - 4 * kInset, kBoxHeight - 4 * kInset, 0xFFFFFF);
-    tutorialInner->setPosition(kBoxX + 2 * kInset, top + 2 * kInset);
-    for (const QuadRef& quad : {tutorialBlackLine, tutorialOutline, tutorialInner}) {
+    // Dialogs lie on the stage above the game; the tutorial lies above them.
+    auto* onStage = stage() ? stage() : platform::display::Stage::current();
+    platform::display::Sprite& over =
+        onStage ? static_cast<platform::display::Sprite&>(*onStage) : *this;
+    SpeechBox box = SpeechBox::frame(
+        over, SpeechBox::top(height, AppSettings::isAdOn ? AD_HEIGHT : 0), "tutorial");
+    tutorialBlackLine = box.blackLine;
+    tutorialOutline = box.outline;
+    tutorialInner = box.inner;
+    for (const QuadRef& quad : {tutorialBlackLine, tutorialOutline, tutorialInner})
         quad->setTouchable(false);
-        addOverDialogs(quad);
-    }
     jesicaFace = FigureArt::make("jesicaFace_", kFaceFps);
     if (jesicaFace) {
         // The face stays inside the box's white panel, whatever the picture's height.
         auto frame = makeRef<platform::display::Sprite>();
         frame->setName("jesicaFaceBox");
         frame->setTouchable(false);
-        frame->setPosition(kFaceX, top + kFaceBelowTop);
-        frame->setClipRect(platform::display::Rectangle{0, 0, kTextX - kFaceX, kFaceClipHeight});
+        frame->setPosition(SpeechBox::FACE_X, box.boxTop + SpeechBox::FACE_Y);
+        frame->setClipRect(
+            platform::display::Rectangle{0, 0, kTextX - SpeechBox::FACE_X, kFaceClipHeight});
         jesicaFace->setScale(kFaceScale);
         frame->addChild(jesicaFace);
-        addOverDialogs(frame);
+        over.addChild(frame);
     }
-    auto text = makeRef<TextField>(kTextWidth, kTextHeight, "", AppSettings::fontName, kTextSize,
-                                   kTextColor);
-    text->setName("tutorialDialogText");
-    text->setHAlign(platform::display::HAlign::Left);
-    text->setVAlign(platform::display::VAlign::Center);
-    text->setPosition(kTextX, top + kTextBelowTop);
-    text->setTouchable(false);
-    addOverDialogs(text);
-    dialogText = text;
-    auto check = makeRef<platform::display::Image>(Root::texture("dialogCheck"));
-    check->setName("dialogCheck");
-    check->setPosition(kCheckX, top + kCheckBelowTop);
-    check->setTouchable(false);
-    addOverDialogs(check);
-    dialogCheck = check;
+    box.addLine(over, "tutorial");
+    box.text->setName("tutorialDialogText");
+    box.check->setName("dialogCheck");
+    dialogText = box.text;
+    dialogCheck = box.check;
 
     // The blockers cover the real stage, however tall the screen.
     tutorialBlockQuad = makeRef<TouchBlockQuad>(kStageWidth, height);
