@@ -43,13 +43,6 @@ class BeginnersWings : public ServerHarness {
 protected:
     void SetUp() override { login = newAccount("fledgling", "ja"); }
 
-    void sql(const std::string& text, std::initializer_list<int64_t> values = {}) {
-        server::Database db(folder.file("game.db").string());
-        auto st = db.prepare(text);
-        int i = 1;
-        for (const int64_t v : values) st.bind(i++, v);
-        st.run();
-    }
     int64_t account() const { return std::stoll(login.gamerIdx); }
     void openFloorTwo() {
         sql("INSERT INTO floors VALUES (?1, 2, 1, -1)", {account()});

@@ -24,13 +24,6 @@ class ProjectCycle : public ServerHarness {
 protected:
     void SetUp() override { login = newAccount("builder", "ja"); }
 
-    void sql(const std::string& text, std::initializer_list<int64_t> values) {
-        server::Database db(folder.file("game.db").string());
-        auto st = db.prepare(text);
-        int i = 1;
-        for (const int64_t v : values) st.bind(i++, v);
-        st.run();
-    }
     int64_t account() const { return std::stoll(login.gamerIdx); }
     void seat(int64_t slot, int64_t staffId, int64_t floor, int64_t room, int64_t stress = 0,
               int64_t exp = 0) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "platform/runtime/UrlVariables.hpp"
+#include "server/Database.hpp"
 
 namespace server_test {
 
@@ -95,6 +96,14 @@ Fields ServerHarness::signedCall(const std::string& operation, const Login& logi
     const auto answer = call(operation, extra);
     EXPECT_TRUE(answer) << operation << " got no answer";
     return answer.value_or(Fields{});
+}
+
+void ServerHarness::sql(const std::string& text, std::initializer_list<int64_t> values) {
+    server::Database db(folder.file("game.db").string());
+    auto st = db.prepare(text);
+    int i = 1;
+    for (const int64_t v : values) st.bind(i++, v);
+    st.run();
 }
 
 }  // namespace server_test

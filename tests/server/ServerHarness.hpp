@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,6 +63,9 @@ protected:
     Login newAccount(const std::string& id, const std::string& location = "ko");
     // An operation with the four credential fields, `version` and `location`.
     Fields signedCall(const std::string& operation, const Login& login, Fields extra = {});
+
+    // Runs a statement on the server's database with its whole-number parameters in order.
+    void sql(const std::string& text, std::initializer_list<int64_t> values = {});
 
     TempFolder folder;
     platform::runtime::ManualClock clock{1'800'000'000};
