@@ -89,8 +89,8 @@ TEST_F(TopBarLevelScene, ARiseOpensOneWindowWhoseRewardTheBarTakes) {
 
     ASSERT_TRUE(harness().tap("confirmBtn"));
     EXPECT_FALSE(levelUpShown());
-    ASSERT_TRUE(runUntil([this] { return gamer().money == "124000"; }));
-    EXPECT_EQ(gamer().cube, "8");
+    // Another answer may bring the server's money first; the reward's own answer brings both.
+    ASSERT_TRUE(runUntil([this] { return gamer().money == "124000" && gamer().cube == "8"; }));
     EXPECT_EQ(main()->moneyNumText->text(), "124,000");
     EXPECT_EQ(main()->cubeNumText->text(), "8");
     // The story of the level reached follows the reward; told through, home takes taps again.
