@@ -186,6 +186,22 @@ bool GameScene::tapOn(const platform::display::DisplayObject* target) {
     return hit && hit.get() == target;
 }
 
+void GameScene::openFloors(server::Database& db, int64_t account, int32_t floors) {
+    db.prepare("UPDATE accounts SET money = 4500000 WHERE idx = ?1").bind(1, account).run();
+    for (int32_t f = 0; f <= floors; ++f) {
+        if (f >= 2)
+            db.prepare("INSERT INTO floors VALUES (?1, ?2, 1, -1)")
+                .bind(1, account)
+                .bind(2, f)
+                .run();
+        db.prepare("INSERT INTO floor_upgrades VALUES (?1, ?2, ?3, -1, 0)")
+            .bind(1, account)
+            .bind(2, f)
+            .bind(3, f % 3)
+            .run();
+    }
+}
+
 std::string GameScene::alertText() {
     auto* line = dynamic_cast<platform::display::TextField*>(harness_->find("tfalertBox"));
     return line ? line->text() : "";

@@ -48,6 +48,8 @@ protected:
     // records of the account in between, the canned state the returning load brings.
     bool returningPlayer(const std::string& language,
                          const std::function<void(server::Database&, int64_t account)>& seed);
+    // The account's floors 1 to `floors` open, every third one upgraded, and money to spare.
+    static void openFloors(server::Database& db, int64_t account, int32_t floors);
     std::string alertText();
     // Taps the centre of `target`; false when something else takes the finger there.
     bool tapOn(const platform::display::DisplayObject* target);

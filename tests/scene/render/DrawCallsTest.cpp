@@ -27,19 +27,7 @@ protected:
     // A returning player with 40 open floors and staff at the desks of the lower ones.
     void fullTower() {
         ASSERT_TRUE(returningPlayer("ko", [](server::Database& db, int64_t account) {
-            db.prepare("UPDATE accounts SET money = 4500000 WHERE idx = ?1").bind(1, account).run();
-            for (int32_t f = 0; f <= 40; ++f) {
-                if (f >= 2)
-                    db.prepare("INSERT INTO floors VALUES (?1, ?2, 1, -1)")
-                        .bind(1, account)
-                        .bind(2, f)
-                        .run();
-                db.prepare("INSERT INTO floor_upgrades VALUES (?1, ?2, ?3, -1, 0)")
-                    .bind(1, account)
-                    .bind(2, f)
-                    .bind(3, f % 3)
-                    .run();
-            }
+            openFloors(db, account, 40);
             for (int32_t slot = 1; slot < 20; ++slot)
                 db.prepare("INSERT INTO staff VALUES (?1, ?2, ?3, 1200, ?4, ?5, 0, 40)")
                     .bind(1, account)

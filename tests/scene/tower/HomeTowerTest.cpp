@@ -19,19 +19,7 @@ protected:
     // the load.
     void homeWith(const std::string& language, int32_t floors) {
         ASSERT_TRUE(returningPlayer(language, [floors](server::Database& db, int64_t account) {
-            db.prepare("UPDATE accounts SET money = 4500000 WHERE idx = ?1").bind(1, account).run();
-            for (int32_t f = 0; f <= floors; ++f) {
-                if (f >= 2)
-                    db.prepare("INSERT INTO floors VALUES (?1, ?2, 1, -1)")
-                        .bind(1, account)
-                        .bind(2, f)
-                        .run();
-                db.prepare("INSERT INTO floor_upgrades VALUES (?1, ?2, ?3, -1, 0)")
-                    .bind(1, account)
-                    .bind(2, f)
-                    .bind(3, f % 3)
-                    .run();
-            }
+            openFloors(db, account, floors);
         }));
         harness().frame();
     }
