@@ -1,17 +1,21 @@
 #pragma once
 // The renderers the frame benchmarks measure: "opengl" in a window (under a display, for
 // example xvfb-run) and "software" headless. One output per kind, made on first use and kept.
+// Frames are compared in rounds: each round runs every frame once, one after another, so that
+// a busy machine slows both sides of a ratio alike; `--rounds=N` sets how many (3 by default).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
-#include <vector>
-
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/SdlOutput.hpp"
 
@@ -32,60 +36,122 @@ inline platform::render::SdlOutput* output(const std::string& kind) {
     return o.get();
 }
 
+// CPU time this thread has used, user and system, in milliseconds.
+inline double threadCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
+           (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// Runs the benchmark's loop over `frame` and records the main thread's CPU time an iteration
+// beside the wall time ("cpuMs"): the renderer's own threads are left out.
+template <typename Frame>
+void timeFrames(benchmark::State& state, Frame&& frame) {
+    double before = threadCpuMs();
+    for (auto _ : state) frame();
+    if (state.iterations() > 0)
+        state.counters["cpuMs"] = (threadCpuMs() - before) / double(state.iterations());
+}
+
 // One frame benchmark, run on the renderer kind it is given.
 using FrameBench = std::function<void(benchmark::State&, const std::string& kind)>;
 
-// One measured benchmark and the label its ratio to the baseline is printed under.
-struct Measured {
+struct Frame {
     std::string name;
     FrameBench bench;
-    std::string label;
 };
 
-// Runs each of `measured` against `baseline` on each renderer ("opengl" when there is a
-// display, "software" always) and prints "KIND: LABEL = RATIO (N draw calls)" for each.
-inline int compareOnRenderers(int argc, char** argv, const std::string& baselineName,
-                              FrameBench baseline, const std::vector<Measured>& measured) {
-    // Keeps each run's time and draw calls so that the ratios can be printed at the end.
+// A ratio printed at the end: frame `top` over frame `bottom`.
+struct Ratio {
+    std::string top, bottom, label;
+};
+
+// Runs every frame on each renderer ("opengl" when there is a display, "software" always) in
+// interleaved rounds and prints, for each ratio, "KIND: LABEL = MEDIAN (LOW-HIGH)" over the
+// rounds, the main thread's CPU ratio beside it and the top frame's draw calls.
+inline int compareFrames(int argc, char** argv, const std::vector<Frame>& frames,
+                         const std::vector<Ratio>& ratios) {
+    struct Figures {
+        std::vector<double> wall, cpu;
+        double drawCalls = -1;
+    };
+    // Keeps each run's figures, by frame and kind, in the order the rounds ran.
     class RatioReporter : public benchmark::ConsoleReporter {
     public:
         void ReportRuns(const std::vector<Run>& runs) override {
             ConsoleReporter::ReportRuns(runs);
             for (auto& run : runs) {
                 if (run.error_occurred) continue;
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+                std::string name = run.run_name.function_name;
+                Figures& f = figures[name.substr(0, name.rfind('/'))];
+                f.wall.push_back(run.GetAdjustedRealTime());
+                if (auto c = run.counters.find("cpuMs"); c != run.counters.end())
+                    f.cpu.push_back(c->second.value);
                 if (auto c = run.counters.find("drawCalls"); c != run.counters.end())
-                    drawCalls[run.run_name.function_name] = c->second.value;
+                    f.drawCalls = c->second.value;
             }
         }
-        std::map<std::string, double> times, drawCalls;
+        std::map<std::string, Figures> figures;
     };
+
+    int rounds = 3;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rounds=", 9) == 0)
+            rounds = std::max(1, std::atoi(argv[i] + 9));
+        else
+            args.push_back(argv[i]);
+    }
+    int argCount = int(args.size());
 
     std::vector<std::string> kinds{"software"};
     if (std::getenv("DISPLAY")) kinds.insert(kinds.begin(), "opengl");
-    std::vector<std::pair<std::string, FrameBench>> all{{baselineName, baseline}};
-    for (auto& m : measured) all.emplace_back(m.name, m.bench);
     for (auto& kind : kinds)
-        for (auto& [name, fn] : all)
-            benchmark::RegisterBenchmark((name + "/" + kind).c_str(),
-                                         [fn = fn, kind](benchmark::State& s) { fn(s, kind); })
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime();
-    benchmark::Initialize(&argc, argv);
+        for (int r = 1; r <= rounds; ++r)
+            for (auto& [name, fn] : frames)
+                benchmark::RegisterBenchmark(
+                    (name + "/" + kind + "/round" + std::to_string(r)).c_str(),
+                    [fn = fn, kind](benchmark::State& s) { fn(s, kind); })
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+    benchmark::Initialize(&argCount, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    // The median and range of top / bottom, taken round by round.
+    auto spread = [](const std::vector<double>& top, const std::vector<double>& bottom) {
+        std::vector<double> r;
+        for (size_t i = 0; i < std::min(top.size(), bottom.size()); ++i)
+            if (bottom[i] > 0) r.push_back(top[i] / bottom[i]);
+        std::sort(r.begin(), r.end());
+        struct {
+            double median, low, high;
+            bool any;
+        } s{};
+        if (!r.empty()) s = {r[r.size() / 2], r.front(), r.back(), true};
+        return s;
+    };
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
     for (auto& kind : kinds)
-        for (auto& m : measured) {
-            auto top = reporter.times.find(m.name + "/" + kind);
-            auto bottom = reporter.times.find(baselineName + "/" + kind);
-            if (top == reporter.times.end() || bottom == reporter.times.end() ||
-                bottom->second <= 0)
-                continue;
-            std::printf("%s: %s = %.2f", kind.c_str(), m.label.c_str(),
-                        top->second / bottom->second);
-            if (auto c = reporter.drawCalls.find(m.name + "/" + kind);
-                c != reporter.drawCalls.end())
-                std::printf(" (%.0f draw calls)", c->second);
+        for (auto& ratio : ratios) {
+            auto top = reporter.figures.find(ratio.top + "/" + kind);
+            auto bottom = reporter.figures.find(ratio.bottom + "/" + kind);
+            if (top == reporter.figures.end() || bottom == reporter.figures.end()) continue;
+            auto wall = spread(top->second.wall, bottom->second.wall);
+            if (!wall.any) continue;
+            std::printf("%s: %s = %.2f (%.2f-%.2f; %.2f / %.2f ms)", kind.c_str(),
+                        ratio.label.c_str(), wall.median, wall.low, wall.high,
+                        median(top->second.wall), median(bottom->second.wall));
+            auto cpu = spread(top->second.cpu, bottom->second.cpu);
+            if (cpu.any)
+                std::printf(", main-thread CPU = %.2f (%.2f-%.2f; %.2f / %.2f ms)", cpu.median,
+                            cpu.low, cpu.high, median(top->second.cpu), median(bottom->second.cpu));
+            if (top->second.drawCalls >= 0)
+                std::printf(" (%.0f draw calls)", top->second.drawCalls);
             std::printf("\n");
         }
     if (kinds.size() == 1) std::printf("(no display: run under xvfb-run for the opengl figure)\n");
@@ -93,11 +159,13 @@ inline int compareOnRenderers(int argc, char** argv, const std::string& baseline
     return 0;
 }
 
+// One measured frame against one baseline.
 inline int compareOnRenderers(int argc, char** argv, const std::string& baselineName,
                               FrameBench baseline, const std::string& measuredName,
                               FrameBench measured, const std::string& label) {
-    return compareOnRenderers(argc, argv, baselineName, std::move(baseline),
-                              {{measuredName, std::move(measured), label}});
+    return compareFrames(argc, argv,
+                         {{baselineName, std::move(baseline)}, {measuredName, std::move(measured)}},
+                         {{measuredName, baselineName, label}});
 }
 
 }  // namespace bench

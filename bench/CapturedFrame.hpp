@@ -41,9 +41,11 @@ public:
     std::optional<SDL_Rect> clip;
 };
 
-// Captures `stage` as the engine would paint it on `out`, then times the bare replay.
+// Captures `stage` as the engine would paint it on `out`, then times the bare replay,
+// `framesPerIteration` frames to a benchmark iteration.
 inline void replayBare(benchmark::State& state, platform::render::SdlOutput& out,
-                       platform::display::Stage& stage, int warmUpFrames) {
+                       platform::display::Stage& stage, int warmUpFrames,
+                       int framesPerIteration = 1) {
     SDL_Renderer* r = out.renderer();
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(r, &width, &height);
@@ -70,7 +72,9 @@ inline void replayBare(benchmark::State& state, platform::render::SdlOutput& out
         SDL_RenderPresent(r);
     };
     for (int i = 0; i < warmUpFrames; ++i) draw();
-    for (auto _ : state) draw();
+    timeFrames(state, [&] {
+        for (int f = 0; f < framesPerIteration; ++f) draw();
+    });
     state.counters["drawCalls"] = double(capture.batches.size());
     for (auto& [surface, t] : textures) SDL_DestroyTexture(t);
 }
@@ -89,7 +93,7 @@ int compareSceneWithBare(int argc, char** argv, const std::string& sceneName,
             out->render(*scene.stage);
         };
         for (int i = 0; i < warmUpFrames; ++i) draw();
-        for (auto _ : state) draw();
+        timeFrames(state, draw);
         state.counters["drawCalls"] = out->lastDrawCalls();
     };
     auto bareFrame = [warmUpFrames](benchmark::State& state, const std::string& kind) {

@@ -1,8 +1,10 @@
-// Frame cost of a busy stage: 2,000 blended 64 x 64 pictures over 8 pictures loaded one by one,
-// moved and drawn each frame, against a bare SDL loop that draws the same quads with one
-// SDL_RenderGeometry per picture. The engine draws them in picture order (neighbours share a
-// picture) and interleaved (each neighbour another picture). Printed as ratios with the draw
-// calls (goal: at most 1.1). With a display (for example under xvfb-run) it measures the
+// Frame cost of a busy stage: 2,000 blended 64 x 64 pictures over 8 pictures, moved and drawn
+// each frame, against bare SDL loops that draw the same quads. The engine draws the pictures
+// loaded one by one in picture order (neighbours share a picture) and interleaved (each
+// neighbour another picture), against the bare loop's one SDL_RenderGeometry per picture; and
+// the pictures cut from one atlas, interleaved, against the bare loop's one call from one
+// texture. Printed as ratios with the draw calls (goals: at most 1.0 for the interleaved
+// pictures, 1.02 for the atlas). With a display (for example under xvfb-run) it measures the
 // "opengl" renderer in a window, and the software renderer always.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -18,6 +20,7 @@
 #include "bench/BenchOutput.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/TextureAtlas.hpp"
 #include "platform/render/SdlOutput.hpp"
 
 using namespace platform;
@@ -55,20 +58,48 @@ SDL_Surface* picture(int i) {
     return s;
 }
 
-void engineFrame(benchmark::State& state, std::string kind, bool interleaved) {
+// The eight pictures side by side on one surface.
+SDL_Surface* atlasPicture() {
+    SDL_Surface* atlas =
+        SDL_CreateRGBSurfaceWithFormat(0, kSize * kTextures, kSize, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int i = 0; i < kTextures; ++i) {
+        SDL_Surface* s = picture(i);
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_Rect at{i * kSize, 0, kSize, kSize};
+        SDL_BlitSurface(s, nullptr, atlas, &at);
+        SDL_FreeSurface(s);
+    }
+    return atlas;
+}
+
+// How the engine's scene gets its pictures and orders them.
+enum class Scene { PictureOrder, Interleaved, Atlas };
+
+void engineFrame(benchmark::State& state, std::string kind, Scene scene) {
     render::SdlOutput* out = bench::output(kind);
     if (!out) return state.SkipWithError("no renderer");
     auto stage = core::makeRef<display::Stage>(640, 1136);
     std::vector<core::Ref<display::Texture>> textures;
-    for (int i = 0; i < kTextures; ++i) {
-        SDL_Surface* s = picture(i);
-        textures.push_back(display::Texture::fromSurface(s));
+    if (scene == Scene::Atlas) {
+        SDL_Surface* s = atlasPicture();
+        auto atlas = core::makeRef<display::TextureAtlas>(display::Texture::fromSurface(s));
         SDL_FreeSurface(s);
+        for (int i = 0; i < kTextures; ++i) {
+            std::string name = "disc" + std::to_string(i);
+            atlas->addRegion(name, {double(i * kSize), 0, kSize, kSize});
+            textures.push_back(atlas->texture(name));
+        }
+    } else {
+        for (int i = 0; i < kTextures; ++i) {
+            SDL_Surface* s = picture(i);
+            textures.push_back(display::Texture::fromSurface(s));
+            SDL_FreeSurface(s);
+        }
     }
     std::vector<display::Image*> images;
     auto spots = placements();
     for (int i = 0; i < kSprites; ++i) {
-        int picture = interleaved ? i % kTextures : i * kTextures / kSprites;
+        int picture = scene == Scene::PictureOrder ? i * kTextures / kSprites : i % kTextures;
         auto img = core::makeRef<display::Image>(textures[picture]);
         img->setPosition(spots[i].x, spots[i].y);
         images.push_back(img.get());
@@ -82,18 +113,20 @@ void engineFrame(benchmark::State& state, std::string kind, bool interleaved) {
         out->render(*stage);
     };
     for (int i = 0; i < kWarmUpFrames; ++i) draw();
-    for (auto _ : state) draw();
+    bench::timeFrames(state, draw);
     state.counters["drawCalls"] = out->lastDrawCalls();
     stage->dispose();
 }
 
-void bareFrame(benchmark::State& state, std::string kind) {
+// The bare floors: one SDL_RenderGeometry per picture in picture order, or, with `oneAtlas`,
+// one call from the atlas in the interleaved order.
+void bareFrame(benchmark::State& state, std::string kind, bool oneAtlas) {
     render::SdlOutput* out = bench::output(kind);
     if (!out) return state.SkipWithError("no renderer");
     SDL_Renderer* r = out->renderer();
     std::vector<SDL_Texture*> textures;
-    for (int i = 0; i < kTextures; ++i) {
-        SDL_Surface* s = picture(i);
+    for (int i = 0; i < (oneAtlas ? 1 : kTextures); ++i) {
+        SDL_Surface* s = oneAtlas ? atlasPicture() : picture(i);
         textures.push_back(SDL_CreateTextureFromSurface(r, s));
         SDL_SetTextureBlendMode(textures.back(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(textures.back(), SDL_ScaleModeNearest);
@@ -104,40 +137,58 @@ void bareFrame(benchmark::State& state, std::string kind) {
     std::vector<int> indices;
     int frame = 0;
     const SDL_Color white{255, 255, 255, 255};
+    float shift = 0;
+    auto quad = [&](int i, float u0, float u1) {
+        float x = spots[i].x + shift, y = spots[i].y;
+        int base = int(vertices.size());
+        vertices.push_back({{x, y}, white, {u0, 0}});
+        vertices.push_back({{x + kSize, y}, white, {u1, 0}});
+        vertices.push_back({{x + kSize, y + kSize}, white, {u1, 1}});
+        vertices.push_back({{x, y + kSize}, white, {u0, 1}});
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+    };
     auto draw = [&] {
-        float shift = float(frame++ % 2);
+        shift = float(frame++ % 2);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
         int per = kSprites / kTextures;
-        for (int t = 0; t < kTextures; ++t) {
+        for (int t = 0; t < int(textures.size()); ++t) {
             vertices.clear();
             indices.clear();
-            for (int i = t * per; i < (t + 1) * per; ++i) {
-                float x = spots[i].x + shift, y = spots[i].y;
-                int base = int(vertices.size());
-                vertices.push_back({{x, y}, white, {0, 0}});
-                vertices.push_back({{x + kSize, y}, white, {1, 0}});
-                vertices.push_back({{x + kSize, y + kSize}, white, {1, 1}});
-                vertices.push_back({{x, y + kSize}, white, {0, 1}});
-                for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
-            }
+            if (oneAtlas)
+                for (int i = 0; i < kSprites; ++i)
+                    quad(i, float(i % kTextures) / kTextures, float(i % kTextures + 1) / kTextures);
+            else
+                for (int i = t * per; i < (t + 1) * per; ++i) quad(i, 0, 1);
             SDL_RenderGeometry(r, textures[t], vertices.data(), int(vertices.size()),
                                indices.data(), int(indices.size()));
         }
         SDL_RenderPresent(r);
     };
     for (int i = 0; i < kWarmUpFrames; ++i) draw();
-    for (auto _ : state) draw();
+    bench::timeFrames(state, draw);
     for (auto* t : textures) SDL_DestroyTexture(t);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::compareOnRenderers(
-        argc, argv, "bare", bareFrame,
-        {{"engine", [](benchmark::State& s, const std::string& k) { engineFrame(s, k, false); },
-          "engine frame / bare SDL frame (goal <= 1.1)"},
-         {"interleaved", [](benchmark::State& s, const std::string& k) { engineFrame(s, k, true); },
-          "interleaved pictures frame / bare SDL frame (goal <= 1.1)"}});
+    auto engine = [](Scene scene) {
+        return [scene](benchmark::State& s, const std::string& k) { engineFrame(s, k, scene); };
+    };
+    auto bare = [](bool oneAtlas) {
+        return [oneAtlas](benchmark::State& s, const std::string& k) { bareFrame(s, k, oneAtlas); };
+    };
+    return bench::compareFrames(
+        argc, argv,
+        {{"bare", bare(false)},
+         {"engine", engine(Scene::PictureOrder)},
+         {"interleaved", engine(Scene::Interleaved)},
+         {"bareAtlas", bare(true)},
+         {"atlas", engine(Scene::Atlas)}},
+        {{"engine", "bare", "engine frame / bare SDL frame of 8 calls"},
+         {"interleaved", "bare",
+          "interleaved pictures frame / bare SDL frame of 8 calls (goal <= 1.0)"},
+         {"atlas", "bareAtlas",
+          "interleaved atlas frame / bare SDL frame of 1 call (goal <= 1.02)"}});
 }

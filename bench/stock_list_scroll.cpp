@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/BenchOutput.hpp"
+#include "bench/CapturedFrame.hpp"
 #include "game/GameProcess.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/view/stock/StockList.hpp"
@@ -37,7 +38,12 @@ std::vector<game::StockListItem> companies(int rows) {
     return items;
 }
 
-void listFrames(benchmark::State& state, std::string kind, bool scrolling) {
+// The static list drawn by the engine, scrolled, or the static list's frame replayed by a
+// bare SDL loop.
+enum class Run { Static, Scrolling, Bare };
+
+void listFrames(benchmark::State& state, std::string kind, Run run) {
+    const bool scrolling = run == Run::Scrolling;
     render::SdlOutput* out = bench::output(kind);
     if (!out) return state.SkipWithError("no renderer");
     auto stage = core::makeRef<display::Stage>(640, 1136);
@@ -58,8 +64,14 @@ void listFrames(benchmark::State& state, std::string kind, bool scrolling) {
         out->render(*stage);
     };
     for (int i = 0; i < 10; ++i) draw();  // first uploads stay out of the figures
-    for (auto _ : state)
+    if (run == Run::Bare) {
+        bench::replayBare(state, *out, *stage, 10, kFrames);
+        stage->dispose();
+        return;
+    }
+    bench::timeFrames(state, [&] {
         for (int f = 0; f < kFrames; ++f) draw();
+    });
     state.counters["rowsMade"] = inner.numCreatedRenderers();
     state.counters["drawCalls"] = out->lastDrawCalls();
     stage->dispose();
@@ -74,10 +86,15 @@ int main(int argc, char** argv) {
                                         "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf");
     display::FontRegistry::registerFont(game::GameProcess::DEVICE_FONT,
                                         "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf");
-    return bench::compareOnRenderers(
-        argc, argv, "static",
-        [](benchmark::State& s, const std::string& kind) { listFrames(s, kind, false); },
-        "scrolling",
-        [](benchmark::State& s, const std::string& kind) { listFrames(s, kind, true); },
-        "500-row market list scrolling / static visible rows (goal <= 1.0)");
+    auto frames = [](Run run) {
+        return [run](benchmark::State& s, const std::string& kind) { listFrames(s, kind, run); };
+    };
+    return bench::compareFrames(
+        argc, argv,
+        {{"static", frames(Run::Static)},
+         {"scrolling", frames(Run::Scrolling)},
+         {"bare", frames(Run::Bare)}},
+        {{"scrolling", "static",
+          "500-row market list scrolling / static visible rows (goal <= 1.0)"},
+         {"static", "bare", "500-row market list standing / bare SDL frame (goal <= 1.05)"}});
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/BenchOutput.hpp"
+#include "bench/CapturedFrame.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
@@ -54,7 +55,12 @@ core::Ref<ui::List> makeList(int rows) {
 }
 
 // 600 frames a run; the scrolling list moves on each frame and wraps round at its end.
-void listFrames(benchmark::State& state, std::string kind, bool scrolling) {
+// The static list drawn by the engine, scrolled, or the static list's frame replayed by a
+// bare SDL loop.
+enum class Run { Static, Scrolling, Bare };
+
+void listFrames(benchmark::State& state, std::string kind, Run run) {
+    const bool scrolling = run == Run::Scrolling;
     render::SdlOutput* out = bench::output(kind);
     if (!out) return state.SkipWithError("no renderer");
     auto stage = core::makeRef<display::Stage>(640, 1136);
@@ -72,8 +78,14 @@ void listFrames(benchmark::State& state, std::string kind, bool scrolling) {
         out->render(*stage);
     };
     for (int i = 0; i < 10; ++i) draw();  // first uploads stay out of the figures
-    for (auto _ : state)
+    if (run == Run::Bare) {
+        bench::replayBare(state, *out, *stage, 10, kFrames);
+        stage->dispose();
+        return;
+    }
+    bench::timeFrames(state, [&] {
         for (int f = 0; f < kFrames; ++f) draw();
+    });
     state.counters["cellsMade"] = list->numCreatedRenderers();
     state.counters["drawCalls"] = out->lastDrawCalls();
     stage->dispose();
@@ -84,10 +96,14 @@ void listFrames(benchmark::State& state, std::string kind, bool scrolling) {
 int main(int argc, char** argv) {
     display::FontRegistry::registerFont("ko",
                                         "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf");
-    return bench::compareOnRenderers(
-        argc, argv, "static",
-        [](benchmark::State& s, const std::string& kind) { listFrames(s, kind, false); },
-        "scrolling",
-        [](benchmark::State& s, const std::string& kind) { listFrames(s, kind, true); },
-        "1,000-row list scrolling / static visible rows (goal <= 1.0)");
+    auto frames = [](Run run) {
+        return [run](benchmark::State& s, const std::string& kind) { listFrames(s, kind, run); };
+    };
+    return bench::compareFrames(
+        argc, argv,
+        {{"static", frames(Run::Static)},
+         {"scrolling", frames(Run::Scrolling)},
+         {"bare", frames(Run::Bare)}},
+        {{"scrolling", "static", "1,000-row list scrolling / static visible rows (goal <= 1.0)"},
+         {"static", "bare", "1,000-row list standing / bare SDL frame (goal <= 1.05)"}});
 }
