@@ -28,6 +28,9 @@ std::unique_ptr<SdlOutput> SdlOutput::openWindow(const std::string& title, int p
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixelWidth,
                          pixelHeight, SDL_WINDOW_ALLOW_HIGHDPI);
+    // SDL stops batching its commands once a driver is named (a hint or SDL_RENDER_DRIVER);
+    // the game draws batched whichever driver it gets.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Renderer* renderer =
         window
             ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
