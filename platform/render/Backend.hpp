@@ -21,7 +21,7 @@ struct Batch {
 class Backend {
 public:
     virtual ~Backend() = default;
-    // Starts a frame: the output black, the stage's area in the stage's colour.
+    // Starts a frame: the stage's area in the stage's colour, the rest of the output black.
     virtual void begin(int pixelWidth, int pixelHeight, const SDL_Rect& stageArea,
                        SDL_Color stageColor) = 0;
     // Null: no clipping.

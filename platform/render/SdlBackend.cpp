@@ -29,14 +29,24 @@ SdlBackend::SdlBackend(SDL_Renderer* renderer) : renderer_(renderer) {
     software_ = info.name && std::strcmp(info.name, "software") == 0;
 }
 
-void SdlBackend::begin(int, int, const SDL_Rect& stageArea, SDL_Color stageColor) {
+void SdlBackend::begin(int pixelWidth, int pixelHeight, const SDL_Rect& stageArea,
+                       SDL_Color stageColor) {
     setClip(nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    // A fill, not a textured quad: the software renderer's triangles are slow over a screen.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    // The clear paints the stage's colour; only bars beside a stage of another shape are
+    // filled, so no pixel of the stage is written twice.
     SDL_SetRenderDrawColor(renderer_, stageColor.r, stageColor.g, stageColor.b, 255);
-    SDL_RenderFillRect(renderer_, &stageArea);
+    SDL_RenderClear(renderer_);
+    SDL_Rect bars[4];
+    int count = 0;
+    int right = stageArea.x + stageArea.w, bottom = stageArea.y + stageArea.h;
+    if (stageArea.y > 0) bars[count++] = {0, 0, pixelWidth, stageArea.y};
+    if (bottom < pixelHeight) bars[count++] = {0, bottom, pixelWidth, pixelHeight - bottom};
+    if (stageArea.x > 0) bars[count++] = {0, stageArea.y, stageArea.x, stageArea.h};
+    if (right < pixelWidth) bars[count++] = {right, stageArea.y, pixelWidth - right, stageArea.h};
+    if (count == 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRects(renderer_, bars, count);
 }
 
 void SdlBackend::setClip(const SDL_Rect* clip) {

@@ -2,8 +2,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/display/Image.hpp"
 #include "platform/display/QuadBatch.hpp"
@@ -240,6 +242,47 @@ TEST(HeadlessOutput, DrawsTheFittedStageIntoAPng) {
     EXPECT_EQ(shot.rgb(40 + 250, 150), 0xFF0000u);
     EXPECT_EQ(shot.rgb(40 + 10, 210), 0x00FFFFu);  // inside the clip
     EXPECT_EQ(shot.rgb(40 + 40, 210), 0x202020u);  // outside it
+}
+
+// The stage's colour reaches every edge of its fitted area and stops there; what lies beside
+// a stage of another shape than the output stays black.
+TEST(HeadlessOutput, TheStageFillsItsAreaAndOnlyTheBarsBesideItAreBlack) {
+    auto stage = makeRef<Stage>(640, 1136);
+    stage->setColor(0x336699);
+    for (auto [w, h] : {std::pair{640, 1136},
+                        {320, 568},
+                        {640, 1500},
+                        {1000, 1136},
+                        {1536, 2048},
+                        {1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        auto out = SdlOutput::headless(w, h);
+        ASSERT_TRUE(out);
+        Viewport vp = out->viewport(*stage);
+        int left = int(std::lround(vp.offsetX)), top = int(std::lround(vp.offsetY));
+        int right = left + int(std::lround(640 * vp.scale)) - 1;
+        int bottom = top + int(std::lround(1136 * vp.scale)) - 1;
+        int midX = (left + right) / 2, midY = (top + bottom) / 2;
+        for (auto [x, y] : {std::pair{left, top},
+                            {right, bottom},
+                            {left, bottom},
+                            {right, top},
+                            {midX, top},
+                            {midX, bottom},
+                            {left, midY},
+                            {right, midY}})
+            EXPECT_EQ(out->pixel(*stage, x, y), 0x336699u) << x << "," << y;
+        for (auto [x, y] : {std::pair{left - 1, midY},
+                            {right + 1, midY},
+                            {midX, top - 1},
+                            {midX, bottom + 1},
+                            {0, 0},
+                            {w - 1, h - 1}}) {
+            bool outside = x < left || x > right || y < top || y > bottom;
+            if (outside && x >= 0 && y >= 0 && x < w && y < h)
+                EXPECT_EQ(out->pixel(*stage, x, y), 0x000000u) << x << "," << y;
+        }
+    }
 }
 
 TEST(HeadlessOutput, BatchingKeepsWhatIsOnTopOnTop) {
