@@ -13,8 +13,8 @@ DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::alignPivotToCenter() {
     Rectangle b = bounds(this);
-    pivotX_ = b.x + b.width / 2;
-    pivotY_ = b.y + b.height / 2;
+    setPivotX(b.x + b.width / 2);
+    setPivotY(b.y + b.height / 2);
 }
 
 void DisplayObject::setAlpha(double v) {
@@ -31,18 +31,18 @@ double DisplayObject::height() const {
 void DisplayObject::setWidth(double v) {
     // Measured unscaled so that a width of 0 can be left again.
     double saved = scaleX_;
-    scaleX_ = 1;
+    setScaleX(1);
     double natural = boundsInParent().width;
-    scaleX_ = saved;
-    if (natural > 0) scaleX_ = (scaleX_ < 0 ? -1 : 1) * v / natural;
+    setScaleX(saved);
+    if (natural > 0) setScaleX((saved < 0 ? -1 : 1) * v / natural);
 }
 
 void DisplayObject::setHeight(double v) {
     double saved = scaleY_;
-    scaleY_ = 1;
+    setScaleY(1);
     double natural = boundsInParent().height;
-    scaleY_ = saved;
-    if (natural > 0) scaleY_ = (scaleY_ < 0 ? -1 : 1) * v / natural;
+    setScaleY(saved);
+    if (natural > 0) setScaleY((saved < 0 ? -1 : 1) * v / natural);
 }
 
 Stage* DisplayObject::stage() const {
@@ -61,11 +61,19 @@ bool DisplayObject::isAncestorOf(const DisplayObject& other) const {
     return false;
 }
 
-Matrix DisplayObject::transformationMatrix() const {
-    double cs = std::cos(rotation_), sn = std::sin(rotation_);
-    Matrix m{scaleX_ * cs, scaleX_ * sn, -scaleY_ * sn, scaleY_ * cs, x_, y_};
-    m.tx -= m.a * pivotX_ + m.c * pivotY_;
-    m.ty -= m.b * pivotX_ + m.d * pivotY_;
+const Matrix& DisplayObject::transformationMatrix() const {
+    if (!matrixStale_) return matrix_;
+    Matrix& m = matrix_;
+    if (rotation_ == 0) {
+        // Most objects never turn: no sine or cosine for them.
+        m = {scaleX_, 0, 0, scaleY_, x_ - scaleX_ * pivotX_, y_ - scaleY_ * pivotY_};
+    } else {
+        double cs = std::cos(rotation_), sn = std::sin(rotation_);
+        m = {scaleX_ * cs, scaleX_ * sn, -scaleY_ * sn, scaleY_ * cs, x_, y_};
+        m.tx -= m.a * pivotX_ + m.c * pivotY_;
+        m.ty -= m.b * pivotX_ + m.d * pivotY_;
+    }
+    matrixStale_ = false;
     return m;
 }
 

@@ -26,22 +26,22 @@ public:
 
     double x() const { return x_; }
     double y() const { return y_; }
-    void setX(double v) { x_ = v; }
-    void setY(double v) { y_ = v; }
-    void setPosition(double x, double y) { x_ = x, y_ = y; }
+    void setX(double v) { x_ = v, matrixStale_ = true; }
+    void setY(double v) { y_ = v, matrixStale_ = true; }
+    void setPosition(double x, double y) { x_ = x, y_ = y, matrixStale_ = true; }
     // The local point that sits at (x, y) and about which the object scales and turns.
     double pivotX() const { return pivotX_; }
     double pivotY() const { return pivotY_; }
-    void setPivotX(double v) { pivotX_ = v; }
-    void setPivotY(double v) { pivotY_ = v; }
+    void setPivotX(double v) { pivotX_ = v, matrixStale_ = true; }
+    void setPivotY(double v) { pivotY_ = v, matrixStale_ = true; }
     void alignPivotToCenter();
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    void setScaleX(double v) { scaleX_ = v; }
-    void setScaleY(double v) { scaleY_ = v; }
-    void setScale(double v) { scaleX_ = scaleY_ = v; }
+    void setScaleX(double v) { scaleX_ = v, matrixStale_ = true; }
+    void setScaleY(double v) { scaleY_ = v, matrixStale_ = true; }
+    void setScale(double v) { scaleX_ = scaleY_ = v, matrixStale_ = true; }
     double rotation() const { return rotation_; }
-    void setRotation(double radians) { rotation_ = radians; }
+    void setRotation(double radians) { rotation_ = radians, matrixStale_ = true; }
     double alpha() const { return alpha_; }
     void setAlpha(double v);
     bool visible() const { return visible_; }
@@ -69,8 +69,9 @@ public:
     // Frame listeners on this object and inside it: the frame's walk skips what has none.
     int frameListeners() const { return frameListeners_; }
 
-    // From this object's space to the parent's.
-    Matrix transformationMatrix() const;
+    // From this object's space to the parent's; kept until the position, pivot, scale or
+    // rotation changes.
+    const Matrix& transformationMatrix() const;
     // From this object's space to `space` (null: the root's space, the stage for objects on it).
     Matrix transformationMatrixTo(const DisplayObject* space) const;
     // The box around the object in the space of `space` (null: the root's space).
@@ -113,6 +114,8 @@ private:
     friend class Sprite;
     double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
     double alpha_ = 1;
+    mutable Matrix matrix_;
+    mutable bool matrixStale_ = true;
     bool visible_ = true, touchable_ = true;
     BlendMode blendMode_ = BlendMode::Auto;
     std::string name_;

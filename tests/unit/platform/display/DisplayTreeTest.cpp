@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <numbers>
+#include <utility>
 
 #include "platform/anim/Tween.hpp"
 #include "platform/core/Ref.hpp"
@@ -98,6 +101,63 @@ TEST(DisplayTree, BoundsAndSizesFollowTransforms) {
     EXPECT_EQ(quad->globalToLocal({20, 20}), (Point{20, 0}));
     auto empty = makeRef<Sprite>();
     EXPECT_DOUBLE_EQ(empty->width(), 0);
+}
+
+// Every way of moving, turning, scaling or re-pivoting an object shows in its transform at
+// once, although the transform is kept between changes.
+TEST(DisplayTree, TheTransformFollowsEveryChangeOfPositionPivotScaleAndRotation) {
+    auto expected = [](const DisplayObject& o) {
+        double cs = std::cos(o.rotation()), sn = std::sin(o.rotation());
+        double a = o.scaleX() * cs, b = o.scaleX() * sn, c = -o.scaleY() * sn, d = o.scaleY() * cs;
+        return Matrix{a,
+                      b,
+                      c,
+                      d,
+                      o.x() - a * o.pivotX() - c * o.pivotY(),
+                      o.y() - b * o.pivotX() - d * o.pivotY()};
+    };
+    struct Change {
+        const char* what;
+        std::function<void(Quad&)> apply;
+    };
+    const Change changes[] = {
+        {"setX", [](Quad& q) { q.setX(7); }},
+        {"setY", [](Quad& q) { q.setY(-3); }},
+        {"setPosition", [](Quad& q) { q.setPosition(11, 12); }},
+        {"setPivotX", [](Quad& q) { q.setPivotX(4); }},
+        {"setPivotY", [](Quad& q) { q.setPivotY(6); }},
+        {"alignPivotToCenter", [](Quad& q) { q.alignPivotToCenter(); }},
+        {"setScaleX", [](Quad& q) { q.setScaleX(-2); }},
+        {"setScaleY", [](Quad& q) { q.setScaleY(3); }},
+        {"setScale", [](Quad& q) { q.setScale(0.5); }},
+        {"setWidth", [](Quad& q) { q.setWidth(100); }},
+        {"setHeight", [](Quad& q) { q.setHeight(5); }},
+        {"setRotation", [](Quad& q) { q.setRotation(0.3); }},
+        {"rotation back to 0", [](Quad& q) { q.setRotation(0); }},
+        {"property x", [](Quad& q) { q.setProperty("x", 9); }},
+        {"property pivotY", [](Quad& q) { q.setProperty("pivotY", 2); }},
+        {"property scale", [](Quad& q) { q.setProperty("scale", 1.5); }},
+        {"property rotation", [](Quad& q) { q.setProperty("rotation", -1.2); }},
+        {"property width", [](Quad& q) { q.setProperty("width", 30); }},
+    };
+    auto quad = makeRef<Quad>(40, 20);
+    quad->setPosition(1, 2);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Matrix before = quad->transformationMatrix();
+        change.apply(*quad);
+        Matrix now = quad->transformationMatrix(), want = expected(*quad);
+        for (auto [got, wanted] : {std::pair{now.a, want.a},
+                                   {now.b, want.b},
+                                   {now.c, want.c},
+                                   {now.d, want.d},
+                                   {now.tx, want.tx},
+                                   {now.ty, want.ty}})
+            EXPECT_NEAR(got, wanted, 1e-12);
+        EXPECT_FALSE(now.a == before.a && now.b == before.b && now.c == before.c &&
+                     now.d == before.d && now.tx == before.tx && now.ty == before.ty);
+        EXPECT_NEAR(quad->localToGlobal({3, 4}).x, want.apply(Point{3, 4}).x, 1e-12);
+    }
 }
 
 TEST(DisplayTree, BuildAndTeardownLeavesNoLiveObjects) {
