@@ -37,11 +37,12 @@ void Painter::renderStage(const display::Stage& stage, const Viewport& viewport)
                   int(std::lround(stage.stageHeight() * viewport.scale))};
     backend_.begin(viewport.pixelWidth, viewport.pixelHeight, area,
                    SDL_Color{Uint8(c >> 16), Uint8(c >> 8), Uint8(c), 255});
-    states_.assign(
-        1, {Matrix{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY}, 1.0,
-            BlendMode::Normal});
+    if (states_.empty()) states_.emplace_back();
+    depth_ = 0;
+    states_[0] = {Matrix{viewport.scale, 0, 0, viewport.scale, viewport.offsetX, viewport.offsetY},
+                  1.0, BlendMode::Normal};
     clips_.assign(1, std::nullopt);
-    backend_.setClip(nullptr);
+    applyClip();
     stage.render(*this);
     flush();
     backend_.end();
@@ -55,17 +56,20 @@ void Painter::drawChild(const display::DisplayObject& child) {
 }
 
 void Painter::pushState(const Matrix& local, double alpha, BlendMode blend) {
-    const State& top = states_.back();
-    states_.push_back(
-        {top.matrix.after(local), top.alpha * alpha, blend == BlendMode::Auto ? top.blend : blend});
+    if (++depth_ == states_.size()) states_.emplace_back();
+    const State& top = states_[depth_ - 1];
+    State& next = states_[depth_];
+    next.matrix = top.matrix.after(local);
+    next.alpha = top.alpha * alpha;
+    next.blend = blend == BlendMode::Auto ? top.blend : blend;
 }
 
 void Painter::popState() {
-    if (states_.size() > 1) states_.pop_back();
+    if (depth_ > 0) --depth_;
 }
 
 void Painter::pushClip(const Rectangle& local) {
-    Rectangle r = states_.back().matrix.apply(local);
+    Rectangle r = states_[depth_].matrix.apply(local);
     SDL_Rect px{int(std::floor(r.x)), int(std::floor(r.y)), 0, 0};
     px.w = std::max(0, int(std::ceil(r.right())) - px.x);
     px.h = std::max(0, int(std::ceil(r.bottom())) - px.y);
@@ -88,6 +92,10 @@ void Painter::popClip() {
 
 void Painter::applyClip() {
     const auto& clip = clips_.back();
+    visible_ = clip ? Box{float(clip->x), float(clip->y), float(clip->x + clip->w),
+                          float(clip->y + clip->h)}
+                    : output_;
+    clippedAway_ = clip && (clip->w <= 0 || clip->h <= 0);
     backend_.setClip(clip ? &*clip : nullptr);
 }
 
@@ -112,41 +120,49 @@ void Painter::drawRegion(const Rectangle& rect, display::TextureSource* page,
 
 void Painter::addQuad(const Rectangle& rect, display::TextureSource* source,
                       const Rectangle* region, uint32_t rgb, double quadAlpha, bool smoothing) {
-    const State& state = states_.back();
+    const State& state = states_[depth_];
     double alpha = state.alpha * quadAlpha;
-    const auto& clip = clips_.back();
-    if (alpha <= 0 || (clip && (clip->w <= 0 || clip->h <= 0))) return;
+    if (alpha <= 0 || clippedAway_) return;
     bool plain = region == nullptr;
     BlendMode blend = state.blend == BlendMode::Auto ? BlendMode::Normal : state.blend;
 
+    // The corners: top left, top right, bottom right, bottom left.
     const Matrix& m = state.matrix;
-    Point corners[4] = {m.apply(Point{rect.x, rect.y}), m.apply(Point{rect.right(), rect.y}),
-                        m.apply(Point{rect.right(), rect.bottom()}),
-                        m.apply(Point{rect.x, rect.bottom()})};
-    Box box{float(corners[0].x), float(corners[0].y), float(corners[0].x), float(corners[0].y)};
-    for (const Point& p : corners) {
-        box.left = std::min(box.left, float(p.x)), box.right = std::max(box.right, float(p.x));
-        box.top = std::min(box.top, float(p.y)), box.bottom = std::max(box.bottom, float(p.y));
+    double left = rect.x, top = rect.y, right = rect.right(), bottom = rect.bottom();
+    float xs[4], ys[4];
+    if (m.b == 0 && m.c == 0) {
+        // Upright, as nearly everything is: two columns and two rows.
+        float x0 = float(m.a * left + m.tx), x1 = float(m.a * right + m.tx);
+        float y0 = float(m.d * top + m.ty), y1 = float(m.d * bottom + m.ty);
+        xs[0] = xs[3] = x0, xs[1] = xs[2] = x1;
+        ys[0] = ys[1] = y0, ys[2] = ys[3] = y1;
+    } else {
+        const Point corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+        for (int i = 0; i < 4; ++i) {
+            Point p = m.apply(corners[i]);
+            xs[i] = float(p.x), ys[i] = float(p.y);
+        }
     }
-    Box visible = clip ? Box{float(clip->x), float(clip->y), float(clip->x + clip->w),
-                             float(clip->y + clip->h)}
-                       : output_;
-    if (!box.overlaps(visible)) return;
+    Box box{std::min({xs[0], xs[1], xs[2], xs[3]}), std::min({ys[0], ys[1], ys[2], ys[3]}),
+            std::max({xs[0], xs[1], xs[2], xs[3]}), std::max({ys[0], ys[1], ys[2], ys[3]})};
+    if (!box.overlaps(visible_)) return;
 
     if (plain) smoothing = false;
     OpenBatch* batch = batchFor(source, blend, smoothing, plain, box);
     if (!batch) batch = &openBatch(source, blend, smoothing, plain);
-    display::TextureSource* page = batch->texture;
-    Rectangle uv = plain ? whiteInside(*page->whiteRegion()) : *region;
-    float u0 = float(uv.x / page->width()), v0 = float(uv.y / page->height());
-    float u1 = float(uv.right() / page->width()), v1 = float(uv.bottom() / page->height());
+    float u0, u1, v0, v1;
+    if (plain) {
+        u0 = batch->whiteU[0], u1 = batch->whiteU[1], v0 = batch->whiteV[0], v1 = batch->whiteV[1];
+    } else {
+        u0 = float(region->x / batch->pageWidth), u1 = float(region->right() / batch->pageWidth);
+        v0 = float(region->y / batch->pageHeight), v1 = float(region->bottom() / batch->pageHeight);
+    }
     SDL_Color color{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), Uint8(std::lround(alpha * 255))};
-    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
-    int base = int(batch->vertices.size());
-    for (int i = 0; i < 4; ++i)
-        batch->vertices.push_back(
-            {{float(corners[i].x), float(corners[i].y)}, color, {us[i], vs[i]}});
-    for (int i : {0, 1, 2, 0, 2, 3}) batch->indices.push_back(base + i);
+    auto& vertices = batch->vertices;
+    vertices.push_back({{xs[0], ys[0]}, color, {u0, v0}});
+    vertices.push_back({{xs[1], ys[1]}, color, {u1, v0}});
+    vertices.push_back({{xs[2], ys[2]}, color, {u1, v1}});
+    vertices.push_back({{xs[3], ys[3]}, color, {u0, v1}});
     batch->plainOnly = batch->plainOnly && plain;
     batch->bounds = batch->boxes.empty() ? box
                                          : Box{std::min(batch->bounds.left, box.left),
@@ -182,32 +198,45 @@ Painter::OpenBatch& Painter::openBatch(display::TextureSource* source, BlendMode
                                        bool smoothing, bool plain) {
     if (openBatches_ == batches_.size()) batches_.emplace_back();
     OpenBatch& b = batches_[openBatches_++];
-    b.texture = plain && !source->whiteRegion() ? white_->source() : source;
+    setPage(b, plain && !source->whiteRegion() ? white_->source() : source);
     b.blend = blend;
     b.smoothing = smoothing;
     b.plainOnly = true;
     b.boxes.clear();
     b.vertices.clear();
-    b.indices.clear();
     return b;
 }
 
+void Painter::setPage(OpenBatch& batch, display::TextureSource* page) {
+    batch.texture = page;
+    batch.pageWidth = page->width();
+    batch.pageHeight = page->height();
+    if (const auto& white = page->whiteRegion()) {
+        Rectangle uv = whiteInside(*white);
+        batch.whiteU[0] = float(uv.x / batch.pageWidth);
+        batch.whiteU[1] = float(uv.right() / batch.pageWidth);
+        batch.whiteV[0] = float(uv.y / batch.pageHeight);
+        batch.whiteV[1] = float(uv.bottom() / batch.pageHeight);
+    }
+}
+
 void Painter::usePage(OpenBatch& batch, display::TextureSource* source, bool smoothing) {
-    Rectangle uv = whiteInside(*source->whiteRegion());
-    float u0 = float(uv.x / source->width()), v0 = float(uv.y / source->height());
-    float u1 = float(uv.right() / source->width()), v1 = float(uv.bottom() / source->height());
-    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    setPage(batch, source);
+    batch.smoothing = smoothing;
+    const float us[4] = {batch.whiteU[0], batch.whiteU[1], batch.whiteU[1], batch.whiteU[0]};
+    const float vs[4] = {batch.whiteV[0], batch.whiteV[0], batch.whiteV[1], batch.whiteV[1]};
     for (size_t i = 0; i < batch.vertices.size(); ++i)
         batch.vertices[i].tex_coord = {us[i % 4], vs[i % 4]};
-    batch.texture = source;
-    batch.smoothing = smoothing;
 }
 
 void Painter::flush() {
     for (size_t i = 0; i < openBatches_; ++i) {
         const OpenBatch& b = batches_[i];
-        backend_.draw({b.texture, b.blend, b.smoothing, b.vertices.data(), int(b.vertices.size()),
-                       b.indices.data(), int(b.indices.size())});
+        int quads = int(b.vertices.size() / 4);
+        for (int q = int(quadIndices_.size() / 6); q < quads; ++q)
+            for (int k : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(q * 4 + k);
+        backend_.draw({b.texture, b.blend, b.smoothing, b.vertices.data(), quads * 4,
+                       quadIndices_.data(), quads * 6});
         ++drawCalls_;
     }
     openBatches_ = 0;

@@ -55,7 +55,7 @@ public:
     // Output pixels per stage unit (1 outside renderStage); text is drawn at this scale.
     double outputScale() const { return outputScale_; }
     // From the current space to output pixels.
-    const display::Matrix& matrix() const { return states_.back().matrix; }
+    const display::Matrix& matrix() const { return states_[depth_].matrix; }
     // Draw calls sent during the last renderStage.
     int drawCalls() const { return drawCalls_; }
 
@@ -77,10 +77,13 @@ private:
         display::BlendMode blend;
         bool smoothing;
         bool plainOnly;
+        // The page's size and where its white block is sampled, taken when the page is set.
+        double pageWidth, pageHeight;
+        float whiteU[2], whiteV[2];
         Box bounds;
         std::vector<Box> boxes;
+        // Four corners a quad; every batch shares one list of indices.
         std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
     };
     // Adds a quad showing `region` of `source`; a null region is a plain colour.
     void addQuad(const display::Rectangle& rect, display::TextureSource* source,
@@ -90,15 +93,23 @@ private:
                         bool plain, const Box& box);
     OpenBatch& openBatch(display::TextureSource* source, display::BlendMode blend, bool smoothing,
                          bool plain);
+    static void setPage(OpenBatch& batch, display::TextureSource* page);
     static void usePage(OpenBatch& batch, display::TextureSource* source, bool smoothing);
     void flush();
     void applyClip();
 
     Backend& backend_;
     core::Ref<display::Texture> white_;
+    // The state stack: entries up to depth_ are in use, the rest kept for reuse.
     std::vector<State> states_;
+    size_t depth_ = 0;
     std::vector<std::optional<SDL_Rect>> clips_;
     Box output_{};
+    // What the current clip lets through, and whether it shuts everything out.
+    Box visible_{};
+    bool clippedAway_ = false;
+    // Two triangles for each quad: 0 1 2, 0 2 3, then the next four vertices.
+    std::vector<int> quadIndices_;
     // Open batches in drawing order; storage is kept from frame to frame.
     std::vector<OpenBatch> batches_;
     size_t openBatches_ = 0;
