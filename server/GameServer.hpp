@@ -7,8 +7,10 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Random.hpp"
@@ -24,7 +26,23 @@
 namespace server {
 
 class GameServer {
+    struct Session;
+    using OpenOperation = Answer (GameServer::*)(const Form&);
+    using SessionOperation = Answer (GameServer::*)(const Session&);
+
 public:
+    // One operation the server knows: its name, its handler (open ones are sent before sign-in,
+    // the rest with a session) and whether a request sent again under its `request_id` gets
+    // its first answer back instead of being carried out again. Every operation that changes
+    // state does, so a retry after a lost answer never charges or pays twice.
+    struct Operation {
+        std::string_view name;
+        std::variant<OpenOperation, SessionOperation> handler;
+        bool replays;
+    };
+    // Every operation, once; the dispatch and the replay rule read it.
+    static std::span<const Operation> operations();
+
     // Opens (or creates) the database; throws DatabaseError when the file cannot be used.
     GameServer(const std::string& databasePath, const platform::runtime::Clock& clock,
                PasswordHasher::Cost passwordCost = PasswordHasher::Cost::Interactive);
@@ -55,6 +73,12 @@ public:
     // Puts a notice or a gift in a player's mailbox, made now unless it says when; the sender's
     // name follows its kind unless it has one. False for no such player or a mail not valid.
     bool sendMail(const Edition& edition, std::string_view gamerId, Mailbox::Mail mail);
+    // The same mail in the mailbox of every player of the edition; how many got it (none for a
+    // mail not valid).
+    int sendMailToAll(const Edition& edition, Mailbox::Mail mail);
+    // Runs the edition's trading event until `closingTime`, under the period text its players
+    // see; it takes the place of any event before it.
+    void openTradingEvent(const Edition& edition, std::string_view period, int64_t closingTime);
 
 private:
     struct Session {
@@ -63,10 +87,7 @@ private:
         const Form& form;
         int64_t now;
     };
-    using OpenOperation = Answer (GameServer::*)(const Form&);
-    using SessionOperation = Answer (GameServer::*)(const Session&);
-
-    Answer withSession(std::string_view name, const Form& form, SessionOperation operation);
+    Answer withSession(const Operation& operation, const Form& form);
     int64_t now() const { return clock_.epochSeconds(); }
     bool isCubeSale(const Edition& edition) const;
 

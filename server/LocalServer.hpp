@@ -1,29 +1,30 @@
 #pragma once
 // The game server on a loopback port, running on its own threads: the game program and the
 // tests start one in-process, the server program runs one alone.
-#include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "platform/runtime/Clock.hpp"
 #include "server/GameServer.hpp"
 #include "server/PasswordHasher.hpp"
 
-namespace httplib {
-class Server;
-}
-
 namespace server {
+
+class HttpServer;
 
 class LocalServer {
 public:
+    // Workers that carry out complete requests; connections still sending hold none.
+    static constexpr size_t WORKERS = 16;
+
     struct Options {
         std::string databasePath;
         std::string host = "127.0.0.1";
         int port = 0;  // 0: any free port
         // Server time; the server's own real clock when not given.
         const platform::runtime::Clock* clock = nullptr;
+        // What the connections' deadlines are measured on; real time when not given.
+        const platform::runtime::Clock* connectionClock = nullptr;
         PasswordHasher::Cost passwordCost = PasswordHasher::Cost::Interactive;
     };
 
@@ -49,11 +50,8 @@ private:
     std::string host_;
     std::unique_ptr<platform::runtime::RealClock> ownClock_;
     std::unique_ptr<GameServer> game_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<HttpServer> http_;
     int port_ = 0;
-    int listenSocket_ = -1;
-    std::atomic<bool> listenEnded_ = false;
-    std::thread thread_;
 };
 
 }  // namespace server

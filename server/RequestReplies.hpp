@@ -19,8 +19,6 @@ public:
     static constexpr int64_t KEPT_SECONDS = 3600;
     static constexpr size_t LONGEST_ID = 64;
 
-    // The operations whose repeat would move money, cubes or staff again.
-    static bool covers(std::string_view operation);
     // An id the server keeps answers under: 1 to 64 letters, digits, "-" or "_".
     static bool isId(std::string_view requestId);
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "platform/testing/Harness.hpp"
 #include "server/LocalServer.hpp"
 #include "server/OfferWallProvider.hpp"
+#include "server/OperatorOptions.hpp"
 #include "server/RewardedVideoProvider.hpp"
 
 extern char** environ;
@@ -41,6 +43,8 @@ struct Options {
     int screenWidth = 0;
     int screenHeight = 0;
     bool ownServer = true;
+    // A trading event for the game's own server to run.
+    std::optional<server::TradingEventTimes> tradingEvent;
     platform::runtime::AppConfig config;
 };
 
@@ -57,6 +61,9 @@ void usage() {
         "  --screenshot FILE       headless: write the screen as a PNG once the title is up\n"
         "                          (after a script: at its end)\n"
         "  --script FILE           headless: play a scenario script on the game's clock\n"
+        "  --trading-event START,END\n"
+        "                          the game's own server runs the trading event until END (START\n"
+        "                          must have come): seconds since 1970, now, or now+N[s|m|h|d]\n"
         "  --help\n"
         "Open settings (each also from the environment):\n%s",
         game::AppSettings::optionsHelp().c_str());
@@ -90,6 +97,13 @@ std::optional<std::string> parse(int argc, char** argv, Options& options) {
             if (arg == "--screenshot") options.screenshot = *v;
             if (arg == "--script") options.script = *v;
             if (arg == "--screen" && !parseScreen(*v, options)) return "--screen takes WxH";
+        } else if (arg == "--trading-event") {
+            auto v = value();
+            const int64_t now = static_cast<int64_t>(std::time(nullptr));
+            if (v) options.tradingEvent = server::parseTradingEvent(*v, now);
+            // The game's own server lives as long as the game: the event opens as it starts.
+            if (!options.tradingEvent || options.tradingEvent->start > now)
+                return "--trading-event takes START,END, START not after now, END after START";
         } else if (arg.starts_with("--server")) {
             options.ownServer = false;
         }
@@ -125,6 +139,10 @@ std::unique_ptr<server::LocalServer> startLocalServer(const Options& options,
     serverOptions.databasePath = (platform::runtime::DataFolder::get() / "localserver.db").string();
     serverOptions.clock = clock;
     auto localServer = std::make_unique<server::LocalServer>(serverOptions);
+    if (const auto& event = options.tradingEvent)
+        for (const char* location : {"ko", "ja"})
+            localServer->game().openTradingEvent(server::Edition::fromLocation(location),
+                                                 event->period(), event->end);
     game::AppSettings::useLocalServer("http://127.0.0.1:" + std::to_string(localServer->port()));
     return localServer;
 }

@@ -1,12 +1,17 @@
 // tallowbrook-server: the local game server on its own, until SIGINT or SIGTERM.
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "server/LocalServer.hpp"
+#include "server/OperatorOptions.hpp"
 
 namespace {
 
@@ -14,9 +19,15 @@ namespace {
 constexpr int kDefaultPort = 8470;
 constexpr const char* kDefaultDatabase = "tallowbrook-server.db";
 
+using server::Edition;
+const Edition kEditions[] = {Edition::fromLocation("ko"), Edition::fromLocation("ja")};
+
 void usage(std::ostream& out) {
     out << "Usage: tallowbrook-server [--port N] [--db FILE] [--host ADDRESS] "
            "[--promotion-code CODE]...\n"
+           "                         [--trading-event START,END] [--gift-mail "
+           "TO,GOODS,AMOUNT,TITLE]...\n"
+           "                         [--cube-sale]\n"
            "  --port N        port to listen on (default "
         << kDefaultPort
         << "; 0 picks a free one)\n"
@@ -26,6 +37,14 @@ void usage(std::ostream& out) {
            "  --host ADDRESS  loopback address to listen on (default 127.0.0.1)\n"
            "  --promotion-code CODE\n"
            "                  a promotion code players may redeem, once each (repeatable)\n"
+           "  --trading-event START,END\n"
+           "                  run the trading event and its trade shop from START to END (default\n"
+           "                  none); each is server time: seconds since 1970, now, or now+N with\n"
+           "                  N in seconds or ending in s, m, h or d (e.g. now,now+3d)\n"
+           "  --gift-mail TO,GOODS,AMOUNT,TITLE\n"
+           "                  send a gift mail at start to player TO, or to all players; GOODS is\n"
+           "                  money, cube, fame, ticket or chip (repeatable)\n"
+           "  --cube-sale     open the cube sale: the game shows its sale popup and prices\n"
            "  --help          show this text\n"
            "The server root and the settings-file base are printed once listening.\n";
 }
@@ -49,6 +68,10 @@ int main(int argc, char** argv) {
     options.port = kDefaultPort;
     options.databasePath = kDefaultDatabase;
     std::vector<std::string> promotionCodes;
+    std::optional<server::TradingEventTimes> tradingEvent;
+    std::vector<server::GiftMail> gifts;
+    bool cubeSale = false;
+    const int64_t started = static_cast<int64_t>(std::time(nullptr));
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -66,6 +89,23 @@ int main(int argc, char** argv) {
             options.host = argv[++i];
         } else if (arg == "--promotion-code" && hasValue) {
             promotionCodes.emplace_back(argv[++i]);
+        } else if (arg == "--trading-event" && hasValue) {
+            tradingEvent = server::parseTradingEvent(argv[++i], started);
+            if (!tradingEvent) {
+                std::cerr << "tallowbrook-server: --trading-event takes START,END in server time, "
+                             "END after START\n";
+                return 2;
+            }
+        } else if (arg == "--gift-mail" && hasValue) {
+            const auto gift = server::parseGiftMail(argv[++i]);
+            if (!gift) {
+                std::cerr << "tallowbrook-server: --gift-mail takes TO,GOODS,AMOUNT,TITLE with "
+                             "GOODS money, cube, fame, ticket or chip and AMOUNT from 1\n";
+                return 2;
+            }
+            gifts.push_back(*gift);
+        } else if (arg == "--cube-sale") {
+            cubeSale = true;
         } else {
             std::cerr << "tallowbrook-server: unknown or incomplete option " << arg << "\n";
             usage(std::cerr);
@@ -82,12 +122,41 @@ int main(int argc, char** argv) {
 
     try {
         server::LocalServer local(options);
-        for (const std::string& code : promotionCodes) local.game().addPromotionCode(code);
+        server::GameServer& game = local.game();
+        for (const std::string& code : promotionCodes) game.addPromotionCode(code);
+        for (const Edition& edition : kEditions)
+            if (cubeSale) game.setCubeSale(edition, true);
+        for (const auto& gift : gifts) {
+            int sent = 0;
+            for (const Edition& edition : kEditions)
+                sent += gift.to == "all" ? game.sendMailToAll(edition, gift.mail)
+                                         : game.sendMail(edition, gift.to, gift.mail);
+            std::cout << "tallowbrook-server: gift mail \"" << gift.mail.title << "\" sent to "
+                      << sent << (sent == 1 ? " player" : " players") << '\n';
+        }
+        const auto openEvent = [&] {
+            for (const Edition& edition : kEditions)
+                game.openTradingEvent(edition, tradingEvent->period(), tradingEvent->end);
+            std::cout << "tallowbrook-server: trading event " << tradingEvent->period() << " open"
+                      << std::endl;
+        };
+        // The event opens at its start: before the first player comes when that has come.
+        const bool opensLater =
+            tradingEvent && tradingEvent->start > static_cast<int64_t>(std::time(nullptr));
+        if (tradingEvent && !opensLater) openEvent();
         std::cout << "tallowbrook-server: listening on " << local.url() << '\n'
                   << "tallowbrook-server: settings at " << local.settingsBase() << ".json"
                   << std::endl;
-        int signal = 0;
-        sigwait(&stopSignals, &signal);
+        int signal = -1;
+        if (opensLater) {
+            const int64_t wait = tradingEvent->start - static_cast<int64_t>(std::time(nullptr));
+            const timespec until{static_cast<time_t>(std::max<int64_t>(wait, 0)), 0};
+            do {
+                signal = sigtimedwait(&stopSignals, nullptr, &until);
+            } while (signal < 0 && errno == EINTR);
+            if (signal < 0) openEvent();
+        }
+        if (signal < 0) sigwait(&stopSignals, &signal);
         local.stop();
         std::cout << "tallowbrook-server: stopped" << std::endl;
     } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <string>
@@ -38,21 +39,53 @@ public:
         return open();
     }
 
+    // Sends `rest` on the oldest connection still held and lets it go with what came back
+    // before the server closed it (nothing when the server closed it unanswered).
+    std::string finish(const std::string& rest) {
+        if (sockets_.empty()) return "";
+        const int fd = sockets_.front();
+        sockets_.erase(sockets_.begin());
+        return sendAndRead(fd, rest, 5);
+    }
+
     void topUp() {
         while (open() < count_) {
-            const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in address{};
-            address.sin_family = AF_INET;
-            address.sin_port = htons(static_cast<uint16_t>(port_));
-            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            const int fd = connectTo(port_);
             if (fd < 0) return;
-            if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-                ::close(fd);
-                return;
-            }
             sockets_.push_back(fd);
             send(fd, "POST /load.php HTTP/1.1\r\nHost: 127.0.0.1\r\n");
         }
+    }
+
+    // A raw connection to the loopback port, or -1.
+    static int connectTo(int port) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (fd < 0) return -1;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
+    // Sends `text` and closes the connection with what came back until the server closed it
+    // or `seconds` passed without a byte.
+    static std::string sendAndRead(int fd, const std::string& text, int seconds) {
+        if (fd < 0) return "";
+        timeval wait{seconds, 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        send(fd, text);
+        std::string answer;
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0)
+            answer.append(buffer, static_cast<size_t>(n));
+        ::close(fd);
+        return answer;
     }
 
 private:

@@ -1,12 +1,6 @@
 // Connections that do not play by the rules: held open, sending what the game never sends,
 // asking for more than one answer's worth. None of them keeps a player out or gets more than
 // one bounded answer.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
-
 #include <string>
 
 #include "tests/reliability/SlowConnections.hpp"
@@ -18,47 +12,58 @@ namespace {
 // A raw connection that sends `request` and reads what comes back until the server closes it
 // or two seconds pass without a byte.
 std::string exchange(int port, const std::string& request) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return "";
-    }
-    timeval wait{2, 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-    std::string answer;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0) answer.append(buffer, n);
-    ::close(fd);
-    return answer;
+    using reliability::SlowConnections;
+    return SlowConnections::sendAndRead(SlowConnections::connectTo(port), request, 2);
 }
 
 std::string statusLine(const std::string& answer) {
     return answer.substr(0, answer.find("\r\n"));
 }
 
+std::string manyLines(int count, const std::string& line) {
+    std::string lines;
+    for (int i = 0; i < count; ++i) lines += line;
+    return lines;
+}
+
 using HostileConnection = ServerHarness;
 
 TEST_F(HostileConnection, ConnectionsHeldOpenKeepNoPlayerOut) {
-    // More than a worker per core, each holding its request open.
-    reliability::SlowConnections slow(server->port(), 48);
-    ASSERT_EQ(slow.open(), 48);
-    httplib::Client client("127.0.0.1", server->port());
-    client.set_read_timeout(2);
-    const auto res =
-        client.Post("/signup_complete100100250.php", httplib::Params{{"gamer_id", "patient"},
-                                                                     {"passwd", "pw"},
-                                                                     {"company_name", "Patience"},
-                                                                     {"ceo_name", "Boss"},
-                                                                     {"location", "ko"}});
-    ASSERT_TRUE(res) << httplib::to_string(res.error());
-    EXPECT_EQ(res->status, 200);
-    EXPECT_EQ(slow.trickle(), 48) << "they are still held open";
+    // Four times as many as there are workers, each holding its request's headers open.
+    const int held = 4 * static_cast<int>(server::LocalServer::WORKERS);
+    reliability::SlowConnections slow(server->port(), held);
+    ASSERT_EQ(slow.open(), held);
+    ASSERT_EQ(slow.trickle(), held);
+    // A new player signs up and loads as if they were not there.
+    const Login login = newAccount("patient");
+    EXPECT_EQ(signedCall("load", login).count("money"), 1u);
+    EXPECT_EQ(slow.trickle(), held) << "they are still held open";
+}
+
+TEST_F(HostileConnection, HeadersMustBeInWithinTheirDeadlineFromAccept) {
+    // The server takes connections in the order they came: once a later one is answered, the
+    // held one has been taken, and its deadline runs.
+    const auto taken = [this] {
+        ASSERT_EQ(statusLine(exchange(server->port(),
+                                      "GET /tallowbrook/settings/settings.json HTTP/1.1\r\n\r\n")),
+                  "HTTP/1.1 200 OK");
+    };
+    // One header line a second: in time at nine seconds, however it trickles...
+    reliability::SlowConnections onTime(server->port(), 1);
+    taken();
+    for (int second = 0; second < 9; ++second) {
+        wall.advance(1);
+        ASSERT_EQ(onTime.trickle(), 1);
+    }
+    EXPECT_EQ(statusLine(onTime.finish("\r\n")), "HTTP/1.1 411 Length Required");
+    // ...and let go at its deadline without an answer, though it never stopped sending.
+    reliability::SlowConnections late(server->port(), 1);
+    taken();
+    for (int second = 0; second < 10; ++second) {
+        wall.advance(1);
+        late.trickle();
+    }
+    EXPECT_EQ(late.finish(""), "");
 }
 
 TEST_F(HostileConnection, BodiesTheGameNeverSendsAreRefusedUnread) {
@@ -83,6 +88,11 @@ TEST_F(HostileConnection, BodiesTheGameNeverSendsAreRefusedUnread) {
          "HTTP/1.1 413 Payload Too Large"},
         {"a body of no told length", "Transfer-Encoding: chunked\r\n",
          "HTTP/1.1 411 Length Required"},
+        {"a post of no length at all", "", "HTTP/1.1 411 Length Required"},
+        {"a header line past the cap", "X-Long: " + std::string(9000, 'a') + "\r\n",
+         "HTTP/1.1 431 Request Header Fields Too Large"},
+        {"many header lines past the cap", manyLines(300, "X-Many: 123456789012345678901234\r\n"),
+         "HTTP/1.1 431 Request Header Fields Too Large"},
     };
     for (const Case& c : cases) {
         // The head alone: a server that read on would wait for the body and answer nothing.

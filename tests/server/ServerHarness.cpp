@@ -52,6 +52,7 @@ void ServerHarness::restart() {
     server::LocalServer::Options options;
     options.databasePath = folder.file("game.db").string();
     options.clock = &clock;
+    options.connectionClock = &wall;
     options.passwordCost = server::PasswordHasher::Cost::Minimum;
     server = std::make_unique<server::LocalServer>(options);
 }

@@ -69,6 +69,8 @@ protected:
 
     TempFolder folder;
     platform::runtime::ManualClock clock{1'800'000'000};
+    // What the connections' deadlines are measured on: it moves only when a test says so.
+    platform::runtime::ManualClock wall;
     std::unique_ptr<server::LocalServer> server;
 };
 

@@ -19,6 +19,16 @@ Fields signUpForm(const std::string& id) {
             {"location", "ko"}};
 }
 
+// The credentials of a signed-in operation of the account signed up with signUpForm(id).
+Fields sessionForm(const std::string& id, const Fields& signedIn) {
+    return {{"gamer_id", id},
+            {"passwd", "pw" + id},
+            {"random_key", signedIn.at("randomKey")},
+            {"gamer_idx", signedIn.at("gamer_idx")},
+            {"version", "1.5.02"},
+            {"location", "ko"}};
+}
+
 TEST(ServerProgram, KillDuringWritesLosesNoCommittedAccount) {
     TempFolder folder;
     const std::string db = folder.file("game.db").string();
@@ -83,12 +93,66 @@ TEST(ServerProgram, RefusesWhatItCannotServe) {
         {"a host off this machine", {"--host", "192.168.1.10", "--db", db}, 1},
         {"a port that is no number", {"--port", "80a", "--db", db}, 2},
         {"an option it does not know", {"--verbose"}, 2},
+        {"an event that ends before it starts", {"--trading-event", "now+1d,now", "--db", db}, 2},
+        {"an event of no times", {"--trading-event", "soon,later", "--db", db}, 2},
+        {"a gift of no goods the game has", {"--gift-mail", "all,gold,5,Gold", "--db", db}, 2},
+        {"a gift of nothing", {"--gift-mail", "all,cube,0,Nothing", "--db", db}, 2},
+        {"a gift with no title", {"--gift-mail", "all,cube,5", "--db", db}, 2},
     };
     for (const auto& c : cases) {
         ServerProgram program(c.arguments);
         EXPECT_TRUE(program.url().empty()) << c.what;
         EXPECT_EQ(program.exitStatus(), c.status) << c.what;
     }
+}
+
+TEST(ServerProgram, HelpListsWhatTheOperatorCanStart) {
+    ServerProgram program({"--help"});
+    EXPECT_EQ(program.exitStatus(), 0);
+    for (const char* option :
+         {"--trading-event START,END", "--gift-mail TO,GOODS,AMOUNT,TITLE", "--cube-sale"})
+        EXPECT_NE(program.output().find(option), std::string::npos) << option;
+}
+
+TEST(ServerProgram, RunsTheTradingEventSendsGiftsAndOpensTheCubeSale) {
+    TempFolder folder;
+    const std::string db = folder.file("game.db").string();
+    {
+        ServerProgram first({"--port", "0", "--db", db});
+        ASSERT_EQ(post(first.url(), "signup_complete100100250", signUpForm("early"))->at("success"),
+                  "1");
+        EXPECT_EQ(first.terminate(), 0);
+    }
+    ServerProgram program({"--port", "0", "--db", db, "--trading-event", "now,now+3d",
+                           "--gift-mail", "all,cube,50,Welcome, everyone", "--gift-mail",
+                           "early,money,900,For the first", "--cube-sale"});
+    ASSERT_FALSE(program.url().empty()) << program.output();
+    const auto in = post(program.url(), "signin_complete",
+                         {{"gamer_id", "early"}, {"passwd", "pwearly"}, {"location", "ko"}});
+    ASSERT_TRUE(in);
+    const Fields login = sessionForm("early", *in);
+    const auto event = post(program.url(), "simulation_event_info", login);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->at("success"), "1");
+    EXPECT_EQ(event->at("eventPeriod").size(), std::string("12/28 - 12/31").size());
+    const auto mails = post(program.url(), "load_message", login);
+    ASSERT_TRUE(mails);
+    EXPECT_EQ(listColumn(*mails, "titleList"),
+              (std::vector<std::string>{"For the first", "Welcome, everyone"}));
+    EXPECT_EQ(listColumn(*mails, "amountList"), (std::vector<std::string>{"900", "50"}));
+    EXPECT_EQ(post(program.url(), "load", login)->at("cube_sale_event"), "1");
+    EXPECT_EQ(program.terminate(), 0);
+}
+
+TEST(ServerProgram, RunsNoEventGiftOrSaleUnlessAsked) {
+    TempFolder folder;
+    ServerProgram program({"--port", "0", "--db", folder.file("game.db").string()});
+    const auto up = post(program.url(), "signup_complete100100250", signUpForm("plain"));
+    ASSERT_TRUE(up);
+    const Fields login = sessionForm("plain", *up);
+    EXPECT_EQ(post(program.url(), "simulation_event_info", login)->at("success"), "0");
+    EXPECT_EQ(post(program.url(), "load", login)->at("cube_sale_event"), "0");
+    EXPECT_EQ(program.terminate(), 0);
 }
 
 TEST(ServerProgram, LeavesADamagedDatabaseAsItFoundIt) {
