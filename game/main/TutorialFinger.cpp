@@ -4,7 +4,6 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/tutorial/PointingCases.hpp"
-#include "game/tutorial/TutorialProgress.hpp"
 #include "platform/anim/Tween.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
@@ -24,16 +23,6 @@ constexpr double kBounce = 12;
 constexpr double kBounceSeconds = 0.3;
 constexpr double kFloorViewJump = 500;
 constexpr double kCentredPanelHeight = 600;
-// The steps of the first tutorial that seat the founder at the first desk of floor 1.
-constexpr int32_t kSeatFounderFrom = 6;
-constexpr int32_t kSeatFounderTo = 8;
-
-bool founderAtFirstDesk(const Main& m) {
-    if (m.allStaffDataArray.empty()) return false;
-    const StaffData& founder = m.allStaffDataArray[0];
-    return textToInt(founder.staffFloor) == 1 && textToInt(founder.staffRoom) == 1;
-}
-
 void lock(platform::ui::ScrollContainer* container) {
     if (!container) return;
     container->stopScrolling();
@@ -53,16 +42,6 @@ void Main::showFinger(int32_t dialogId, int32_t indicate) {
     const PointingCase* pointing = PointingCases::find(dialogId, indicate);
     // A row whose control this game does not know is passed over rather than left blocking.
     if (!pointing) return goNextTutorial(dialogId);
-    // A new company's founder already sits at the first desk: the steps that would seat him
-    // there are passed over, to the talk after his placement.
-    if (dialogId == TutorialProgress::FIRST_STEPS && indicate == kSeatFounderFrom &&
-        founderAtFirstDesk(*this) && xmlData) {
-        const TutorialScript script(xmlData->dialogXML());
-        if (const auto placed = script.pointingRowOf(dialogId, kSeatFounderTo)) {
-            dialogStartOrder = *placed;
-            return goNextTutorial(dialogId);
-        }
-    }
 
     removeTutorialFinger();
     auto finger = makeRef<platform::display::Image>(Root::texture("fingerImg"));

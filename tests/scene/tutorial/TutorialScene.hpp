@@ -53,11 +53,9 @@ protected:
             if (harness().find(name)) return true;
         return false;
     }
-    // Plays the first tutorial's pointed steps from `from` to `to`; the founder's own seat is
-    // taken at sign-up, so the steps that would seat him are passed over.
+    // Plays the first tutorial's pointed steps from `from` to `to`.
     void playSteps(int32_t from, int32_t to) {
         for (int32_t step = from; step <= to; ++step) {
-            if (step >= 6 && step <= 8) continue;
             ASSERT_TRUE(playStep(step))
                 << "step " << step << " at row " << cursor() << ", pointing at " << pointedStep();
         }
