@@ -4,6 +4,7 @@
 
 #include "game/CacheSaveData.hpp"
 #include "game/Main.hpp"
+#include "game/app/LocalSaveData.hpp"
 #include "game/tutorial/TutorialProgress.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "tests/scene/GameScene.hpp"
@@ -40,6 +41,36 @@ protected:
             game::Main::isTutorialOn = game::TutorialProgress::FIRST_STEPS_ON;
         }
         ASSERT_TRUE(settled());
+    }
+
+    // A returning player with ten open floors, money to spare and the scooter parked, who
+    // drives to a campus without buildings for the first time: the campus tutorial starts.
+    void campusPlayer(const std::string& language = "ko") {
+        ASSERT_TRUE(returningPlayer(language, [](server::Database& db, int64_t account) {
+            for (int32_t floor = 2; floor <= 10; ++floor)
+                db.prepare("INSERT INTO floors VALUES (?1, ?2, 1, -1)")
+                    .bind(1, account)
+                    .bind(2, floor)
+                    .run();
+            db.prepare("INSERT INTO vehicles (account, vehicle, state) VALUES (?1, 5, 2)")
+                .bind(1, account)
+                .run();
+            db.prepare("UPDATE accounts SET money = 10000000, cube = 100 WHERE idx = ?1")
+                .bind(1, account)
+                .run();
+        }));
+        ASSERT_TRUE(settled());
+        ASSERT_FALSE(game::LocalSaveData::isCampusTutorialEnd());
+        ASSERT_TRUE(harness().tap("btn_campus"));
+        ASSERT_TRUE(settled());
+        ASSERT_EQ(main()->tutorialDialogId, game::TutorialProgress::CAMPUS);
+    }
+    // Where the end of the first steps leaves a new player: the tab tutorials still to come.
+    void pastTheFirstSteps(const std::string& language = "ko", const std::string& id = "guided1") {
+        newPlayer(language, id);
+        main()->removeTutorialDialogBox();
+        main()->tutorialDialogId = 0;
+        game::Main::isTutorialOn = game::TutorialProgress::TABS_OR_CAMPUS_ON;
     }
 
     bool settled() {
