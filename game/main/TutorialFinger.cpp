@@ -4,8 +4,8 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/tutorial/PointingCases.hpp"
-#include "game/tutorial/TutorialProgress.hpp"
 #include "platform/anim/Tween.hpp"
+#include "platform/display/FindVisible.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/ui/ScrollContainer.hpp"
@@ -24,16 +24,6 @@ constexpr double kBounce = 12;
 constexpr double kBounceSeconds = 0.3;
 constexpr double kFloorViewJump = 500;
 constexpr double kCentredPanelHeight = 600;
-// The steps of the first tutorial that seat the founder at the first desk of floor 1.
-constexpr int32_t kSeatFounderFrom = 6;
-constexpr int32_t kSeatFounderTo = 8;
-
-bool founderAtFirstDesk(const Main& m) {
-    if (m.allStaffDataArray.empty()) return false;
-    const StaffData& founder = m.allStaffDataArray[0];
-    return textToInt(founder.staffFloor) == 1 && textToInt(founder.staffRoom) == 1;
-}
-
 void lock(platform::ui::ScrollContainer* container) {
     if (!container) return;
     container->stopScrolling();
@@ -53,16 +43,6 @@ void Main::showFinger(int32_t dialogId, int32_t indicate) {
     const PointingCase* pointing = PointingCases::find(dialogId, indicate);
     // A row whose control this game does not know is passed over rather than left blocking.
     if (!pointing) return goNextTutorial(dialogId);
-    // A new company's founder already sits at the first desk: the steps that would seat him
-    // there are passed over, to the talk after his placement.
-    if (dialogId == TutorialProgress::FIRST_STEPS && indicate == kSeatFounderFrom &&
-        founderAtFirstDesk(*this) && xmlData) {
-        const TutorialScript script(xmlData->dialogXML());
-        if (const auto placed = script.pointingRowOf(dialogId, kSeatFounderTo)) {
-            dialogStartOrder = *placed;
-            return goNextTutorial(dialogId);
-        }
-    }
 
     removeTutorialFinger();
     auto finger = makeRef<platform::display::Image>(Root::texture("fingerImg"));
@@ -71,32 +51,7 @@ void Main::showFinger(int32_t dialogId, int32_t indicate) {
     finger->setTouchable(false);
     fingerImg = finger;
 
-    isBlockAll = false;
-    const double barTop =
-        bottomBar ? bottomBar->y() : stageHeightNow() - (AppSettings::isAdOn ? AD_HEIGHT : 0);
-    const PointingLayout layout = PointingCases::layOut(
-        *pointing, {kStageWidth, stageHeightNow(), barTop,
-                    static_cast<double>(getPosYtoCenter(kCentredPanelHeight))});
-    if (tutorialBlockQuad) tutorialBlockQuad->setVisible(false);
-    const QuadRef pieces[] = {tutorialBlockQuad1, tutorialBlockQuad2, tutorialBlockQuad3,
-                              tutorialBlockQuad4};
-    for (size_t i = 0; i < layout.pieces.size(); ++i) {
-        if (!pieces[i]) continue;
-        place(*pieces[i], layout.pieces[i]);
-        pieces[i]->setVisible(true);
-        addOverDialogs(pieces[i]);
-    }
-    if (!tutorialHole) {
-        tutorialHole = makeRef<platform::display::Quad>(1, 1, 0x000000);
-        tutorialHole->setName("tutorialHole");
-        tutorialHole->setAlpha(0);
-        tutorialHole->setTouchable(false);
-    }
-    place(*tutorialHole, layout.hole);
-    addOverDialogs(tutorialHole);
-    finger->setPosition(layout.finger.x, layout.finger.y);
-    addOverDialogs(finger);
-
+    // The list comes to where the case wants it before the hole is laid over its control.
     switch (pointing->scroll) {
         case ScrollEffect::LOCK_HOME:
             lock(mainContainer.get());
@@ -117,6 +72,40 @@ void Main::showFinger(int32_t dialogId, int32_t indicate) {
         case ScrollEffect::NONE:
             break;
     }
+
+    isBlockAll = false;
+    const double barTop =
+        bottomBar ? bottomBar->y() : stageHeightNow() - (AppSettings::isAdOn ? AD_HEIGHT : 0);
+    // Where the pointed control stands on this screen.
+    auto* onStage = stage() ? stage() : platform::display::Stage::current();
+    std::optional<Rectangle> control;
+    if (auto* shown =
+            onStage ? platform::display::findVisible(*onStage, pointing->control) : nullptr)
+        control = shown->bounds(onStage);
+    const PointingLayout layout =
+        PointingCases::layOut(*pointing,
+                              {kStageWidth, stageHeightNow(), barTop,
+                               static_cast<double>(getPosYtoCenter(kCentredPanelHeight))},
+                              control);
+    if (tutorialBlockQuad) tutorialBlockQuad->setVisible(false);
+    const QuadRef pieces[] = {tutorialBlockQuad1, tutorialBlockQuad2, tutorialBlockQuad3,
+                              tutorialBlockQuad4};
+    for (size_t i = 0; i < layout.pieces.size(); ++i) {
+        if (!pieces[i]) continue;
+        place(*pieces[i], layout.pieces[i]);
+        pieces[i]->setVisible(true);
+        addOverDialogs(pieces[i]);
+    }
+    if (!tutorialHole) {
+        tutorialHole = makeRef<platform::display::Quad>(1, 1, 0x000000);
+        tutorialHole->setName("tutorialHole");
+        tutorialHole->setAlpha(0);
+        tutorialHole->setTouchable(false);
+    }
+    place(*tutorialHole, layout.hole);
+    addOverDialogs(tutorialHole);
+    finger->setPosition(layout.finger.x, layout.finger.y);
+    addOverDialogs(finger);
 
     auto bounce = makeRef<platform::anim::Tween>(finger.get(), kBounceSeconds);
     bounce->animate("y", layout.finger.y + kBounce).setReverse(true).setRepeatCount(0);

@@ -69,6 +69,10 @@ std::optional<std::string> ScriptDriver::perform(const std::string& command,
         relaunch_();
         return std::nullopt;
     }
+    if (command == "server-sql") {
+        if (!serverStatement_) return "no game server of our own runs";
+        return serverStatement_(argument);
+    }
     if (command == "type") {
         harness_.type(argument);
         return std::nullopt;

@@ -1,9 +1,11 @@
 #pragma once
 // Plays a scenario on the headless game, one command a line:
 //   tap NAME | tap X Y | tap-at NAME | type TEXT | key back | wait SECONDS |
-//   expect-text TEXT | screenshot FILE | dump FILE | relaunch
+//   expect-text TEXT | screenshot FILE | dump FILE | relaunch | server-sql STATEMENT
 // "tap-at" lands on whatever lies at the centre of NAME, NAME itself taking touches or not;
-// "relaunch" closes the app and starts it again on the same device.
+// "relaunch" closes the app and starts it again on the same device; "server-sql" runs a
+// statement on the in-process game server's database, to give an account what a scenario
+// starts from.
 // Blank lines and lines starting with "#" are skipped. Time is game time on the manual clock.
 #include <functional>
 #include <istream>
@@ -16,8 +18,14 @@ namespace game {
 
 class ScriptDriver {
 public:
-    ScriptDriver(platform::testing::Harness& harness, std::function<void()> relaunch)
-        : harness_(harness), relaunch_(std::move(relaunch)) {}
+    // Runs a statement on the game server's database; the reason it failed, or nothing.
+    using ServerStatement = std::function<std::optional<std::string>(const std::string&)>;
+
+    ScriptDriver(platform::testing::Harness& harness, std::function<void()> relaunch,
+                 ServerStatement serverStatement = {})
+        : harness_(harness),
+          relaunch_(std::move(relaunch)),
+          serverStatement_(std::move(serverStatement)) {}
 
     // The first failing line with its number and the reason; nothing when every line passed.
     std::optional<std::string> run(std::istream& script);
@@ -29,6 +37,7 @@ private:
 
     platform::testing::Harness& harness_;
     std::function<void()> relaunch_;
+    ServerStatement serverStatement_;
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/DataFolder.hpp"
 #include "platform/testing/Harness.hpp"
+#include "server/Database.hpp"
 #include "server/LocalServer.hpp"
 #include "server/OfferWallProvider.hpp"
 #include "server/OperatorOptions.hpp"
@@ -35,6 +36,8 @@ constexpr double kHeadlessStartSeconds = 5;
 // How long a frame waits for the server's sockets while answers are out; the server's slow
 // password hash takes real time, whatever the game's clock says.
 constexpr int kAnswerWaitMilliseconds = 50;
+// The in-process server's database, in the app's data folder.
+constexpr const char* kServerDatabase = "localserver.db";
 
 struct Options {
     bool headless = false;
@@ -136,7 +139,7 @@ std::unique_ptr<server::LocalServer> startLocalServer(const Options& options,
                                                       const platform::runtime::Clock* clock) {
     if (!options.ownServer) return nullptr;
     server::LocalServer::Options serverOptions;
-    serverOptions.databasePath = (platform::runtime::DataFolder::get() / "localserver.db").string();
+    serverOptions.databasePath = (platform::runtime::DataFolder::get() / kServerDatabase).string();
     serverOptions.clock = clock;
     auto localServer = std::make_unique<server::LocalServer>(serverOptions);
     if (const auto& event = options.tradingEvent)
@@ -158,6 +161,20 @@ std::unique_ptr<server::OfferWallProvider> offerWallFor(server::LocalServer* loc
 std::unique_ptr<server::RewardedVideoProvider> videoNetworkFor(server::LocalServer* localServer) {
     if (!localServer) return nullptr;
     return std::make_unique<server::RewardedVideoProvider>(localServer->game());
+}
+
+// A scenario's statements on the in-process server's database, over a connection of their own.
+game::ScriptDriver::ServerStatement serverStatementFor(server::LocalServer* localServer) {
+    if (!localServer) return {};
+    return [](const std::string& statement) -> std::optional<std::string> {
+        try {
+            server::Database db((platform::runtime::DataFolder::get() / kServerDatabase).string());
+            db.prepare(statement).run();
+            return std::nullopt;
+        } catch (const std::exception& error) {
+            return std::string("the server's database refused it: ") + error.what();
+        }
+    };
 }
 
 int runHeadless(const Options& options) {
@@ -187,7 +204,7 @@ int runHeadless(const Options& options) {
             std::fprintf(stderr, "tallowbrook: cannot read %s\n", options.script.c_str());
             return 2;
         }
-        game::ScriptDriver driver(harness, relaunch);
+        game::ScriptDriver driver(harness, relaunch, serverStatementFor(localServer.get()));
         if (auto failure = driver.run(script)) {
             std::fprintf(stderr, "tallowbrook: %s: %s\n", options.script.c_str(), failure->c_str());
             return 1;

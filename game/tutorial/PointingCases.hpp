@@ -40,6 +40,8 @@ struct PointingCase {
     double fingerX = 0;
     StageLevel fingerY;
     ScrollEffect scroll = ScrollEffect::NONE;
+    // The name the pointed control has on its screen.
+    const char* control = "";
     TutorialSite site = TutorialSite::LOBBY_APPLICANTS;
 };
 
@@ -66,8 +68,12 @@ public:
     // The case of a tutorial that points at that control; none when it points elsewhere.
     static const PointingCase* find(int32_t dialogId, TutorialSite site);
     // The bottom band reaches the stage's real bottom however tall the screen; without a band
-    // the fourth piece is a dot in the corner that covers nothing of use.
-    static PointingLayout layOut(const PointingCase& pointing, const PointingFrame& frame);
+    // the fourth piece is a dot in the corner that covers nothing of use. Where the pointed
+    // control stands on this screen (`control`, in stage units) the hole's middle misses it, as
+    // on a stage of another height whose list cannot scroll as far, the hole and the finger
+    // move onto its middle.
+    static PointingLayout layOut(const PointingCase& pointing, const PointingFrame& frame,
+                                 std::optional<platform::display::Rectangle> control = {});
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/display/FindVisible.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/render/SdlOutput.hpp"
 
@@ -13,15 +14,6 @@ using display::Point;
 using display::TouchPhase;
 
 namespace {
-
-DisplayObject* findVisible(DisplayObject& o, std::string_view name) {
-    if (!o.visible()) return nullptr;
-    if (o.name() == name) return &o;
-    if (auto* s = dynamic_cast<display::Sprite*>(&o))
-        for (auto& c : s->children())
-            if (auto* hit = findVisible(*c, name)) return hit;
-    return nullptr;
-}
 
 void dumpInto(const DisplayObject& o, int depth, std::string& out) {
     out.append(depth * 2, ' ');
@@ -114,7 +106,7 @@ bool Harness::pressBack() {
 }
 
 DisplayObject* Harness::find(std::string_view name) const {
-    return findVisible(*stage_, name);
+    return display::findVisible(*stage_, name);
 }
 
 std::string Harness::dump() const {

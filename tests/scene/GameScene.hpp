@@ -64,7 +64,10 @@ protected:
     // there is none.
     int64_t serverValue(const std::string& sql, int64_t missing = -1);
 
+    // Puts a new player past the beginner's road: no intro, no tutorial, the beginner's hour
+    // over and the founder seated at the first desk, as the first tutorial leaves him.
     void leaveBeginnersRoad();
+    void seatFounder();
     // Taps the story that follows a level-up through to its end; false when none is up or it
     // does not close.
     bool tellStoryThrough();

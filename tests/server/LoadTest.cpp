@@ -27,7 +27,7 @@ class Load : public ServerHarness, public ::testing::WithParamInterface<EditionC
 
 TEST_P(Load, NewAccountHasEveryFieldInRange) {
     const EditionCase edition = GetParam();
-    const Login login = newAccount("newbie", edition.location);
+    const Login login = foundedAccount("newbie", edition.location);
     const Fields a = signedCall("load", login);
 
     EXPECT_EQ(a.at("serverTimeStamp"), std::to_string(clock.epochSeconds()));
@@ -46,15 +46,14 @@ TEST_P(Load, NewAccountHasEveryFieldInRange) {
         EXPECT_EQ(a.at(name + "Complete"), "0");
     }
 
-    // Staff slots: the founder in slot 0, every other slot empty, none beyond the last.
+    // Staff slots: the founder in slot 0 at no desk yet (the first tutorial seats him), every
+    // other slot empty, none beyond the last.
     EXPECT_EQ(a.at("add_staff_box"), "0");
     EXPECT_EQ(a.at("staffId1"), "1001");
     EXPECT_EQ(a.at("staffRank1"), "6");
     EXPECT_EQ(a.at("staffStress1"), "0");
-    const int floor = std::stoi(a.at("staffFloor1"));
-    EXPECT_TRUE(floor >= 1 && floor <= edition.maxFloor);
-    const int room = std::stoi(a.at("staffRoom1"));
-    EXPECT_TRUE(room >= 1 && room <= 4);
+    EXPECT_EQ(a.at("staffFloor1"), "0");
+    EXPECT_EQ(a.at("staffRoom1"), "0");
     for (int n = 2; n <= edition.staffSlots; ++n)
         ASSERT_EQ(a.at("staffId" + std::to_string(n)), "");
     EXPECT_EQ(a.count("staffId" + std::to_string(edition.staffSlots + 1)), 0u);

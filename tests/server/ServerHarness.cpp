@@ -80,11 +80,19 @@ Fields ServerHarness::signIn(const std::string& id, const std::string& password,
     return answer.value_or(Fields{});
 }
 
-Login ServerHarness::newAccount(const std::string& id, const std::string& location) {
+Login ServerHarness::foundedAccount(const std::string& id, const std::string& location) {
     const Fields a = signUp(id, "pw-" + id, "Co" + id, "Ceo" + id, location);
     EXPECT_EQ(a.count("success") ? a.at("success") : "", "1") << "sign-up of " << id;
     return Login{id, "pw-" + id, a.count("randomKey") ? a.at("randomKey") : "",
                  a.count("gamer_idx") ? a.at("gamer_idx") : "", location};
+}
+
+Login ServerHarness::newAccount(const std::string& id, const std::string& location) {
+    Login login = foundedAccount(id, location);
+    if (!login.gamerIdx.empty())
+        sql("UPDATE staff SET floor = 1, room = 1 WHERE account = ?1 AND slot = 0",
+            {std::stoll(login.gamerIdx)});
+    return login;
 }
 
 Fields ServerHarness::signedCall(const std::string& operation, const Login& login, Fields extra) {

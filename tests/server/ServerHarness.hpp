@@ -59,7 +59,11 @@ protected:
                   const std::string& ceo, const std::string& location = "ko");
     Fields signIn(const std::string& id, const std::string& password,
                   const std::string& location = "ko");
-    // Signs up and returns the login the client would save.
+    // Signs up and returns the login the client would save: the company as it is founded, its
+    // founder at no desk yet.
+    Login foundedAccount(const std::string& id, const std::string& location = "ko");
+    // A company past its first steps: founded, its founder seated at the first desk of floor 1
+    // as the first tutorial seats him.
     Login newAccount(const std::string& id, const std::string& location = "ko");
     // An operation with the four credential fields, `version` and `location`.
     Fields signedCall(const std::string& operation, const Login& login, Fields extra = {});

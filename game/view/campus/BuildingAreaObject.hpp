@@ -6,6 +6,7 @@
 // countdowns; the plot itself reads no clock and sends no request.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "game/app/tables/CampusBuilding.hpp"
 #include "platform/core/Ref.hpp"
@@ -45,7 +46,11 @@ public:
     void toggleRewardIcon(bool value);
 
     int32_t areaId() const { return areaId_; }
-    void setAreaId(int32_t v) { areaId_ = v; }
+    // Plot `v` of the map, named "campusPlot" and its number.
+    void setAreaId(int32_t v) {
+        areaId_ = v;
+        setName("campusPlot" + std::to_string(v));
+    }
     // -1 while the plot has no building.
     int32_t buildType() const { return buildType_; }
     void setBuildType(int32_t v) { buildType_ = v; }

@@ -184,6 +184,7 @@ void CampusView::onConfirmConstruct() {
             Root::showBusyIndicator(false);
             auto* view = self.get();
             if (!view || !view->isLoadedData_) return;
+            view->askRefusedCompletionsAgain();
             if (answer.equals("success", 1))
                 view->onConstructStarted(answer, areaId, grade);
             else
@@ -281,6 +282,7 @@ void CampusView::onTriggerdDemol() {
                                                  Root::showBusyIndicator(false);
                                                  auto* view = self.get();
                                                  if (!view || !view->isLoadedData_) return;
+                                                 view->askRefusedCompletionsAgain();
                                                  if (answer.equals("success", 1))
                                                      view->onDemolished(answer, areaId);
                                                  else if (answer.equals("success", 2))
@@ -338,6 +340,7 @@ void CampusView::onImmediateConstruct(int32_t areaId) {
         [self = Weak<CampusView>(this), areaId](const ServerAnswer& answer) {
             auto* view = self.get();
             if (!view || !view->isLoadedData_) return;
+            view->askRefusedCompletionsAgain();
             if (answer.equals("success", 1)) {
                 if (BuildingAreaObject* areaObj = view->plot(areaId))
                     view->onConstructComplete(*areaObj);
@@ -375,22 +378,34 @@ void CampusView::onConstructComplete(BuildingAreaObject& areaObj) {
     areaObj.setStartTime(0);
     const int32_t grade = areaObj.grade();
     Ref<BuildingAreaObject> target(&areaObj);
-    // A refusal or a lost answer leaves the construction due: the next second sends it again.
-    auto again = [target, started]() {
-        if (target->status() == CampusRules::ON_CONSTRUCT && target->startTime() == 0)
-            target->setStartTime(started);
-    };
+    const int32_t areaId = areaObj.areaId();
+    // A report lost on the way leaves the construction due: the next second sends it again.
+    auto again = [target, started]() { dueAgain(*target, started); };
     Root::netManager->constructComplete(
-        *CacheSaveData::userData, areaObj.areaId(), CampusRules::COMPLETED_CONSTRUCT, grade,
-        [self = Weak<CampusView>(this), grade, again](const ServerAnswer& answer) {
+        *CacheSaveData::userData, areaId, CampusRules::COMPLETED_CONSTRUCT, grade,
+        [self = Weak<CampusView>(this), grade, areaId, started](const ServerAnswer& answer) {
             auto* view = self.get();
             if (!view || !view->isLoadedData_) return;
             if (answer.equals("success", 1))
                 view->onCompleted(answer, grade);
             else
-                again();
+                // The server's clock has not come so far: asking each second would only be
+                // refused again. The next answer the campus takes, or its next opening, asks.
+                view->refusedCompletions_[areaId] = started;
         },
         [again](const NetFailure&) { again(); });
+}
+
+void CampusView::dueAgain(BuildingAreaObject& areaObj, int64_t started) {
+    if (areaObj.status() == CampusRules::ON_CONSTRUCT && areaObj.startTime() == 0)
+        areaObj.setStartTime(started);
+}
+
+void CampusView::askRefusedCompletionsAgain() {
+    const auto refused = std::move(refusedCompletions_);
+    refusedCompletions_.clear();
+    for (const auto& [areaId, started] : refused)
+        if (BuildingAreaObject* areaObj = plot(areaId)) dueAgain(*areaObj, started);
 }
 
 void CampusView::onCompleted(const ServerAnswer& answer, int32_t grade) {
@@ -434,7 +449,9 @@ void CampusView::takeRewardFromBuilding(Event& event) {
         [self = Weak<CampusView>(this), areaId](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             auto* view = self.get();
-            if (!view || !view->isLoadedData_ || !answer.equals("success", 1)) return;
+            if (!view || !view->isLoadedData_) return;
+            view->askRefusedCompletionsAgain();
+            if (!answer.equals("success", 1)) return;
             SoundManager::coinSoundPlay();
             const int64_t now = answerTime(answer);
             if (BuildingAreaObject* collected = view->plot(areaId)) {

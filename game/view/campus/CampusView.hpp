@@ -115,6 +115,10 @@ private:
     void onImmediateConstruct(int32_t areaId);
     void onConstructComplete(BuildingAreaObject& plot);
     void onCompleted(const ServerAnswer& answer, int32_t grade);
+    // A construction whose completion is out becomes due again from its start time.
+    static void dueAgain(BuildingAreaObject& areaObj, int64_t started);
+    // The completions the server refused are asked for at the next second.
+    void askRefusedCompletionsAgain();
     void countDown(BuildingAreaObject& plot, int64_t now);
     void takeRewardFromBuilding(platform::display::Event& event);
 
@@ -132,6 +136,8 @@ private:
     CallbackImmEnd _callbackTurorialImmEnd;
 
     std::map<int32_t, platform::core::Ref<BuildingAreaObject>> dictBuildingAreaObj;
+    // The start times of the constructions whose completion the server refused, by plot.
+    std::map<int32_t, int64_t> refusedCompletions_;
     platform::core::Ref<BuildingAreaObject> prvSelectedBuildObj;
     std::vector<platform::core::Ref<platform::display::Image>> vecPeople;
     std::vector<platform::core::Ref<platform::anim::Tween>> peopleTweens;

@@ -218,23 +218,52 @@ TEST_F(CampusScene, ABuildingIsBuiltCollectedUpgradedFinishedAndTheCampusComesBa
     EXPECT_EQ(campus()->citizenCount(), 22u);
 }
 
-TEST_F(CampusScene, ARefusedCompletionIsSentAgainOnTheNextTick) {
+// A completion the server refuses (the game's clock ran ahead of the server's) is not asked
+// for again each second: only after the campus's next answer, or at its next opening.
+TEST_F(CampusScene, ARefusedCompletionWaitsForANewAnswerOrANewOpening) {
     homeWithVehicle();
     openCampus();
     place(121, 1);
     ASSERT_TRUE(harness().tap("campus_btnConfirm"));
     ASSERT_TRUE(settled());
-    // The game's clock runs ahead of the server's: the server refuses the early completion.
     Main::timeStampFromServer += 3600;
     harness().advance(1);
-    ASSERT_TRUE(runUntil([this] { return plot(1).startTime() > 0; }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(plot(1).startTime(), 0) << "refused: waiting";
     EXPECT_EQ(plot(1).status(), CampusRules::ON_CONSTRUCT);
-    EXPECT_EQ(server("status", 1), 1);
-    // Once the server's time has come, the next tick completes it.
+    // The server's time comes; seconds alone send nothing.
     serverClock().advance(3601);
+    for (int second = 0; second < 5; ++second) harness().advance(1);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(server("status", 1), 1) << "not asked again each second";
+    EXPECT_EQ(plot(1).status(), CampusRules::ON_CONSTRUCT);
+
+    // An old house's demolition brings the campus an answer: the next second asks again.
+    ASSERT_TRUE(tapObject(plot(3)));
+    ASSERT_TRUE(harness().tap("campus_btnDelete"));
+    answerYes();
     harness().advance(1);
     ASSERT_TRUE(runUntil([this] { return plot(1).status() == CampusRules::COMPLETED_CONSTRUCT; }));
     EXPECT_EQ(server("status", 1), 2);
+
+    // The same wait, for its upgrade, ends with the campus opened anew.
+    ASSERT_TRUE(tapObject(plot(1)));
+    ASSERT_TRUE(harness().tap("campus_btnInfo"));
+    ASSERT_TRUE(harness().tap("upgradeBtn"));
+    answerYes();
+    Main::timeStampFromServer += 7200;
+    harness().advance(1);
+    ASSERT_TRUE(settled());
+    serverClock().advance(7201);
+    for (int second = 0; second < 5; ++second) harness().advance(1);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(server("status", 1), 1);
+    ASSERT_TRUE(harness().tap("campus_btnBack"));
+    openCampus();
+    harness().advance(1);
+    ASSERT_TRUE(runUntil([this] { return plot(1).status() == CampusRules::COMPLETED_CONSTRUCT; }));
+    EXPECT_EQ(server("status", 1), 2);
+    EXPECT_EQ(server("grade", 1), 1);
 }
 
 TEST_F(CampusScene, APlayerWithACampusGetsNoTutorialAndTheBackKeyLeavesIt) {

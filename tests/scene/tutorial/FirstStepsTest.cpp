@@ -212,8 +212,11 @@ TEST_P(WholeRoadScene, TheFirstStepsEndWithTheBeginnersBonus) {
     const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots" / "tutorial";
     std::filesystem::create_directories(shots);
     EXPECT_TRUE(harness().screenshot((shots / ("box_" + language + ".png")).string()));
+    // The founder comes to his company at no desk: steps 6 to 8 seat him.
+    const std::string founderSeat = "SELECT floor * 10 + room FROM staff WHERE slot = 0";
+    EXPECT_EQ(serverValue(founderSeat), 0);
     for (int32_t step = 1; step <= 21; ++step) {
-        if (step >= 6 && step <= 8) continue;
+        if (step == 9) EXPECT_EQ(serverValue(founderSeat), 11) << "at the first desk of floor 1";
         ASSERT_TRUE(talkToFinger()) << step;
         ASSERT_EQ(pointedStep(), step);
         if (step == 1 || step == 5 || step == 12)

@@ -12,13 +12,6 @@ using game::Main;
 
 class TabTutorialsScene : public TutorialScene {
 protected:
-    // Where the end of the first steps leaves a new player: the three tabs still to come.
-    void pastTheFirstSteps(const std::string& id = "guided1") {
-        newPlayer("ko", id);
-        main()->removeTutorialDialogBox();
-        main()->tutorialDialogId = 0;
-        Main::isTutorialOn = 2;
-    }
     // Opens a tab; the tutorial that starts, or 0.
     int32_t open(const char* tab) {
         EXPECT_TRUE(harness().tap(tab)) << tab;

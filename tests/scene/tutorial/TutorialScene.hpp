@@ -4,6 +4,7 @@
 
 #include "game/CacheSaveData.hpp"
 #include "game/Main.hpp"
+#include "game/app/LocalSaveData.hpp"
 #include "game/tutorial/TutorialProgress.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "tests/scene/GameScene.hpp"
@@ -42,6 +43,36 @@ protected:
         ASSERT_TRUE(settled());
     }
 
+    // A returning player with ten open floors, money to spare and the scooter parked, who
+    // drives to a campus without buildings for the first time: the campus tutorial starts.
+    void campusPlayer(const std::string& language = "ko") {
+        ASSERT_TRUE(returningPlayer(language, [](server::Database& db, int64_t account) {
+            for (int32_t floor = 2; floor <= 10; ++floor)
+                db.prepare("INSERT INTO floors VALUES (?1, ?2, 1, -1)")
+                    .bind(1, account)
+                    .bind(2, floor)
+                    .run();
+            db.prepare("INSERT INTO vehicles (account, vehicle, state) VALUES (?1, 5, 2)")
+                .bind(1, account)
+                .run();
+            db.prepare("UPDATE accounts SET money = 10000000, cube = 100 WHERE idx = ?1")
+                .bind(1, account)
+                .run();
+        }));
+        ASSERT_TRUE(settled());
+        ASSERT_FALSE(game::LocalSaveData::isCampusTutorialEnd());
+        ASSERT_TRUE(harness().tap("btn_campus"));
+        ASSERT_TRUE(settled());
+        ASSERT_EQ(main()->tutorialDialogId, game::TutorialProgress::CAMPUS);
+    }
+    // Where the end of the first steps leaves a new player: the tab tutorials still to come.
+    void pastTheFirstSteps(const std::string& language = "ko", const std::string& id = "guided1") {
+        newPlayer(language, id);
+        main()->removeTutorialDialogBox();
+        main()->tutorialDialogId = 0;
+        game::Main::isTutorialOn = game::TutorialProgress::TABS_OR_CAMPUS_ON;
+    }
+
     bool settled() {
         return runUntil([this] { return !busy(); });
     }
@@ -53,11 +84,9 @@ protected:
             if (harness().find(name)) return true;
         return false;
     }
-    // Plays the first tutorial's pointed steps from `from` to `to`; the founder's own seat is
-    // taken at sign-up, so the steps that would seat him are passed over.
+    // Plays the first tutorial's pointed steps from `from` to `to`.
     void playSteps(int32_t from, int32_t to) {
         for (int32_t step = from; step <= to; ++step) {
-            if (step >= 6 && step <= 8) continue;
             ASSERT_TRUE(playStep(step))
                 << "step " << step << " at row " << cursor() << ", pointing at " << pointedStep();
         }

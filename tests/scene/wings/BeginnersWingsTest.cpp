@@ -29,9 +29,14 @@ protected:
         beginnersRoad_ = true;
     }
 
-    // A new player who left before the first tutorial ended, back at the next start.
+    // A new player who left before the first tutorial ended, once it had seated the founder,
+    // back at the next start.
     void returnAfterSignUp(const std::string& language = "ja") {
-        ASSERT_TRUE(returningPlayer(language, [](server::Database&, int64_t) {}));
+        ASSERT_TRUE(returningPlayer(language, [](server::Database& db, int64_t account) {
+            db.prepare("UPDATE staff SET floor = 1, room = 1 WHERE account = ?1 AND slot = 0")
+                .bind(1, account)
+                .run();
+        }));
         // The server has answered the start.
         ASSERT_TRUE(
             runUntil([this] { return !game_->http().pending() && serverWingsStart() != -1; }));

@@ -71,5 +71,23 @@ TEST(PointingCases, HolesFollowTheBottomBarAndTheCentredPanel) {
     }
 }
 
+// A list that cannot scroll as far on a short or a tall stage leaves its control elsewhere:
+// the hole and the finger follow it there; a control under the hole's middle keeps the table's.
+TEST(PointingCases, TheHoleFollowsItsControlWhereTheTableMissesIt) {
+    const PointingCase& start = *PointingCases::find(1001, 12);
+    const PointingLayout table = PointingCases::layOut(start, kDesign);
+    EXPECT_EQ(PointingCases::layOut(start, kDesign, Rectangle{450, 456, 150, 60}).hole, table.hole);
+    const PointingLayout lower = PointingCases::layOut(start, kTall, Rectangle{450, 684, 150, 60});
+    EXPECT_EQ(lower.hole, (Rectangle{440, 674, 170, 80}));
+    EXPECT_EQ(lower.finger, (Point{500, 708}));
+    EXPECT_EQ(lower.pieces[0].height, 674) << "the top band reaches the moved hole";
+    // The campus's pair of buttons stands where the picked plot puts it.
+    const PointingCase& confirm = *PointingCases::find(1005, 4);
+    const PointingLayout aside =
+        PointingCases::layOut(confirm, kDesign, Rectangle{400, 522, 100, 80});
+    EXPECT_EQ(aside.hole, (Rectangle{410, 530, 80, 64}));
+    EXPECT_EQ(aside.finger, (Point{435, 570}));
+}
+
 }  // namespace
 }  // namespace game

@@ -1,0 +1,63 @@
+// Tutorial 1005: a player with ten floors and a vehicle drives to a campus without buildings and
+// builds the first one by tapping where the secretary's finger points; the campus never starts
+// the tutorial again.
+#include <filesystem>
+#include <string>
+
+#include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/CampusRules.hpp"
+#include "game/view/campus/CampusView.hpp"
+#include "tests/scene/tutorial/TutorialScene.hpp"
+
+namespace scene {
+namespace {
+
+using game::CampusRules;
+using game::Main;
+
+class CampusTutorialScene : public TutorialScene,
+                            public ::testing::WithParamInterface<const char*> {
+protected:
+    game::CampusView* campus() { return dynamic_cast<game::CampusView*>(main()->campusView.get()); }
+};
+
+TEST_P(CampusTutorialScene, TheFirstBuildingIsBuiltWhereTheFingerPointsAndTheTutorialEnds) {
+    const std::string language = GetParam();
+    campusPlayer(language);
+    const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots" / "tutorial";
+    std::filesystem::create_directories(shots);
+    EXPECT_EQ(Main::isTutorialOn, 2);
+    for (int32_t step = 1; step <= 4; ++step) {
+        ASSERT_TRUE(talkToFinger()) << step;
+        ASSERT_EQ(pointedStep(), step);
+        EXPECT_TRUE(harness().screenshot(
+            (shots / ("campus_step" + std::to_string(step) + "_" + language + ".png")).string()));
+        // The back key would cancel what the finger waits for: it does nothing.
+        harness().pressBack();
+        ASSERT_TRUE(fingerShown());
+        const int32_t at = cursor();
+        ASSERT_TRUE(tapHole());
+        ASSERT_EQ(cursor(), at + 1) << "step " << step;
+    }
+    // The catalogue's first entry stands under construction on the plot beside the tower.
+    EXPECT_EQ(campus()->plot(9)->status(), CampusRules::ON_CONSTRUCT);
+    EXPECT_EQ(serverValue("SELECT status FROM campus_plots WHERE area_id = 9"), 1);
+    EXPECT_EQ(serverValue("SELECT btype FROM campus_plots WHERE area_id = 9"), 121);
+    EXPECT_FALSE(talkToFinger()) << "her last lines end the tutorial";
+    EXPECT_FALSE(anyTutorialPiece());
+    EXPECT_EQ(Main::isTutorialOn, 0);
+    EXPECT_TRUE(game::LocalSaveData::isCampusTutorialEnd());
+
+    // Back home and to the campus again: no tutorial, and the back key leaves it.
+    ASSERT_TRUE(harness().tap("campus_btnBack"));
+    ASSERT_TRUE(harness().tap("btn_campus"));
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(anyTutorialPiece());
+    EXPECT_TRUE(harness().pressBack());
+    EXPECT_EQ(main()->currentOpenWindow, Main::HOME_WINDOW);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, CampusTutorialScene, ::testing::Values("ko", "ja"));
+
+}  // namespace
+}  // namespace scene
