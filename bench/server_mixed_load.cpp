@@ -53,7 +53,7 @@ Figures runOn(const std::filesystem::path& database, int held) {
     Figures figures;
     std::vector<std::string> errors;
     for (int n = 0; n < kNewPlayers; ++n) {
-        const auto joined = load.run(1, 1, "newcomer" + std::to_string(n) + "-");
+        const auto joined = load.run(1, 1, "newcomer" + std::to_string(n) + "x");
         figures.slowestSignUp = std::max(figures.slowestSignUp, joined.seconds);
         errors.insert(errors.end(), joined.errors.begin(), joined.errors.end());
     }
