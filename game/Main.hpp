@@ -62,6 +62,7 @@
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
+#include "platform/display/Subscription.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/ext/Extension.hpp"
 #include "platform/ext/LocalNotifications.hpp"
@@ -1285,10 +1286,14 @@ private:
     };
 
     platform::core::Ref<IntroScreen> intro_;
-    // Logout and the back key: the stage's listener of the key, and a title screen on its way.
-    std::optional<platform::display::ListenerId> onKeyListener_;
+    // What Main hears from objects it does not own, each taken off when Main goes: the back
+    // key on the stage (and the intro's hold of it), the app's going away and coming back, and
+    // the ad kits' rewards.
+    platform::display::Subscription onKeyListener_, introBackKey_;
+    platform::display::Subscription appDeactivate_, appActivate_;
+    platform::display::Subscription clientReward_, offerWallClosed_;
+    // A title screen on its way.
     bool isIntroReloading_ = false;
-    bool appListenersOn_ = false;
     std::optional<ServerAnswer> loadAnswer_;
     bool isGamerSignUp_ = false;
     // Open alerts and questions, oldest first.
