@@ -1105,6 +1105,11 @@ public:
     // favourites or 2 own holdings, in normal play or in the trading event; built whole at every
     // drawing. The caller that opens it anew sets the window id.
     virtual void drawStockWindow(int32_t _tapNum = 0, bool isSimulationEventOn = false);
+    // The market drawn again for a new price step, on its tab and in its mode, with every
+    // alert and company detail over it closed. The ranking over it keeps its place: the market
+    // then waits (`isStockRedrawAfterRanking`) and is drawn again when the ranking closes.
+    void redrawStockWindowForNewPrices();
+    bool isStockRedrawAfterRanking = false;
     // The tab's list: from the market's cache or the server's answer for drawing number
     // `drawing`; an answer that finds a later drawing in its place is dropped. The favourites and
     // holdings restore the list's and the window's scroll positions.

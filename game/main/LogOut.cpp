@@ -223,6 +223,7 @@ void Main::endSession() {
     if (auto* list = dynamic_cast<RankingList*>(ranklist.get())) list->terminate();
     takeOff(ranklist);
     rankingWindowOpen = false;
+    isStockRedrawAfterRanking = false;
     if (vehicleControlVew) {
         terminateVehicleControlView();
         takeOff(vehicleControlVew);
