@@ -302,16 +302,19 @@ TEST_F(StockWindowScene, TheTutorialShowsItsOwnHoldingsAndHoldsTheMarketStill) {
 }
 
 TEST_F(StockWindowScene, AListThatFailsBuildsNothingAndItsRefreshWaitsForTheNextDrawing) {
+    // Half a minute into a price step, however long the machine takes: no step's redraw
+    // comes while the test runs.
+    useServerClock(1'800'000'000 / 180 * 180 + 30);
     marketPlayer();
     Main& m = *main();
     ASSERT_TRUE(openTab("stockBtn"));
-    harness().advance(3);
     server_.reset();  // the game server is gone
     ASSERT_TRUE(harness().tap("stockFavoriteTab"));
     ASSERT_TRUE(runUntil([&] { return !busy(); }, 3000)) << "the wait comes down";
     EXPECT_FALSE(m.isStockLoadComplete);
     EXPECT_TRUE(rows().empty());
-    harness().advance(3);
+    // The refresh button comes once its clip has turned.
+    ASSERT_TRUE(runUntil([&] { return m.refreshBtn && m.refreshBtn->visible(); }));
     ASSERT_TRUE(harness().tap("refreshBtn"));
     EXPECT_FALSE(busy()) << "the refresh does nothing after a failed load";
     EXPECT_FALSE(m.isRefreshTouched);
