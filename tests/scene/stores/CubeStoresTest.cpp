@@ -165,6 +165,31 @@ TEST_F(StoreScene, TheChipStoreRefusesTheSixthBuyWithItsMessage) {
     EXPECT_EQ(mainAlert(), Root::SYS_TXT["ALERT_END_EVENT"]);
 }
 
+// The back key leaves a store up, just opened or opened again after a buy whose alert has
+// closed: the modal flag holds while any modal is up, whichever closed before.
+TEST_F(StoreScene, TheBackKeyLeavesAStoreUpBeforeAndAfterABuy) {
+    homeWith(500);
+    Main& m = *main();
+    for (const char* store : {"moreBtn", "chipMoreBtn", "chipMoreBtn2"}) {
+        // The event's gauges stand over the normal ones.
+        if (std::string(store).starts_with("chip") && !m.simulationTopBar->visible())
+            openTradingEvent();
+        ASSERT_TRUE(harness().tap(store)) << store;
+        harness().pressBack();
+        ASSERT_TRUE(m.storeWindow) << store << ": just opened";
+        ASSERT_TRUE(buyRow(0)) << store;
+        harness().pressBack();
+        EXPECT_FALSE(mainAlert().empty()) << store << ": the buy's alert stays";
+        ASSERT_TRUE(closeAlert()) << store;
+        ASSERT_TRUE(harness().tap(store)) << store;
+        harness().pressBack();
+        EXPECT_TRUE(m.storeWindow) << store << ": after a buy";
+        EXPECT_TRUE(Main::isWindowOpen()) << store;
+        ASSERT_TRUE(harness().tap("closeBtn")) << store;
+        EXPECT_FALSE(Main::isWindowOpen()) << store;
+    }
+}
+
 TEST_F(StoreScene, AfterTheServersEventClosedAStoreStillOpenSellsNothing) {
     homeWith(100);
     Main& m = *main();
