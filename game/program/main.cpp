@@ -2,6 +2,7 @@
 // headless for screenshots and scenario scripts on a manual clock.
 #include <SDL.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -14,11 +15,13 @@
 #include "game/GameProcess.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/program/ScriptDriver.hpp"
+#include "game/program/SeededChance.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/SdlOutput.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/DataFolder.hpp"
+#include "platform/runtime/Random.hpp"
 #include "platform/testing/Harness.hpp"
 #include "server/LocalServer.hpp"
 #include "server/OfferWallProvider.hpp"
@@ -30,9 +33,12 @@ namespace {
 
 // Headless runs give the game this many seconds of its clock to show the title screen.
 constexpr double kHeadlessStartSeconds = 5;
-// How long a frame waits for the server's sockets while answers are out; the server's slow
-// password hash takes real time, whatever the game's clock says.
-constexpr int kAnswerWaitMilliseconds = 50;
+// How long a headless frame waits at most for the answers that are out: they all come before
+// the next frame, at whatever real pace the server's threads and its slow password hash keep,
+// so a script's answers land on the same frames at every run.
+constexpr int kAnswerWaitMilliseconds = 20'000;
+// The seed of a headless run's chance unless --seed gives another.
+constexpr uint64_t kDefaultSeed = 1;
 
 struct Options {
     bool headless = false;
@@ -41,6 +47,7 @@ struct Options {
     int screenWidth = 0;
     int screenHeight = 0;
     bool ownServer = true;
+    std::optional<uint64_t> seed;
     platform::runtime::AppConfig config;
 };
 
@@ -57,6 +64,8 @@ void usage() {
         "  --screenshot FILE       headless: write the screen as a PNG once the title is up\n"
         "                          (after a script: at its end)\n"
         "  --script FILE           headless: play a scenario script on the game's clock\n"
+        "  --seed N                headless: the seed of every roll of the game and of its\n"
+        "                          local server (default 1), so a run can be played again\n"
         "  --help\n"
         "Open settings (each also from the environment):\n%s",
         game::AppSettings::optionsHelp().c_str());
@@ -72,6 +81,13 @@ bool parseScreen(const std::string& text, Options& options) {
     return true;
 }
 
+std::optional<uint64_t> parseSeed(const std::string& text) {
+    uint64_t seed = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return seed;
+}
+
 // The reason when the command line cannot be used.
 std::optional<std::string> parse(int argc, char** argv, Options& options) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -84,18 +100,22 @@ std::optional<std::string> parse(int argc, char** argv, Options& options) {
         };
         if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--screenshot" || arg == "--script" || arg == "--screen") {
+        } else if (arg == "--screenshot" || arg == "--script" || arg == "--screen" ||
+                   arg == "--seed") {
             auto v = value();
             if (!v) return arg + " needs a value";
             if (arg == "--screenshot") options.screenshot = *v;
             if (arg == "--script") options.script = *v;
             if (arg == "--screen" && !parseScreen(*v, options)) return "--screen takes WxH";
+            if (arg == "--seed" && !(options.seed = parseSeed(*v)))
+                return "--seed takes a whole number";
         } else if (arg.starts_with("--server")) {
             options.ownServer = false;
         }
     }
-    if (!options.headless && (!options.script.empty() || !options.screenshot.empty()))
-        return "--script and --screenshot need --headless";
+    if (!options.headless &&
+        (!options.script.empty() || !options.screenshot.empty() || options.seed))
+        return "--script, --screenshot and --seed need --headless";
     if (auto problem = game::AppSettings::configure(argc, argv, environ)) return problem;
     return std::nullopt;
 }
@@ -146,16 +166,18 @@ int runHeadless(const Options& options) {
     const int width = options.screenWidth ? options.screenWidth : 640;
     const int height = options.screenHeight ? options.screenHeight : 1136;
     platform::testing::Harness harness(640.0 * height / width);
+    const uint64_t seed = options.seed.value_or(kDefaultSeed);
+    game::SeededChance::install(seed);
     // A scenario's waits are game time: the server's countdowns follow the same clock.
     const auto localServer = startLocalServer(options, &harness.clock());
+    if (localServer)
+        localServer->game().setRandom(std::make_unique<platform::runtime::SeededRandom>(seed));
     const auto offerWall = offerWallFor(localServer.get());
     const auto videoNetwork = videoNetworkFor(localServer.get());
     const game::GameProcess::Device device = deviceFor(options, width, height);
     auto game = std::make_unique<game::GameProcess>(harness.stage(), harness.clock(), device);
-    // Answers come from the server's threads; between frames the game waits for its sockets.
-    harness.onFrame([&game](double) {
-        if (game->http().pending()) game->http().waitForActivity(kAnswerWaitMilliseconds);
-    });
+    // Answers come from the server's threads; between frames the game waits for them.
+    harness.onFrame([&game](double) { game->http().waitForAnswers(kAnswerWaitMilliseconds); });
     auto relaunch = [&] {
         game.reset();
         // A new process starts on an empty screen: what the old one put on it goes too.
@@ -169,7 +191,8 @@ int runHeadless(const Options& options) {
             std::fprintf(stderr, "tallowbrook: cannot read %s\n", options.script.c_str());
             return 2;
         }
-        game::ScriptDriver driver(harness, relaunch);
+        game::ScriptDriver driver(harness, relaunch,
+                                  [&game]() -> platform::runtime::App& { return game->app(); });
         if (auto failure = driver.run(script)) {
             std::fprintf(stderr, "tallowbrook: %s: %s\n", options.script.c_str(), failure->c_str());
             return 1;
