@@ -388,7 +388,9 @@ TEST_F(StoreScene, YesOnAGiftBoxWithNoVideoSaysSoAndTheBoxStaysUsable) {
     EXPECT_TRUE(m.isGiftBoxOn);
 }
 
-// The stores and the gift box's question, drawn for a look.
+// The stores and the gift box's question, drawn for a look: each picture shows the store's
+// title, its first row with its amount, price and button, and its close button; the gift box
+// on the tower; the question with its text and both answers.
 void StoreScene::screenshots(const std::string& language) {
     const std::filesystem::path folder = std::filesystem::path(TB_BINARY_DIR) / "screens";
     std::filesystem::create_directories(folder);
@@ -400,8 +402,12 @@ void StoreScene::screenshots(const std::string& language) {
         m.simulationTopBar->setVisible(std::string(store).starts_with("chip"));
         ASSERT_TRUE(harness().tap(store));
         play(1);
-        EXPECT_TRUE(harness().screenshot(
-            (folder / ("store-" + std::string(store) + "-" + language + ".png")).string()));
+        const std::string png =
+            (folder / ("store-" + std::string(store) + "-" + language + ".png")).string();
+        EXPECT_TRUE(harness().screenshot(png));
+        const char* rowButton = std::string(store) == "moreBtn2" ? "playMovieBtn" : "buyBtn";
+        expectDrawn(
+            png, {"storeTitle", "storeRow0", "storeAmount", "storePrice", rowButton, "closeBtn"});
         ASSERT_TRUE(harness().tap("closeBtn"));
     }
     m.simulationTopBar->setVisible(false);
@@ -411,11 +417,14 @@ void StoreScene::screenshots(const std::string& language) {
     m.createMainAgain();
     m.mainContainer->setVerticalScrollPosition(m.mainContainer->maxVerticalScrollPosition());
     play(1);
-    EXPECT_TRUE(harness().screenshot((folder / ("giftbox-" + language + ".png")).string()));
+    const std::string box = (folder / ("giftbox-" + language + ".png")).string();
+    EXPECT_TRUE(harness().screenshot(box));
+    expectDrawn(box, {"giftBoxBtn"});
     ASSERT_TRUE(harness().tap("giftBoxBtn"));
     play(1);
-    EXPECT_TRUE(
-        harness().screenshot((folder / ("giftbox-question-" + language + ".png")).string()));
+    const std::string question = (folder / ("giftbox-question-" + language + ".png")).string();
+    EXPECT_TRUE(harness().screenshot(question));
+    expectDrawn(question, {"dialogText", "noBtn", "yesBtn"});
     ASSERT_TRUE(harness().tap("noBtn"));
 }
 
