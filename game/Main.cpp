@@ -69,16 +69,16 @@ void Main::listenToOfferWall() {
     using platform::ext::ExtensionStatus;
     auto status = [](Event& e) { return std::any_cast<ExtensionStatus>(&e.data()); };
     if (Root::adAnalyticsKit)
-        Root::adAnalyticsKit->addEventListener(AdAnalytics::CLIENT_REWARD,
-                                               [this, status](Event& e) {
-                                                   if (const auto* s = status(e))
-                                                       OnClientRewardEventCallback(*s);
-                                               });
+        clientReward_ = platform::display::Subscription(
+            *Root::adAnalyticsKit, AdAnalytics::CLIENT_REWARD, [this, status](Event& e) {
+                if (const auto* s = status(e)) OnClientRewardEventCallback(*s);
+            });
     if (Root::offerWallKit) {
-        Root::offerWallKit->addEventListener(AdAnalytics::OFFER_WALL, [this, status](Event& e) {
-            if (const auto* s = status(e); s && s->code == AdAnalytics::OFFER_WALL_CLOSED)
-                OnClosedOfferWallPage(*s);
-        });
+        offerWallClosed_ = platform::display::Subscription(
+            *Root::offerWallKit, AdAnalytics::OFFER_WALL, [this, status](Event& e) {
+                if (const auto* s = status(e); s && s->code == AdAnalytics::OFFER_WALL_CLOSED)
+                    OnClosedOfferWallPage(*s);
+            });
         if (!Root::offerWallKit->inSession()) Root::offerWallKit->startSession();
     }
 }

@@ -62,6 +62,7 @@
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
+#include "platform/display/Subscription.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/ext/Extension.hpp"
 #include "platform/ext/LocalNotifications.hpp"
@@ -1104,6 +1105,11 @@ public:
     // favourites or 2 own holdings, in normal play or in the trading event; built whole at every
     // drawing. The caller that opens it anew sets the window id.
     virtual void drawStockWindow(int32_t _tapNum = 0, bool isSimulationEventOn = false);
+    // The market drawn again for a new price step, on its tab and in its mode, with every
+    // alert and company detail over it closed. The ranking over it keeps its place: the market
+    // then waits (`isStockRedrawAfterRanking`) and is drawn again when the ranking closes.
+    void redrawStockWindowForNewPrices();
+    bool isStockRedrawAfterRanking = false;
     // The tab's list: from the market's cache or the server's answer for drawing number
     // `drawing`; an answer that finds a later drawing in its place is dropped. The favourites and
     // holdings restore the list's and the window's scroll positions.
@@ -1285,10 +1291,14 @@ private:
     };
 
     platform::core::Ref<IntroScreen> intro_;
-    // Logout and the back key: the stage's listener of the key, and a title screen on its way.
-    std::optional<platform::display::ListenerId> onKeyListener_;
+    // What Main hears from objects it does not own, each taken off when Main goes: the back
+    // key on the stage (and the intro's hold of it), the app's going away and coming back, and
+    // the ad kits' rewards.
+    platform::display::Subscription onKeyListener_, introBackKey_;
+    platform::display::Subscription appDeactivate_, appActivate_;
+    platform::display::Subscription clientReward_, offerWallClosed_;
+    // A title screen on its way.
     bool isIntroReloading_ = false;
-    bool appListenersOn_ = false;
     std::optional<ServerAnswer> loadAnswer_;
     bool isGamerSignUp_ = false;
     // Open alerts and questions, oldest first.

@@ -229,15 +229,8 @@ void Main::gameTimerHandler() {
     if (currentOpenWindow == STOCK_WINDOW) {
         const int64_t passed =
             ((clock - 3 - refreshTimeOnServer) % kStockPeriod + kStockPeriod) % kStockPeriod;
-        if ((clock % kStockPeriod) - 3 == refreshTimeOnServer && isTutorialOn == 0 &&
-            !isStoreOpen) {
-            removeAlert();
-            closeDetailStockInfo();
-            closeDetailFavoriteStockInfo();
-            closeDetailOwnStockInfo();
-            removeStockWindow();
-            drawStockWindow(stockTapNum, isUserInSimulation);
-        }
+        if ((clock % kStockPeriod) - 3 == refreshTimeOnServer && isTutorialOn == 0 && !isStoreOpen)
+            redrawStockWindowForNewPrices();
         // After a redraw too: the new period's countdown shows from its first second.
         setText(watch60Text, std::to_string(kStockPeriod - passed) + "s");
     }

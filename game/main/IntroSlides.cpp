@@ -1,6 +1,7 @@
 // A new player's intro: the founder's story with its own music over the home screen the load
 // has built, until the skip, which starts the first guided tutorial. The app's activation and
-// deactivation are heard from its start; the back key only from the skip on.
+// deactivation are heard from its start; the back key only from the skip on: until then the
+// intro holds it, so a press does nothing (the app is not closed either).
 #include <nlohmann/json.hpp>
 
 #include "game/Main.hpp"
@@ -8,9 +9,13 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "platform/anim/Juggler.hpp"
+#include "platform/display/KeyboardEvent.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/runtime/App.hpp"
 
 namespace game {
+
+using platform::display::Event;
 
 namespace {
 
@@ -35,6 +40,13 @@ void Main::introStart() {
     // With the intro up, the music is the intro's.
     bgmSoundPlay();
     addChild(introSlideShow);
+    if (auto* onStage = stage() ? stage() : platform::display::Stage::current())
+        introBackKey_ = platform::display::Subscription(
+            *onStage, platform::display::KeyboardEvent::KEY_DOWN, [](Event& e) {
+                auto* key = dynamic_cast<platform::display::KeyboardEvent*>(&e);
+                if (key && key->keyCode() == platform::display::KeyboardEvent::BACK)
+                    key->preventDefault();
+            });
     introSlideShow->start();
 }
 
@@ -46,6 +58,7 @@ void Main::skipIntro() {
     platform::anim::Juggler::removeEverywhere(introSlideShow.get());
     introSlideShow->removeFromParent(true);
     introSlideShow = nullptr;
+    introBackKey_.cancel();
     bgmSoundPlay();
 
     if (keepApplicantIdArray.empty())

@@ -15,7 +15,6 @@
 #include "game/view/IntroScreen.hpp"
 #include "game/view/ranking/RankingList.hpp"
 #include "platform/anim/Juggler.hpp"
-#include "platform/display/Stage.hpp"
 
 namespace game {
 
@@ -163,6 +162,7 @@ void Main::endSession() {
     removeTutorialFinger();
     removeStoryDialogBox();
     takeOff(introSlideShow);
+    introBackKey_.cancel();
     isTutorialOn = 0;
     isBlockAll = false;
     dialogStartOrder = 0;
@@ -174,11 +174,7 @@ void Main::endSession() {
     if (gameTimer) gameTimer->stop();
     gameTimer.reset();
     removeEventListeners(platform::display::Event::TRIGGERED);
-    if (onKeyListener_) {
-        if (auto* onStage = stage() ? stage() : platform::display::Stage::current())
-            onStage->removeEventListener(*onKeyListener_);
-        onKeyListener_.reset();
-    }
+    onKeyListener_.cancel();
 
     gamerDataArray.assign(1, platform::core::makeRef<GamerData>());
     bank.reset();
@@ -227,6 +223,7 @@ void Main::endSession() {
     if (auto* list = dynamic_cast<RankingList*>(ranklist.get())) list->terminate();
     takeOff(ranklist);
     rankingWindowOpen = false;
+    isStockRedrawAfterRanking = false;
     if (vehicleControlVew) {
         terminateVehicleControlView();
         takeOff(vehicleControlVew);

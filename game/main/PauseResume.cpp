@@ -32,19 +32,17 @@ void withAnalytics(Call call) {
 void Main::activateListeners() {
     activateAppListeners();
     auto* onStage = stage() ? stage() : platform::display::Stage::current();
-    if (onStage && !onKeyListener_)
-        onKeyListener_ = onStage->addEventListener(platform::display::KeyboardEvent::KEY_DOWN,
-                                                   [this](Event& e) { onKey(e); });
+    if (onStage && !onKeyListener_.active())
+        onKeyListener_ = platform::display::Subscription(
+            *onStage, platform::display::KeyboardEvent::KEY_DOWN, [this](Event& e) { onKey(e); });
 }
 
 void Main::activateAppListeners() {
-    if (Root::app && !appListenersOn_) {
-        appListenersOn_ = true;
-        Root::app->addEventListener(platform::runtime::App::DEACTIVATE,
-                                    [this](Event&) { deactivate(); });
-        Root::app->addEventListener(platform::runtime::App::ACTIVATE,
-                                    [this](Event&) { activate(); });
-    }
+    if (!Root::app || appDeactivate_.active()) return;
+    appDeactivate_ = platform::display::Subscription(*Root::app, platform::runtime::App::DEACTIVATE,
+                                                     [this](Event&) { deactivate(); });
+    appActivate_ = platform::display::Subscription(*Root::app, platform::runtime::App::ACTIVATE,
+                                                   [this](Event&) { activate(); });
 }
 
 void Main::deactivate() {

@@ -33,16 +33,21 @@ void Main::drawRankingWindow(platform::display::DisplayObject* currentScreen) {
     // Weak: the button lives inside the list, and the screen may go with its window.
     platform::core::Weak<RankingList> weakList(list);
     platform::core::Weak<platform::display::DisplayObject> screen(currentScreen);
-    close->addEventListener(platform::display::Event::TRIGGERED,
-                            [this, weakList, screen](platform::display::Event&) {
-                                auto open = weakList.lock();
-                                if (!open || open->isLoadingData()) return;
-                                if (auto shown = screen.lock()) shown->setVisible(true);
-                                open->terminate();
-                                open->removeFromParent(true);
-                                if (ranklist.get() == open.get()) ranklist = nullptr;
-                                rankingWindowOpen = false;
-                            });
+    close->addEventListener(
+        platform::display::Event::TRIGGERED, [this, weakList, screen](platform::display::Event&) {
+            auto open = weakList.lock();
+            if (!open || open->isLoadingData()) return;
+            if (auto shown = screen.lock()) shown->setVisible(true);
+            open->terminate();
+            open->removeFromParent(true);
+            if (ranklist.get() == open.get()) ranklist = nullptr;
+            rankingWindowOpen = false;
+            // The market's price step that came while the ranking was up.
+            if (isStockRedrawAfterRanking && currentOpenWindow == STOCK_WINDOW &&
+                isTutorialOn == 0 && !isStoreOpen)
+                redrawStockWindowForNewPrices();
+            isStockRedrawAfterRanking = false;
+        });
 }
 
 }  // namespace game

@@ -163,6 +163,17 @@ void Main::drawStockWindow(int32_t _tapNum, bool isSimulationEventOn) {
     });
 }
 
+void Main::redrawStockWindowForNewPrices() {
+    isStockRedrawAfterRanking = static_cast<bool>(ranklist);
+    if (isStockRedrawAfterRanking) return;
+    removeAlert();
+    closeDetailStockInfo();
+    closeDetailFavoriteStockInfo();
+    closeDetailOwnStockInfo();
+    removeStockWindow();
+    drawStockWindow(stockTapNum, isUserInSimulation);
+}
+
 void Main::loadStockTab(int32_t drawing, double rememberedPosition) {
     auto& box = *stockScrollContainer;
     box.addChild(label("stockTopMenu", kHeadingX, kHeadingY, kStageWidth, 30,

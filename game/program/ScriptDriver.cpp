@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/TextField.hpp"
@@ -15,6 +17,19 @@ std::optional<double> number(std::string_view text) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// Exactly `count` numbers, apart by spaces.
+std::optional<std::vector<double>> numbers(const std::string& text, size_t count) {
+    std::istringstream in(text);
+    std::vector<double> out;
+    for (std::string word; in >> word;) {
+        const auto value = number(word);
+        if (!value) return std::nullopt;
+        out.push_back(*value);
+    }
+    if (out.size() != count) return std::nullopt;
+    return out;
 }
 
 bool anyVisibleText(const DisplayObject& o, const std::string& text) {
@@ -50,12 +65,10 @@ std::optional<std::string> ScriptDriver::run(std::istream& script) {
 std::optional<std::string> ScriptDriver::perform(const std::string& command,
                                                  const std::string& argument) {
     if (command == "tap") {
-        const size_t space = argument.find(' ');
-        if (space != std::string::npos) {
-            const auto x = number(argument.substr(0, space));
-            const auto y = number(argument.substr(space + 1));
-            if (!x || !y) return "tap takes a name or two numbers";
-            harness_.tap({*x, *y});
+        if (argument.find(' ') != std::string::npos) {
+            const auto at = numbers(argument, 2);
+            if (!at) return "tap takes a name or two numbers";
+            harness_.tap({(*at)[0], (*at)[1]});
             return std::nullopt;
         }
         if (!harness_.tap(argument)) return "nothing visible and uncovered of that name";
@@ -65,6 +78,12 @@ std::optional<std::string> ScriptDriver::perform(const std::string& command,
         if (!harness_.tapThrough(argument)) return "nothing visible of that name";
         return std::nullopt;
     }
+    if (command == "drag") {
+        const auto at = numbers(argument, 4);
+        if (!at) return "drag takes four numbers: from X Y to X Y";
+        harness_.drag({(*at)[0], (*at)[1]}, {(*at)[2], (*at)[3]});
+        return std::nullopt;
+    }
     if (command == "relaunch") {
         relaunch_();
         return std::nullopt;
@@ -72,6 +91,14 @@ std::optional<std::string> ScriptDriver::perform(const std::string& command,
     if (command == "server-sql") {
         if (!serverStatement_) return "no game server of our own runs";
         return serverStatement_(argument);
+    }
+    if (command == "background" || command == "foreground") {
+        if (!argument.empty()) return command + " takes nothing";
+        if (command == "background")
+            app_().simulateDeactivate();
+        else
+            app_().simulateActivate();
+        return std::nullopt;
     }
     if (command == "type") {
         harness_.type(argument);

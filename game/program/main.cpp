@@ -2,6 +2,7 @@
 // headless for screenshots and scenario scripts on a manual clock.
 #include <SDL.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -15,11 +16,13 @@
 #include "game/GameProcess.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/program/ScriptDriver.hpp"
+#include "game/program/SeededChance.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/render/SdlOutput.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/DataFolder.hpp"
+#include "platform/runtime/Random.hpp"
 #include "platform/testing/Harness.hpp"
 #include "server/Database.hpp"
 #include "server/LocalServer.hpp"
@@ -33,9 +36,12 @@ namespace {
 
 // Headless runs give the game this many seconds of its clock to show the title screen.
 constexpr double kHeadlessStartSeconds = 5;
-// How long a frame waits for the server's sockets while answers are out; the server's slow
-// password hash takes real time, whatever the game's clock says.
-constexpr int kAnswerWaitMilliseconds = 50;
+// How long a headless frame waits at most for the answers that are out: they all come before
+// the next frame, at whatever real pace the server's threads and its slow password hash keep,
+// so a script's answers land on the same frames at every run.
+constexpr int kAnswerWaitMilliseconds = 20'000;
+// The seed of a headless run's chance unless --seed gives another.
+constexpr uint64_t kDefaultSeed = 1;
 // The in-process server's database, in the app's data folder.
 constexpr const char* kServerDatabase = "localserver.db";
 
@@ -48,6 +54,7 @@ struct Options {
     bool ownServer = true;
     // A trading event for the game's own server to run.
     std::optional<server::TradingEventTimes> tradingEvent;
+    std::optional<uint64_t> seed;
     platform::runtime::AppConfig config;
 };
 
@@ -67,6 +74,8 @@ void usage() {
         "  --trading-event START,END\n"
         "                          the game's own server runs the trading event until END (START\n"
         "                          must have come): seconds since 1970, now, or now+N[s|m|h|d]\n"
+        "  --seed N                headless: the seed of every roll of the game and of its\n"
+        "                          local server (default 1), so a run can be played again\n"
         "  --help\n"
         "Open settings (each also from the environment):\n%s",
         game::AppSettings::optionsHelp().c_str());
@@ -82,6 +91,13 @@ bool parseScreen(const std::string& text, Options& options) {
     return true;
 }
 
+std::optional<uint64_t> parseSeed(const std::string& text) {
+    uint64_t seed = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return seed;
+}
+
 // The reason when the command line cannot be used.
 std::optional<std::string> parse(int argc, char** argv, Options& options) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -94,12 +110,15 @@ std::optional<std::string> parse(int argc, char** argv, Options& options) {
         };
         if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--screenshot" || arg == "--script" || arg == "--screen") {
+        } else if (arg == "--screenshot" || arg == "--script" || arg == "--screen" ||
+                   arg == "--seed") {
             auto v = value();
             if (!v) return arg + " needs a value";
             if (arg == "--screenshot") options.screenshot = *v;
             if (arg == "--script") options.script = *v;
             if (arg == "--screen" && !parseScreen(*v, options)) return "--screen takes WxH";
+            if (arg == "--seed" && !(options.seed = parseSeed(*v)))
+                return "--seed takes a whole number";
         } else if (arg == "--trading-event") {
             auto v = value();
             const int64_t now = static_cast<int64_t>(std::time(nullptr));
@@ -111,8 +130,9 @@ std::optional<std::string> parse(int argc, char** argv, Options& options) {
             options.ownServer = false;
         }
     }
-    if (!options.headless && (!options.script.empty() || !options.screenshot.empty()))
-        return "--script and --screenshot need --headless";
+    if (!options.headless &&
+        (!options.script.empty() || !options.screenshot.empty() || options.seed))
+        return "--script, --screenshot and --seed need --headless";
     if (auto problem = game::AppSettings::configure(argc, argv, environ)) return problem;
     return std::nullopt;
 }
@@ -181,16 +201,18 @@ int runHeadless(const Options& options) {
     const int width = options.screenWidth ? options.screenWidth : 640;
     const int height = options.screenHeight ? options.screenHeight : 1136;
     platform::testing::Harness harness(640.0 * height / width);
+    const uint64_t seed = options.seed.value_or(kDefaultSeed);
+    game::SeededChance::install(seed);
     // A scenario's waits are game time: the server's countdowns follow the same clock.
     const auto localServer = startLocalServer(options, &harness.clock());
+    if (localServer)
+        localServer->game().setRandom(std::make_unique<platform::runtime::SeededRandom>(seed));
     const auto offerWall = offerWallFor(localServer.get());
     const auto videoNetwork = videoNetworkFor(localServer.get());
     const game::GameProcess::Device device = deviceFor(options, width, height);
     auto game = std::make_unique<game::GameProcess>(harness.stage(), harness.clock(), device);
-    // Answers come from the server's threads; between frames the game waits for its sockets.
-    harness.onFrame([&game](double) {
-        if (game->http().pending()) game->http().waitForActivity(kAnswerWaitMilliseconds);
-    });
+    // Answers come from the server's threads; between frames the game waits for them.
+    harness.onFrame([&game](double) { game->http().waitForAnswers(kAnswerWaitMilliseconds); });
     auto relaunch = [&] {
         game.reset();
         // A new process starts on an empty screen: what the old one put on it goes too.
@@ -204,7 +226,9 @@ int runHeadless(const Options& options) {
             std::fprintf(stderr, "tallowbrook: cannot read %s\n", options.script.c_str());
             return 2;
         }
-        game::ScriptDriver driver(harness, relaunch, serverStatementFor(localServer.get()));
+        game::ScriptDriver driver(
+            harness, relaunch, [&game]() -> platform::runtime::App& { return game->app(); },
+            serverStatementFor(localServer.get()));
         if (auto failure = driver.run(script)) {
             std::fprintf(stderr, "tallowbrook: %s: %s\n", options.script.c_str(), failure->c_str());
             return 1;

@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
+#include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -206,6 +208,10 @@ void CurlHttp::poll() {
                 {id, std::nullopt, {HttpFailure::Kind::TimedOut, 0, "no answer in time"}});
         }
     }
+    // Answers that came together are handed over in the order they were asked for, however
+    // the server's threads finished them.
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Outcome& a, const Outcome& b) { return a.id < b.id; });
     for (Outcome& outcome : due) deliver(std::move(outcome));
 }
 
@@ -225,6 +231,18 @@ void CurlHttp::deliver(Outcome outcome) {
 
 void CurlHttp::waitForActivity(int milliseconds) {
     curl_multi_poll(multi_, nullptr, 0, milliseconds, nullptr);
+}
+
+void CurlHttp::waitForAnswers(int milliseconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            until - std::chrono::steady_clock::now());
+        if (running == 0 || left.count() <= 0) return;
+        curl_multi_poll(multi_, nullptr, 0, static_cast<int>(left.count()), nullptr);
+    }
 }
 
 }  // namespace platform::runtime

@@ -26,6 +26,10 @@ public:
 
     // Waits up to `milliseconds` for network activity; for loops that have nothing else to do.
     void waitForActivity(int milliseconds);
+    // Waits up to `milliseconds` of real time until every request out has its answer (or its
+    // failure), which the next `poll` then hands over; for runs that must not depend on how
+    // fast a server's threads are.
+    void waitForAnswers(int milliseconds);
 
     // True for http(s) URLs whose host is this machine.
     static bool isLoopback(const std::string& url);

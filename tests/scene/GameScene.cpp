@@ -8,6 +8,7 @@
 #include "game/utils/ProcessIndicator.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/runtime/DataFolder.hpp"
+#include "platform/testing/Picture.hpp"
 
 namespace scene {
 
@@ -240,6 +241,21 @@ bool GameScene::showsText(const std::string& text) {
             return false;
         };
     return shows(harness_->stage());
+}
+
+void GameScene::expectDrawn(const std::string& png, std::initializer_list<std::string_view> names) {
+    const platform::testing::Picture picture(png);
+    ASSERT_TRUE(picture.loaded()) << png;
+    for (std::string_view name : names) {
+        const auto* object = harness_->find(name);
+        if (!object) {
+            ADD_FAILURE() << png << ": nothing visible is named " << name;
+            continue;
+        }
+        const auto box = object->bounds(&harness_->stage());
+        EXPECT_GT(picture.coloursIn(box), 1u)
+            << png << ": " << name << " at (" << box.x << ", " << box.y << ") is not drawn";
+    }
 }
 
 bool GameScene::busy() const {

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/GameProcess.hpp"
 #include "game/Main.hpp"
@@ -56,6 +58,9 @@ protected:
     // A visible text field on the stage shows exactly `text`.
     bool showsText(const std::string& text);
     bool busy() const;
+    // The screenshot at `png` shows each named object (the first visible one of that name)
+    // drawn where it lies: text or a picture over its box, not one flat colour.
+    void expectDrawn(const std::string& png, std::initializer_list<std::string_view> names);
 
     // The local server again, on the same database, on a clock the test moves from `start`.
     void useServerClock(int64_t start);

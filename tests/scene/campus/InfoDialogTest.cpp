@@ -1,5 +1,6 @@
 // The plot info popup: what it shows by kind, grade and state, its countdowns against the
 // plot's own, and its two actions handed back to the campus.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -180,12 +181,18 @@ TEST_F(InfoDialogScene, ClosingLeavesNothingBehind) {
 
 class InfoDialogEditions : public TestCampus, public ::testing::WithParamInterface<std::string> {};
 
+// An upgrade under way, drawn in the edition's font: the picture shows the building's name,
+// its grade and reward, the upgrade's countdown and bar, and the popup's buttons.
 TEST_P(InfoDialogEditions, Screenshot) {
     open(GetParam());
     auto& p = plot(10, 136, 2, 1, kNow - 500);
     InfoDialog::getInstance().show(p, p.grade());
     InfoDialog::getInstance().updateProgress(kNow);
-    screenshot("campus_info_" + GetParam() + ".png");
+    const std::string name = "campus_info_" + GetParam() + ".png";
+    screenshot(name);
+    expectDrawn((std::filesystem::path(TB_BINARY_DIR) / "screenshots" / name).string(),
+                {"infoName", "infoLevel", "infoReward", "constructCountdown", "infoProgressBar",
+                 "upgradeBtn", "immediateCompleteBtn", "closeBtn"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, InfoDialogEditions, ::testing::Values("ko", "ja"));

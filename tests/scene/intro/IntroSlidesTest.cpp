@@ -115,10 +115,16 @@ TEST_P(IntroWithBanners, TheSkipButtonStandsOverTheBanner) {
 INSTANTIATE_TEST_SUITE_P(OnAndOff, IntroWithBanners, ::testing::Bool());
 
 // A skip part way: the scrolls stop where they are, the picture leaves the asset store, the
-// lobby's first applicant is the tutorial's, and tutorial 1001 starts with the back key on.
+// lobby's first applicant is the tutorial's, and tutorial 1001 starts with the back key on;
+// before it the back key does nothing.
 TEST_F(IntroScene, ASkipPartWayStopsTheScrollsFreesThePictureAndStartsTheFirstTutorial) {
     signUpToIntro("ja");
-    EXPECT_FALSE(harness().pressBack()) << "no back key before the skip";
+    // Before the skip the intro holds the back key: a press does nothing, and the app (which
+    // closes on a key nobody takes) stays.
+    EXPECT_TRUE(harness().pressBack()) << "the app would close";
+    EXPECT_TRUE(main()->introSlideShow);
+    EXPECT_FALSE(Main::isWindowOpen()) << "no quit question";
+    EXPECT_EQ(Main::isTutorialOn, 0);
     harness().advance(10);
     platform::core::Ref<platform::ui::ScrollContainer> text(&intro().textScroller());
     platform::core::Ref<platform::ui::ScrollContainer> picture(&intro().pictureScroller());

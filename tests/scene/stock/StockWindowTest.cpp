@@ -8,6 +8,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/view/ranking/RankingList.hpp"
 #include "game/view/stock/StockListItemRenderer.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
@@ -206,6 +207,37 @@ TEST_F(StockWindowScene, TheTickRedrawsTheMarketAtTheStepsSecondWithAFullCountdo
     EXPECT_EQ(rows().size(), 1u);
 }
 
+// The ranking opened over the market keeps its place through the market's price step: the
+// market waits under it, its close button and the bars stay usable, and the market is drawn
+// again for the new prices once the ranking closes.
+TEST_F(StockWindowScene, TheRankingOverTheMarketKeepsItsPlaceThroughThePriceStep) {
+    marketPlayer();
+    Main& m = *main();
+    ASSERT_TRUE(openTab("stockBtn"));
+    ASSERT_TRUE(harness().tap("rankingBtn"));
+    auto* ranking = dynamic_cast<game::RankingList*>(m.ranklist.get());
+    ASSERT_TRUE(ranking);
+    ASSERT_TRUE(runUntil([&] { return !busy() && !ranking->isLoadingData(); }));
+    m.refreshTimeOnServer = 20;
+    Main::timeStampFromServer = (Main::timeStampFromServer / 180 + 1) * 180 + 21;
+    const int32_t drawings = m.stockDrawingCount;
+    play(3);
+    EXPECT_EQ(m.stockDrawingCount, drawings) << "the market waits under the ranking";
+    EXPECT_TRUE(harness().pressBack()) << "the key is the game's";
+    EXPECT_EQ(m.ranklist.get(), ranking) << "the back key waits while the ranking is up";
+
+    ASSERT_TRUE(harness().tap("rankingCloseBtn")) << "the close button is uncovered";
+    EXPECT_FALSE(m.ranklist);
+    EXPECT_FALSE(Main::isWindowOpen());
+    EXPECT_EQ(m.stockDrawingCount, drawings + 1) << "the new prices once the ranking is gone";
+    EXPECT_EQ(m.currentOpenWindow, Main::STOCK_WINDOW);
+    ASSERT_TRUE(runUntil([&] { return !busy(); }));
+    EXPECT_EQ(rows().size(), 6u);
+    // The bars lead on.
+    ASSERT_TRUE(harness().tap("homeBtn"));
+    EXPECT_EQ(m.currentOpenWindow, Main::HOME_WINDOW);
+}
+
 TEST_F(StockWindowScene, TheTradingEventRunsItsOwnMarketAndShowsItsInformationOnce) {
     marketPlayer();
     Main& m = *main();
@@ -270,16 +302,19 @@ TEST_F(StockWindowScene, TheTutorialShowsItsOwnHoldingsAndHoldsTheMarketStill) {
 }
 
 TEST_F(StockWindowScene, AListThatFailsBuildsNothingAndItsRefreshWaitsForTheNextDrawing) {
+    // Half a minute into a price step, however long the machine takes: no step's redraw
+    // comes while the test runs.
+    useServerClock(1'800'000'000 / 180 * 180 + 30);
     marketPlayer();
     Main& m = *main();
     ASSERT_TRUE(openTab("stockBtn"));
-    harness().advance(3);
     server_.reset();  // the game server is gone
     ASSERT_TRUE(harness().tap("stockFavoriteTab"));
     ASSERT_TRUE(runUntil([&] { return !busy(); }, 3000)) << "the wait comes down";
     EXPECT_FALSE(m.isStockLoadComplete);
     EXPECT_TRUE(rows().empty());
-    harness().advance(3);
+    // The refresh button comes once its clip has turned.
+    ASSERT_TRUE(runUntil([&] { return m.refreshBtn && m.refreshBtn->visible(); }));
     ASSERT_TRUE(harness().tap("refreshBtn"));
     EXPECT_FALSE(busy()) << "the refresh does nothing after a failed load";
     EXPECT_FALSE(m.isRefreshTouched);

@@ -165,6 +165,31 @@ TEST_F(StoreScene, TheChipStoreRefusesTheSixthBuyWithItsMessage) {
     EXPECT_EQ(mainAlert(), Root::SYS_TXT["ALERT_END_EVENT"]);
 }
 
+// The back key leaves a store up, just opened or opened again after a buy whose alert has
+// closed: the modal flag holds while any modal is up, whichever closed before.
+TEST_F(StoreScene, TheBackKeyLeavesAStoreUpBeforeAndAfterABuy) {
+    homeWith(500);
+    Main& m = *main();
+    for (const char* store : {"moreBtn", "chipMoreBtn", "chipMoreBtn2"}) {
+        // The event's gauges stand over the normal ones.
+        if (std::string(store).starts_with("chip") && !m.simulationTopBar->visible())
+            openTradingEvent();
+        ASSERT_TRUE(harness().tap(store)) << store;
+        harness().pressBack();
+        ASSERT_TRUE(m.storeWindow) << store << ": just opened";
+        ASSERT_TRUE(buyRow(0)) << store;
+        harness().pressBack();
+        EXPECT_FALSE(mainAlert().empty()) << store << ": the buy's alert stays";
+        ASSERT_TRUE(closeAlert()) << store;
+        ASSERT_TRUE(harness().tap(store)) << store;
+        harness().pressBack();
+        EXPECT_TRUE(m.storeWindow) << store << ": after a buy";
+        EXPECT_TRUE(Main::isWindowOpen()) << store;
+        ASSERT_TRUE(harness().tap("closeBtn")) << store;
+        EXPECT_FALSE(Main::isWindowOpen()) << store;
+    }
+}
+
 TEST_F(StoreScene, AfterTheServersEventClosedAStoreStillOpenSellsNothing) {
     homeWith(100);
     Main& m = *main();
@@ -363,7 +388,9 @@ TEST_F(StoreScene, YesOnAGiftBoxWithNoVideoSaysSoAndTheBoxStaysUsable) {
     EXPECT_TRUE(m.isGiftBoxOn);
 }
 
-// The stores and the gift box's question, drawn for a look.
+// The stores and the gift box's question, drawn for a look: each picture shows the store's
+// title, its first row with its amount, price and button, and its close button; the gift box
+// on the tower; the question with its text and both answers.
 void StoreScene::screenshots(const std::string& language) {
     const std::filesystem::path folder = std::filesystem::path(TB_BINARY_DIR) / "screens";
     std::filesystem::create_directories(folder);
@@ -375,8 +402,12 @@ void StoreScene::screenshots(const std::string& language) {
         m.simulationTopBar->setVisible(std::string(store).starts_with("chip"));
         ASSERT_TRUE(harness().tap(store));
         play(1);
-        EXPECT_TRUE(harness().screenshot(
-            (folder / ("store-" + std::string(store) + "-" + language + ".png")).string()));
+        const std::string png =
+            (folder / ("store-" + std::string(store) + "-" + language + ".png")).string();
+        EXPECT_TRUE(harness().screenshot(png));
+        const char* rowButton = std::string(store) == "moreBtn2" ? "playMovieBtn" : "buyBtn";
+        expectDrawn(
+            png, {"storeTitle", "storeRow0", "storeAmount", "storePrice", rowButton, "closeBtn"});
         ASSERT_TRUE(harness().tap("closeBtn"));
     }
     m.simulationTopBar->setVisible(false);
@@ -386,11 +417,14 @@ void StoreScene::screenshots(const std::string& language) {
     m.createMainAgain();
     m.mainContainer->setVerticalScrollPosition(m.mainContainer->maxVerticalScrollPosition());
     play(1);
-    EXPECT_TRUE(harness().screenshot((folder / ("giftbox-" + language + ".png")).string()));
+    const std::string box = (folder / ("giftbox-" + language + ".png")).string();
+    EXPECT_TRUE(harness().screenshot(box));
+    expectDrawn(box, {"giftBoxBtn"});
     ASSERT_TRUE(harness().tap("giftBoxBtn"));
     play(1);
-    EXPECT_TRUE(
-        harness().screenshot((folder / ("giftbox-question-" + language + ".png")).string()));
+    const std::string question = (folder / ("giftbox-question-" + language + ".png")).string();
+    EXPECT_TRUE(harness().screenshot(question));
+    expectDrawn(question, {"dialogText", "noBtn", "yesBtn"});
     ASSERT_TRUE(harness().tap("noBtn"));
 }
 

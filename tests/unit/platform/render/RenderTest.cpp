@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "platform/render/Painter.hpp"
 #include "platform/render/RecordingBackend.hpp"
 #include "platform/render/SdlOutput.hpp"
+#include "platform/testing/Picture.hpp"
 
 using namespace platform::display;
 using namespace platform::render;
@@ -192,19 +192,6 @@ INSTANTIATE_TEST_SUITE_P(
                                1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Reads back the PNG that a headless output wrote.
-struct Shot {
-    SDL_Surface* s;
-    explicit Shot(const std::string& path)
-        : s(SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_RGBA32, 0)) {}
-    ~Shot() { SDL_FreeSurface(s); }
-    uint32_t rgb(int x, int y) const {
-        Uint8 r, g, b;
-        SDL_GetRGB(static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x], s->format, &r, &g, &b);
-        return (r << 16) | (g << 8) | b;
-    }
-};
-
 TEST(HeadlessOutput, DrawsTheFittedStageIntoAPng) {
     Textures t;
     auto stage = makeRef<Stage>(640, 1136);
@@ -230,9 +217,9 @@ TEST(HeadlessOutput, DrawsTheFittedStageIntoAPng) {
     ASSERT_TRUE(out);
     std::string path = std::string(TB_BINARY_DIR) + "/screenshots/unit_display_fit.png";
     ASSERT_TRUE(out->screenshot(*stage, path));
-    Shot shot(path);
-    ASSERT_TRUE(shot.s);
-    EXPECT_EQ(shot.s->w, 400);
+    platform::testing::Picture shot(path);
+    ASSERT_TRUE(shot.loaded());
+    EXPECT_EQ(shot.width(), 400);
     EXPECT_EQ(shot.rgb(5, 5), 0x000000u);     // letterbox
     EXPECT_EQ(shot.rgb(45, 25), 0xFFFF00u);   // quad at stage (40, 40)
     EXPECT_EQ(shot.rgb(45, 300), 0x202020u);  // stage colour

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <string>
 
+#include "platform/testing/Picture.hpp"
 #include "platform/ui/ProgressBar.hpp"
 #include "platform/ui/SlicedImage.hpp"
 #include "tests/unit/platform/ui/UiScene.hpp"
@@ -31,12 +31,6 @@ Ref<Texture> bands() {
     return t;
 }
 
-uint32_t pixel(SDL_Surface* s, int x, int y) {
-    Uint8 r, g, b;
-    SDL_GetRGB(static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x], s->format, &r, &g, &b);
-    return (r << 16) | (g << 8) | b;
-}
-
 struct Probe {
     int x;
     uint32_t rgb;
@@ -60,15 +54,14 @@ TEST(SlicedImage, EndsKeepTheirSizeAndTheMiddleStretches) {
 
     std::string path = std::string(TB_BINARY_DIR) + "/screenshots/unit_ui_sliced.png";
     ASSERT_TRUE(s.harness.screenshot(path));
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(IMG_Load(path.c_str()), SDL_PIXELFORMAT_RGBA32, 0);
-    ASSERT_NE(shot, nullptr);
+    const platform::testing::Picture shot(path);
+    ASSERT_TRUE(shot.loaded());
     for (Probe p :
          {Probe{0, 0xFF0000}, Probe{9, 0xFF0000}, Probe{10, 0x00FF00}, Probe{100, 0x00FF00},
           Probe{189, 0x00FF00}, Probe{190, 0x0000FF}, Probe{199, 0x0000FF}})
-        EXPECT_EQ(pixel(shot, p.x, 6), p.rgb) << "wide at " << p.x;
-    EXPECT_EQ(pixel(shot, 2, 26), 0xFF0000u);
-    EXPECT_EQ(pixel(shot, 7, 26), 0x0000FFu);
-    SDL_FreeSurface(shot);
+        EXPECT_EQ(shot.rgb(p.x, 6), p.rgb) << "wide at " << p.x;
+    EXPECT_EQ(shot.rgb(2, 26), 0xFF0000u);
+    EXPECT_EQ(shot.rgb(7, 26), 0x0000FFu);
 }
 
 }  // namespace
