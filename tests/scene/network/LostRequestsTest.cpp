@@ -1,12 +1,21 @@
 // A bad line between the game and its server: a request that is dropped or held never leaves
 // the player without a word or without a screen to use.
+#include <filesystem>
+
 #include "game/Root.hpp"
 #include "tests/scene/LineScene.hpp"
 
 namespace scene {
 namespace {
 
-class LostRequestsScene : public LineScene {};
+class LostRequestsScene : public LineScene {
+protected:
+    void screenshot(const std::string& name) {
+        const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(shots);
+        EXPECT_TRUE(harness().screenshot((shots / name).string()));
+    }
+};
 
 TEST_F(LostRequestsScene, ATitleWithoutItsSettingsSaysSoAndTriesAgainOnTheNextTouch) {
     for (const auto& [language, fault] :
@@ -21,6 +30,7 @@ TEST_F(LostRequestsScene, ATitleWithoutItsSettingsSaysSoAndTriesAgainOnTheNextTo
         EXPECT_TRUE(showsText(game::Root::SYS_TXT["ALERT_ERR_RETRY"]));
         EXPECT_NE(harness().find("touchthescreen"), nullptr);
         EXPECT_NE(harness().find("cafeBtn"), nullptr);
+        if (fault == Fault::Hold) screenshot(std::string("title_no_answer_") + language + ".png");
         EXPECT_EQ(harness().find("contDefaultUI"), nullptr);
 
         // A touch is a new attempt, on the same title.
@@ -78,6 +88,7 @@ TEST_F(LostRequestsScene, APlayersRequestWithoutAnAnswerSaysSoAndLeavesTheScreen
         line_.mend();
         ASSERT_TRUE(reloaded());
         EXPECT_EQ(mainAlert(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
+        if (fault == Fault::Hold) screenshot("home_no_answer_ko.png");
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
         EXPECT_FALSE(main()->isWindowOpen());
         ASSERT_TRUE(harness().tap("staffBtn"));
