@@ -337,6 +337,10 @@ public:
     void alert(const std::string& _content, bool hasCloseBtn = true);
     // Takes every open alert down (the share market's redraw does).
     void removeAlert();
+    // A request of the game got no answer: the player is told, once however many failed.
+    void alertRequestFailed();
+    // The server refused a request that has no message of its own.
+    void alertRefused();
     // A No/Yes question whose Yes does what `_type` says, with the parameters given.
     void alertQuestion(const std::string& _content, int32_t _type, int32_t _param = 0,
                        const std::string& _param2 = "", int32_t _param3 = -1,
@@ -1268,8 +1272,14 @@ private:
 
     // The load answer into the state, home and the tick; false when an update is due.
     bool startPlay(const ServerAnswer& answer, bool signedUp);
-    // The session's screens, dialogs, tick, listeners and records go; the account stays.
+    // The session's screens, dialogs, tick, listeners and records go; the account and what only
+    // this device holds stay.
     void endSession();
+    // What only this device holds of the account: its broken computers, waiting applicants and
+    // customer, and where the tutorial is.
+    void forgetDeviceState();
+    // A tutorial kept through a reload shows its row again on the screen built anew.
+    void resumeTutorial();
     bool isReloadingGameState_ = false;
     void startLocalNotifications();
     // Leaves one notification on the device unless they are switched off; takes one back.

@@ -106,6 +106,9 @@ void Root::start(platform::runtime::AssetManager& store, std::function<void()> c
                                               },
                                               [this] {
                                                   if (game_) game_->reloadGameState();
+                                              },
+                                              [this] {
+                                                  if (game_) game_->alertRequestFailed();
                                               }});
     netManager = client_.get();
     netTransport = &transport_;

@@ -55,6 +55,13 @@ void LocalSaveData::clear() {
     protectedStore().clear();
 }
 
+void LocalSaveData::forgetAccount() {
+    store().remove("gamerId");
+    store().remove("gamer_idx");
+    store().flush();
+    protectedStore().clear();
+}
+
 std::optional<std::string> LocalSaveData::gamerId() {
     return getData().text("gamerId");
 }

@@ -20,6 +20,8 @@ public:
     static platform::runtime::LocalStore& getData();
     // Every key goes, on the device as well, and so do the password and the session key.
     static void clear();
+    // Only the login goes: the account id and number, the password and the session key.
+    static void forgetAccount();
 
     // The account on this device; unset means nobody is signed in here.
     static std::optional<std::string> gamerId();

@@ -11,22 +11,38 @@ namespace game {
 void Main::changeVovor(int32_t _nextStarNum) {
     if (_nextStarNum < 2 || _nextStarNum > CeoForm::TOP_GRADE || allStaffDataArray.empty()) return;
     const std::string id = CeoForm::idOfGrade(_nextStarNum);
+    const ServerText before = allStaffDataArray[0].staffId;
     allStaffDataArray[0].staffId = id;
     if (!Root::netManager || !userData) return;
     if (Root::loaderMC) Root::loaderMC->setVisible(true);
     platform::core::Weak<Main> self(this);
-    Root::netManager->changeVovor(*userData, id, [self](const ServerAnswer& answer) {
-        if (Root::loaderMC) Root::loaderMC->setVisible(false);
-        Main* m = self.get();
-        if (!m || !answer.equals("success", 1)) return;
-        std::vector<std::string>* books[] = {&m->collectBookArray1, &m->collectBookArray2,
-                                             &m->collectBookArray3, &m->collectBookArray4,
-                                             &m->collectBookArray5};
-        for (int32_t g = 1; g <= CeoForm::TOP_GRADE; ++g)
-            *books[g - 1] =
-                ServerAnswer::split(answer.text(ServerAnswer::numbered("collectBook", g)),
-                                    ServerAnswer::ITEM_SEPARATOR);
-    });
+    // A form the server did not take is not kept on the device either.
+    auto keepServersForm = [self, before] {
+        if (Main* m = self.get(); m && !m->allStaffDataArray.empty())
+            m->allStaffDataArray[0].staffId = before;
+    };
+    Root::netManager->changeVovor(
+        *userData, id,
+        [self, keepServersForm](const ServerAnswer& answer) {
+            if (Root::loaderMC) Root::loaderMC->setVisible(false);
+            Main* m = self.get();
+            if (!m) return;
+            if (!answer.equals("success", 1)) {
+                keepServersForm();
+                return m->alertRefused();
+            }
+            std::vector<std::string>* books[] = {&m->collectBookArray1, &m->collectBookArray2,
+                                                 &m->collectBookArray3, &m->collectBookArray4,
+                                                 &m->collectBookArray5};
+            for (int32_t g = 1; g <= CeoForm::TOP_GRADE; ++g)
+                *books[g - 1] =
+                    ServerAnswer::split(answer.text(ServerAnswer::numbered("collectBook", g)),
+                                        ServerAnswer::ITEM_SEPARATOR);
+        },
+        [keepServersForm](const NetFailure&) {
+            if (Root::loaderMC) Root::loaderMC->setVisible(false);
+            keepServersForm();
+        });
 }
 
 }  // namespace game

@@ -63,6 +63,19 @@ void Main::alert(const std::string& _content, bool hasCloseBtn) {
     ModalStack::open(box, stage(), ModalStack::Veil::Own);
 }
 
+void Main::alertRequestFailed() {
+    // Only a session that plays: the title screen tells of its own requests.
+    if (!userData || !gameTimer) return;
+    // One alert says it, over whatever the failure brought back.
+    const std::string& text = Root::SYS_TXT["ALERT_ERR_RETRY"];
+    if (alertText && alertText->text() == text) closeAlert(alerts_.back().box.get());
+    alert(text);
+}
+
+void Main::alertRefused() {
+    alert(Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
+}
+
 void Main::removeAlert() {
     while (!alerts_.empty()) closeAlert(alerts_.back().box.get());
 }

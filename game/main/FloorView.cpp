@@ -472,6 +472,10 @@ void Main::showOfficeControlCardTime(int32_t slot, int64_t remain, int64_t total
     if (projCurrentRemainTimeTextArray[k])
         projCurrentRemainTimeTextArray[k]->setText(NumberFormat::secondToHour(remain));
     setGaugeWidth(projectRedGageOnOfficeControlArray[k], remain, total);
+    // The finish-now price goes down with the time left.
+    if (inRange(projectCubePriceOnOfficeControl, k))
+        projectCubePriceOnOfficeControl[static_cast<size_t>(k)] =
+            timeToCube(static_cast<int32_t>(std::max<int64_t>(remain, 0)));
 }
 
 void Main::forgetOfficeControlWidgets() {

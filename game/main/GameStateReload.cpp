@@ -1,11 +1,13 @@
 // A request that changes the game and gets no answer in time may still have been carried out by
 // the server (a hire, a project start). The game then loads the server's state again and plays
 // on from it, as after a sign-in, so that nothing is shown that the server no longer holds and
-// nothing is paid for twice.
+// nothing is paid for twice. What only the device holds stays as it was.
 #include "game/CacheSaveData.hpp"
 #include "game/Main.hpp"
 #include "game/Root.hpp"
+#include "game/app/tables/IXmlData.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/tutorial/TutorialScript.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 
 namespace game {
@@ -21,17 +23,35 @@ void Main::reloadGameState() {
             Main* m = self.get();
             if (!m) return Root::showBusyIndicator(false);
             m->isReloadingGameState_ = false;
+            // A tutorial pointing into a floor view goes on in that floor view.
+            const int32_t floorView =
+                isTutorialOn != 0 && m->currentOpenWindow == OFFICE_CONTROL_WINDOW
+                    ? m->currentFloorNumOnOfficeControl
+                    : 0;
             // What was still out belongs to the state that is replaced, waits included.
             Root::netManager->dropPendingAnswers();
             m->endSession();
             if (Root::loaderMC) Root::loaderMC->hideAll();
             CacheSaveData::userData = m->userData;
-            m->startPlay(answer, false);
+            if (!m->startPlay(answer, false)) return;
+            if (floorView > 0 && floorView <= m->currentMaxFloorNum) {
+                m->removeMain();
+                m->drawOfficeControlView(floorView);
+                m->currentOpenWindow = OFFICE_CONTROL_WINDOW;
+            }
+            m->resumeTutorial();
+            m->alertRequestFailed();
         },
         [self](const NetFailure&) {
             Root::showBusyIndicator(false);
             if (Main* m = self.get()) m->isReloadingGameState_ = false;
         });
+}
+
+void Main::resumeTutorial() {
+    if (!xmlData || tutorialDialogId == 0) return;
+    tutorialStart(tutorialDialogId, dialogStartOrder);
+    showTutorialRow(TutorialScript(xmlData->dialogXML()));
 }
 
 }  // namespace game

@@ -47,10 +47,6 @@ Main::ButtonRef pictureButton(const char* name, double scale) {
     return button;
 }
 
-double money(const ServerText& text) {
-    return text ? std::strtod(text->c_str(), nullptr) : 0;
-}
-
 void saveFlags(const char* key, const std::vector<int32_t>& flags) {
     auto& save = LocalSaveData::getData();
     save.setList(key, nlohmann::json(flags));
@@ -244,13 +240,8 @@ void Main::deskIncidentTap(int32_t d) {
     const int32_t level =
         gamerDataArray.empty() ? 1 : expToLevelForUser(textToInt(gamerDataArray[0]->gamerExp));
     const int32_t bonus = r * level / 2;
+    // The money comes with the server's answer to the report, which may grant less.
     (repair ? addBonusCoinNum_repair : addBonusCoinNum_coffee) += bonus;
-    if (!gamerDataArray.empty()) {
-        GamerData& gamer = *gamerDataArray[0];
-        const double total = money(gamer.money) + bonus;
-        gamer.money = std::to_string(static_cast<int64_t>(total));
-        if (moneyNumText) moneyNumText->setText(numberFormat(total));
-    }
     coinSoundPlay();
     RisingAmount::show(mainContainer->content(), at.bonusTextX, y, bonus);
 
@@ -272,7 +263,9 @@ void Main::reportDeskBonus() {
         pending = 0;
         if (!userData || !Root::netManager) return;
         Root::netManager->bonusCoin(*userData, coins, [this](const ServerAnswer& answer) {
-            if (answer.isSignedInElsewhere()) logOut();
+            if (answer.isSignedInElsewhere()) return logOut();
+            if (answer.equals("success", 1))
+                applyBalance(answer, "gamerMoney", moneyNumText, &GamerData::money);
         });
     };
     report(isRepairOn, addBonusCoinNum_repair, repairArt);

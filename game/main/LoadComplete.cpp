@@ -233,15 +233,17 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
         save.flush();
         showBeginnersWings();
     } else {
+        // Only a reload keeps a tutorial that runs; the reload has it go on where it was.
+        const bool tutorialRuns = isTutorialOn != 0;
         const int64_t wings = save.whole("endTimeBeginnersWings");
-        if (wings == -2) {
+        if (wings == -2 && !tutorialRuns) {
             save.setWhole("endTimeBeginnersWings", 0);
             save.flush();
             showBeginnersWings();
         } else if (wings > 0) {
             showBeginnersWings();
         }
-        isStaffTutorialEnd = isBankTutorialEnd = isStockTutorialEnd = true;
+        if (!tutorialRuns) isStaffTutorialEnd = isBankTutorialEnd = isStockTutorialEnd = true;
         freeIntroPicture();
         bgmSoundPlay();
         activateListeners();

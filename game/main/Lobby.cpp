@@ -260,6 +260,14 @@ void Main::questionForHireApplicant(const std::string& staffId, int32_t applican
 }
 
 void Main::hireApplicant(int32_t cost, const std::string& staffId, int32_t applicantOrder) {
+    // The applicant asked about may have left while the question was up (the special one's hour
+    // ran out): the one who waits there now is not hired in his place.
+    const bool stillWaits =
+        applicantOrder == -1
+            ? keepSpecialApplicantId == staffId
+            : inRange(keepApplicantIdArray, applicantOrder) &&
+                  keepApplicantIdArray[static_cast<size_t>(applicantOrder)] == staffId;
+    if (!stillWaits) return alertRefused();
     if (currentNumOfStaff() >= maxStaffNum) {
         alert(Root::SYS_TXT["ALERT_FULL_STAFF"]);
         return;

@@ -1,7 +1,8 @@
 // Logout: the account leaves this device. Everything of the session goes (its save, its
 // notifications, its screens, its dialogs, its tick and its listeners) and one fresh title
 // screen follows once the intro pictures are loaded again. The session's own part also serves
-// a reload of the game state, which keeps the account.
+// a reload of the game state, which keeps the account and what only this device holds (the
+// broken computers, the waiting applicants, the customer and where the tutorial is).
 #include <cstdio>
 
 #include "game/CacheSaveData.hpp"
@@ -100,6 +101,7 @@ void Main::logOut() {
             std::fprintf(stderr, "banner ads are not supported on this device\n");
     }
     endSession();
+    forgetDeviceState();
 
     // Two logouts close together still bring one title screen.
     if (Root::assets && !isIntroReloading_) {
@@ -116,8 +118,19 @@ void Main::logOut() {
     if (Root::loaderMC) Root::loaderMC->hideAll();
 }
 
-void Main::endSession() {
+void Main::forgetDeviceState() {
     brokenPCArray.clear();
+    keepApplicantIdArray.clear();
+    keepSpecialApplicantId.clear();
+    customerId.clear();
+    kickApplicantId.clear();
+    isTutorialOn = 0;
+    isBlockAll = false;
+    dialogStartOrder = 0;
+    tutorialDialogId = 0;
+}
+
+void Main::endSession() {
     sleepingStaffArray.clear();
     takeOff(beginnersWings);
     takeOff(floorParking);
@@ -147,7 +160,8 @@ void Main::endSession() {
     removeCampusWindow();
     stopAllSounds();
 
-    // Every dialog and pop-up goes too, and with them the modal state; so does the tutorial.
+    // Every dialog and pop-up goes too, and with them the modal state; so do the tutorial's
+    // pieces.
     removeAlert();
     questions_.clear();
     ModalStack::closeAll();
@@ -163,10 +177,6 @@ void Main::endSession() {
     removeStoryDialogBox();
     takeOff(introSlideShow);
     introBackKey_.cancel();
-    isTutorialOn = 0;
-    isBlockAll = false;
-    dialogStartOrder = 0;
-    tutorialDialogId = 0;
 
     if (auto* topBar = getChildByName("topBar")) topBar->removeFromParent(true);
     takeOff(bottomBar);
@@ -183,16 +193,12 @@ void Main::endSession() {
         book->clear();
     initArrays();
     officeUpgradeInfoArray.clear();
-    keepApplicantIdArray.clear();
     beforeStaffArtArray.clear();
     beforeStaffStateArray.clear();
     beforeStaffArtDirectionArray.clear();
     staffStateArray.clear();
     allStaffDataArray.clear();
     maxKeepNum = 0;
-    keepSpecialApplicantId.clear();
-    customerId.clear();
-    kickApplicantId.clear();
     currentMaxFloorNum = 0;
     savedLevel = -1;
     countBackBtnPressed = 1;

@@ -175,8 +175,10 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
                 return Root::showBusyIndicator(false);
             }
             const int32_t p = answer.toInt("projectOrder");
-            if (!answer.equals("success", 1) || !inRange(m->projectStartTimeArray, p - 1))
+            if (!answer.equals("success", 1) || !inRange(m->projectStartTimeArray, p - 1)) {
+                m->alertRefused();
                 return Root::showBusyIndicator(false);
+            }
             timeStampFromServer = answer.toInt64("serverTimeStamp");
             takeMoney(*m, answer);
             m->checkProjectQuest(p - 1);
@@ -307,9 +309,15 @@ void Main::usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum) {
                 // The finish report's own wait keeps the busy sign up until it is answered.
                 m->projectFinish(answer.toInt("projectOrder"));
             } else if (m) {
+                // A price refused as too low was worked out on a clock ahead of the server's.
+                if (answer.has("serverTimeStamp"))
+                    timeStampFromServer = answer.toInt64("serverTimeStamp");
                 // The alert lies over the secretary's box, so the player can close it.
                 m->tutorialFinishRefused(TutorialSite::PROJECT_FINISH_YES);
-                if (answer.equals("success", 2)) m->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
+                if (answer.equals("success", 2))
+                    m->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
+                else
+                    m->alertRefused();
             }
             Root::showBusyIndicator(false);
         });

@@ -97,10 +97,15 @@ void Main::takeQuestReward(int32_t kind, int32_t questOrder) {
     Weak<Main> self(this);
     Root::netManager->takeRewardFromQuest(
         *userData, kind, questOrder, claimed.rewardExp, claimed.rewardMoney, claimed.rewardFame,
-        claimed.rewardCube, [self, claimed](const ServerAnswer& answer) {
+        claimed.rewardCube,
+        [self, claimed](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             Main* m = self.get();
-            if (!m || !answer.equals("success", 1)) return;
+            if (!m) return;
+            if (!answer.equals("success", 1)) {
+                m->showQuestWindow();
+                return m->alertRefused();
+            }
             if (!m->gamerDataArray.empty() && answer.has("gamerExp"))
                 m->gamerDataArray[0]->gamerExp = answer.text("gamerExp");
             m->applyBalance(answer, "gamerMoney", m->moneyNumText, &GamerData::money);
@@ -109,6 +114,10 @@ void Main::takeQuestReward(int32_t kind, int32_t questOrder) {
             if (claimed.rewardExp > 0) m->coinSoundPlay();
             m->showQuestWindow();
             m->refreshGamerLevel();
+        },
+        [self](const NetFailure&) {
+            Root::showBusyIndicator(false);
+            if (Main* m = self.get()) m->showQuestWindow();
         });
 }
 

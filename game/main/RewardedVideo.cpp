@@ -156,10 +156,10 @@ void Main::rewardAfterVideo() {
         Root::showBusyIndicator(false);
         Root::toggleBlockLayer(false);
     }
-    if (AppSettings::isIOS) {
-        bgmSoundPlay();
-        keyboardSoundPlay();
-    }
+    // The music and the keyboards come back after every video, whether or not the device sends
+    // the game to the background and back around it.
+    bgmSoundPlay();
+    keyboardSoundPlay();
     loadByBackground();
 }
 

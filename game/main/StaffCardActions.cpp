@@ -253,19 +253,26 @@ void Main::onPromotionPopupClosed(int32_t slot, int32_t floor) {
 void Main::fireStaff(int32_t _staffOrder) {
     if (!Root::netManager || !userData) return;
     platform::core::Weak<Main> self(this);
-    Root::netManager->fireStaff(*userData, _staffOrder,
-                                [self, _staffOrder](const ServerAnswer& answer) {
-                                    Root::showBusyIndicator(false);
-                                    if (Main* main = self.get())
-                                        main->onStaffFired(answer, _staffOrder);
-                                });
     Root::showBusyIndicator(true);
+    // Without an answer the card comes back, so that the player is not left without a window.
+    Root::netManager->fireStaff(
+        *userData, _staffOrder,
+        [self, _staffOrder](const ServerAnswer& answer) {
+            Root::showBusyIndicator(false);
+            if (Main* main = self.get()) main->onStaffFired(answer, _staffOrder);
+        },
+        [self, _staffOrder](const NetFailure&) {
+            Root::showBusyIndicator(false);
+            if (Main* main = self.get())
+                main->showStaffPopup(_staffOrder, main->floorNumForPlacement);
+        });
 }
 
 void Main::onStaffFired(const ServerAnswer& answer, int32_t slot) {
-    // A refusal brings the card back, so that the player is not left without a window.
+    // A refusal brings the card back and says so.
     if (!answer.equals("success", DONE) || !inRange(allStaffDataArray, slot)) {
         showStaffPopup(slot, floorNumForPlacement);
+        alertRefused();
         return;
     }
     checkStaffQuest(4);

@@ -33,7 +33,7 @@ void Main::onAllStaffRested(const ServerAnswer& answer) {
         alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
         return;
     }
-    if (!answer.equals("success", DONE)) return;
+    if (!answer.equals("success", DONE)) return alertRefused();
     checkStaffQuest(kVacationQuest, -1, "0000", "allVacation");
     applyBalance(answer, "gamerMoney", moneyNumText, &GamerData::money);
     const size_t slots = std::min<size_t>(std::max(LIMIT_STAFF_NUM, 0), allStaffDataArray.size());

@@ -14,7 +14,8 @@ platform::runtime::Http::Completion bodyTo(NetTransport::AnswerHandler onAnswer)
 
 platform::runtime::Http::Failure failureTo(NetTransport::FailureHandler onFailure) {
     return [onFailure = std::move(onFailure)](const platform::runtime::HttpFailure& failure) {
-        onFailure(NetFailure{failure.message});
+        onFailure(NetFailure{failure.message,
+                             failure.kind == platform::runtime::HttpFailure::Kind::TimedOut});
     };
 }
 

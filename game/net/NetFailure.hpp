@@ -7,6 +7,8 @@ namespace game {
 
 struct NetFailure {
     std::string message;
+    // No answer came in time: the server may still have carried the request out.
+    bool timedOut = false;
 };
 
 }  // namespace game

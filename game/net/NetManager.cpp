@@ -60,12 +60,20 @@ void NetManager::update() {
         if (pending.deadline <= now) expired.push_back(id);
     bool lost = false;
     for (const auto id : expired)
-        if (auto pending = abandon(id)) {
-            if (pending->changesState) lostRequestIds_[pending->request] = pending->requestId;
-            fail(*pending, NetFailure{"no answer within 30 seconds"});
-            lost = lost || pending->changesState;
-        }
-    if (lost && hooks_.answerLost) hooks_.answerLost();
+        if (auto pending = abandon(id)) lost = timeOut(*pending) || lost;
+    if (lost) hooks_.answerLost();
+}
+
+bool NetManager::timeOut(const Pending& pending) {
+    const NetFailure failure{"no answer within 30 seconds", true};
+    // The reload that follows a lost change tells the player once it has the server's state.
+    const bool reloads = pending.changesState && hooks_.answerLost;
+    if (pending.changesState) lostRequestIds_[pending.request] = pending.requestId;
+    if (reloads)
+        runFailurePath(pending, failure);
+    else
+        fail(pending, failure);
+    return reloads;
 }
 
 void NetManager::dropPendingAnswers() {
@@ -83,9 +91,7 @@ void NetManager::getServerStatus(OnSettingsText onComplete, OnFail onFail) {
             [this, id, onComplete = std::move(onComplete)](const std::string& body) {
                 if (close(id) && onComplete) onComplete(body);
             },
-            [this, id](const NetFailure& failure) {
-                if (auto pending = close(id)) fail(*pending, failure);
-            });
+            [this, id](const NetFailure& failure) { onFailure(id, failure); });
         sent(id, ticket);
     } catch (const std::exception&) {
         close(id);
@@ -109,9 +115,7 @@ void NetManager::loadRequest(std::string_view path, RequestForm form, OnComplete
             [this, id, onComplete = std::move(onComplete)](const std::string& body) {
                 onAnswer(id, body, onComplete);
             },
-            [this, id](const NetFailure& failure) {
-                if (auto pending = close(id)) fail(*pending, failure);
-            });
+            [this, id](const NetFailure& failure) { onFailure(id, failure); });
         sent(id, ticket);
     } catch (const std::exception& error) {
         if (auto pending = close(id); pending && pending->ownsWait) hideBusyIndicator();
@@ -132,7 +136,23 @@ void NetManager::onAnswer(uint64_t id, const std::string& body, const OnComplete
     }
 }
 
+void NetManager::onFailure(uint64_t id, const NetFailure& failure) {
+    auto pending = close(id);
+    if (!pending) return;
+    // The transport's own wait ran out first: the same as the client's.
+    if (failure.timedOut) {
+        if (timeOut(*pending)) hooks_.answerLost();
+    } else {
+        fail(*pending, failure);
+    }
+}
+
 void NetManager::fail(const Pending& pending, const NetFailure& failure) {
+    runFailurePath(pending, failure);
+    if (hooks_.requestFailed) hooks_.requestFailed();
+}
+
+void NetManager::runFailurePath(const Pending& pending, const NetFailure& failure) {
     if (pending.failurePath)
         pending.failurePath(failure);
     else
@@ -410,9 +430,10 @@ void NetManager::promoteStaff(const UserData& userData, int32_t staffOrder, int3
                 std::move(onComplete), std::move(onFail));
 }
 
-void NetManager::fireStaff(const UserData& userData, int32_t staffOrder, OnComplete onComplete) {
+void NetManager::fireStaff(const UserData& userData, int32_t staffOrder, OnComplete onComplete,
+                           OnFail onFail) {
     loadRequest(FIRESTAFF, credentialForm(userData).setInt("fire_staff_order", staffOrder),
-                std::move(onComplete));
+                std::move(onComplete), std::move(onFail));
 }
 
 void NetManager::saveStaffStressIndexOnServer(const UserData& userData, int32_t staffOrder,
@@ -442,9 +463,10 @@ void NetManager::saveMoneyAndStaffExpOnServer(const UserData& userData, int32_t 
                 std::move(onComplete));
 }
 
-void NetManager::changeVovor(const UserData& userData, std::string newId, OnComplete onComplete) {
+void NetManager::changeVovor(const UserData& userData, std::string newId, OnComplete onComplete,
+                             OnFail onFail) {
     loadRequest(CHANGE_VOVOR, credentialForm(userData).setText("new_id", std::move(newId)),
-                std::move(onComplete));
+                std::move(onComplete), std::move(onFail));
 }
 
 void NetManager::buyStaffBoxOnServer(const UserData& userData, int32_t requiredCubeNum,
@@ -684,8 +706,8 @@ void NetManager::loadQuestProcess(const UserData& userData, OnComplete onComplet
 
 void NetManager::takeRewardFromQuest(const UserData& userData, int32_t questCategory,
                                      int32_t questOrder, int32_t rewardExp, int32_t rewardMoney,
-                                     int32_t rewardFame, int32_t rewardCube,
-                                     OnComplete onComplete) {
+                                     int32_t rewardFame, int32_t rewardCube, OnComplete onComplete,
+                                     OnFail onFail) {
     loadRequest(TAKE_REWARD_FROM_QUEST,
                 credentialForm(userData)
                     .setInt("quest_category", questCategory)
@@ -694,7 +716,7 @@ void NetManager::takeRewardFromQuest(const UserData& userData, int32_t questCate
                     .setInt("reward_money", rewardMoney)
                     .setInt("reward_fame", rewardFame)
                     .setInt("reward_cube", rewardCube),
-                std::move(onComplete));
+                std::move(onComplete), std::move(onFail));
 }
 
 void NetManager::saveQuestCount(const UserData& userData, int32_t questCategory, int32_t questOrder,

@@ -4,7 +4,8 @@
 // hands the answer to the caller's completion function. The client keeps no queue and never
 // interprets an answer, with two exceptions that hold for every caller: an answer saying the
 // account has signed in elsewhere logs out instead of reaching the caller, and a request that
-// stays unanswered for 30 seconds takes its failure path.
+// stays unanswered for 30 seconds takes its failure path. Every failure is told to the player
+// after the caller's own failure path has run.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -203,14 +204,16 @@ public:
     void staffClear(const UserData& userData, int32_t inventoryStaffOrder, OnComplete onComplete);
     void promoteStaff(const UserData& userData, int32_t staffOrder, int32_t requireMoney,
                       OnComplete onComplete, OnFail onFail = {});
-    void fireStaff(const UserData& userData, int32_t staffOrder, OnComplete onComplete);
+    void fireStaff(const UserData& userData, int32_t staffOrder, OnComplete onComplete,
+                   OnFail onFail = {});
     void saveStaffStressIndexOnServer(const UserData& userData, int32_t staffOrder,
                                       int32_t staffStress, OnComplete onComplete);
     void allStaffStressOut(const UserData& userData, int32_t requiredMoney, OnComplete onComplete);
     void saveMoneyAndStaffExpOnServer(const UserData& userData, int32_t staffOrder,
                                       int32_t staffExp, std::string gamerMoney,
                                       OnComplete onComplete);
-    void changeVovor(const UserData& userData, std::string newId, OnComplete onComplete);
+    void changeVovor(const UserData& userData, std::string newId, OnComplete onComplete,
+                     OnFail onFail = {});
     void buyStaffBoxOnServer(const UserData& userData, int32_t requiredCubeNum,
                              OnComplete onComplete);
 
@@ -274,7 +277,7 @@ public:
     void loadQuestProcess(const UserData& userData, OnComplete onComplete);
     void takeRewardFromQuest(const UserData& userData, int32_t questCategory, int32_t questOrder,
                              int32_t rewardExp, int32_t rewardMoney, int32_t rewardFame,
-                             int32_t rewardCube, OnComplete onComplete);
+                             int32_t rewardCube, OnComplete onComplete, OnFail onFail = {});
     void saveQuestCount(const UserData& userData, int32_t questCategory, int32_t questOrder,
                         int32_t questCurrentCount, OnComplete onComplete);
     void loadmessage(const UserData& userData, OnComplete onComplete);
@@ -339,7 +342,12 @@ private:
                       int32_t amount, OnBought onComplete);
     void loadSale(std::string_view path, const UserData& userData, std::string sellType,
                   std::string stockId, int32_t tradeIndex, OnSold onComplete, OnFail onFail);
+    void onFailure(uint64_t id, const NetFailure& failure);
+    // The caller's failure path, then the player is told.
     void fail(const Pending& pending, const NetFailure& failure);
+    void runFailurePath(const Pending& pending, const NetFailure& failure);
+    // True when the game is to load the server's state again for it.
+    bool timeOut(const Pending& pending);
     void onIOError(const NetFailure& failure, bool ownsWait);
     void onAnswer(uint64_t id, const std::string& body, const OnComplete& onComplete);
     void signedInElsewhere();

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_log.h>
 
+#include <algorithm>
+
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
@@ -62,6 +64,14 @@ constexpr double kVersionGap = 6;
 // Each edition's font file in the "fonts" folder, registered under the edition's family.
 const char* editionFontFile(const std::string& language) {
     return language == "ja" ? "ipag" : "NanumBarunGothic";
+}
+
+// What the id input lets a player type.
+bool couldBeTyped(const std::string& id) {
+    return !id.empty() && id.size() <= static_cast<size_t>(IntroScreen::ID_MAX_CHARS) &&
+           std::all_of(id.begin(), id.end(), [](char c) {
+               return InputCharacters::isAccountIdCharacter(static_cast<unsigned char>(c));
+           });
 }
 
 Ref<platform::display::Texture> getTexture(const char* name) {
@@ -330,7 +340,7 @@ void IntroScreen::checkServer() {
             if (auto* screen = self.get()) screen->onCompleteServerCheck(body);
         },
         [self](const NetFailure&) {
-            if (auto* screen = self.get()) screen->onFailServerCheck();
+            if (auto* screen = self.get()) screen->offerAnotherTry();
         });
 }
 
@@ -355,8 +365,11 @@ void IntroScreen::onCompleteServerCheck(const std::string& body) {
     init();
 }
 
-void IntroScreen::onFailServerCheck() {
+void IntroScreen::offerAnotherTry() {
     if (loaderMCOnInit) loaderMCOnInit->setVisible(false);
+    ToastMessage::showToast(Root::SYS_TXT["ALERT_ERR_RETRY"], ToastMessage::LONG);
+    showPrompt();
+    listenForTouch();
     showCommunityButton();
 }
 
@@ -366,6 +379,10 @@ void IntroScreen::showPrompt() {
 }
 
 void IntroScreen::init() {
+    // A saved id that the sign-in form could not have taken is no account of the server's: the
+    // login is forgotten and the player signs in again.
+    if (const auto id = saveOnDevice.text("gamerId"); id && !couldBeTyped(*id))
+        LocalSaveData::forgetAccount();
     if (!saveOnDevice.text("gamerId"))
         showDefault();
     else
@@ -487,6 +504,7 @@ void IntroScreen::sendSignRequest(const char* operation, RequestForm form, bool 
         auto* screen = self.get();
         if (!screen) return;
         if (screen->loaderMCOnInit) screen->loaderMCOnInit->setVisible(false);
+        screen->tfalertBox->setText(Root::SYS_TXT["ALERT_ERR_RETRY"]);
         screen->showExplanation(true);
     };
     try {
@@ -538,10 +556,7 @@ void IntroScreen::Load() {
             if (auto* screen = self.get()) screen->onLoadAnswer(answer);
         },
         [self](const NetFailure&) {
-            auto* screen = self.get();
-            if (!screen) return;
-            if (screen->loaderMCOnInit) screen->loaderMCOnInit->setVisible(false);
-            screen->showCommunityButton();
+            if (auto* screen = self.get()) screen->offerAnotherTry();
         });
     showExplanation(false);
 }

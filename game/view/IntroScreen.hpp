@@ -74,7 +74,8 @@ private:
     void refreshFonts();
     void checkServer();
     void onCompleteServerCheck(const std::string& body);
-    void onFailServerCheck();
+    // No answer came: the player is told so, and the next touch tries again.
+    void offerAnotherTry();
     void init();
     void showPrompt();
 

@@ -338,7 +338,8 @@ Answer GameServer::useCubeForProject(const Session& session) {
                                          *k, *running, session.now);
     const int64_t price = ProjectRules::cubesForTime(
         static_cast<int32_t>(std::clamp<int64_t>(remain, 0, std::numeric_limits<int32_t>::max())));
-    if (*offered < price) return refused();
+    // A client whose clock ran ahead offers too little: it is told the server's time.
+    if (*offered < price) return refused().set("serverTimeStamp", session.now);
     Balances balances = balancesOf(db_, session.account);
     if (balances.cube < price) return refused(kNotEnough);
     balances.cube -= price;

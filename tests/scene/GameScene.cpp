@@ -59,7 +59,9 @@ GameScene::~GameScene() {
 
 void GameScene::launch(const std::string& language) {
     resetProcess();
-    game::AppSettings::useLocalServer("http://127.0.0.1:" + std::to_string(server_->port()));
+    game::AppSettings::useLocalServer(serverOrigin_.empty()
+                                          ? "http://127.0.0.1:" + std::to_string(server_->port())
+                                          : serverOrigin_);
     for (const auto& [option, value] :
          {std::pair{"--settings-host", settingsHost_}, std::pair{"--server-ko", serverRoot_}}) {
         if (value.empty()) continue;

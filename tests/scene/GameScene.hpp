@@ -89,6 +89,9 @@ protected:
     // The device of the next launches; its language is the launch's.
     platform::runtime::AppConfig device_;
     std::string settingsHost_;
+    // The local server reached through another address for the next launches (a line in front
+    // of it), the settings file included.
+    std::string serverOrigin_;
     // Another game server for the Korean edition, ending in "/".
     std::string serverRoot_;
     std::filesystem::path dataFolder_;

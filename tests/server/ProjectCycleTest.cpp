@@ -238,7 +238,11 @@ TEST_F(ProjectCycle, CubesPayTheServersPriceForTheTimeLeft) {
     auto useCube = [this](const std::string& offer) {
         return signedCall("use_cube", login, {{"project_order", "0"}, {"cube_num", offer}});
     };
-    EXPECT_EQ(useCube(std::to_string(price - 1)).at("success"), "0");
+    const Fields tooLow = useCube(std::to_string(price - 1));
+    EXPECT_EQ(tooLow.at("success"), "0");
+    // The refusal names the server's time, by which the price was worked out.
+    EXPECT_EQ(tooLow.at("serverTimeStamp"), std::to_string(clock.epochSeconds()));
+    EXPECT_EQ(balance("cube"), cubes);
     EXPECT_EQ(
         signedCall("use_cube", login, {{"project_order", "1"}, {"cube_num", "5"}}).at("success"),
         "0");  // nothing runs there

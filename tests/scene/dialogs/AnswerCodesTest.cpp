@@ -1,8 +1,10 @@
 #include <httplib.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "tests/scene/GameScene.hpp"
 
@@ -132,7 +134,7 @@ TEST_F(AnswerCodesScene, AnErrorStatusIsATransportFailureAndTheFormStays) {
     EXPECT_EQ(LocalSaveData::gamerId(), std::nullopt);
 }
 
-TEST_F(AnswerCodesScene, AnAutomaticLoginWhoseLoadFailsLeavesOnlyTheCommunityButton) {
+TEST_F(AnswerCodesScene, AnAutomaticLoginWhoseLoadFailsSaysSoAndWaitsForATouch) {
     LocalSaveData::getData().setText("gamerId", "someone1");
     LocalSaveData::getData().setText("isAdOn", "off");
     LocalSaveData::gamerPasswd("secret1");
@@ -144,11 +146,53 @@ TEST_F(AnswerCodesScene, AnAutomaticLoginWhoseLoadFailsLeavesOnlyTheCommunityBut
     EXPECT_EQ(lastOperation_, "load");
     EXPECT_NE(harness().find("cafeBtn"), nullptr);
     EXPECT_EQ(harness().find("contDefaultUI"), nullptr);
-    EXPECT_EQ(harness().find("touchthescreen"), nullptr);
+    // The player is told, and a touch tries again.
+    EXPECT_TRUE(showsText(Root::SYS_TXT["ALERT_ERR_RETRY"]));
+    EXPECT_NE(harness().find("touchthescreen"), nullptr);
     EXPECT_EQ(main()->loadAnswer(), std::nullopt);
     // The saved ads switch kept the banner off.
     EXPECT_FALSE(Root::bannerAd->isShowing());
     EXPECT_TRUE(Root::bannerAd->calls().empty());
+}
+
+// The load names the latest version; versions compare part by part as numbers.
+TEST_F(AnswerCodesScene, ANewerVersionStopsAtAnAlertThatStaysAndOpensTheStorePage) {
+    struct Case {
+        const char* latest;
+        bool ios;
+        bool gated;
+    };
+    for (const Case& c : {Case{"1.6", false, true}, Case{"1.10.0", true, true},
+                          Case{"1.5.02", false, false}, Case{"1.5.1", false, false}}) {
+        SCOPED_TRACE(c.latest);
+        LocalSaveData::getData().setText("gamerId", "someone1");
+        LocalSaveData::getData().setWhole("gamer_idx", 3);
+        LocalSaveData::gamerPasswd("secret1");
+        LocalSaveData::getData().flush();
+        answer_ = std::string("success=1&serverTimeStamp=1800000000&latestVersion=") + c.latest;
+        device_.ios = c.ios;
+        launch("ko");
+        ASSERT_TRUE(runUntilTitle());
+        ASSERT_TRUE(touchTitle());
+        harness().frame();
+        const auto& opened = game_->app().openedUrls();
+        const std::string store =
+            c.ios ? game::AppSettings::STORE_URL_IOS() : game::AppSettings::STORE_URL_ANDROID();
+        EXPECT_EQ(std::count(opened.begin(), opened.end(), store), c.gated ? 1 : 0);
+        if (c.gated) {
+            EXPECT_EQ(lastOperation_, "load") << "nothing is asked after the load";
+            EXPECT_EQ(main()->alertText ? main()->alertText->text() : "",
+                      Root::SYS_TXT["INFO_UPDATE_MSG"]);
+            EXPECT_EQ(harness().find("closeBtnOnAlert"), nullptr);
+            EXPECT_EQ(main()->mainContainer, nullptr);
+            EXPECT_EQ(harness().find("bottomBar"), nullptr);
+        } else {
+            EXPECT_NE(main()->mainContainer, nullptr);
+        }
+        quit();
+        LocalSaveData::clear();
+        LocalSaveData::reset();
+    }
 }
 
 }  // namespace

@@ -123,6 +123,34 @@ TEST_F(FiguresScene, ABurstOfRepairsReachesTheServerInOneReport) {
     EXPECT_EQ(tapClaims("desk"), 1);
 }
 
+// The top bar shows what the server grants for the desk bonuses, never the claim alone: nothing at
+// the tap, the grant with the answer, and nothing beyond the server's cap.
+TEST_F(FiguresScene, TheTopBarShowsTheDeskBonusTheServerGrants) {
+    home();
+    game::Main& m = *main();
+    for (const bool capped : {false, true}) {
+        SCOPED_TRACE(capped ? "over the cap" : "granted");
+        const int64_t start = serverMoney();
+        // The first grant's period is still on: the cap is reached.
+        if (capped) {
+            server::Database db((dataFolder_ / "server.db").string());
+            db.prepare("UPDATE tap_rewards SET paid = 1000000 WHERE kind = 'desk'").run();
+        }
+        m.brokenPCArray[0] = 1;
+        m.removeMain();
+        m.createMainAgain();
+        ASSERT_TRUE(harness().tap("deskTap0"));
+        EXPECT_EQ(m.moneyNumText->text(), game::Main::numberFormat(start));
+        ASSERT_TRUE(runUntil([&] { return !m.isRepairOn && !busy(); }));
+        for (int frame = 0; frame < 60; ++frame) harness().frame();
+        // Level 1, four halves.
+        const int64_t granted = capped ? start : start + 2;
+        EXPECT_EQ(serverMoney(), granted);
+        EXPECT_EQ(m.gamerDataArray[0]->money, std::to_string(granted));
+        EXPECT_EQ(m.moneyNumText->text(), game::Main::numberFormat(granted));
+    }
+}
+
 TEST_F(FiguresScene, ACustomerWaitsInTheLobbyAcrossARestart) {
     home();
     game::Main& m = *main();

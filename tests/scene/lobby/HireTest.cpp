@@ -151,5 +151,33 @@ TEST_F(LobbyScene, TheSpecialApplicantOfATopLobbyIsRenewedForThreeCubes) {
     EXPECT_FALSE(busy());
 }
 
+// The special applicant's hour runs out while his hire question is up: Yes hires nobody, and the
+// one drawn after him stays.
+TEST_F(LobbyScene, ASpecialApplicantWhoseHourRanOutUnderTheQuestionIsNotHired) {
+    ASSERT_TRUE(returningPlayer("ko", [](server::Database& db, int64_t account) {
+        db.prepare("INSERT INTO floor_upgrades VALUES (?1, 0, 2, -1, 1)").bind(1, account).run();
+        db.prepare("UPDATE accounts SET money = 900000 WHERE idx = ?1").bind(1, account).run();
+    }));
+    game::Main& m = *main();
+    ASSERT_TRUE(runUntil([&m] { return !m.keepSpecialApplicantId.empty(); }, 200));
+    openLobby();
+    const std::string gone = m.keepSpecialApplicantId;
+    m.questionForHireApplicant(gone, -1);
+    m.timeStampForSpecialApplicant =
+        game::Main::timeStampFromServer - m.SPECIAL_APPLICANT_TIME_COUNT;
+    ASSERT_TRUE(runUntil([&m] { return m.keepSpecialApplicantId.empty(); }, 200));
+    ASSERT_TRUE(harness().tap("yesBtn"));
+    ASSERT_TRUE(runUntil([this] { return !busy(); }));
+    EXPECT_EQ(main()->alertText ? main()->alertText->text() : "",
+              game::Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
+    EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff"), 1);
+    EXPECT_EQ(serverValue("SELECT money FROM accounts"), 900000);
+    // The next one comes, and stays.
+    ASSERT_TRUE(runUntil([&m] { return !m.keepSpecialApplicantId.empty(); }, 200));
+    const std::string next = m.keepSpecialApplicantId;
+    for (int frame = 0; frame < 120; ++frame) harness().frame();
+    EXPECT_EQ(m.keepSpecialApplicantId, next);
+}
+
 }  // namespace
 }  // namespace scene

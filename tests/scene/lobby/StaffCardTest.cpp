@@ -140,6 +140,39 @@ TEST_F(StaffCardScene, AFiredMemberLeavesHisSlotOnTheServerAndInTheList) {
     EXPECT_EQ(serverValue("SELECT money FROM accounts"), 1000);
 }
 
+// A firing without an answer, or one the server refuses (the member is gone from its records),
+// brings the card back with its message, and closing it returns to the list.
+TEST_F(StaffCardScene, AFiringWithoutAnAnswerOrRefusedBringsTheCardBackAndSaysSo) {
+    playerWithMember(1000);
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "refused" : "no answer");
+        openCardFromList();
+        ASSERT_TRUE(harness().tap("fireBtn"));
+        if (answered) {
+            server::Database db((dataFolder_ / "server.db").string());
+            db.prepare("UPDATE staff SET slot = 9 WHERE slot = 1").run();
+        } else {
+            server_.reset();  // the server is gone before the question is answered
+        }
+        ASSERT_TRUE(harness().tap("yesBtn"));
+        ASSERT_TRUE(runUntil([this] { return !busy(); }));
+        game::Main& m = *main();
+        EXPECT_EQ(m.alertText ? m.alertText->text() : "",
+                  game::Root::SYS_TXT[answered ? "ALERT_ERR_WRONG_ACCESS" : "ALERT_ERR_RETRY"]);
+        ASSERT_NE(m.staffPopupContainer, nullptr);
+        EXPECT_EQ(m.allStaffDataArray[1].staffId, "1003");
+        EXPECT_EQ(m.fameNumText->text(), "7");
+        // The alert over the card, then the card.
+        ASSERT_TRUE(tapOn(m.closeBtnOnAlert.get()));
+        ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
+        EXPECT_EQ(m.staffPopupContainer, nullptr);
+        EXPECT_EQ(m.currentOpenWindow, game::Main::STAFF_WINDOW);
+        EXPECT_NE(m.staffListScrollContainer, nullptr);
+        EXPECT_FALSE(m.isWindowOpen());
+        ASSERT_TRUE(harness().tap("homeBtn"));
+    }
+}
+
 TEST_F(StaffCardScene, NoOnAQuestionBringsTheCardBackAndCloseReturnsToTheList) {
     playerWithMember(1000);
     game::Main& m = *main();
@@ -264,6 +297,25 @@ TEST_F(StaffCardScene, UnseatingTheCeoTakesHimOutOfTheParkedVehicleAndNobodyElse
         EXPECT_EQ(game::LocalSaveData::isVovorInVehicle(), desk == 2);
         m.returnToHome();
     }
+}
+
+// The CEO's next form is taken on the device at once; one the server refuses (he is not at its
+// level) or never answers is taken back.
+TEST_F(StaffCardScene, ACeoFormTheServerDoesNotTakeIsNotKept) {
+    playerWithMember(1000);
+    game::Main& m = *main();
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "refused" : "no answer");
+        if (!answered) server_.reset();
+        m.changeVovor(2);
+        EXPECT_EQ(m.allStaffDataArray[0].staffId, "2001");
+        ASSERT_TRUE(runUntil([this] { return !busy(); }));
+        EXPECT_EQ(m.allStaffDataArray[0].staffId, "1001");
+        EXPECT_EQ(m.alertText ? m.alertText->text() : "",
+                  game::Root::SYS_TXT[answered ? "ALERT_ERR_WRONG_ACCESS" : "ALERT_ERR_RETRY"]);
+        ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
+    }
+    EXPECT_EQ(serverValue("SELECT staff_id FROM staff WHERE slot = 0"), 1001);
 }
 
 }  // namespace

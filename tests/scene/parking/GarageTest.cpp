@@ -143,7 +143,7 @@ TEST_F(GarageScene, RefusedOrFailedPurchasesChangeNothingAndTakeTheWaitDown) {
     // A server that is gone: the wait ends and the garage stays as it was.
     server_.reset();
     buy(1);
-    EXPECT_EQ(alertShown(), "");
+    EXPECT_EQ(alertShown(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
     EXPECT_TRUE(garage()->visible());
     EXPECT_EQ(owned(1), 0);
     EXPECT_EQ(main()->moneyNumText->text(), "4,500,000");

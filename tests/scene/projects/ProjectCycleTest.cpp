@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/Root.hpp"
 #include "game/app/tables/ProjectRules.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
@@ -147,6 +148,40 @@ TEST_F(ProjectCycleScene, ACubeFinishChargesWhatTheTimeLeftCosts) {
     EXPECT_EQ(m.cubeNumText->text(), std::to_string(20 - price));
     EXPECT_EQ(serverValue("SELECT cube FROM accounts WHERE gamer_id = 'returner1'"), 20 - price);
     EXPECT_EQ(serverValue("SELECT complete FROM projects WHERE project = 0"), 1);
+}
+
+// The device's clock ran ahead of the server's, so the finish-now price it shows is too low: the
+// server refuses, the player is told, and the price follows the server's clock from then on.
+TEST_F(ProjectCycleScene, ACubeFinishAtAPriceTooLowSaysSoAndThePriceFollowsTheServersClock) {
+    const int64_t now = serverClock().epochSeconds();
+    comeBack([now](server::Database& db, int64_t account) {
+        // A small work sum: hours to go.
+        run(db, "INSERT INTO projects VALUES (?1, 0, 5, ?2, 0)", {account, now - 100});
+    });
+    game::Main& m = *main();
+    const int32_t remain = ProjectRules::duration(12000, 1, 5) - 100;
+    const int32_t serversPrice = game::Main::timeToCube(remain);
+    ASSERT_GT(serversPrice, 1);
+    game::Main::timeStampFromServer += remain - 3599;
+    ASSERT_TRUE(harness().tap("floorBtn1"));
+    passSeconds(1);
+    ASSERT_TRUE(harness().tap("immediateCompleteBtn1"));
+    const auto& words = game::Root::SYS_TXT;
+    EXPECT_TRUE(showsText(words["CUBE"] + " 1" + words["ALERT_Q_IMM_PROJECT"]));
+    ASSERT_TRUE(harness().tap("yesBtn"));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(m.alertText ? m.alertText->text() : "", words["ALERT_ERR_WRONG_ACCESS"]);
+    EXPECT_EQ(serverValue("SELECT cube FROM accounts WHERE gamer_id = 'returner1'"), 20);
+    ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
+
+    passSeconds(1);
+    ASSERT_TRUE(harness().tap("immediateCompleteBtn1"));
+    EXPECT_TRUE(showsText(words["CUBE"] + " " + std::to_string(serversPrice) +
+                          words["ALERT_Q_IMM_PROJECT"]));
+    ASSERT_TRUE(harness().tap("yesBtn"));
+    ASSERT_TRUE(runUntil([&] { return m.projectCompleteArray[0] == 1 && !busy(); }));
+    EXPECT_EQ(serverValue("SELECT cube FROM accounts WHERE gamer_id = 'returner1'"),
+              20 - serversPrice);
 }
 
 TEST_F(ProjectCycleScene, AFinishWakesOnlyItsOwnFloorAndARefusalStillSetsTheClock) {

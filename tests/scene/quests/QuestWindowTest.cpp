@@ -140,5 +140,26 @@ TEST_P(QuestWindowShots, TheListAndACompleteQuestLookRight) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, QuestWindowShots, ::testing::Values("ko", "ja"));
 
+// A claim the server refuses (the reward was taken already) brings the list back and says so.
+TEST_F(QuestWindowScene, ARefusedClaimBringsTheListBackWithItsMessage) {
+    newPlayer("ko");
+    hireOne();
+    Main& m = *main();
+    ASSERT_TRUE(openWindow());
+    ASSERT_TRUE(view(QuestRules::STAFF));
+    const int64_t money = server("money");
+    {
+        server::Database db((dataFolder_ / "server.db").string());
+        db.prepare("UPDATE quests SET count = -1 WHERE category = 2 AND quest_order = 0").run();
+    }
+    ASSERT_TRUE(harness().tap("takeBtn"));
+    ASSERT_TRUE(runUntil([&] { return m.questListPopup && !busy(); }));
+    EXPECT_EQ(m.alertText ? m.alertText->text() : "", Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
+    EXPECT_EQ(m.questDetailPopup, nullptr);
+    EXPECT_EQ(server("money"), money);
+    ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
+    EXPECT_TRUE(Main::isWindowOpen()) << "the list is still up";
+}
+
 }  // namespace
 }  // namespace scene

@@ -77,14 +77,17 @@ TEST_F(LogOutScene, ADeadServerLeavesTheCommunityButtonAndKeepsTheForm) {
     EXPECT_EQ(dynamic_cast<platform::ui::TextInput*>(harness().find("gamerIdTextBox"))->text(),
               "lonely1");
 
-    // A new start finds no settings file either: only the community button is left.
+    // A new start finds no settings file either: the title says so, keeps the community button
+    // and tries again at each touch.
     relaunch("ko");
     ASSERT_TRUE(runUntilTitle());
     ASSERT_TRUE(touchTitle());
     EXPECT_NE(harness().find("cafeBtn"), nullptr);
-    EXPECT_EQ(harness().find("touchthescreen"), nullptr);
+    EXPECT_TRUE(showsText(game::Root::SYS_TXT["ALERT_ERR_RETRY"]));
     EXPECT_EQ(harness().find("contDefaultUI"), nullptr);
-    harness().tap({320, 600});
+    ASSERT_NE(harness().find("touchthescreen"), nullptr);
+    ASSERT_TRUE(touchTitle());
+    EXPECT_NE(harness().find("touchthescreen"), nullptr);
     EXPECT_FALSE(busy());
 }
 

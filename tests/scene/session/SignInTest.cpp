@@ -101,5 +101,33 @@ TEST_F(SignInScene, AWrongPasswordShowsTheSignInError) {
     EXPECT_EQ(game::LocalSaveData::gamerPasswd(), "right1");
 }
 
+// A save whose id the form could not have taken (too long, or of other characters): the login
+// goes with its password and key, the rest of the save stays, and the title offers sign-in.
+TEST_F(SignInScene, ASavedIdTheFormCouldNotTakeIsForgottenAndSignInIsOffered) {
+    for (const std::string& id :
+         {std::string(10'000, 'a'), std::string("sign in"), std::string("abcdefghij0123456789x")}) {
+        SCOPED_TRACE(id.substr(0, 24));
+        auto& save = game::LocalSaveData::getData();
+        save.setText("gamerId", id);
+        save.setWhole("gamer_idx", 7);
+        save.setFlag("isBgmOn", false);
+        save.flush();
+        game::LocalSaveData::gamerPasswd("secret1");
+        game::LocalSaveData::randomKey("12345");
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start == 0 ? "first start" : "restart");
+            toSignInButtons();
+            EXPECT_NE(harness().find("loginBtn"), nullptr);
+            EXPECT_NE(harness().find("newUserBtn"), nullptr);
+            EXPECT_EQ(game::LocalSaveData::gamerId(), std::nullopt);
+            EXPECT_NE(game::LocalSaveData::getData().whole("gamer_idx"), 7);
+            EXPECT_EQ(game::LocalSaveData::gamerPasswd(), std::nullopt);
+            EXPECT_EQ(game::LocalSaveData::randomKey(), 0);
+            EXPECT_TRUE(game::LocalSaveData::getData().has("isBgmOn"));
+            quit();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace scene

@@ -112,6 +112,10 @@ TEST_F(StaffHeaderScene, APurchaseThatGetsNoAnswerLeavesNoBusySign) {
         ASSERT_TRUE(harness().tap(button));
         ASSERT_TRUE(harness().tap("yesBtn"));
         ASSERT_TRUE(runUntil([this] { return !busy(); }, 2400));
+        // The player is told, and the alert closes.
+        ASSERT_NE(main()->alertText, nullptr);
+        EXPECT_EQ(main()->alertText->text(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
+        ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
         EXPECT_EQ(main()->currentOpenWindow, game::Main::STAFF_WINDOW);
         EXPECT_EQ(main()->LIMIT_STAFF_NUM, 180);
     }
@@ -245,6 +249,21 @@ TEST_F(StaffHeaderScene, AFullCompanyIsToldOnTheDeviceAndTheWindowStays) {
     EXPECT_NE(main()->recruitPopup, nullptr);
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
     EXPECT_EQ(serverValue("SELECT fame FROM accounts"), 100);
+}
+
+// The server works the price out from its own records: one it does not find is refused (0).
+TEST_F(StaffHeaderScene, AnEveryonesVacationRefusedAtAnotherPriceSaysSo) {
+    player("ko", "money = 1000", 1,
+           "INSERT INTO staff SELECT idx, 1, 1003, 600, 1, 1, 0, 50 FROM accounts;");
+    serverSql("UPDATE staff SET exp = 5400 WHERE slot = 1");
+    ASSERT_TRUE(harness().tap("allVacationBtn"));
+    ASSERT_TRUE(harness().tap("yesBtn"));
+    ASSERT_TRUE(runUntil([this] { return !busy(); }));
+    EXPECT_EQ(main()->alertText ? main()->alertText->text() : "",
+              game::Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
+    EXPECT_EQ(main()->allStaffDataArray[1].staffStress, "50");
+    EXPECT_EQ(main()->moneyNumText->text(), "1,000");
+    EXPECT_EQ(serverValue("SELECT money FROM accounts"), 1000);
 }
 
 }  // namespace

@@ -313,6 +313,10 @@ TEST_F(StockWindowScene, AListThatFailsBuildsNothingAndItsRefreshWaitsForTheNext
     ASSERT_TRUE(runUntil([&] { return !busy(); }, 3000)) << "the wait comes down";
     EXPECT_FALSE(m.isStockLoadComplete);
     EXPECT_TRUE(rows().empty());
+    // The player is told.
+    ASSERT_NE(m.alertText, nullptr);
+    EXPECT_EQ(m.alertText->text(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
+    ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
     // The refresh button comes once its clip has turned.
     ASSERT_TRUE(runUntil([&] { return m.refreshBtn && m.refreshBtn->visible(); }));
     ASSERT_TRUE(harness().tap("refreshBtn"));

@@ -231,6 +231,13 @@ TEST_F(TradeShopScene, WithTheServerGoneTheShopStaysEmptyAndClosesAndNoWaitIsLef
     ASSERT_TRUE(tapExchange(3));
     ASSERT_TRUE(runUntil([this] { return !busy(); })) << "a failed exchange ends its wait";
     EXPECT_EQ(main()->tradeShopRows.size(), 4u) << "the shop stays as it was";
+    // Each failure is told.
+    const auto told = [this] {
+        return main()->alertText &&
+               main()->alertText->text() == game::Root::SYS_TXT["ALERT_ERR_RETRY"] &&
+               harness().tap("closeBtnOnAlert");
+    };
+    ASSERT_TRUE(told());
 
     main()->rankingScrollContainer->setVerticalScrollPosition(0);
     harness().frame();
@@ -240,6 +247,7 @@ TEST_F(TradeShopScene, WithTheServerGoneTheShopStaysEmptyAndClosesAndNoWaitIsLef
     ASSERT_TRUE(runUntil([this] { return !busy(); })) << "a failed load ends its wait";
     EXPECT_EQ(main()->currentOpenWindow, Main::TRADE_SHOP_WINDOW);
     EXPECT_TRUE(main()->tradeShopRows.empty()) << "an empty shop with its close button";
+    ASSERT_TRUE(told());
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_EQ(main()->currentOpenWindow, Main::STOCK_WINDOW);
 }

@@ -9,6 +9,7 @@
 #include "game/app/tables/VideoRewards.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "platform/runtime/Random.hpp"
+#include "platform/runtime/SoundChannel.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 
@@ -295,6 +296,26 @@ TEST_F(StoreScene, ThreeVideosPayThenTheRowRestsEvenAfterALogout) {
     ASSERT_TRUE(harness().tap("closeBtn"));
     ASSERT_TRUE(watchStoreVideo());
     EXPECT_EQ(serverCubes(), 14);
+}
+
+TEST_F(StoreScene, TheMusicAndTheKeyboardsPlayAgainAfterEveryVideoOnEveryPlatform) {
+    homeWith(10);
+    for (const bool ios : {false, true}) {
+        SCOPED_TRACE(ios ? "ios" : "android");
+        if (ios) {
+            device_.ios = true;
+            relaunch("ko");
+            ASSERT_TRUE(runUntilTitle() && touchTitle() && runUntilHome());
+            harness().onFrame([this](double seconds) { serverClock().advance(seconds); });
+        }
+        Main& m = *main();
+        ASSERT_TRUE(m.bgmSoundChannel && m.bgmSoundChannel->playing());
+        ASSERT_TRUE(watchStoreVideo());
+        ASSERT_TRUE(m.bgmSoundChannel);
+        EXPECT_TRUE(m.bgmSoundChannel->playing());
+        ASSERT_TRUE(m.keyboardSoundChannel);
+        EXPECT_TRUE(m.keyboardSoundChannel->playing());
+    }
 }
 
 TEST_F(StoreScene, AVideoThatNeverReportsGivesTheScreenBackAfterItsTimeOut) {

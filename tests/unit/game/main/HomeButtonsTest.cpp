@@ -36,7 +36,8 @@ TEST_F(HomeFigures, ADeskPaysTwoThreeOrFourHalvesOfTheLevel) {
         draws = {b.draw};
         main->deskIncidentTap(2);
         EXPECT_EQ(main->addBonusCoinNum_repair, b.money);
-        EXPECT_EQ(*main->gamerDataArray[0]->money, std::to_string(1000 + b.money));
+        // The claim goes to the server; its answer brings the money.
+        EXPECT_EQ(*main->gamerDataArray[0]->money, "1000");
         EXPECT_EQ(main->brokenPCArray[2], 0);
     }
 }

@@ -23,7 +23,8 @@ protected:
     NetManagerTransport()
         : net(transport, clock, editionSettings("ko"),
               NetHooks{[this] { return sentWithAWait; }, [this] { ++busyIndicatorHidden; },
-                       [this] { ++loggedOut; }, [this] { ++reloads; }}) {}
+                       [this] { ++loggedOut; }, [this] { ++reloads; },
+                       [this] { events.push_back("told"); }}) {}
 
     platform::runtime::ManualClock clock;
     testing::RecordingTransport transport;
@@ -32,6 +33,8 @@ protected:
     int busyIndicatorHidden = 0;
     int loggedOut = 0;
     int reloads = 0;
+    // The caller's failure paths and the player told of failures, in turn.
+    std::vector<std::string> events;
     NetManager net;
     const UserData player{"kim77", "pw", 12345, 678};
 };
@@ -213,6 +216,36 @@ TEST_F(NetManagerTransport, ALostAnswerToAChangeReloadsTheGameOnceAndALostLoadDo
     clock.advance(30);
     net.update();
     EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(net.pendingRequestCount(), 0u);
+}
+
+TEST_F(NetManagerTransport, EveryFailureIsToldAfterTheCallersPathAndALostChangeByItsReload) {
+    const auto path = [this](const NetFailure&) { events.push_back("path"); };
+    net.loadGamerInfo(
+        player, [](const ServerAnswer&) {}, path);
+    transport.fail(0, "connection reset");
+    EXPECT_EQ(events, (std::vector<std::string>{"path", "told"}));
+
+    events.clear();
+    net.bonusCoin(player, 40, [](const ServerAnswer&) {});
+    transport.answer(1, "<html>502 Bad Gateway</html>");
+    net.loadOwnStock(player, [](const ServerAnswer&) {});
+    clock.advance(30);
+    net.update();
+    EXPECT_EQ(events, (std::vector<std::string>{"told", "told"}));
+    EXPECT_EQ(reloads, 0);
+
+    // A change whose wait runs out, the client's or the transport's own, is told by the reload
+    // once it has the server's state.
+    events.clear();
+    net.hireApplicant(player, 500, "1002", [](const ServerAnswer&) {});
+    clock.advance(30);
+    net.update();
+    net.fireStaff(
+        player, 3, [](const ServerAnswer&) {}, path);
+    transport.sent.back().onFailure(NetFailure{"no answer in time", true});
+    EXPECT_EQ(events, (std::vector<std::string>{"path"}));
+    EXPECT_EQ(reloads, 2);
     EXPECT_EQ(net.pendingRequestCount(), 0u);
 }
 

@@ -1,0 +1,81 @@
+// A change that gets no answer in time brings the server's state back; what only this device
+// holds stays as it was.
+#include "game/Root.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "tests/scene/LineScene.hpp"
+#include "tests/scene/tutorial/TutorialScene.hpp"
+
+namespace scene {
+namespace {
+
+class TimedOutChangeScene : public LineScene {
+protected:
+    // Floor 1's first project starts, and its answer never comes.
+    void startUnanswered() {
+        game::Main& m = *main();
+        line_.fail("projectstarttime", Fault::Hold);
+        const game::Main::FloorWork work = m.floorWorkOf(1);
+        m.projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
+        ASSERT_TRUE(meet(Fault::Hold));
+        line_.mend();
+        ASSERT_TRUE(reloaded());
+    }
+};
+
+TEST_F(TimedOutChangeScene, TheReloadKeepsTheBrokenComputersTheApplicantsAndTheCustomer) {
+    ASSERT_TRUE(returningPlayer(
+        "ko", [](server::Database& db, int64_t account) { openFloors(db, account, 3); }));
+    game::Main& m = *main();
+    ASSERT_EQ(m.brokenPCArray.size(), 160u);
+    m.brokenPCArray[3] = 1;
+    m.keepApplicantIdArray = {"1003", "1004"};
+    m.showCustomer(2, 4);
+    const int64_t arrival = m.timeStampForCustomer;
+
+    startUnanswered();
+    game::Main& again = *main();
+    EXPECT_EQ(mainAlert(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
+    EXPECT_EQ(again.brokenPCArray.size(), 160u);
+    EXPECT_EQ(again.brokenPCArray[3], 1);
+    EXPECT_EQ(again.keepApplicantIdArray, (std::vector<std::string>{"1003", "1004"}));
+    EXPECT_EQ(again.customerId, "6002");
+    EXPECT_EQ(again.customerFloorNum, 2);
+    EXPECT_EQ(again.timeStampForCustomer, arrival);
+    ASSERT_NE(again.customerArt, nullptr);
+    EXPECT_TRUE(again.eventProjectBtn->visible());
+}
+
+class TimedOutTutorialScene : public OnBadLine<TutorialScene> {};
+
+TEST_F(TimedOutTutorialScene, TheFirstTutorialGoesOnWhereItWas) {
+    newPlayer();
+    line_.fail("projectstarttime", Fault::Hold);
+    // The pointed steps up to the project's start in the floor view, which gets no answer.
+    int32_t at = 0, pointed = 0;
+    while (line_.held() == 0) {
+        ASSERT_TRUE(talkToFinger());
+        at = cursor();
+        pointed = pointedStep();
+        ASSERT_TRUE(harness().tapThrough("tutorialHole"));
+        ASSERT_TRUE(runUntil([&] { return line_.held() > 0 || !busy(); }));
+    }
+    ASSERT_TRUE(outwait());
+    line_.mend();
+    ASSERT_TRUE(reloaded());
+
+    EXPECT_EQ(game::Main::isTutorialOn, game::TutorialProgress::FIRST_STEPS_ON);
+    EXPECT_EQ(main()->tutorialDialogId, game::TutorialProgress::FIRST_STEPS);
+    EXPECT_EQ(game::LocalSaveData::endTimeBeginnersWings(), -2);
+    EXPECT_FALSE(main()->isStaffTutorialEnd);
+    // The floor view is shown again, and the player plays the step again.
+    EXPECT_EQ(main()->currentOpenWindow, game::Main::OFFICE_CONTROL_WINDOW);
+    ASSERT_TRUE(tapOn(main()->closeBtnOnAlert.get()));
+    EXPECT_EQ(cursor(), at);
+    ASSERT_TRUE(talkToFinger());
+    EXPECT_EQ(pointedStep(), pointed);
+    EXPECT_TRUE(playStep(pointed));
+    EXPECT_NE(main()->projectStartTimeArray[0], -1);
+}
+
+}  // namespace
+}  // namespace scene
