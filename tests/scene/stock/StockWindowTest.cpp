@@ -316,9 +316,12 @@ TEST_F(StockWindowScene, AListThatFailsBuildsNothingAndItsRefreshWaitsForTheNext
     // The player is told.
     ASSERT_NE(m.alertText, nullptr);
     EXPECT_EQ(m.alertText->text(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
-    ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
-    // The refresh button comes once its clip has turned.
-    ASSERT_TRUE(runUntil([&] { return m.refreshBtn && m.refreshBtn->visible(); }));
+    // The refresh button comes once its clip has turned; each request the dead server loses
+    // tells of it, and each alert is closed as it comes.
+    ASSERT_TRUE(runUntil([&] {
+        if (m.alertText) harness().tap("closeBtnOnAlert");
+        return !m.alertText && m.refreshBtn && m.refreshBtn->visible();
+    }));
     ASSERT_TRUE(harness().tap("refreshBtn"));
     EXPECT_FALSE(busy()) << "the refresh does nothing after a failed load";
     EXPECT_FALSE(m.isRefreshTouched);
