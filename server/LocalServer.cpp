@@ -51,6 +51,7 @@ Form formOf(const httplib::Request& req) {
     // A field sent twice counts once, by its first value.
     std::map<std::string, std::string, std::less<>> fields;
     for (const auto& [name, value] : req.params) fields.emplace(name, value);
+    fields.insert_or_assign(std::string(Form::kSource), req.remote_addr);
     return Form(std::move(fields));
 }
 
