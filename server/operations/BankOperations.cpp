@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/app/tables/BankRules.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
 #include "server/NewAccount.hpp"
@@ -15,10 +16,7 @@ namespace {
 
 using game::BankRules;
 
-constexpr int kRefused = 0;
-constexpr int kDone = 1;
 // Not enough money or cubes; for a collection, a refused claim.
-constexpr int kShort = 2;
 
 struct Holding {
     int64_t level = NewAccount::kBankLevel;

@@ -3,6 +3,7 @@
 // the lobby's level can bring and the price against its own staff table.
 #include "game/app/tables/LobbyApplicants.hpp"
 #include "game/app/tables/StaffRules.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
 #include "server/QuestProgress.hpp"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kHired = 1;
 constexpr int kStaffListFull = 0;
-constexpr int kNotEnough = 2;
 // An id the staff table has no applicant for, or a price that is not the grade's.
 constexpr int kRefusedClaim = 3;
 constexpr int64_t kSpecialApplicantCubes = 3;
@@ -51,7 +51,7 @@ Answer GameServer::hireApplicant(const Session& session) {
     const auto slot = slots.firstFree(session.edition);
     if (!slot) return Answer().set("success", kStaffListFull);
     const int64_t money = accounts_.money(session.account);
-    if (money < *cost) return Answer().set("success", kNotEnough);
+    if (money < *cost) return Answer().set("success", kShort);
 
     slots.hire(*slot, *staffId);
     db_.prepare("UPDATE accounts SET money = ?1 WHERE idx = ?2")
@@ -76,7 +76,7 @@ Answer GameServer::useCubeForSpecialApplicant(const Session& session) {
     auto balance = db_.prepare("SELECT cube FROM accounts WHERE idx = ?1");
     balance.bind(1, session.account);
     const int64_t cube = balance.step() ? balance.integer(0) : 0;
-    if (cube < kSpecialApplicantCubes) return Answer().set("success", kNotEnough);
+    if (cube < kSpecialApplicantCubes) return Answer().set("success", kShort);
     db_.prepare("UPDATE accounts SET cube = ?1 WHERE idx = ?2")
         .bind(1, cube - kSpecialApplicantCubes)
         .bind(2, session.account)

@@ -1,6 +1,7 @@
 // The mailbox, its gifts and the salary bill that comes before every look at it.
 #include <array>
 
+#include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/ListField.hpp"
 #include "server/MailTexts.hpp"
@@ -11,7 +12,6 @@ namespace server {
 
 namespace {
 
-constexpr int kRefused = 0;
 struct Balances {
     int64_t money = 0, cube = 0, fame = 0, ticket = 0;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/app/tables/DriveDice.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
 
@@ -12,9 +13,6 @@ namespace server {
 namespace {
 
 using game::DriveDice;
-
-constexpr int kRefused = 0;
-constexpr int kNotEnoughMoney = 2;
 
 // A drive takes 7.7 s; a check whose reward never came is dropped after an hour.
 constexpr int64_t kCheckLifetime = 3600;
@@ -38,7 +36,7 @@ Answer GameServer::carGasPriceCheck(const Session& session) {
         return Answer().set("success", kRefused);
 
     const int64_t money = accounts_.money(session.account);
-    if (money < gasPrice) return Answer().set("success", kNotEnoughMoney);
+    if (money < gasPrice) return Answer().set("success", kShort);
     const int64_t newMoney = money - gasPrice;
     db_.prepare("UPDATE accounts SET money = ?1 WHERE idx = ?2")
         .bind(1, newMoney)

@@ -9,6 +9,7 @@
 #include "game/app/tables/PlayerLevels.hpp"
 #include "game/app/tables/ShareTradeRules.hpp"
 #include "game/app/tables/StockCommission.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/QuestProgress.hpp"
 #include "server/ShareMarket.hpp"
@@ -21,10 +22,7 @@ namespace {
 using Board = ShareMarket::Board;
 using game::ShareTradeRules;
 
-constexpr int kRefused = 0;
-constexpr int kDone = 1;
 // Not enough money; for a favourite, already one or not one.
-constexpr int kShort = 2;
 constexpr int kSuspended = 3;
 constexpr int kBeyondLimit = 4;
 constexpr int kNoTradeTicket = 5;

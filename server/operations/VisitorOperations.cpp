@@ -8,6 +8,7 @@
 #include "game/app/tables/DeskIncidents.hpp"
 #include "game/app/tables/PlayerLevels.hpp"
 #include "game/app/tables/VisitorRules.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/CappedClaim.hpp"
 #include "server/GameServer.hpp"
 #include "server/VisitorVisits.hpp"
@@ -15,8 +16,6 @@
 namespace server {
 
 namespace {
-
-constexpr int kRefused = 0;
 
 // Desk bonuses: each mend pays at most two levels' worth; a period pays for what the tick's
 // rolls can mark in it, and for the desks marked before it, which can be mended at once.
