@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (state != State::Complete) return 0;
     const auto& req = reader.request();
     if (req.body().size() > server::HttpRequestReader::LARGEST_BODY) abort();
-    const server::HttpAnswer answer = server::GameRoutes::answer(*game, req);
+    const server::HttpAnswer answer = server::GameRoutes::answer(*game, req, "127.0.0.1");
     if (answer.status != 200 && answer.status != 404 && answer.status != 500) abort();
     serverClock.advance(1.0);
     return 0;

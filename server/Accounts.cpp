@@ -23,10 +23,22 @@ bool Accounts::idTaken(const Edition& edition, const std::string& gamerId) {
 }
 
 bool Accounts::companyNameTaken(const Edition& edition, const std::string& companyName) {
-    // Names are stored in their NFC form; the one asked about is compared in it too.
-    auto st = db_.prepare("SELECT 1 FROM accounts WHERE edition = ?1 AND company_name = ?2");
-    st.bind(1, edition.code()).bind(2, nfc(companyName).value_or(companyName));
+    // Names are compared by their keys; a company named before keys were kept by its name.
+    auto st = db_.prepare(
+        "SELECT 1 FROM accounts WHERE edition = ?1 AND (company_key = ?2 OR (company_key IS NULL "
+        "AND company_name = ?3))");
+    st.bind(1, edition.code())
+        .bind(2, nameKey(companyName).value_or(companyName))
+        .bind(3, nfc(companyName).value_or(companyName));
     return st.step();
+}
+
+void Accounts::nameCompany(int64_t idx, const std::string& companyName) {
+    db_.prepare("UPDATE accounts SET company_name = ?1, company_key = ?2 WHERE idx = ?3")
+        .bind(1, companyName)
+        .bind(2, nameKey(companyName).value_or(companyName))
+        .bind(3, idx)
+        .run();
 }
 
 int64_t Accounts::found(const Founding& f) {
@@ -51,6 +63,7 @@ int64_t Accounts::found(const Founding& f) {
         .bind(15, NewAccount::kStockPrice);
     st.run();
     const int64_t idx = db_.lastInsertId();
+    nameCompany(idx, f.companyName);
 
     auto ceo = db_.prepare(
         "INSERT INTO staff (account, slot, staff_id, exp, floor, room, rank, stress) "

@@ -31,7 +31,11 @@ public:
 
     std::optional<SignInRecord> find(const Edition& edition, const std::string& gamerId);
     bool idTaken(const Edition& edition, const std::string& gamerId);
+    // Whether a company of the edition has the name, or one that differs only in case or by
+    // lookalike letters.
     bool companyNameTaken(const Edition& edition, const std::string& companyName);
+    // Gives the company its name, as it is stored (NFC) and compared.
+    void nameCompany(int64_t idx, const std::string& companyName);
     // A new company with its founder and the starting balances; returns its number.
     int64_t found(const Founding& founding);
     int32_t sessionKey(int64_t idx);

@@ -10,6 +10,9 @@ namespace server {
 
 class Form {
 public:
+    // The address the request came from, as the HTTP layer saw it; never the client's word.
+    static constexpr std::string_view kSource = "request source";
+
     Form() = default;
     explicit Form(std::map<std::string, std::string, std::less<>> fields)
         : fields_(std::move(fields)) {}

@@ -23,7 +23,8 @@ const std::regex kSettingsPath(R"(/tallowbrook/settings/settings(-ja)?\.json)");
 
 // The query's fields, then the body's when it is a form. A field sent twice counts once, by
 // its first value.
-Form formOf(std::string_view query, const HttpRequestReader::Request& req) {
+Form formOf(std::string_view query, const HttpRequestReader::Request& req,
+            const std::string& source) {
     httplib::Params params;
     httplib::detail::parse_query_text(std::string(query), params);
     if (boost::beast::iequals(req[http::field::content_type].substr(0, kFormType.size()),
@@ -31,12 +32,14 @@ Form formOf(std::string_view query, const HttpRequestReader::Request& req) {
         httplib::detail::parse_query_text(req.body(), params);
     std::map<std::string, std::string, std::less<>> fields;
     for (const auto& [name, value] : params) fields.emplace(name, value);
+    fields.insert_or_assign(std::string(Form::kSource), source);
     return Form(std::move(fields));
 }
 
 }  // namespace
 
-HttpAnswer GameRoutes::answer(GameServer& game, const HttpRequestReader::Request& req) {
+HttpAnswer GameRoutes::answer(GameServer& game, const HttpRequestReader::Request& req,
+                              const std::string& source) {
     const std::string_view target = req.target();
     const size_t mark = target.find('?');
     const std::string path(target.substr(0, mark));
@@ -46,7 +49,7 @@ HttpAnswer GameRoutes::answer(GameServer& game, const HttpRequestReader::Request
     if (req.method() == http::verb::post && std::regex_match(path, match, kOperationPath)) {
         const std::string operation = match[1].str();
         try {
-            const auto answer = game.handle(operation, formOf(query, req));
+            const auto answer = game.handle(operation, formOf(query, req, source));
             if (!answer) return HttpAnswer{404, "", ""};
             return HttpAnswer{200, kAnswerType, answer->body()};
         } catch (const std::exception& e) {

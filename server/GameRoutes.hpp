@@ -9,7 +9,9 @@ namespace server {
 
 class GameRoutes {
 public:
-    static HttpAnswer answer(GameServer& game, const HttpRequestReader::Request& req);
+    // `source` is the address the request came from, which sign-in slows on failures.
+    static HttpAnswer answer(GameServer& game, const HttpRequestReader::Request& req,
+                             const std::string& source);
 };
 
 }  // namespace server

@@ -1,7 +1,10 @@
 #pragma once
 // The game server's rules, apart from HTTP: one request in, one answer out. Every operation
 // after sign-in checks the account, its password and its latest session key, and does its
-// work inside one transaction, so a refused request changes nothing.
+// work inside one transaction. A refused request moves no balance and grants nothing; what it
+// may leave behind is the server's own bookkeeping: a bank request the quests count whatever
+// its answer, the share prices walked up to the server's clock, and the account's seeds,
+// wallets and secrets made at their first ask.
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -38,9 +38,14 @@ public:
     // A connection in Reading or Draining has nothing of the game's under way.
     enum class Phase { Reading, Working, Answering, Draining };
 
-    Connection(tcp::socket socket, double now) : socket(std::move(socket)), since(now) {}
+    Connection(tcp::socket socket, double now) : socket(std::move(socket)), since(now) {
+        boost::system::error_code error;
+        const auto peer = this->socket.remote_endpoint(error);
+        if (!error) source = peer.address().to_string();
+    }
 
     tcp::socket socket;
+    std::string source;
     Phase phase = Phase::Reading;
     // When the phase that has a deadline began: accept, then the answer's first byte.
     double since;
@@ -148,7 +153,7 @@ void HttpServer::dispatch(const std::shared_ptr<Connection>& c) {
     asio::post(workers_, [this, c] {
         HttpAnswer answer;
         try {
-            answer = handler_(c->reader.request());
+            answer = handler_(c->reader.request(), c->source);
         } catch (const std::exception&) {
             answer = HttpAnswer{500, "", ""};
         }

@@ -29,7 +29,9 @@ struct HttpAnswer {
 
 class HttpServer {
 public:
-    using Handler = std::function<HttpAnswer(const HttpRequestReader::Request&)>;
+    // `source` is the address the request came from.
+    using Handler =
+        std::function<HttpAnswer(const HttpRequestReader::Request&, const std::string& source)>;
     struct Limits {
         double requestSeconds = 10;
         double answerSeconds = 10;

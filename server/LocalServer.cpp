@@ -39,7 +39,9 @@ LocalServer::LocalServer(Options options) : host_(options.host) {
     limits.workers = WORKERS;
     http_ = std::make_unique<HttpServer>(
         host_, options.port,
-        [this](const HttpRequestReader::Request& req) { return GameRoutes::answer(*game_, req); },
+        [this](const HttpRequestReader::Request& req, const std::string& source) {
+            return GameRoutes::answer(*game_, req, source);
+        },
         *connectionClock, limits);
     port_ = http_->port();
 }

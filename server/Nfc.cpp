@@ -19,20 +19,30 @@ bool wellFormed(std::string_view utf8) {
     return true;
 }
 
-}  // namespace
-
-std::optional<std::string> nfc(std::string_view utf8) {
+// `utf8` in the normal form of `form`.
+std::optional<std::string> normalized(std::string_view utf8,
+                                      const icu::Normalizer2* (*form)(UErrorCode&)) {
     if (utf8.size() > static_cast<size_t>(INT32_MAX) || !wellFormed(utf8)) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* composed = icu::Normalizer2::getNFCInstance(status);
+    const icu::Normalizer2* normalizer = form(status);
     if (U_FAILURE(status)) return std::nullopt;
     const icu::UnicodeString text = icu::UnicodeString::fromUTF8(
         icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-    const icu::UnicodeString normal = composed->normalize(text, status);
+    const icu::UnicodeString normal = normalizer->normalize(text, status);
     if (U_FAILURE(status)) return std::nullopt;
     std::string out;
     normal.toUTF8String(out);
     return out;
+}
+
+}  // namespace
+
+std::optional<std::string> nfc(std::string_view utf8) {
+    return normalized(utf8, &icu::Normalizer2::getNFCInstance);
+}
+
+std::optional<std::string> nameKey(std::string_view utf8) {
+    return normalized(utf8, &icu::Normalizer2::getNFKCCasefoldInstance);
 }
 
 }  // namespace server

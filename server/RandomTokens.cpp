@@ -16,9 +16,10 @@ int32_t RandomTokens::sessionKey() {
 
 namespace {
 
-// 128 random bits in hex.
+// Random bits in hex, 128 unless asked for more.
+template <size_t Bytes = 16>
 std::string randomHex() {
-    unsigned char bytes[16];
+    unsigned char bytes[Bytes];
     randombytes_buf(bytes, sizeof bytes);
     char hex[sizeof bytes * 2 + 1];
     sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
@@ -33,6 +34,10 @@ std::string RandomTokens::publicId() {
 
 std::string RandomTokens::analyticsId() {
     return randomHex();
+}
+
+std::string RandomTokens::serverSecret() {
+    return randomHex<32>();
 }
 
 }  // namespace server

@@ -16,6 +16,8 @@ public:
     // The name under which the analytics and offer-wall provider knows a company: as random
     // as the public id and unrelated to it, so neither leads to the other or to the account.
     static std::string analyticsId();
+    // A key of the server's own, 256 random bits in hex: it never leaves the server.
+    static std::string serverSecret();
 };
 
 }  // namespace server

@@ -374,6 +374,34 @@ CREATE TABLE beginners_wings (
 INSERT INTO beginners_wings (account, start_time) SELECT idx, 0 FROM accounts;
 ALTER TABLE project_terms ADD COLUMN time_bonus_ratio INTEGER NOT NULL DEFAULT 1;
 )sql",
+    // A paid gas holds the roll of its drive: the reward is that roll's money alone, once;
+    // checks made before the roll was kept pay nothing. The server's own secrets (the key of the
+    // share prices' walk), made at their first use. Each company's income, all the money that
+    // ever came in, and where it stood when a loan started or fell due: an overdue loan is
+    // repaid with a share of what came in since. The key a company's name is compared by
+    // (companies named before it was kept are compared by their names).
+    R"sql(
+DROP TABLE drive_checks;
+CREATE TABLE drive_checks (
+    idx INTEGER PRIMARY KEY,
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    reward INTEGER NOT NULL,
+    checked_at INTEGER NOT NULL
+);
+CREATE INDEX drive_checks_by_account ON drive_checks (account, reward);
+CREATE TABLE server_secrets (
+    name TEXT PRIMARY KEY,
+    secret TEXT NOT NULL
+);
+ALTER TABLE accounts ADD COLUMN income INTEGER NOT NULL DEFAULT 0;
+CREATE TRIGGER accounts_income AFTER UPDATE OF money ON accounts WHEN NEW.money > OLD.money
+BEGIN
+    UPDATE accounts SET income = income + (NEW.money - OLD.money) WHERE idx = NEW.idx;
+END;
+ALTER TABLE bank_products ADD COLUMN income_mark INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE accounts ADD COLUMN company_key TEXT;
+CREATE UNIQUE INDEX accounts_company_key ON accounts (edition, company_key);
+)sql",
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/app/tables/SharePriceRules.hpp"
+#include "server/SharePriceWalk.hpp"
 
 namespace server {
 
@@ -29,17 +30,23 @@ ShareMarket::ShareMarket(Database& db, const Edition& edition, int64_t now)
     : db_(db), edition_(edition), now_(now) {}
 
 std::vector<ShareMarket::Listing> ShareMarket::listings(int64_t exceptAccount,
-                                                        const std::string& publicId) {
-    // Floor 1 is always open; the floors table holds the others.
+                                                        const std::string& publicId, int64_t most) {
+    // Floor 1 is always open; the floors table holds the others. The price last walked to
+    // orders the companies before their walks are brought up to date.
     auto st = db_.prepare(
+        "SELECT * FROM ("
         "SELECT public_id, company_name, 1 + (SELECT COUNT(*) FROM floors f WHERE f.account = "
         "a.idx AND f.floor >= 2 AND f.is_open = 1), exp, COALESCE((SELECT signed_in_at FROM "
-        "sign_ins s WHERE s.account = a.idx), created_at), stock_price, 0, 0, idx "
+        "sign_ins s WHERE s.account = a.idx), created_at), stock_price, 0, 0, idx, "
+        "stock_price AS known "
         "FROM accounts a WHERE edition = ?1 AND idx != ?2 AND (?3 = '' OR public_id = ?3) "
         "UNION ALL "
-        "SELECT public_id, name, size, exp, 0, first_price, trade_stop, trash, -1 "
-        "FROM house_companies WHERE edition = ?1 AND (?3 = '' OR public_id = ?3)");
-    st.bind(1, edition_.code()).bind(2, exceptAccount).bind(3, publicId);
+        "SELECT public_id, name, size, exp, 0, first_price, trade_stop, trash, -1, "
+        "COALESCE((SELECT price FROM share_prices p WHERE p.public_id = h.public_id ORDER BY "
+        "period DESC LIMIT 1), first_price) "
+        "FROM house_companies h WHERE edition = ?1 AND (?3 = '' OR public_id = ?3)) "
+        "ORDER BY known DESC LIMIT ?4");
+    st.bind(1, edition_.code()).bind(2, exceptAccount).bind(3, publicId).bind(4, most);
     std::vector<Listing> out;
     while (st.step()) {
         Listing l{st.text(0),         st.text(1),         st.integer(2),
@@ -69,9 +76,10 @@ std::vector<int64_t> ShareMarket::bringUpToDate(const std::string& publicId, int
     } else if (last.integer(0) < period) {
         int64_t p = std::max(last.integer(0), period - kMostCatchUpPeriods);
         int64_t price = last.integer(1);
+        const SharePriceWalk walk(db_);
         while (p < period) {
             ++p;
-            price = SharePriceRules::nextPrice(price, publicId, p);
+            price = walk.nextPrice(price, publicId, p);
             if (p > period - SharePriceRules::RECENT_PRICES) keep(p, price);
         }
     }
@@ -113,9 +121,10 @@ ShareMarket::Company ShareMarket::priced(const Listing& listing, Board board) {
     return c;
 }
 
-std::vector<ShareMarket::Company> ShareMarket::companies(int64_t account, Board board) {
+std::vector<ShareMarket::Company> ShareMarket::companies(int64_t account, Board board,
+                                                         int64_t most) {
     std::vector<Company> out;
-    for (const Listing& l : listings(account, "")) out.push_back(priced(l, board));
+    for (const Listing& l : listings(account, "", most)) out.push_back(priced(l, board));
     std::stable_sort(out.begin(), out.end(), [](const Company& a, const Company& b) {
         return a.price != b.price ? a.price > b.price : a.name < b.name;
     });
@@ -124,7 +133,7 @@ std::vector<ShareMarket::Company> ShareMarket::companies(int64_t account, Board 
 
 std::optional<ShareMarket::Company> ShareMarket::company(const std::string& publicId, Board board) {
     if (publicId.empty()) return std::nullopt;
-    const auto found = listings(-1, publicId);
+    const auto found = listings(-1, publicId, 1);
     if (found.empty()) return std::nullopt;
     return priced(found.front(), board);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The share market of one edition as the server keeps it. Every player's company is listed
 // under its public id, beside the house companies the market opens with; each company's price
-// steps once a period of the server clock (SharePriceRules) and is brought up to date whenever
+// steps once a period of the server clock (SharePriceWalk) and is brought up to date whenever
 // it is read. Holdings and favourites belong to an account and a board: normal play and the
 // trading event trade apart.
 #include <cstdint>
@@ -45,8 +45,12 @@ public:
 
     ShareMarket(Database& db, const Edition& edition, int64_t now);
 
-    // Every company on the market but `account`'s own, dearest first.
-    std::vector<Company> companies(int64_t account, Board board);
+    // The companies the market's list shows: the dearest, at most this many.
+    static constexpr int64_t LISTED = 100;
+
+    // The companies on the market but `account`'s own, dearest first: the `most` dearest by
+    // the prices last walked to, or every one (-1).
+    std::vector<Company> companies(int64_t account, Board board, int64_t most = -1);
     // One listed company by its public id; none for an id the market does not list.
     std::optional<Company> company(const std::string& publicId, Board board);
     // The price of the account's own company now; it is kept with the account as well.
@@ -63,8 +67,9 @@ private:
         bool tradeStop, trash;
         std::optional<int64_t> account;
     };
-    // The edition's companies but `exceptAccount`'s; only `publicId`'s unless it is empty.
-    std::vector<Listing> listings(int64_t exceptAccount, const std::string& publicId);
+    // The edition's companies but `exceptAccount`'s, the `most` dearest (-1 all); only
+    // `publicId`'s unless it is empty.
+    std::vector<Listing> listings(int64_t exceptAccount, const std::string& publicId, int64_t most);
     Company priced(const Listing& listing, Board board);
     // The prices of the recent periods, the latest first, after walking them up to now.
     std::vector<int64_t> bringUpToDate(const std::string& publicId, int64_t firstPrice);

@@ -31,12 +31,14 @@ int64_t VisitorVisits::seedOf(Database& db, int64_t account) {
     return seed.step() ? seed.integer(0) : 0;
 }
 
-bool VisitorVisits::takeTap(Database& db, int64_t account, VisitorRules::Visitor visitor,
-                            int64_t appearedAt, int32_t topFloor, int64_t now) {
+std::optional<int32_t> VisitorVisits::takeTap(Database& db, int64_t account,
+                                              VisitorRules::Visitor visitor, int64_t appearedAt,
+                                              int32_t topFloor, int64_t now) {
     // Compared one way only, so that no claimed second can overflow the difference.
     if (appearedAt > now + kClockSlack || appearedAt < now - VisitorRules::STAY - kClockSlack)
-        return false;
-    if (!VisitorRules::appears(seedOf(db, account), visitor, appearedAt, topFloor)) return false;
+        return std::nullopt;
+    if (!VisitorRules::appears(seedOf(db, account), visitor, appearedAt, topFloor))
+        return std::nullopt;
 
     // Each visit is its own row: a visit the game lost track of (a restart in its stay) does
     // not stand in the way of the next one.
@@ -50,7 +52,8 @@ bool VisitorVisits::takeTap(Database& db, int64_t account, VisitorRules::Visitor
     auto taps = db.prepare(
         "SELECT taps FROM visitor_visits WHERE account = ?1 AND visitor = ?2 AND appeared_at = ?3");
     taps.bind(1, account).bind(2, nameOf(visitor)).bind(3, appearedAt);
-    if (!taps.step() || taps.integer(0) >= VisitorRules::PAID_TAPS) return false;
+    if (!taps.step() || taps.integer(0) >= VisitorRules::PAID_TAPS) return std::nullopt;
+    const auto tap = static_cast<int32_t>(taps.integer(0));
     db.prepare(
           "UPDATE visitor_visits SET taps = taps + 1 WHERE account = ?1 AND visitor = ?2 "
           "AND appeared_at = ?3")
@@ -58,7 +61,7 @@ bool VisitorVisits::takeTap(Database& db, int64_t account, VisitorRules::Visitor
         .bind(2, nameOf(visitor))
         .bind(3, appearedAt)
         .run();
-    return true;
+    return tap;
 }
 
 }  // namespace server

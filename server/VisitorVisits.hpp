@@ -3,6 +3,7 @@
 // which the game and the server roll the same visits, and each visit pays at most its ten
 // taps while it stays. Callers hold the server's database lock.
 #include <cstdint>
+#include <optional>
 
 #include "game/app/tables/VisitorRules.hpp"
 #include "server/Database.hpp"
@@ -15,9 +16,10 @@ public:
     static int64_t seedOf(Database& db, int64_t account);
     // Counts one paid tap on the visit of `visitor` that showed up at `appearedAt`, when the
     // seed brought it then into a tower of `topFloor` floors, it is still in its stay at `now`
-    // and it has taps left. False changes nothing.
-    static bool takeTap(Database& db, int64_t account, game::VisitorRules::Visitor visitor,
-                        int64_t appearedAt, int32_t topFloor, int64_t now);
+    // and it has taps left: the tap's number on that visit, from 0. None changes nothing.
+    static std::optional<int32_t> takeTap(Database& db, int64_t account,
+                                          game::VisitorRules::Visitor visitor, int64_t appearedAt,
+                                          int32_t topFloor, int64_t now);
 };
 
 }  // namespace server

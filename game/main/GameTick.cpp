@@ -7,6 +7,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/DeskIncidents.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/app/tables/TradeTicketRules.hpp"
 #include "game/app/tables/VideoRewards.hpp"
@@ -237,8 +238,8 @@ void Main::gameTimerHandler() {
 
     // Broken computers and sleepers; a small tower breaks more often.
     const int32_t openDesks = currentMaxFloorNum * 4;
-    const int32_t deskThreshold = currentMaxFloorNum <= 5 ? 940 : 980;
-    if (TowerDice::roll(1000) > deskThreshold && openDesks > 0) {
+    const int32_t deskThreshold = DeskIncidents::threshold(currentMaxFloorNum);
+    if (TowerDice::roll(DeskIncidents::SIDES) > deskThreshold && openDesks > 0) {
         const int32_t desk = TowerDice::roll(openDesks) - 1;
         if (inRange(brokenPCArray, desk) && brokenPCArray[static_cast<size_t>(desk)] != 1) {
             brokenPCArray[static_cast<size_t>(desk)] = 1;
@@ -249,7 +250,7 @@ void Main::gameTimerHandler() {
             saveFlags("brokenPCArray", brokenPCArray);
         }
     }
-    if (TowerDice::roll(1000) > deskThreshold && openDesks > 0) {
+    if (TowerDice::roll(DeskIncidents::SIDES) > deskThreshold && openDesks > 0) {
         const int32_t desk = TowerDice::roll(openDesks) - 1;
         if (inRange(sleepingStaffArray, desk) &&
             sleepingStaffArray[static_cast<size_t>(desk)] == 0) {

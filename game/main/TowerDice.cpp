@@ -5,6 +5,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/tables/IXmlData.hpp"
+#include "game/app/tables/LobbyApplicants.hpp"
 #include "platform/runtime/Random.hpp"
 
 namespace game {
@@ -14,13 +15,6 @@ namespace {
 // Highest dice of each customer floor, floor 1 first.
 constexpr std::array<int32_t, 20> kCustomerDice = {20, 35, 45, 55, 65,  70,  75,  80,  85,  90,
                                                    92, 94, 96, 98, 100, 101, 102, 103, 104, 110};
-
-// Ids of a grade stop below this; the later ids of grades 3 and 4 are never drawn.
-int64_t idLimit(int32_t grade) {
-    if (grade == 3) return 3098;
-    if (grade == 4) return 4094;
-    return (grade + 1) * 1000;
-}
 
 }  // namespace
 
@@ -43,7 +37,7 @@ int32_t TowerDice::specialApplicantGrade(int32_t dice) {
 
 std::string TowerDice::pickStaffId(int32_t grade) {
     const int64_t first = grade * 1000 + 1;
-    const int64_t limit = std::min<int64_t>(idLimit(grade), (grade + 1) * 1000);
+    const int64_t limit = std::min<int64_t>(LobbyApplicants::idLimit(grade), (grade + 1) * 1000);
     int32_t count = 0;
     if (Root::xmlData)
         for (const TableRow& row : Root::xmlData->staffXML().rows()) {

@@ -6,6 +6,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/VisitorRules.hpp"
 #include "game/net/NetManager.hpp"
 #include "game/view/figures/FigureArt.hpp"
 #include "game/view/figures/FigureMotion.hpp"
@@ -215,16 +216,23 @@ void Main::createSpyAndReporter() {
 void Main::getRewardByAttackNPC(const std::string& type) {
     if (!userData || !Root::netManager || gamerDataArray.empty()) return;
     const int32_t level = expToLevelForUser(textToInt(gamerDataArray[0]->gamerExp));
-    const int32_t reward = randomWhole(30, 40) * level / 20;
-    // The server pays only taps on a visit it knows its seed brought.
-    const int64_t appearedAt = type == "spy" ? spyShowTimestamp : reporterShowTimestamp;
+    const bool spy = type == "spy";
+    // The server pays only taps on a visit it knows its seed brought, each what the seed rolls
+    // for it; it tells the amount, which the game shows.
+    const int64_t appearedAt = spy ? spyShowTimestamp : reporterShowTimestamp;
+    const int64_t claimed = VisitorRules::tapReward(
+        visitorSeed, spy ? VisitorRules::Visitor::SPY : VisitorRules::Visitor::REPORTER, appearedAt,
+        spy ? spyTouchedNum : reporterTouchedNum, level);
     Root::netManager->getRewardAttackSpy(
-        *userData, reward, type, appearedAt, [this, type, reward](const ServerAnswer& answer) {
+        *userData, static_cast<int32_t>(claimed), type, appearedAt,
+        [this, type, claimed](const ServerAnswer& answer) {
             if (answer.isSignedInElsewhere()) {
                 logOut();
                 return;
             }
             if (!answer.equals("success", 1) || gamerDataArray.empty()) return;
+            const int64_t reward =
+                answer.has("reward_money") ? answer.toInt64("reward_money") : claimed;
             gamerDataArray[0]->money = answer.text("gamerMoney");
             if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
             if (const ObjectRef& visitor = type == "spy" ? spyArt : reporterArt;

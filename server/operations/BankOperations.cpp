@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/app/tables/BankRules.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
 #include "server/NewAccount.hpp"
@@ -15,10 +16,7 @@ namespace {
 
 using game::BankRules;
 
-constexpr int kRefused = 0;
-constexpr int kDone = 1;
 // Not enough money or cubes; for a collection, a refused claim.
-constexpr int kShort = 2;
 
 struct Holding {
     int64_t level = NewAccount::kBankLevel;
@@ -77,6 +75,29 @@ void setMoney(Database& db, int64_t account, int64_t money) {
     setBalance(db, account, "UPDATE accounts SET money = ?1 WHERE idx = ?2", money);
 }
 
+// Where the company's income stands now, kept with the product: from a loan's start, then from
+// the moment its end was reported.
+void markIncome(Database& db, int64_t account, int64_t product) {
+    db.prepare(
+          "UPDATE bank_products SET income_mark = (SELECT income FROM accounts WHERE idx = ?1) "
+          "WHERE account = ?1 AND kind = ?2")
+        .bind(1, account)
+        .bind(2, product)
+        .run();
+}
+
+// The extra interest of an overdue loan: its level's percent of all the income that came in
+// since it fell due, or since it started when its end was never reported.
+int64_t overdueInterest(Database& db, int64_t account, int64_t level) {
+    auto st = db.prepare(
+        "SELECT a.income - b.income_mark FROM accounts a JOIN bank_products b ON b.account = "
+        "a.idx WHERE a.idx = ?1 AND b.kind = ?2");
+    st.bind(1, account).bind(2, int64_t{BankRules::LOAN});
+    const int64_t income = st.step() ? std::max<int64_t>(st.integer(0), 0) : 0;
+    const int64_t percent = BankRules::overduePercent(static_cast<int32_t>(level));
+    return income / 100 * percent + income % 100 * percent / 100;
+}
+
 // Repaid or collected: free again, one level up.
 void close(Database& db, int64_t account, int64_t product, Holding& h) {
     h = {h.level + 1, -1, 0};
@@ -107,10 +128,12 @@ Answer GameServer::bankProductStartTime(const Session& session) {
     h.start = session.now;
     h.complete = 0;
     store(db_, session.account, product, h);
+    markIncome(db_, session.account, product);
     return answer.set("success", kDone).set("gamerMoney", after);
 }
 
-// A loan, running or overdue, is repaid at its row's amount.
+// A loan, running or overdue, is repaid at its row's amount; an overdue one (by the server's
+// clock) with its extra interest as well.
 Answer GameServer::bankProductRepay(const Session& session) {
     const int64_t product = session.form.integer("product_num").value_or(0);
     Answer answer;
@@ -120,13 +143,17 @@ Answer GameServer::bankProductRepay(const Session& session) {
     const BankRules::Product row = productAt(session.edition, product, h.level);
     if (h.start == -1 || session.form.integer("payment") != std::optional<int64_t>(row.result))
         return answer.set("success", kRefused);
+    const bool overdue = BankRules::remainingTime(row.requiredTime, h.start, session.now) <= 0;
+    const int64_t interest = overdue ? overdueInterest(db_, session.account, h.level) : 0;
     const int64_t money = moneyOf(db_, session.account);
-    if (money < row.result) return answer.set("success", kShort);
+    if (money < row.result || money - row.result < interest) return answer.set("success", kShort);
 
-    setMoney(db_, session.account, money - row.result);
+    const int64_t after = money - row.result - interest;
+    setMoney(db_, session.account, after);
     close(db_, session.account, product, h);
     return answer.set("success", kDone)
-        .set("gamerMoney", money - row.result)
+        .set("gamerMoney", after)
+        .set("extraInterest", interest)
         .set("bankLoanLevel", h.level);
 }
 
@@ -198,6 +225,7 @@ Answer GameServer::bankProductComplete(const Session& session) {
         return answer.set("success", kRefused);
     h.complete = 1;
     store(db_, session.account, product, h);
+    if (product == BankRules::LOAN) markIncome(db_, session.account, product);
     return answer.set("success", kDone);
 }
 

@@ -1,16 +1,17 @@
-// The beginner's hour: the game says when its hour starts and takes the end from the server,
-// which opens the hour once per account and alone decides which project starts it shortens.
+// The beginner's hour: it opens when the company is founded; the game asks for its end, and the
+// server alone decides which project starts it shortens.
 #include "server/BeginnersWindow.hpp"
 #include "server/GameServer.hpp"
 
 namespace server {
 
-// Opens the account's hour now unless it was opened before; either way answers its end.
+// Answers the end of the account's hour; asking opens nothing.
 Answer GameServer::startBeginnersWings(const Session& session) {
     return Answer()
         .set("success", 1)
         .set("serverTimeStamp", session.now)
-        .set("endTimeBeginnersWings", BeginnersWindow::open(db_, session.account, session.now));
+        .set("endTimeBeginnersWings",
+             BeginnersWindow::endOf(db_, session.account).value_or(BeginnersWindow::kLongOver));
 }
 
 }  // namespace server

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/app/tables/ProjectRules.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/CubePrice.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
@@ -16,9 +17,6 @@ namespace {
 
 using game::ProjectRules;
 
-constexpr int kRefused = 0;
-constexpr int kDone = 1;
-constexpr int kShort = 2;
 constexpr int kTopLevel = 2;
 struct Balances {
     int64_t money = 0;

@@ -8,6 +8,7 @@
 
 #include "game/app/tables/CampusRules.hpp"
 #include "game/app/tables/PlayerLevels.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/CubePrice.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
@@ -20,9 +21,6 @@ namespace {
 using game::CampusBuilding;
 using game::CampusRules;
 
-constexpr int kRefused = 0;
-constexpr int kDone = 1;
-constexpr int kShort = 2;
 constexpr int kNoCampus = 2;
 // A money price is the one in effect at some moment this recent: the catalogue fixes the
 // price when it opens and the player may take a while to place the building.

@@ -1,6 +1,7 @@
 // The CEO's forms: the next one is taken when his level has reached its band.
 #include "game/app/tables/CeoForm.hpp"
 #include "game/app/tables/StaffRules.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/StaffBook.hpp"
 
@@ -8,7 +9,6 @@ namespace server {
 
 namespace {
 
-constexpr int kRefused = 0;
 constexpr int64_t kCeoSlot = 0;
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/app/tables/PlayerLevels.hpp"
 #include "game/app/tables/VideoRewards.hpp"
 #include "server/AnalyticsIds.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/SignUpRules.hpp"
 #include "server/Transaction.hpp"
@@ -18,8 +19,6 @@ namespace {
 
 using game::PlayerLevels;
 using game::VideoRewards;
-
-constexpr int kRefused = 0;
 
 struct Kind {
     const char* type;

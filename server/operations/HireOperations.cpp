@@ -1,7 +1,9 @@
 // Hiring from the lobby and renewing the special applicant. The applicants themselves wait on
-// the device; the server learns of one only when it is hired, so it checks the id and the price
-// against its own staff table.
+// the device; the server learns of one only when it is hired, so it checks the id against what
+// the lobby's level can bring and the price against its own staff table.
+#include "game/app/tables/LobbyApplicants.hpp"
 #include "game/app/tables/StaffRules.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
 #include "server/QuestProgress.hpp"
@@ -14,14 +16,20 @@ namespace {
 
 constexpr int kHired = 1;
 constexpr int kStaffListFull = 0;
-constexpr int kNotEnough = 2;
 // An id the staff table has no applicant for, or a price that is not the grade's.
 constexpr int kRefusedClaim = 3;
 constexpr int64_t kSpecialApplicantCubes = 3;
 
-// The star grade of an applicant the lobby can hold, or 0: a row of the table, not a CEO's.
-int32_t applicantGrade(const Edition& edition, int64_t staffId) {
-    if (staffId % 1000 == 1) return 0;
+int32_t lobbyLevel(Database& db, int64_t account) {
+    auto st = db.prepare("SELECT level FROM floor_upgrades WHERE account = ?1 AND floor = 0");
+    st.bind(1, account);
+    return st.step() ? static_cast<int32_t>(st.integer(0)) : 0;
+}
+
+// The star grade of an applicant the lobby at `level` can bring, or 0: a row of the table that
+// the lobby's draw reaches, not a CEO's nor the trade shop's.
+int32_t applicantGrade(const Edition& edition, int64_t staffId, int32_t level) {
+    if (!game::LobbyApplicants::mayBring(staffId, level)) return 0;
     const game::TableRow row = EditionTables::of(edition).staffXML().findFirst("id", staffId);
     if (!row.exists()) return 0;
     const int32_t grade = row.int32Value("rare");
@@ -34,7 +42,8 @@ int32_t applicantGrade(const Edition& edition, int64_t staffId) {
 Answer GameServer::hireApplicant(const Session& session) {
     const auto staffId = session.form.integer("applicantId");
     const auto cost = session.form.integer("cost_money");
-    const int32_t grade = staffId ? applicantGrade(session.edition, *staffId) : 0;
+    const int32_t grade =
+        staffId ? applicantGrade(session.edition, *staffId, lobbyLevel(db_, session.account)) : 0;
     if (grade == 0 || cost != game::StaffRules::hirePrice(grade))
         return Answer().set("success", kRefusedClaim);
 
@@ -42,7 +51,7 @@ Answer GameServer::hireApplicant(const Session& session) {
     const auto slot = slots.firstFree(session.edition);
     if (!slot) return Answer().set("success", kStaffListFull);
     const int64_t money = accounts_.money(session.account);
-    if (money < *cost) return Answer().set("success", kNotEnough);
+    if (money < *cost) return Answer().set("success", kShort);
 
     slots.hire(*slot, *staffId);
     db_.prepare("UPDATE accounts SET money = ?1 WHERE idx = ?2")
@@ -67,7 +76,7 @@ Answer GameServer::useCubeForSpecialApplicant(const Session& session) {
     auto balance = db_.prepare("SELECT cube FROM accounts WHERE idx = ?1");
     balance.bind(1, session.account);
     const int64_t cube = balance.step() ? balance.integer(0) : 0;
-    if (cube < kSpecialApplicantCubes) return Answer().set("success", kNotEnough);
+    if (cube < kSpecialApplicantCubes) return Answer().set("success", kShort);
     db_.prepare("UPDATE accounts SET cube = ?1 WHERE idx = ?2")
         .bind(1, cube - kSpecialApplicantCubes)
         .bind(2, session.account)

@@ -1,5 +1,6 @@
 // The reward of a rise in the player's level.
 #include "game/app/tables/PlayerLevels.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 
 namespace server {
@@ -7,8 +8,6 @@ namespace server {
 namespace {
 
 using game::PlayerLevels;
-
-constexpr int kRefused = 0;
 
 // The level whose reward is `money`, or 0 when no rise pays that much.
 int32_t levelPaying(int64_t money) {

@@ -1,20 +1,16 @@
 // The mailbox, its gifts and the salary bill that comes before every look at it.
-#include <algorithm>
 #include <array>
 
+#include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/ListField.hpp"
 #include "server/MailTexts.hpp"
 #include "server/Mailbox.hpp"
-#include "server/StaffSlots.hpp"
+#include "server/SalaryBill.hpp"
 
 namespace server {
 
 namespace {
-
-constexpr int kRefused = 0;
-// Staff are paid once a day of server time, the first time a day after the company's founding.
-constexpr int64_t kPayPeriodSeconds = 86400;
 
 struct Balances {
     int64_t money = 0, cube = 0, fame = 0, ticket = 0;
@@ -25,15 +21,6 @@ Balances balancesOf(Database& db, int64_t account) {
     st.bind(1, account);
     if (!st.step()) return {};
     return {st.integer(0), st.integer(1), st.integer(2), st.integer(3)};
-}
-
-int64_t lastPayday(Database& db, int64_t account) {
-    auto paid = db.prepare("SELECT paid_at FROM salary_paydays WHERE account = ?1");
-    paid.bind(1, account);
-    if (paid.step()) return paid.integer(0);
-    auto founded = db.prepare("SELECT created_at FROM accounts WHERE idx = ?1");
-    founded.bind(1, account);
-    return founded.step() ? founded.integer(0) : 0;
 }
 
 // The goods a gift adds to; the column names are ours, never the request's.
@@ -63,31 +50,10 @@ void credit(Database& db, int64_t account, const Mailbox::Mail& gift) {
 
 }  // namespace
 
-// The client's sum is only its claim: the bill is the server's own staff records' salaries, once
-// a day, taken from the money and told in a notice from the secretary.
+// The client's sum is only its claim: the bill is the server's own (SalaryBill).
 Answer GameServer::messageMaker(const Session& session) {
     if (!session.form.integer("sum_of_salary")) return Answer().set("success", kRefused);
-    if (session.now - lastPayday(db_, session.account) >= kPayPeriodSeconds) {
-        const int64_t bill = StaffSlots(db_, session.account).salarySum();
-        const int64_t money = std::max<int64_t>(accounts_.money(session.account) - bill, 0);
-        db_.prepare("UPDATE accounts SET money = ?1 WHERE idx = ?2")
-            .bind(1, money)
-            .bind(2, session.account)
-            .run();
-        db_.prepare("INSERT OR REPLACE INTO salary_paydays (account, paid_at) VALUES (?1, ?2)")
-            .bind(1, session.account)
-            .bind(2, session.now)
-            .run();
-        Mailbox::Mail notice;
-        notice.senderKind = "secretary";
-        notice.sender = MailTexts::sender(session.edition, notice.senderKind);
-        notice.title = MailTexts::salaryTitle(session.edition);
-        notice.content = MailTexts::salaryContent(session.edition, bill);
-        notice.madeAt = session.now;
-        notice.type = "notice";
-        notice.amount = bill;
-        Mailbox(db_, session.account).send(notice);
-    }
+    SalaryBill::settle(db_, session.edition, session.account, session.now);
     return Answer().set("success", 1).set("gamerMoney", accounts_.money(session.account));
 }
 

@@ -8,7 +8,7 @@ namespace server {
 
 namespace {
 
-constexpr int kRefused = 2;
+constexpr int kNotCredited = 2;
 // The key paid before: the client may tell the player the offer was taken already.
 constexpr int kPaidBefore = 3;
 
@@ -43,7 +43,7 @@ Answer GameServer::checkRtidAndGiveCube(const Session& session) {
     reward.bind(1, key);
     if (!claimed || !reward.step() || reward.integer(0) != session.account ||
         reward.integer(1) != *claimed)
-        return Answer().set("success", kRefused);
+        return Answer().set("success", kNotCredited);
     if (reward.integer(2) != 0) return Answer().set("success", kPaidBefore);
 
     db_.prepare("UPDATE offer_wall_rewards SET credited = 1 WHERE reward_key = ?1")

@@ -1,4 +1,10 @@
-// The drives of the parking floor: the gas of the vehicle in use, then the drive's money.
+// The drives of the parking floor: the gas of the vehicle in use, then the drive's money. The
+// server rolls each drive when it takes the gas and tells the game the roll; the reward is that
+// roll's money, paid once.
+#include <algorithm>
+
+#include "game/app/tables/DriveDice.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
 
@@ -6,20 +12,15 @@ namespace server {
 
 namespace {
 
-constexpr int kRefused = 0;
-constexpr int kNotEnoughMoney = 2;
+using game::DriveDice;
 
-// The most one drive pays: 20 times the gas, or the bicycles' own top prizes.
-int64_t mostPaidBy(int64_t vehicle, int64_t gasPrice) {
-    if (vehicle == 0) return 10;
-    if (vehicle == 1) return 50;
-    return 20 * gasPrice;
-}
+// A drive takes 7.7 s; a check whose reward never came is dropped after an hour.
+constexpr int64_t kCheckLifetime = 3600;
 
 }  // namespace
 
-// Takes the gas price of the vehicle in use from the vehicle table; a claim of another price,
-// or no vehicle in use, changes nothing.
+// Takes the gas price of the vehicle in use from the vehicle table and rolls the drive; a
+// claim of another price, or no vehicle in use, changes nothing.
 Answer GameServer::carGasPriceCheck(const Session& session) {
     const auto claimed = session.form.integer("gas_price");
     if (!claimed) return Answer().set("success", kRefused);
@@ -34,38 +35,39 @@ Answer GameServer::carGasPriceCheck(const Session& session) {
     if (!row.exists() || gasPrice < 0 || *claimed != gasPrice)
         return Answer().set("success", kRefused);
 
-    auto balance = db_.prepare("SELECT money FROM accounts WHERE idx = ?1");
-    balance.bind(1, session.account);
-    if (!balance.step()) return Answer().set("success", kRefused);
-    if (balance.integer(0) < gasPrice) return Answer().set("success", kNotEnoughMoney);
-    const int64_t newMoney = balance.integer(0) - gasPrice;
+    const int64_t money = accounts_.money(session.account);
+    if (money < gasPrice) return Answer().set("success", kShort);
+    const int64_t newMoney = money - gasPrice;
     db_.prepare("UPDATE accounts SET money = ?1 WHERE idx = ?2")
         .bind(1, newMoney)
         .bind(2, session.account)
         .run();
-    db_.prepare("INSERT INTO drive_checks (account, most_paid) VALUES (?1, ?2)")
+    const int32_t roll = DriveDice::rollOf(random_->next());
+    db_.prepare("DELETE FROM drive_checks WHERE account = ?1 AND checked_at < ?2")
         .bind(1, session.account)
-        .bind(2, mostPaidBy(vehicle, gasPrice))
+        .bind(2, session.now - kCheckLifetime)
         .run();
-    return Answer().set("success", 1).set("gamerMoney", newMoney);
+    db_.prepare("INSERT INTO drive_checks (account, reward, checked_at) VALUES (?1, ?2, ?3)")
+        .bind(1, session.account)
+        .bind(2, DriveDice::rewardOf(roll, static_cast<int32_t>(vehicle),
+                                     static_cast<double>(gasPrice)))
+        .bind(3, session.now)
+        .run();
+    return Answer().set("success", 1).set("gamerMoney", newMoney).set("drive_roll", roll);
 }
 
-// Pays one drive's money against the oldest paid gas check, up to what that drive can pay;
-// a claim above it, or one without a paid check left, changes nothing.
+// Pays one drive's money: the claim must be the money of a paid drive's roll, and the oldest
+// such drive is paid and forgotten. Any other claim changes nothing.
 Answer GameServer::carReward(const Session& session) {
     const auto reward = session.form.integer("reward_for_Drive");
-    if (!reward || *reward < 0) return Answer().set("success", kRefused);
+    if (!reward) return Answer().set("success", kRefused);
     auto check = db_.prepare(
-        "SELECT idx, most_paid FROM drive_checks WHERE account = ?1 ORDER BY idx LIMIT 1");
-    check.bind(1, session.account);
-    if (!check.step() || *reward > check.integer(1)) return Answer().set("success", kRefused);
-    const int64_t checkIdx = check.integer(0);
-
-    auto balance = db_.prepare("SELECT money FROM accounts WHERE idx = ?1");
-    balance.bind(1, session.account);
-    if (!balance.step()) return Answer().set("success", kRefused);
-    const int64_t newMoney = balance.integer(0) + *reward;
-    db_.prepare("DELETE FROM drive_checks WHERE idx = ?1").bind(1, checkIdx).run();
+        "SELECT idx FROM drive_checks WHERE account = ?1 AND reward = ?2 AND checked_at >= ?3 "
+        "ORDER BY idx LIMIT 1");
+    check.bind(1, session.account).bind(2, *reward).bind(3, session.now - kCheckLifetime);
+    if (!check.step()) return Answer().set("success", kRefused);
+    db_.prepare("DELETE FROM drive_checks WHERE idx = ?1").bind(1, check.integer(0)).run();
+    const int64_t newMoney = accounts_.money(session.account) + *reward;
     db_.prepare("UPDATE accounts SET money = ?1 WHERE idx = ?2")
         .bind(1, newMoney)
         .bind(2, session.account)

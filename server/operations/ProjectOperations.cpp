@@ -17,6 +17,7 @@
 #include "game/app/tables/StaffPersonality.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/app/tables/VehicleRules.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/BeginnersWindow.hpp"
 #include "server/EditionTables.hpp"
 #include "server/FloorProjects.hpp"
@@ -29,8 +30,6 @@ namespace {
 
 using game::ProjectRules;
 
-constexpr int kRefused = 0;
-constexpr int kNotEnough = 2;
 constexpr int64_t kIdle = -1;
 constexpr int64_t kSlotsPerFloor = FloorProjects::SLOTS_PER_FLOOR;
 // Highest stress at which a member still works.
@@ -246,7 +245,7 @@ Answer GameServer::projectStartTime(const Session& session) {
                    form.integer("sum_of_synergy"), session.now);
     if (!terms) return refused();
     Balances balances = balancesOf(db_, session.account);
-    if (balances.money < price) return refused(kNotEnough);
+    if (balances.money < price) return refused(kShort);
     balances.money -= price;
     storeBalances(db_, session.account, balances);
     startProject(db_, session.account, *terms, session.now);
@@ -288,7 +287,7 @@ Answer GameServer::workTogether(const Session& session) {
     }
     if (starts.empty() || form.integer("requireMoney") != total) return refused();
     Balances balances = balancesOf(db_, session.account);
-    if (balances.money < total) return refused(kNotEnough);
+    if (balances.money < total) return refused(kShort);
     balances.money -= total;
     storeBalances(db_, session.account, balances);
     QuestProgress quests(db_, session.edition, session.account);
@@ -341,7 +340,7 @@ Answer GameServer::useCubeForProject(const Session& session) {
     // A client whose clock ran ahead offers too little: it is told the server's time.
     if (*offered < price) return refused().set("serverTimeStamp", session.now);
     Balances balances = balancesOf(db_, session.account);
-    if (balances.cube < price) return refused(kNotEnough);
+    if (balances.cube < price) return refused(kShort);
     balances.cube -= price;
     storeBalances(db_, session.account, balances);
     db_.prepare(

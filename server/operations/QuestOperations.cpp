@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/ListField.hpp"
 #include "server/QuestProgress.hpp"
@@ -14,7 +15,6 @@ namespace {
 constexpr std::array<const char*, game::QuestRules::CHAINS> kChains = {
     "floorQuestInfo", "projectQuestInfo", "staffQuestInfo", "stockQuestInfo", "otherQuestInfo"};
 
-constexpr int kRefused = 0;
 constexpr int kCounted = 1;
 // The quest's events reach the server themselves; a report of one is not needed.
 constexpr int kCountedByServer = 2;

@@ -59,10 +59,7 @@ Answer GameServer::tallowBrookNameChange(const Session& session) {
     if (!name) return Answer().set("success", kNoUsableName);
     if (accounts_.companyNameTaken(session.edition, *name))
         return Answer().set("success", kNameTaken);
-    db_.prepare("UPDATE accounts SET company_name = ?1 WHERE idx = ?2")
-        .bind(1, *name)
-        .bind(2, session.account)
-        .run();
+    accounts_.nameCompany(session.account, *name);
     db_.prepare("DELETE FROM rename_rights WHERE account = ?1").bind(1, session.account).run();
     return Answer().set("success", 1).set("companyName", *name);
 }

@@ -1,12 +1,15 @@
 // Trading on the share market: buying a company's shares at the server's own price within the
 // day's issue (in the trading event for chips and a trade ticket), selling a holding (or every
-// holding of a company) once, the favourites, and the fee of a look at an owner's attendance.
-// Holdings and favourites of normal play and of the trading event stay apart.
+// holding of a company) once, each trade charged the commission its moment's rate asks, the
+// favourites, and the fee of a look at an owner's attendance. Holdings and favourites of normal
+// play and of the trading event stay apart.
 #include <limits>
 #include <string>
 
 #include "game/app/tables/PlayerLevels.hpp"
 #include "game/app/tables/ShareTradeRules.hpp"
+#include "game/app/tables/StockCommission.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/QuestProgress.hpp"
 #include "server/ShareMarket.hpp"
@@ -19,10 +22,7 @@ namespace {
 using Board = ShareMarket::Board;
 using game::ShareTradeRules;
 
-constexpr int kRefused = 0;
-constexpr int kDone = 1;
 // Not enough money; for a favourite, already one or not one.
-constexpr int kShort = 2;
 constexpr int kSuspended = 3;
 constexpr int kBeyondLimit = 4;
 constexpr int kNoTradeTicket = 5;
@@ -83,8 +83,10 @@ Answer buy(Database& db, const Edition& edition, int64_t account, const Form& fo
     if (company->tradeStop || company->trash) return refused(kSuspended);
     const int64_t daily = ShareTradeRules::dailyShares(game::PlayerLevels::levelOf(company->exp));
     if (company->soldToday + amount > daily) return refused(kBeyondLimit);
-    if (company->price > (std::numeric_limits<int64_t>::max)() / amount) return refused(kShort);
-    const int64_t cost = company->price * amount;
+    if (company->price > (std::numeric_limits<int64_t>::max)() / 2 / amount) return refused(kShort);
+    const int64_t shares = company->price * amount;
+    const int64_t commission = game::StockCommission::of(shares, now);
+    const int64_t cost = shares + commission;
 
     Answer answer;
     if (board == Board::Normal) {
@@ -120,13 +122,15 @@ Answer buy(Database& db, const Edition& edition, int64_t account, const Form& fo
         .run();
     QuestProgress(db, edition, account)
         .countStock({game::QuestRules::STOCK_BUY, company->price, amount});
-    return answer.set("success", kDone).set("realStockPrice", company->price);
+    return answer.set("success", kDone)
+        .set("realStockPrice", company->price)
+        .set("commission", commission);
 }
 
 // What a sale pays goes to the money in normal play and to the chips in the event.
-Answer credit(Database& db, int64_t account, Board board, int64_t proceeds) {
+Answer credit(Database& db, int64_t account, Board board, int64_t proceeds, int64_t commission) {
     Answer answer;
-    answer.set("success", kDone).set("sellPrice", proceeds);
+    answer.set("success", kDone).set("sellPrice", proceeds).set("commission", commission);
     if (board == Board::Normal) {
         db.prepare("UPDATE accounts SET money = money + ?1 WHERE idx = ?2")
             .bind(1, proceeds)
@@ -150,7 +154,7 @@ Answer sell(Database& db, const Edition& edition, int64_t account, const Form& f
     // The tutorial's sale goes through for nothing, so that the tutorial can go on.
     if (form.text("sell_stock_id") == kTutorialCompany) {
         QuestProgress(db, edition, account).countStock({game::QuestRules::STOCK_SELL, 0});
-        return credit(db, account, board, 0);
+        return credit(db, account, board, 0, 0);
     }
     ShareMarket market(db, edition, now);
     const auto company = market.company(form.text("sell_stock_id"), board);
@@ -170,7 +174,9 @@ Answer sell(Database& db, const Edition& edition, int64_t account, const Form& f
     if (!held.step() || held.integer(1) == 0) return refused(kRefused);
     const int64_t amount = held.integer(0);
     // A suspended or delisted company's shares go for nothing.
-    const int64_t proceeds = company->tradeStop || company->trash ? 0 : company->price * amount;
+    const int64_t value = company->tradeStop || company->trash ? 0 : company->price * amount;
+    const int64_t commission = game::StockCommission::of(value, now);
+    const int64_t proceeds = value - commission;
 
     db.prepare(
           "DELETE FROM share_holdings WHERE account = ?1 AND board = ?2 AND public_id = ?3 AND "
@@ -182,7 +188,7 @@ Answer sell(Database& db, const Edition& edition, int64_t account, const Form& f
         .bind(5, tradeIdx)
         .run();
     QuestProgress(db, edition, account).countStock({game::QuestRules::STOCK_SELL, proceeds});
-    return credit(db, account, board, proceeds);
+    return credit(db, account, board, proceeds, commission);
 }
 
 Answer registerFavorite(Database& db, const Edition& edition, int64_t account, const Form& form,

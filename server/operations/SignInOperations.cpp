@@ -1,4 +1,5 @@
 // Sign-up and sign-in: the two requests made before there is a session.
+#include "server/BeginnersWindow.hpp"
 #include "server/GameServer.hpp"
 #include "server/RandomTokens.hpp"
 #include "server/SignUpRules.hpp"
@@ -54,6 +55,7 @@ Answer GameServer::signUp(const Form& form) {
         if (accounts_.idTaken(edition, id)) return refused(kSignUpIdTaken);
         if (accounts_.companyNameTaken(edition, *company)) return refused(kSignUpCompanyTaken);
         idx = accounts_.found({edition, id, hash, *company, *ceo, appType, key, now()});
+        BeginnersWindow::open(db_, idx, now());
         tx.commit();
     }
     passwords_.remember(idx, password);
@@ -77,7 +79,8 @@ Answer GameServer::signIn(const Form& form) {
         hasher_.verifyNothing(password);
         return refused(kSignInWrongIdOrPassword);
     }
-    if (!passwords_.passes(record->idx, record->passwordHash, password, PasswordGate::Use::SignIn))
+    if (!passwords_.passes(record->idx, record->passwordHash, password, PasswordGate::Use::SignIn,
+                           form.text(Form::kSource)))
         return refused(kSignInWrongIdOrPassword);
 
     // A new key for this device; every earlier session of the account is superseded.

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/app/tables/StaffRules.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/EditionTables.hpp"
 #include "server/FloorProjects.hpp"
 #include "server/GameServer.hpp"
@@ -14,9 +15,6 @@ namespace {
 
 using game::StaffRules;
 
-constexpr int kDone = 1;
-constexpr int kRefused = 0;
-constexpr int kNotEnoughMoney = 2;
 // What a promotion earns, as its congratulation tells.
 constexpr int64_t kPromotionFame = 20;
 
@@ -48,7 +46,7 @@ Answer GameServer::promoteStaff(const Session& session) {
     if (!balances.step()) return Answer().set("success", kRefused);
     const int64_t money = balances.integer(0);
     const int64_t fame = balances.integer(1) + kPromotionFame;
-    if (money < StaffRules::PROMOTION_PRICE) return Answer().set("success", kNotEnoughMoney);
+    if (money < StaffRules::PROMOTION_PRICE) return Answer().set("success", kShort);
 
     slots.setRank(*slot, newRank);
     db_.prepare("UPDATE accounts SET money = ?1, fame = ?2 WHERE idx = ?3")

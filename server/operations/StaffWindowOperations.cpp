@@ -7,6 +7,7 @@
 #include "game/app/tables/EducationHold.hpp"
 #include "game/app/tables/RecruitChannels.hpp"
 #include "game/app/tables/StaffRules.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
 #include "server/QuestProgress.hpp"
@@ -18,10 +19,6 @@ namespace server {
 namespace {
 
 using game::StaffRules;
-
-constexpr int kDone = 1;
-constexpr int kRefused = 0;
-constexpr int kNotEnough = 2;
 
 // Recruiting: no free slot, then what ran short, then a channel or price the table lacks.
 constexpr int kNoFreeSlot = 0;
@@ -98,7 +95,7 @@ Answer GameServer::allStaffVacation(const Session& session) {
     const int64_t price = StaffRules::ALL_VACATION_SALARY_FACTOR * slots.salarySum();
     if (session.form.integer("required_money") != price) return Answer().set("success", kRefused);
     Balances balances = balancesOf(db_, session.account);
-    if (balances.money < price) return Answer().set("success", kNotEnough);
+    if (balances.money < price) return Answer().set("success", kShort);
     slots.restEveryone();
     balances.money -= price;
     storeBalances(db_, session.account, balances);
@@ -112,7 +109,7 @@ Answer GameServer::buyStaffBox(const Session& session) {
     if (session.form.integer("required_cube_num") != StaffRules::STAFF_BOX_CUBES)
         return Answer().set("success", kRefused);
     Balances balances = balancesOf(db_, session.account);
-    if (balances.cube < StaffRules::STAFF_BOX_CUBES) return Answer().set("success", kNotEnough);
+    if (balances.cube < StaffRules::STAFF_BOX_CUBES) return Answer().set("success", kShort);
     balances.cube -= StaffRules::STAFF_BOX_CUBES;
     storeBalances(db_, session.account, balances);
     auto boxes = db_.prepare("SELECT add_staff_box FROM accounts WHERE idx = ?1");

@@ -52,7 +52,7 @@ Answer allList(Database& db, const Edition& edition, int64_t account, int64_t no
     ShareMarket market(db, edition, now);
     const auto favorites = market.favorites(account, board);
     Columns c;
-    for (const auto& company : market.companies(account, board)) {
+    for (const auto& company : market.companies(account, board, ShareMarket::LISTED)) {
         addCompany(c, company);
         c.add("registeredFavoriteId", favorites.count(company.publicId) ? "1" : "0");
     }

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "game/app/tables/StoreOffers.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 
 namespace server {
@@ -16,7 +17,6 @@ namespace {
 using game::StoreOffer;
 using game::StoreOffers;
 
-constexpr int kRefused = 0;
 constexpr int kNotEnoughCubes = 2;
 constexpr int kBuyLimitReached = 3;
 

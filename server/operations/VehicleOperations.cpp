@@ -1,6 +1,7 @@
 // The player's vehicles: bought for the price the vehicle table fixes, and the vehicle in use
 // as the garage reports it when the player leaves it.
 #include "game/app/tables/VehicleRules.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
 
@@ -10,9 +11,7 @@ namespace {
 
 using game::VehicleRules;
 
-constexpr int kRefused = 0;
 constexpr int kBought = 1;
-constexpr int kNotEnough = 2;
 constexpr int kAlreadyOwned = 3;
 
 }  // namespace
@@ -65,7 +64,7 @@ Answer GameServer::buyVehicle(const Session& session, const char* claimField, bo
     int64_t money = balance.integer(0);
     int64_t cube = balance.integer(1);
     int64_t& paidFrom = byCube ? cube : money;
-    if (paidFrom < price.amount) return Answer().set("success", kNotEnough);
+    if (paidFrom < price.amount) return Answer().set("success", kShort);
     paidFrom -= price.amount;
     db_.prepare("UPDATE accounts SET money = ?1, cube = ?2 WHERE idx = ?3")
         .bind(1, money)

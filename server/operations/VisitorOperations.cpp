@@ -1,12 +1,14 @@
 // Money the player earns by tapping on the tower: the bonus of mended desks, reported in
 // batches, and the reward of a tap on a visiting spy or reporter. The client works each amount
-// out from the player's level; the server checks it against the same rule and bounds what one
-// period, or one visit it has seen, can pay, so a forged or replayed claim earns nothing.
+// out from the player's level and the account's seed; the server bounds what one period can
+// pay and pays each visit's taps from its own roll, so a forged or replayed claim earns nothing.
 #include <algorithm>
 #include <optional>
 
+#include "game/app/tables/DeskIncidents.hpp"
 #include "game/app/tables/PlayerLevels.hpp"
 #include "game/app/tables/VisitorRules.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/CappedClaim.hpp"
 #include "server/GameServer.hpp"
 #include "server/VisitorVisits.hpp"
@@ -15,13 +17,9 @@ namespace server {
 
 namespace {
 
-constexpr int kRefused = 0;
-
-// Desk bonuses: each mend pays at most two levels' worth; the tick breaks a computer and puts a
-// sleeper down at most once a second each, and the desks already marked can be mended at once.
+// Desk bonuses: each mend pays at most two levels' worth; a period pays for what the tick's
+// rolls can mark in it, and for the desks marked before it, which can be mended at once.
 constexpr int64_t kDeskPeriod = 60;
-constexpr int64_t kIncidentsPerDeskPeriod = 2 * kDeskPeriod;
-constexpr int64_t kMarksPerFloor = 8;
 
 struct Period {
     int64_t paid = 0;
@@ -88,31 +86,33 @@ Answer pay(Database& db, int64_t account, const char* kind, int64_t now, const P
 Answer GameServer::bonusCoin(const Session& session) {
     const auto coins = session.form.integer("coin_num");
     if (!coins) return Answer().set("success", kRefused);
-    const int64_t level = levelOf(db_, session.account);
-    const int64_t cap =
-        (kIncidentsPerDeskPeriod + kMarksPerFloor * openFloors(db_, session.account)) * 2 * level;
+    const int32_t level = levelOf(db_, session.account);
+    const auto floors = static_cast<int32_t>(openFloors(db_, session.account));
+    const int64_t cap = (game::DeskIncidents::mostIncidents(floors, kDeskPeriod) +
+                         game::DeskIncidents::MARKS_PER_FLOOR * int64_t{floors}) *
+                        game::DeskIncidents::mostPerMend(level);
     const Period period = currentPeriod(db_, session.account, "desk", session.now, kDeskPeriod);
     if (!fitsUnderCap(*coins, period.paid, cap)) return Answer().set("success", kRefused);
     return pay(db_, session.account, "desk", session.now, period, *coins);
 }
 
-// One tap on a spy or a reporter: int(r x level / 20) for r from 30 to 69, on a visit the
-// server's roll of the account's seed brought, ten taps a visit at most.
+// One tap on a spy or a reporter, on a visit the server's roll of the account's seed brought,
+// ten taps a visit at most. Each tap pays what the same seed rolls for it, int(r x level / 20)
+// for r from 30 to 69, whatever the game claimed; the answer tells the game what was paid.
 Answer GameServer::rewardByAttackSpy(const Session& session) {
-    const auto reward = session.form.integer("reward_money");
     const auto visitor = game::VisitorRules::named(session.form.text("visitor"));
     const auto appearedAt = session.form.integer("appeared_at");
-    const int32_t level = levelOf(db_, session.account);
-    if (!reward || !visitor || !appearedAt || *reward < game::VisitorRules::leastTapReward(level) ||
-        *reward > game::VisitorRules::mostTapReward(level))
-        return Answer().set("success", kRefused);
-    if (!VisitorVisits::takeTap(db_, session.account, *visitor, *appearedAt,
-                                static_cast<int32_t>(openFloors(db_, session.account)),
-                                session.now))
-        return Answer().set("success", kRefused);
-    const auto newMoney = payMoney(db_, session.account, *reward);
+    if (!visitor || !appearedAt) return Answer().set("success", kRefused);
+    const auto tap =
+        VisitorVisits::takeTap(db_, session.account, *visitor, *appearedAt,
+                               static_cast<int32_t>(openFloors(db_, session.account)), session.now);
+    if (!tap) return Answer().set("success", kRefused);
+    const int64_t reward =
+        game::VisitorRules::tapReward(VisitorVisits::seedOf(db_, session.account), *visitor,
+                                      *appearedAt, *tap, levelOf(db_, session.account));
+    const auto newMoney = payMoney(db_, session.account, reward);
     if (!newMoney) return Answer().set("success", kRefused);
-    return Answer().set("success", 1).set("gamerMoney", *newMoney);
+    return Answer().set("success", 1).set("gamerMoney", *newMoney).set("reward_money", reward);
 }
 
 }  // namespace server

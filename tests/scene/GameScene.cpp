@@ -197,6 +197,11 @@ bool GameScene::returningPlayer(
         server::Database db((dataFolder_ / "server.db").string());
         auto account = db.prepare("SELECT idx FROM accounts WHERE gamer_id = 'returner1'");
         if (!account.step()) return false;
+        // Past the beginner's road, he comes back after his beginner's hour.
+        if (!beginnersRoad_)
+            db.prepare("UPDATE beginners_wings SET start_time = 0 WHERE account = ?1")
+                .bind(1, account.integer(0))
+                .run();
         seed(db, account.integer(0));
     }
     relaunch(language);

@@ -78,6 +78,63 @@ TEST_F(BankProducts, ALoanLendsItsRowAndIsRepaidOnceAtItsRow) {
     EXPECT_EQ(start("1", "600").at("success"), "1");
 }
 
+TEST_F(BankProducts, AnOverdueLoanIsRepaidWithItsShareOfTheIncomeSinceItFellDue) {
+    struct Case {
+        const char* what;
+        int64_t incomeBeforeDue, incomeAfterDue;
+        bool reported;
+        int64_t interest;
+    };
+    // Level 1 asks 1 % of every income; income before the term's end is free of it, unless the
+    // end was never reported, when the share counts from the loan's start.
+    for (const Case c : {Case{"repaid in its term", 40'000, 0, false, 0},
+                         Case{"overdue, reported", 40'000, 12'345, true, 123},
+                         Case{"overdue, nothing came in", 40'000, 0, true, 0},
+                         Case{"overdue, never reported", 40'000, 10'000, false, 500}}) {
+        login = newAccount(std::string("b") + std::to_string(c.incomeAfterDue) +
+                               (c.reported ? "r" : "n") + std::to_string(c.interest),
+                           "ja");
+        ASSERT_EQ(start("1", "500").at("success"), "1") << c.what;
+        sql("UPDATE accounts SET money = money + ?2 WHERE gamer_id = ?1", c.incomeBeforeDue);
+        if (c.incomeAfterDue > 0 || c.reported) clock.advance(14'400);
+        if (c.reported) {
+            ASSERT_EQ(report("1").at("success"), "1") << c.what;
+        }
+        sql("UPDATE accounts SET money = money + ?2 WHERE gamer_id = ?1", c.incomeAfterDue);
+        const int64_t before = balance("money");
+        const Fields repaid =
+            signedCall("bank_product_repay", login, {{"product_num", "1"}, {"payment", "515"}});
+        ASSERT_EQ(repaid.at("success"), "1") << c.what;
+        EXPECT_EQ(repaid.at("extraInterest"), std::to_string(c.interest)) << c.what;
+        EXPECT_EQ(repaid.at("gamerMoney"), std::to_string(before - 515 - c.interest)) << c.what;
+        EXPECT_EQ(balance("money"), before - 515 - c.interest) << c.what;
+        // Repaid once: the loan is free at the next level, and a replay pays nothing back.
+        EXPECT_EQ(
+            signedCall("bank_product_repay", login, {{"product_num", "1"}, {"payment", "515"}})
+                .at("success"),
+            "0")
+            << c.what;
+    }
+}
+
+TEST_F(BankProducts, AnOverdueLoanWithoutMoneyForItsInterestIsNotRepaid) {
+    ASSERT_EQ(start("1", "500").at("success"), "1");
+    clock.advance(14'400);
+    ASSERT_EQ(report("1").at("success"), "1");
+    sql("UPDATE accounts SET money = money + ?2 WHERE gamer_id = ?1", 100'000);
+    // 1 % of 100,000: 1,000 on top of 515.
+    sql("UPDATE accounts SET money = ?2 WHERE gamer_id = ?1", 1'514);
+    EXPECT_EQ(signedCall("bank_product_repay", login, {{"product_num", "1"}, {"payment", "515"}})
+                  .at("success"),
+              "2");
+    EXPECT_EQ(balance("money"), 1'514);
+    sql("UPDATE accounts SET money = ?2 WHERE gamer_id = ?1", 1'515);
+    const Fields repaid =
+        signedCall("bank_product_repay", login, {{"product_num", "1"}, {"payment", "515"}});
+    EXPECT_EQ(repaid.at("success"), "1");
+    EXPECT_EQ(repaid.at("gamerMoney"), "0");
+}
+
 TEST_F(BankProducts, ADepositPaysOutOnceAfterItsTerm) {
     sql("UPDATE accounts SET money = ?2 WHERE gamer_id = ?1", 599);
     EXPECT_EQ(start("2", "600").at("success"), "2");

@@ -1,5 +1,6 @@
-// The beginner's hour on the server: it opens once per account when the game says so, and only
-// a floor's first project started inside it runs a fifth of its time, a time fixed at the start.
+// The beginner's hour on the server: it opens once per account when the company is founded,
+// and only a floor's first project started inside it runs a fifth of its time, a time fixed at
+// the start.
 #include <atomic>
 #include <set>
 #include <string>
@@ -141,19 +142,23 @@ TEST_F(BeginnersWings, StartingEveryFloorAtOnceShortensEachFloorsFirstProject) {
 TEST_F(BeginnersWings, StartsOutsideTheHourRunTheFullTime) {
     struct Case {
         const char* what;
-        bool opened;
-        int64_t startAfterOpening;  // seconds after the hour opened
+        bool askedAtSignUp;
+        int64_t startAfterSignUp;
         int32_t ratio;
     };
+    // The hour runs from the sign-up, whenever the game first asks about it.
     for (const Case& c :
-         {Case{"no hour", false, 0, 1}, Case{"the first second", true, 0, 5},
+         {Case{"never asked", false, 0, 5}, Case{"the first second", true, 0, 5},
           Case{"the last second", true, kHour - 1, 5}, Case{"the hour's end", true, kHour, 1},
-          Case{"a day later", true, 86400, 1}}) {
-        login = newAccount(
-            std::string("late") + std::to_string(c.startAfterOpening) + (c.opened ? "o" : "n"),
-            "ja");
-        if (c.opened) wingsEnd();
-        clock.advance(c.startAfterOpening);
+          Case{"a day later", true, 86400, 1},
+          Case{"first asked a month later", false, 30 * 86400, 1}}) {
+        login = newAccount(std::string("late") + std::to_string(c.startAfterSignUp) +
+                               (c.askedAtSignUp ? "o" : "n"),
+                           "ja");
+        if (c.askedAtSignUp) wingsEnd();
+        clock.advance(c.startAfterSignUp);
+        if (!c.askedAtSignUp && c.startAfterSignUp > 0)
+            EXPECT_EQ(wingsEnd(), clock.epochSeconds() - c.startAfterSignUp + kHour) << c.what;
         const Fields started = start(kFloor1Slot1);
         ASSERT_EQ(started.at("success"), "1") << c.what;
         EXPECT_EQ(started.at("projectTimeBonusRatio"), std::to_string(c.ratio)) << c.what;
@@ -162,15 +167,15 @@ TEST_F(BeginnersWings, StartsOutsideTheHourRunTheFullTime) {
 }
 
 TEST_F(BeginnersWings, AProjectKeepsTheTimeItWasStartedWith) {
-    // Started before the hour opens: the hour does not shorten it afterwards.
-    ASSERT_EQ(start(kFloor1Slot1).at("projectTimeBonusRatio"), "1");
+    // Started in the hour: the short time it was given holds.
+    ASSERT_EQ(start(kFloor1Slot1).at("projectTimeBonusRatio"), "5");
     wingsEnd();
-    EXPECT_EQ(signedCall("load", login).at("projTimeBonusRatio1"), "1");
-    expectDueAfter(kFloor1Slot1, fullTime(kFloor1Slot1), "started before the hour");
+    EXPECT_EQ(signedCall("load", login).at("projTimeBonusRatio1"), "5");
+    expectDueAfter(kFloor1Slot1, fullTime(kFloor1Slot1) / 5, "started in the hour");
 
     // Started in the hour's last minute: its short time outlasts the hour.
     openFloorTwo();
-    clock.advance(kHour - 60 - fullTime(kFloor1Slot1));
+    clock.advance(kHour - 60 - fullTime(kFloor1Slot1) / 5);
     ASSERT_EQ(start(kFloor2Slot1).at("projectTimeBonusRatio"), "5");
     clock.advance(120);
     EXPECT_EQ(signedCall("load", login).at("projTimeBonusRatio4"), "5");
@@ -230,9 +235,16 @@ TEST_F(BeginnersWings, AnAccountFromBeforeTheHourWasKeptHadItLongAgo) {
     server.reset();
     {
         server::Database db(folder.file("game.db").string());
+        // Back before the step that kept the hours, and the one after it.
+        db.execute("DROP INDEX accounts_company_key");
+        db.execute("ALTER TABLE accounts DROP COLUMN company_key");
+        db.execute("DROP TRIGGER accounts_income");
+        db.execute("ALTER TABLE accounts DROP COLUMN income");
+        db.execute("ALTER TABLE bank_products DROP COLUMN income_mark");
+        db.execute("DROP TABLE server_secrets");
         db.execute("DROP TABLE beginners_wings");
         db.execute("ALTER TABLE project_terms DROP COLUMN time_bonus_ratio");
-        db.execute(("PRAGMA user_version = " + std::to_string(server::Schema::latestVersion() - 1))
+        db.execute(("PRAGMA user_version = " + std::to_string(server::Schema::latestVersion() - 2))
                        .c_str());
     }
     restart();

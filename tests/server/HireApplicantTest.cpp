@@ -73,6 +73,34 @@ TEST_F(HireApplicant, ClaimsTheTableDoesNotBackChangeNothing) {
     EXPECT_EQ(after.at("collectBook1"), before.at("collectBook1"));
 }
 
+TEST_F(HireApplicant, TheLobbyTakesOnlyTheApplicantsItsLevelBrings) {
+    struct Case {
+        int64_t lobbyLevel;
+        const char* id;
+        const char* cost;
+        const char* success;
+    };
+    // Below the top level grades 1 and 2 wait; at the top 3 as well and the special applicant's
+    // 4. The trade shop's own members never come to the lobby, at any price.
+    for (const Case c : {Case{0, "3002", "5000", "3"}, Case{0, "4002", "100000", "3"},
+                         Case{1, "3002", "5000", "3"}, Case{0, "2002", "800", "1"},
+                         Case{2, "3002", "5000", "1"}, Case{2, "4002", "100000", "1"},
+                         Case{2, "3098", "5000", "3"}, Case{2, "4094", "100000", "3"},
+                         Case{2, "4095", "100000", "3"}, Case{0, "3098", "800", "3"},
+                         Case{2, "4099", "100000", "3"}, Case{2, "5002", "100000", "3"}}) {
+        const std::string name = std::to_string(c.lobbyLevel) + " " + c.id;
+        const Login login = newAccount("lobby" + std::to_string(c.lobbyLevel) + c.id);
+        setMoney(login, 1'000'000);
+        if (c.lobbyLevel > 0)
+            sql("INSERT INTO floor_upgrades (account, floor, level, start_time, complete) "
+                "SELECT idx, 0, ?2, -1, 1 FROM accounts WHERE gamer_id = ?1",
+                login, c.lobbyLevel);
+        EXPECT_EQ(hire(login, c.id, c.cost).at("success"), c.success) << name;
+        const Fields state = signedCall("load", login);
+        EXPECT_EQ(state.at("staffId2"), std::string(c.success) == "1" ? c.id : "") << name;
+    }
+}
+
 TEST_F(HireApplicant, AFullListOrTooLittleMoneyRefuses) {
     const Login login = newAccount("grower");
     setMoney(login, 199);

@@ -104,7 +104,9 @@ TEST_P(Load, ReturningAccountFindsItsStateOnALaterDay) {
     Fields second = signedCall("load", later);
 
     EXPECT_EQ(second.at("serverTimeStamp"), std::to_string(clock.epochSeconds()));
-    for (const char* moving : {"serverTimeStamp", "recentStockChangeTime"}) {
+    // The founder's salary of the three days is billed at the load.
+    EXPECT_EQ(std::stoll(second.at("money")), std::stoll(first.at("money")) - 3 * 5);
+    for (const char* moving : {"serverTimeStamp", "recentStockChangeTime", "money"}) {
         first.erase(moving);
         second.erase(moving);
     }
@@ -165,7 +167,9 @@ TEST_F(LoadOfAPlayedAccount, EveryRecordLandsInItsField) {
         run("INSERT INTO staff_book VALUES (?1, 2005)", {idx});
         run("INSERT INTO quests VALUES (?1, 1, 0, -1)", {idx});
         run("INSERT INTO quests VALUES (?1, 1, 1, 3)", {idx});
-        run("INSERT INTO bank_products VALUES (?1, 2, 5, 1799900000, 1)", {idx});
+        run("INSERT INTO bank_products (account, kind, level, start_time, complete) VALUES (?1, 2, "
+            "5, 1799900000, 1)",
+            {idx});
     }
     restart();
     const Fields a = signedCall("load", login);

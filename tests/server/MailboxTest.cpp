@@ -103,6 +103,25 @@ TEST_F(MailboxServer, TheSalaryBillIsTheServersSumOfItsStaffOnceADay) {
     EXPECT_EQ(column("messageIndexList").size(), 2u);
 }
 
+TEST_F(MailboxServer, EveryDayTheStaffWorkedIsBilledOnceWhereverTheGameLooks) {
+    hire(1, 1200);
+    hire(2, 600 * 60);
+    sql("UPDATE accounts SET money = ?1 WHERE gamer_id = ?2", 10000);
+    // Three and a half days away, and a game that never asks for its mail: the load bills the
+    // three whole days.
+    clock.advance(3 * 86400 + 43200);
+    EXPECT_EQ(signedCall("load", login).at("money"), std::to_string(10000 - 3 * 270));
+    EXPECT_EQ(column("amountList"), (std::vector<std::string>{"810"}));
+    // Each day once: neither a second load nor the mail check bills them again.
+    EXPECT_EQ(signedCall("load", login).at("money"), "9190");
+    EXPECT_EQ(salary("270").at("gamerMoney"), "9190");
+    // The half day left over counts toward the next bill.
+    clock.advance(43200);
+    EXPECT_EQ(salary("0").at("gamerMoney"), "8920");
+    EXPECT_EQ(signedCall("load", login).at("money"), "8920");
+    EXPECT_EQ(column("messageIndexList").size(), 2u);
+}
+
 TEST_F(MailboxServer, AGiftIsTakenOnceAndPaysItsOwnGoods) {
     struct Case {
         const char* type;

@@ -24,8 +24,9 @@ public:
 
 class Gate : public ::testing::Test {
 protected:
-    bool passes(const char* password, Use use, int64_t account = 1) {
-        return gate.passes(account, stored, password, use);
+    bool passes(const char* password, Use use, int64_t account = 1,
+                const char* source = "guesser") {
+        return gate.passes(account, stored, password, use, source);
     }
     platform::runtime::ManualClock clock;
     CountingHasher hasher;
@@ -80,6 +81,24 @@ TEST_F(Gate, APlayerInGameKeepsPlayingWhileHisAccountIsClosed) {
     EXPECT_TRUE(passes("right", Use::Session));
     EXPECT_FALSE(passes("guess", Use::Session));
     EXPECT_FALSE(passes("right", Use::SignIn));
+}
+
+TEST_F(Gate, TheOwnerSignsInFromHisOwnPlaceWhileTheGuesserWaits) {
+    // Six wrong passwords from one place, then a guess a second for ten minutes.
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(passes("guess", Use::SignIn));
+    int checked = 0;
+    for (int second = 0; second < 600; ++second) {
+        const int before = hasher.checks;
+        EXPECT_FALSE(passes("guess", Use::SignIn));
+        checked += hasher.checks - before;
+        // The owner, from his own device, gets in at any moment of it.
+        if (second % 100 == 0) {
+            EXPECT_TRUE(passes("right", Use::SignIn, 1, "owner")) << second;
+        }
+        clock.advance(1);
+    }
+    // The guesser's checks double their waits up to five minutes: a handful in ten minutes.
+    EXPECT_LE(checked, 9);
 }
 
 }  // namespace

@@ -22,7 +22,11 @@ constexpr const char* kFounderSynergy = "10";
 
 class ProjectCycle : public ServerHarness {
 protected:
-    void SetUp() override { login = newAccount("builder", "ja"); }
+    void SetUp() override {
+        login = newAccount("builder", "ja");
+        // A player past the beginner's hour, whose projects run their whole time.
+        sql("UPDATE beginners_wings SET start_time = 0");
+    }
 
     int64_t account() const { return std::stoll(login.gamerIdx); }
     void seat(int64_t slot, int64_t staffId, int64_t floor, int64_t room, int64_t stress = 0,

@@ -115,4 +115,12 @@ void ServerHarness::sql(const std::string& text, std::initializer_list<int64_t> 
     st.run();
 }
 
+int64_t ServerHarness::sqlNumber(const std::string& text, std::initializer_list<int64_t> values) {
+    server::Database db(folder.file("game.db").string());
+    auto st = db.prepare(text);
+    int i = 1;
+    for (const int64_t v : values) st.bind(i++, v);
+    return st.step() ? st.integer(0) : -1;
+}
+
 }  // namespace server_test

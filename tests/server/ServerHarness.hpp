@@ -70,6 +70,8 @@ protected:
 
     // Runs a statement on the server's database with its whole-number parameters in order.
     void sql(const std::string& text, std::initializer_list<int64_t> values = {});
+    // The first column of the first row a query gives, -1 for no row.
+    int64_t sqlNumber(const std::string& text, std::initializer_list<int64_t> values = {});
 
     TempFolder folder;
     platform::runtime::ManualClock clock{1'800'000'000};

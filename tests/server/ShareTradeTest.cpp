@@ -2,12 +2,14 @@
 // price within the day's issue, a sale sells only the caller's holding and only once, the
 // favourites answer by their codes, and a look at an owner's attendance costs fame once a day.
 #include <atomic>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "game/app/tables/PlayerLevels.hpp"
 #include "game/app/tables/ShareTradeRules.hpp"
+#include "game/app/tables/StockCommission.hpp"
 #include "server/Database.hpp"
 #include "tests/server/ServerHarness.hpp"
 
@@ -27,6 +29,8 @@ protected:
         auto st = db().prepare(sql);
         return st.step() ? st.integer(0) : -1;
     }
+    // The commission on a trade of `amount` now.
+    int64_t fee(int64_t amount) { return game::StockCommission::of(amount, clock.epochSeconds()); }
     void setMoney(const Login& login, int64_t money) {
         db().prepare("UPDATE accounts SET money = ?1 WHERE gamer_id = ?2")
             .bind(1, money)
@@ -83,9 +87,10 @@ TEST_F(ShareTrade, APurchaseCostsTheServersPriceAndAForgedOrRefusedOneChangesNot
     const Fields bought = buy(me, kHouse, "10");
     ASSERT_EQ(bought.at("success"), "1");
     EXPECT_EQ(bought.at("realStockPrice"), std::to_string(at));
-    EXPECT_EQ(bought.at("gamerMoney"), std::to_string(1'000'000 - 10 * at));
-    EXPECT_EQ(money(me), 1'000'000 - 10 * at);
-    EXPECT_EQ(value("SELECT bought_price FROM share_holdings"), 10 * at);
+    EXPECT_EQ(bought.at("commission"), std::to_string(fee(10 * at)));
+    EXPECT_EQ(bought.at("gamerMoney"), std::to_string(1'000'000 - 10 * at - fee(10 * at)));
+    EXPECT_EQ(money(me), 1'000'000 - 10 * at - fee(10 * at));
+    EXPECT_EQ(value("SELECT bought_price FROM share_holdings"), 10 * at + fee(10 * at));
 
     struct Refusal {
         std::string company, amount, code;
@@ -137,6 +142,45 @@ TEST_F(ShareTrade, TheDayIssueIsTheServersOwnCountAcrossBuyersAndStartsAfreshThe
     EXPECT_EQ(buy(me, kHouse, "50").at("success"), "1") << "a new day, a new issue";
 }
 
+TEST_F(ShareTrade, EveryTradeIsChargedTheCommissionTheMarketShowsAtItsMoment) {
+    const Login me = newAccount("payer");
+    setMoney(me, 1'000'000'000);
+    // The harness's clock starts on a Friday, 08:00 in the zone the server reads it in.
+    std::tm local{};
+    const std::time_t start = clock.epochSeconds();
+    ASSERT_TRUE(localtime_r(&start, &local));
+    const int64_t midnight =
+        clock.epochSeconds() - local.tm_hour * 3600 - local.tm_min * 60 - local.tm_sec;
+    struct Moment {
+        const char* when;
+        int64_t fromMidnight;
+        int64_t percent;
+    };
+    // Friday 17:59 and 18:00, Saturday 09:00, Monday 09:00; each moment later than the last.
+    int64_t paidIn = 0, paidOut = 0;
+    for (const Moment m :
+         {Moment{"a weekday's working hours", 17 * 3600 + 59 * 60, 3},
+          Moment{"a weekday's evening", 18 * 3600, 1}, Moment{"the weekend", 86400 + 9 * 3600, 1},
+          Moment{"the next weekday", 3 * 86400 + 9 * 3600, 3}}) {
+        clock.advance(static_cast<double>(midnight + m.fromMidnight - clock.epochSeconds()));
+        ASSERT_EQ(game::StockCommission::rate(clock.epochSeconds()), m.percent) << m.when;
+        const int64_t at = std::stoll(price(me, kHouse));
+        const int64_t before = money(me);
+        const Fields bought = buy(me, kHouse, "50");
+        ASSERT_EQ(bought.at("success"), "1") << m.when;
+        const int64_t buyFee = 50 * at / 100 * m.percent + 50 * at % 100 * m.percent / 100;
+        EXPECT_EQ(bought.at("commission"), std::to_string(buyFee)) << m.when;
+        EXPECT_EQ(money(me), before - 50 * at - buyFee) << m.when;
+        const Fields sold = sell(me, "all", kHouse, 0);
+        ASSERT_EQ(sold.at("success"), "1") << m.when;
+        EXPECT_EQ(sold.at("commission"), std::to_string(buyFee)) << m.when;
+        EXPECT_EQ(money(me), before - 2 * buyFee) << m.when;
+        paidIn += buyFee;
+        paidOut += buyFee;
+    }
+    EXPECT_EQ(money(me), 1'000'000'000 - paidIn - paidOut);
+}
+
 TEST_F(ShareTrade, ASaleSellsOnlyTheCallersHoldingOnceAtTheServersPrice) {
     const Login me = newAccount("seller");
     const Login thief = newAccount("thief");
@@ -162,10 +206,11 @@ TEST_F(ShareTrade, ASaleSellsOnlyTheCallersHoldingOnceAtTheServersPrice) {
 
     const Fields sold = sell(me, "each", kHouse, first);
     ASSERT_EQ(sold.at("success"), "1");
-    EXPECT_EQ(sold.at("sellPrice"), std::to_string(10 * at));
-    EXPECT_EQ(sold.at("gamerMoney"), std::to_string(before + 10 * at));
+    EXPECT_EQ(sold.at("sellPrice"), std::to_string(10 * at - fee(10 * at)));
+    EXPECT_EQ(sold.at("commission"), std::to_string(fee(10 * at)));
+    EXPECT_EQ(sold.at("gamerMoney"), std::to_string(before + 10 * at - fee(10 * at)));
     EXPECT_EQ(sell(me, "each", kHouse, first).at("success"), "0") << "a replay sells nothing";
-    EXPECT_EQ(money(me), before + 10 * at);
+    EXPECT_EQ(money(me), before + 10 * at - fee(10 * at));
     EXPECT_EQ(
         value("SELECT COUNT(*) FROM share_holdings WHERE trade_idx = " + std::to_string(second)),
         1);
@@ -212,7 +257,7 @@ TEST_F(ShareTrade, FiftyParallelSalesOfOneHoldingSellItOnce) {
         });
     for (auto& s : sales) s.join();
     EXPECT_EQ(sold, 1);
-    EXPECT_EQ(money(me), before + 50 * at);
+    EXPECT_EQ(money(me), before + 50 * at - fee(50 * at));
 }
 
 TEST_F(ShareTrade, TheEventTradesForChipsAndATicketAPurchaseAndNeverTouchesTheMoney) {
@@ -232,11 +277,12 @@ TEST_F(ShareTrade, TheEventTradesForChipsAndATicketAPurchaseAndNeverTouchesTheMo
                           {{"buy_stock_id", kHouse}, {"buy_amount", amount}});
     };
     const int64_t at = std::stoll(price(me, kHouse));
-    wallet(10 * at - 1, 3);
+    const int64_t cost = 10 * at + fee(10 * at);
+    wallet(cost - 1, 3);
     EXPECT_EQ(buyInEvent("10").at("success"), "2") << "one chip short";
-    wallet(10 * at, 0);
+    wallet(cost, 0);
     EXPECT_EQ(buyInEvent("10").at("success"), "5") << "no ticket";
-    wallet(10 * at + 7, 2);
+    wallet(cost + 7, 2);
     const Fields bought = buyInEvent("10");
     ASSERT_EQ(bought.at("success"), "1");
     EXPECT_EQ(bought.at("gamerChip"), "7");
@@ -250,7 +296,7 @@ TEST_F(ShareTrade, TheEventTradesForChipsAndATicketAPurchaseAndNeverTouchesTheMo
         signedCall("simulation_sell_stock", me,
                    {{"sell_type", "all"}, {"sell_stock_id", kHouse}, {"trade_idx", "0"}});
     ASSERT_EQ(sold.at("success"), "1");
-    EXPECT_EQ(sold.at("gamerChip"), std::to_string(10 * at + 7));
+    EXPECT_EQ(sold.at("gamerChip"), std::to_string(10 * at - fee(10 * at) + 7));
     EXPECT_EQ(money(me), 1'000'000);
 }
 
@@ -263,7 +309,8 @@ TEST_F(ShareTrade, TheEventMarketTradesUpToItsClosingSecondByTheServersClock) {
     auto buyInEvent = [&] {
         const Fields a = signedCall("simulation_buy_stock_limit", me,
                                     {{"buy_stock_id", kHouse}, {"buy_amount", "1"}});
-        if (a.at("success") == "1") paid += std::stoll(a.at("realStockPrice"));
+        if (a.at("success") == "1")
+            paid += std::stoll(a.at("realStockPrice")) + std::stoll(a.at("commission"));
         return a.at("success");
     };
     auto sellInEvent = [&] {

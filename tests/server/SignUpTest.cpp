@@ -134,5 +134,39 @@ TEST_F(SignIn, KeysAreFreshAndNeverZeroOr4444) {
     EXPECT_EQ(keys.size(), 40u);
 }
 
+TEST_F(SignUp, ALookalikeOfATakenCompanyNameIsTaken) {
+    struct Pair {
+        const char* what;
+        const char* taken;
+        const char* lookalike;
+    };
+    // Compared case-folded and in compatibility form: a digraph is the letters it joins, a
+    // compatibility ideograph the ideograph it stands for.
+    const Pair pairs[] = {
+        {"another case", "Victim", "victim"},
+        {"all capitals", "Brook", "BROOK"},
+        {"the katakana digraph", "\u30b3\u30c8\u5546\u4e8b", "\u30ff\u5546\u4e8b"},
+        {"the hiragana digraph", "\u3088\u308a\u5c4b", "\u309f\u5c4b"},
+        {"a compatibility ideograph", "\u8c48\u5546\u4f1a", "\uf900\u5546\u4f1a"},
+    };
+    int n = 0;
+    for (const Pair& p : pairs) {
+        const std::string first = "first" + std::to_string(n),
+                          second = "second" + std::to_string(n);
+        ++n;
+        ASSERT_EQ(signUp(first, "pw", p.taken, "Boss").at("success"), "1") << p.what;
+        EXPECT_EQ(signUp(second, "pw", p.lookalike, "Boss").at("success"), "5") << p.what;
+        // The rename popup's check and the rename judge alike.
+        const Login other = newAccount("renamer" + std::to_string(n));
+        EXPECT_EQ(
+            signedCall("company_name_check", other, {{"company_name", p.lookalike}}).at("success"),
+            "5")
+            << p.what;
+    }
+    // Names that only look alike to a person, not to Unicode, stay apart.
+    ASSERT_EQ(signUp("third", "pw", "Rock", "Boss").at("success"), "1");
+    EXPECT_EQ(signUp("fourth", "pw", "Rocks", "Boss").at("success"), "1");
+}
+
 }  // namespace
 }  // namespace server_test

@@ -7,6 +7,7 @@
 #include "game/app/tables/SharePriceRules.hpp"
 #include "platform/runtime/UrlVariables.hpp"
 #include "server/Database.hpp"
+#include "server/SharePriceWalk.hpp"
 #include "tests/server/ServerHarness.hpp"
 
 namespace server_test {
@@ -99,13 +100,15 @@ TEST_F(StockList, APriceHoldsForItsPeriodAndStepsOnTheServerClock) {
     clock.advance(170);
     EXPECT_EQ(priceOf(signedCall("load_all_stock_list", me)), priceOf(first));
 
-    // Twelve periods on: the walk is the rules' own, the latest ten prices ride along, and the
+    // Twelve periods on: the walk is the server's own, the latest ten prices ride along, and the
     // top bar of the company's owner reads the same price.
     clock.advance(180 * 12);
     const Fields later = signedCall("load_all_stock_list", me);
+    server::Database database = db();
+    const server::SharePriceWalk rules(database);
     std::vector<int64_t> walk{1000};
     for (int64_t p = 10'000'001; p <= 10'000'012; ++p)
-        walk.push_back(SharePriceRules::nextPrice(walk.back(), id, p));
+        walk.push_back(rules.nextPrice(walk.back(), id, p));
     const int row = rowOf(later, "Comover");
     EXPECT_EQ(listColumn(later, "collectPrice")[row], std::to_string(walk[12]));
     EXPECT_EQ(listColumn(later, "collectChange")[row], std::to_string(walk[12] - walk[11]));
@@ -114,6 +117,54 @@ TEST_F(StockList, APriceHoldsForItsPeriodAndStepsOnTheServerClock) {
     EXPECT_EQ(listColumn(later, "collectSavedPrice")[row], recent);
     EXPECT_EQ(signedCall("load_gamer_stock_price", other).at("gamerStockPrice"),
               std::to_string(walk[12]));
+}
+
+TEST_F(StockList, PricesWalkBySecretsNoTwoServersShare) {
+    // One house company on two servers over a day of periods: a walk that the public id and
+    // the period alone fixed would be the same on both, and the game, which ships the rules,
+    // could foresee every step.
+    const std::string house = "5f0c2a9e41d87b3c6e19a0f4d2b8c713";
+    TempFolder otherFolder;
+    server::Database here = db();
+    server::Database there(otherFolder.file("other.db").string());
+    signedCall("load_all_stock_list", newAccount("first"));
+    const server::SharePriceWalk mine(here), again(here), theirs(there);
+    int same = 0, steps = 0;
+    for (int64_t p = 10'000'001; p <= 10'000'480; ++p, ++steps) {
+        const int64_t next = mine.nextPrice(1850, house, p);
+        EXPECT_EQ(next, again.nextPrice(1850, house, p)) << "one server walks one way";
+        EXPECT_LE(std::abs(next - 1850), 1850 * 6 / 100) << p;
+        same += next == theirs.nextPrice(1850, house, p);
+    }
+    // One step in 121 is alike by chance.
+    EXPECT_LT(same, steps / 10);
+}
+
+TEST_F(StockList, TheMarketListShowsItsHundredDearestCompaniesHoweverManyThereAre) {
+    const Login me = newAccount("browser");
+    // 300 more companies, priced 100 to 3,090 when last walked.
+    db().prepare(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+            "INSERT INTO accounts (edition, gamer_id, password_hash, session_key, public_id, "
+            "company_name, ceo_name, app_type, created_at, exp, money, cube, fame, ticket, "
+            "stock_price) SELECT 'ko', 'p' || i, 'x', 1, 'id' || i, 'Co' || i, 'Ceo', 0, ?1, 0, "
+            "0, 0, 0, 0, 90 + 10 * i FROM n")
+        .bind(1, clock.epochSeconds())
+        .run();
+    const Fields list = signedCall("load_all_stock_list", me);
+    const auto prices = listColumn(list, "collectPrice");
+    ASSERT_EQ(prices.size(), 100u);
+    for (size_t i = 1; i < prices.size(); ++i)
+        EXPECT_GE(std::stoll(prices[i - 1]), std::stoll(prices[i])) << i;
+    // Two house companies above every player, then the dearest players down to 2,130 with the
+    // house company of 2,600 among them.
+    EXPECT_EQ(listColumn(list, "collectUid")[0], "c7b15e3a9f0d42e68a1c7b3e5d9f0a24");
+    EXPECT_EQ(rowOf(list, "Co300"), 2);
+    EXPECT_EQ(rowOf(list, "Co204"), 99);
+    EXPECT_EQ(rowOf(list, "Co203"), -1);
+    EXPECT_EQ(rowOf(list, "Cobrowser"), -1) << "never one's own";
+    // The rankings still count every company.
+    EXPECT_EQ(signedCall("load_my_ranking", me).count("success"), 1u);
 }
 
 TEST_F(StockList, HoldingsAndFavouritesBelongToOneAccountAndOneBoard) {

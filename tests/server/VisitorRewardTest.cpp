@@ -1,6 +1,6 @@
 // Money for taps on the tower: the desk bonuses reported in one sum and the reward of a tap on
-// a spy or a reporter. The server checks each amount against the player's level and bounds what
-// one period pays, and pays ten taps on each visit its own roll of the account's seed brought;
+// a spy or a reporter. The server bounds what one period of desk bonuses pays, and pays ten
+// taps on each visit its own roll of the account's seed brought, each the seed's roll for it;
 // a refused claim changes nothing.
 #include "game/app/tables/PlayerLevels.hpp"
 #include "game/app/tables/VisitorRules.hpp"
@@ -69,8 +69,9 @@ TEST_F(VisitorReward, DeskBonusesArePaidUpToWhatAPeriodCanEarn) {
     const Login login = newAccount("mender");
     setLevel(login, 5);
     const int64_t start = money(login);
-    // One floor: 120 incidents a minute and 8 marks at most, each worth two levels.
-    const int64_t cap = (120 + 8) * 2 * 5;
+    // One floor: the rolls mark 7.2 desks a minute; three times that, and the 8 marks a floor
+    // can hold, each worth two levels.
+    const int64_t cap = (22 + 8) * 2 * 5;
 
     const Fields paid = bonus(login, "17");
     ASSERT_EQ(paid.at("success"), "1");
@@ -90,6 +91,41 @@ TEST_F(VisitorReward, DeskBonusesArePaidUpToWhatAPeriodCanEarn) {
     EXPECT_EQ(money(login), start + cap + 5);
 }
 
+TEST_F(VisitorReward, DeskBonusesFollowTheRateOfTheTicksRolls) {
+    struct Case {
+        int32_t floors, level;
+        int64_t cap;
+    };
+    // Up to five floors a roll marks one time in 16, above one time in 50.
+    for (const Case c : {Case{1, 1, (22 + 8) * 2}, Case{5, 1, (22 + 40) * 2},
+                         Case{10, 1, (8 + 80) * 2}, Case{1, 30, (22 + 8) * 60}}) {
+        const std::string name =
+            std::to_string(c.floors) + " floors, level " + std::to_string(c.level);
+        const Login login =
+            newAccount("desk" + std::to_string(c.floors) + "x" + std::to_string(c.level));
+        setLevel(login, c.level);
+        server::Database db(folder.file("game.db").string());
+        for (int32_t f = 2; f <= c.floors; ++f)
+            db.prepare("INSERT INTO floors SELECT idx, ?2, 1, -1 FROM accounts WHERE gamer_id = ?1")
+                .bind(1, login.gamerId)
+                .bind(2, f)
+                .run();
+        const int64_t start = money(login);
+        EXPECT_EQ(bonus(login, std::to_string(c.cap + 1)).at("success"), "0") << name;
+        EXPECT_EQ(bonus(login, std::to_string(c.cap)).at("success"), "1") << name;
+        EXPECT_EQ(bonus(login, "1").at("success"), "0") << name;
+        EXPECT_EQ(money(login), start + c.cap) << name;
+    }
+}
+
+TEST_F(VisitorReward, RacedDeskBonusesPayNoMoreThanThePeriodsCap) {
+    const Login login = newAccount("deskracer");
+    const int64_t start = money(login);
+    // Level 1, one floor: 60 a minute, so three of 20 at most.
+    EXPECT_EQ(raced("bonus_coin", login, {{"coin_num", "20"}}, 8), 3);
+    EXPECT_EQ(money(login), start + 60);
+}
+
 TEST_F(VisitorReward, AClaimNearTheLargestNumberCannotWrapTheCap) {
     const Login login = newAccount("wrapper");
     const int64_t start = money(login);
@@ -100,28 +136,32 @@ TEST_F(VisitorReward, AClaimNearTheLargestNumberCannotWrapTheCap) {
     EXPECT_EQ(money(login), start + 10);
 }
 
-TEST_F(VisitorReward, ATapOnAVisitPaysWithinTheLevelsRange) {
-    const Login login = newAccount("slapper");
-    setLevel(login, 20);
-    const int64_t visit = visitNow(login, Visitor::SPY);
-    const int64_t start = money(login);
-    // Level 20: 30 to 69.
-    for (const auto& [reward, success] : {std::pair{"29", "0"},
-                                          {"70", "0"},
-                                          {"0", "0"},
-                                          {"", "0"},
-                                          {"x", "0"},
-                                          {"30", "1"},
-                                          {"69", "1"}})
-        EXPECT_EQ(tap(login, reward, "spy", visit).at("success"), success) << reward;
-    EXPECT_EQ(money(login), start + 99);
-}
-
-TEST_F(VisitorReward, LevelOneEarnsOneToThree) {
-    const Login login = newAccount("novice");
-    const int64_t visit = visitNow(login, Visitor::REPORTER);
-    for (const auto& [reward, success] : {std::pair{"0", "0"}, {"1", "1"}, {"3", "1"}, {"4", "0"}})
-        EXPECT_EQ(tap(login, reward, "reporter", visit).at("success"), success) << reward;
+TEST_F(VisitorReward, EachTapPaysTheSeedsRollWhateverTheClaim) {
+    struct Case {
+        int32_t level;
+        Visitor visitor;
+        const char* name;
+    };
+    for (const Case c : {Case{20, Visitor::SPY, "spy"}, Case{1, Visitor::REPORTER, "reporter"}}) {
+        const Login login = newAccount("slap" + std::to_string(c.level));
+        setLevel(login, c.level);
+        const int64_t seed = seedOf(login);
+        const int64_t visit = visitNow(login, c.visitor);
+        int64_t expected = money(login);
+        // A changed amount, the level's bounds and beyond, a huge number, none at all.
+        const char* claims[] = {"29", "70", "69", "30",     "0", "", "x", "9223372036854775807",
+                                "-5", "1",  "3",  "1000000"};
+        for (int32_t t = 0; t < VisitorRules::PAID_TAPS; ++t) {
+            const Fields paid = tap(login, claims[t], c.name, visit);
+            ASSERT_EQ(paid.at("success"), "1") << c.name << " " << t;
+            const int64_t rolled = VisitorRules::tapReward(seed, c.visitor, visit, t, c.level);
+            EXPECT_EQ(std::stoll(paid.at("reward_money")), rolled) << c.name << " " << t;
+            expected += rolled;
+            EXPECT_EQ(std::stoll(paid.at("gamerMoney")), expected) << c.name << " " << t;
+        }
+        EXPECT_EQ(tap(login, "3", c.name, visit).at("success"), "0") << "the eleventh";
+        EXPECT_EQ(money(login), expected) << c.name;
+    }
 }
 
 TEST_F(VisitorReward, OnlyAVisitTheSeedBroughtAndThatIsStillThereIsPaid) {
@@ -174,32 +214,42 @@ TEST_F(VisitorReward, EachVisitPaysItsOwnTenTaps) {
     setSeed(login, seed);
     advanceTo(first + 1);
     const int64_t start = money(login);
-    for (int t = 1; t <= VisitorRules::PAID_TAPS; ++t)
+    int64_t rolled = 0;
+    for (int t = 0; t < VisitorRules::PAID_TAPS; ++t) {
         ASSERT_EQ(tap(login, "2", "spy", first).at("success"), "1") << t;
+        rolled += VisitorRules::tapReward(seed, Visitor::SPY, first, t, 1);
+    }
     EXPECT_EQ(tap(login, "2", "spy", first).at("success"), "0") << "the eleventh";
 
     advanceTo(second + 1);
-    for (int t = 1; t <= VisitorRules::PAID_TAPS; ++t)
+    for (int t = 0; t < VisitorRules::PAID_TAPS; ++t) {
         ASSERT_EQ(tap(login, "2", "spy", second).at("success"), "1") << t;
+        rolled += VisitorRules::tapReward(seed, Visitor::SPY, second, t, 1);
+    }
     EXPECT_EQ(tap(login, "2", "spy", second).at("success"), "0");
     EXPECT_EQ(tap(login, "2", "spy", first).at("success"), "0") << "the first stays spent";
     // The reporter's visits are counted apart.
     const int64_t reporter = nextVisit(seed, Visitor::REPORTER, clock.epochSeconds());
     advanceTo(reporter + 1);
     EXPECT_EQ(tap(login, "2", "reporter", reporter).at("success"), "1");
-    EXPECT_EQ(money(login), start + 2 * (2 * VisitorRules::PAID_TAPS + 1));
+    rolled += VisitorRules::tapReward(seed, Visitor::REPORTER, reporter, 0, 1);
+    EXPECT_EQ(money(login), start + rolled);
 }
 
 TEST_F(VisitorReward, TapsRacingOnOneVisitArePaidTenTimes) {
     const Login login = newAccount("racer");
+    const int64_t seed = seedOf(login);
     const int64_t visit = visitNow(login, Visitor::SPY);
     const int64_t start = money(login);
+    int64_t rolled = 0;
+    for (int t = 0; t < VisitorRules::PAID_TAPS; ++t)
+        rolled += VisitorRules::tapReward(seed, Visitor::SPY, visit, t, 1);
     EXPECT_EQ(
         raced("get_reward_by_attack_spy", login,
               {{"reward_money", "3"}, {"visitor", "spy"}, {"appeared_at", std::to_string(visit)}},
               16),
         VisitorRules::PAID_TAPS);
-    EXPECT_EQ(money(login), start + 3 * VisitorRules::PAID_TAPS);
+    EXPECT_EQ(money(login), start + rolled);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // The rules of the spy's and the reporter's visits that the game and the local server share:
 // when one shows up (a roll of 1 to 1000 each second from the account's visitor seed, below
 // 22 in a tower of up to five floors and below 10 above), how long it stays, how many taps
-// pay, and what a tap may pay at a level.
+// pay, and what each tap of a visit pays at a level (a roll of the same seed).
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -29,6 +29,10 @@ public:
     // A tap pays int(r x level / 20) for r from 30 to 69.
     static int64_t leastTapReward(int32_t level) { return 30 * int64_t{level} / 20; }
     static int64_t mostTapReward(int32_t level) { return 69 * int64_t{level} / 20; }
+    // What tap `tap` (0 to 9) on the visit that showed up at `appearedAt` pays at `level`:
+    // r rolled from the seed for that visit and tap.
+    static int64_t tapReward(int64_t seed, Visitor visitor, int64_t appearedAt, int32_t tap,
+                             int32_t level);
 };
 
 }  // namespace game

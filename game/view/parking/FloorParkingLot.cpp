@@ -7,13 +7,13 @@
 #include "game/CacheSaveData.hpp"
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/DriveDice.hpp"
 #include "game/app/tables/VehicleRules.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/net/ServerAnswer.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/utils/SoundManager.hpp"
 #include "game/view/component/ConfirmDialog.hpp"
-#include "game/view/parking/DriveDice.hpp"
 #include "platform/anim/Juggler.hpp"
 #include "platform/display/Event.hpp"
 #include "platform/display/Stage.hpp"
@@ -245,6 +245,7 @@ void FloorParkingLot::onGasPriceChecked(const ServerAnswer& answer) {
             if (speechText) speechText->removeFromParent(true);
             speechBubble = nullptr;
             speechText = nullptr;
+            resultDiceNum1 = DriveDice::heldRoll(answer.toInt64("drive_roll"));
             playDriveSound();
             startDrive();
             return;
@@ -293,8 +294,13 @@ void FloorParkingLot::endDrive() {
 
     const auto* lines = Root::xmlData ? &Root::xmlData->vehicleDialogXML() : nullptr;
     const int32_t lineCount = lines ? lines->rowCount() : 0;
+    // The common line is the game's own draw: it pays nothing.
+    const int32_t commonLines = std::max(lineCount - DriveDice::RARE_LINES, 1);
+    const int32_t resultDiceNum2 =
+        std::min(static_cast<int32_t>(platform::runtime::Random::shared().next() * commonLines) + 1,
+                 commonLines);
     const DriveDice::Outcome outcome =
-        DriveDice::roll(platform::runtime::Random::shared(), idxCurVehicle, gasPrice(), lineCount);
+        DriveDice::of(resultDiceNum1, idxCurVehicle, gasPrice(), lineCount, resultDiceNum2);
     const std::string line =
         lines && outcome.line > 0 ? std::string(lines->row(outcome.line - 1).text()) : "";
     showSpeech(line, outcome.rewardForDrive);

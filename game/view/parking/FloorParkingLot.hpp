@@ -70,6 +70,8 @@ private:
     bool towerIsScrolling() const;
 
     int32_t idxCurVehicle = -1;
+    // The server's roll for the drive its gas answer started; it alone decides the money.
+    int32_t resultDiceNum1 = 1;
     bool drawn_ = false;
     platform::core::Ref<platform::display::Sprite> containerDrive;
     platform::core::Ref<platform::display::Button> curVehicleBtn;

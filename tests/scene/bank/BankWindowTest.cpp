@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/Root.hpp"
+#include "game/app/tables/BankRules.hpp"
 #include "game/main/BillRain.hpp"
 #include "platform/display/Stage.hpp"
 #include "server/Database.hpp"
@@ -32,7 +33,9 @@ protected:
                 .bind(3, cube)
                 .run();
             for (const auto& p : products)
-                db.prepare("INSERT INTO bank_products VALUES (?1, ?2, ?3, ?4, ?5)")
+                db.prepare(
+                      "INSERT INTO bank_products (account, kind, level, start_time, complete) "
+                      "VALUES (?1, ?2, ?3, ?4, ?5)")
                     .bind(1, account)
                     .bind(2, p[0])
                     .bind(3, p[1])
@@ -162,6 +165,24 @@ TEST_F(BankWindowScene, ALoanIsTakenAndRepaid) {
     EXPECT_EQ(m.gamerDataArray[0]->bankLoanStartTime, -1);
     EXPECT_TRUE(shown("requestLoanBtn"));
     EXPECT_TRUE(showsText(text("BANK_AVAIL_LOAN") + "600"));
+}
+
+TEST_F(BankWindowScene, AnOverdueLoanIsRepaidWithTheExtraInterestItShows) {
+    // Level 4 asks 2 % of every income since the loan fell due; 250,000 came in since.
+    comeBack("ja", {{1, 4, kStart - 30000, 1}}, 1'000'000);
+    server::Database((dataFolder_ / "server.db").string())
+        .execute("UPDATE accounts SET income = 250000");
+    Main& m = *main();
+    EXPECT_EQ(m.bankProductRows[0]->productCurrentRemainTime->text(),
+              text("BANK_LOAN_EXTRA") + "2%)");
+    const int64_t repayment =
+        game::BankRules::product(*game::Root::xmlData, game::BankRules::LOAN, 4).result;
+    ASSERT_TRUE(tapWhenFree("repayBtn"));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(serverMoney(), 1'000'000 - repayment - 5'000);
+    EXPECT_EQ(m.gamerDataArray[0]->money, std::to_string(serverMoney()));
+    EXPECT_EQ(m.moneyNumText->text(), Main::numberFormat(serverMoney()));
+    EXPECT_EQ(m.gamerDataArray[0]->bankLoanLevel, 5);
 }
 
 TEST_F(BankWindowScene, ADepositRunsOutAndIsCollectedWithTheBillRainJa) {

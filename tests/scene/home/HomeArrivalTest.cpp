@@ -97,7 +97,11 @@ TEST_F(HomeArrivalScene, TheTopBarTakesTheServersSharePriceEveryThreeMinutes) {
 
 TEST_F(HomeArrivalScene, ALoanOverdueAtTheLoadIsReportedAndMarkedOver) {
     ASSERT_TRUE(returningPlayer("ja", [](server::Database& db, int64_t account) {
-        db.prepare("INSERT INTO bank_products VALUES (?1, 1, 1, 1000, 0)").bind(1, account).run();
+        db.prepare(
+              "INSERT INTO bank_products (account, kind, level, start_time, complete) VALUES (?1, "
+              "1, 1, 1000, 0)")
+            .bind(1, account)
+            .run();
     }));
     ASSERT_TRUE(runUntil([this] { return main()->gamerDataArray[0]->bankLoanComplete == 1; }));
     EXPECT_FALSE(busy());
@@ -107,7 +111,9 @@ TEST_F(HomeArrivalScene, ALoanOverdueAtTheLoadIsReportedAndMarkedOver) {
 TEST_F(HomeArrivalScene, ARefusedReportLeavesTheProductRunning) {
     // Started at the clock's far end, so no term has passed.
     ASSERT_TRUE(returningPlayer("ja", [](server::Database& db, int64_t account) {
-        db.prepare("INSERT INTO bank_products VALUES (?1, 2, 1, 4102444800, 0)")
+        db.prepare(
+              "INSERT INTO bank_products (account, kind, level, start_time, complete) VALUES (?1, "
+              "2, 1, 4102444800, 0)")
             .bind(1, account)
             .run();
     }));

@@ -77,6 +77,7 @@ TEST_P(VisitorTaps, TenTapsArePaidByTheServerAndSendTheVisitorAway) {
     ASSERT_TRUE(visitor->visible());
 
     const int64_t start = serverMoney();
+    int64_t paid = 0;
     for (int tap = 1; tap <= 10; ++tap) {
         ASSERT_TRUE(harness().tap(GetParam())) << tap;
         if (tap == 10) {
@@ -85,9 +86,15 @@ TEST_P(VisitorTaps, TenTapsArePaidByTheServerAndSendTheVisitorAway) {
             EXPECT_FALSE(visitor->visible());
             EXPECT_FALSE(spy ? m.isSpyOn : m.isReporterOn);
         }
-        // Level 1: int(69 / 20) = 3 a tap.
-        ASSERT_TRUE(runUntil([&] { return serverMoney() == start + 3 * tap; })) << tap;
+        // Level 1: the seed's roll r of the tap, int(r / 20) from 1 to 3.
+        const int64_t rolled = game::VisitorRules::tapReward(m.visitorSeed, who, now, tap - 1, 1);
+        paid += rolled;
+        ASSERT_TRUE(runUntil([&] { return serverMoney() == start + paid; })) << tap;
         if (tap == 1) {
+            // The rising amount is the one the server paid, shown with its answer.
+            ASSERT_TRUE(runUntil(
+                [&] { return *m.gamerDataArray[0]->money == std::to_string(start + paid); }));
+            EXPECT_TRUE(showsText("+ " + std::to_string(rolled)));
             harness().frame();
             screenshot("figures_" + GetParam() + "_tapped.png");
         }
@@ -95,8 +102,8 @@ TEST_P(VisitorTaps, TenTapsArePaidByTheServerAndSendTheVisitorAway) {
     }
     EXPECT_EQ(paidTaps(GetParam().c_str()), 10);
     ASSERT_TRUE(
-        runUntil([&] { return *m.gamerDataArray[0]->money == std::to_string(start + 30); }));
-    EXPECT_TRUE(showsText(game::Main::numberFormat(start + 30)));
+        runUntil([&] { return *m.gamerDataArray[0]->money == std::to_string(start + paid); }));
+    EXPECT_TRUE(showsText(game::Main::numberFormat(start + paid)));
 }
 
 INSTANTIATE_TEST_SUITE_P(SpyAndReporter, VisitorTaps, ::testing::Values("spy", "reporter"));

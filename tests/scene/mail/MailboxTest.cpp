@@ -73,10 +73,11 @@ protected:
 TEST_F(MailboxScene, TheSalaryNoticeBillsTheServersSumAndAGiftIsTakenOnce) {
     comeBack("ko");
     Main& m = *main();
-    // The load's salary report: the CEO at level 1 and the member at level 3 cost 5 + 15.
-    EXPECT_EQ(serverValue("SELECT amount FROM mails WHERE type = 'notice'"), 20);
-    EXPECT_EQ(serverMoney(), 980);
-    EXPECT_EQ(m.moneyNumText->text(), "980");
+    // The load's salary report: the CEO at level 1 and the member at level 3 cost 5 + 15 a
+    // day, for each of the two days since the founding.
+    EXPECT_EQ(serverValue("SELECT amount FROM mails WHERE type = 'notice'"), 40);
+    EXPECT_EQ(serverMoney(), 960);
+    EXPECT_EQ(m.moneyNumText->text(), "960");
     ASSERT_TRUE(m.newBadgeForMessage);
     EXPECT_TRUE(m.newBadgeForMessage->visible());
 
@@ -95,8 +96,8 @@ TEST_F(MailboxScene, TheSalaryNoticeBillsTheServersSumAndAGiftIsTakenOnce) {
     ASSERT_TRUE(runUntil([&] { return !mainAlert().empty(); }));
     EXPECT_EQ(mainAlert(), text("MONEY") + " 150,000" + text("ALERT_GET"));
     EXPECT_TRUE(harness().find("billRain"));
-    EXPECT_EQ(serverMoney(), 150980);
-    EXPECT_EQ(m.moneyNumText->text(), "150,980");
+    EXPECT_EQ(serverMoney(), 150960);
+    EXPECT_EQ(m.moneyNumText->text(), "150,960");
     EXPECT_EQ(mails("money"), 0);
     // The list opens again and holds the notice alone.
     ASSERT_TRUE(runUntil([&] { return m.mailListPopup && m.mailListPopup->rows() == 1; }));
@@ -111,7 +112,7 @@ TEST_F(MailboxScene, TheSalaryNoticeBillsTheServersSumAndAGiftIsTakenOnce) {
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_FALSE(Main::isWindowOpen());
     ASSERT_TRUE(runUntil([&] { return !m.newBadgeForMessage->visible(); }));
-    EXPECT_EQ(serverMoney(), 150980);
+    EXPECT_EQ(serverMoney(), 150960);
 }
 
 TEST_F(MailboxScene, ClosingAMailTakesNothingAndTheListComesBackOnlyFromTheButton) {
@@ -126,7 +127,7 @@ TEST_F(MailboxScene, ClosingAMailTakesNothingAndTheListComesBackOnlyFromTheButto
     // The close sends the salary report again, which bills nothing twice in a day.
     for (int i = 0; i < 60; ++i) harness().frame();
     EXPECT_EQ(mails("money"), 1);
-    EXPECT_EQ(serverMoney(), 980);
+    EXPECT_EQ(serverMoney(), 960);
 }
 
 TEST_F(MailboxScene, AMaintenanceTitleBringsTheToastOnceARun) {

@@ -61,9 +61,11 @@ protected:
         return st.step() ? st.integer(0) : -1;
     }
     std::string topBarMoney() { return main()->moneyNumText->text(); }
-    // Every roll of the game gives `value`.
+    // Every roll of the server's drives, and of the game's lines, gives `value`.
     void rollsGive(double value) {
         platform::runtime::Random::install(
+            std::make_unique<platform::runtime::SequenceRandom>(std::vector<double>{value}));
+        localServer().game().setRandom(
             std::make_unique<platform::runtime::SequenceRandom>(std::vector<double>{value}));
     }
     void screenshot(const std::string& name) {

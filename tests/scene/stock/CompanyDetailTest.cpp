@@ -8,6 +8,7 @@
 #include "game/Root.hpp"
 #include "game/app/tables/PlayerLevels.hpp"
 #include "game/app/tables/SharePriceRules.hpp"
+#include "game/app/tables/StockCommission.hpp"
 #include "game/net/NetManager.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/view/stock/CompanyDetailPopup.hpp"
@@ -110,6 +111,9 @@ protected:
         return serverValue("SELECT money FROM accounts WHERE gamer_id = 'returner1'");
     }
     int64_t shownMoney() { return std::stoll(main()->gamerDataArray[0]->money.value_or("-1")); }
+    // The commission the market shows and charges on a trade of `amount` (3 % on a weekday
+    // morning, as the scene's clock stands).
+    static int64_t fee(int64_t amount) { return game::StockCommission::of(amount, kStart); }
     void closeAlerts() { main()->removeAlert(); }
     void showsTheThreeVariants(const std::string& language);
 
@@ -216,8 +220,11 @@ TEST_F(CompanyDetailScene, TheDayIssueRefusesOnTheDeviceAndTheServersRefusalsSho
     EXPECT_TRUE(busy());
     ASSERT_TRUE(idle());
     EXPECT_TRUE(showsText(text["ALERT_BUY_STOCK_COMP"]));
-    EXPECT_EQ(serverMoney(), before - 1200);
+    EXPECT_EQ(serverMoney(), before - 1200 - fee(1200));
+    EXPECT_EQ(fee(1200), 36);
     EXPECT_EQ(shownMoney(), serverMoney());
+    EXPECT_EQ(m.moneyNumText->text(), Main::numberFormat(serverMoney()));
+    EXPECT_TRUE(showsText(text["STOCK_COMMISION"] + ":3%"));
     EXPECT_EQ(detail->soldAmountText().text(), text["STOCK_REMAIN_NUM_TODAY"] + "4");
     closeAlerts();
     // The market's cache keeps the new count for the next drawing.
@@ -323,7 +330,7 @@ TEST_F(CompanyDetailScene, BoughtSharesShowOnTheHoldingsAndSellOneByOneOrAllForT
     EXPECT_EQ(main()->detailSprite->priceText().text(), "4,200(▲0 | +0.00%)");
     ASSERT_TRUE(harness().tap("buy10StockBtn"));
     ASSERT_TRUE(idle());
-    EXPECT_EQ(serverMoney(), start - 10 * price);
+    EXPECT_EQ(serverMoney(), start - 10 * price - fee(10 * price));
     closeAlerts();
     m.closeDetailStockInfo();
 
@@ -347,7 +354,7 @@ TEST_F(CompanyDetailScene, BoughtSharesShowOnTheHoldingsAndSellOneByOneOrAllForT
     m.stocklist->dispatchEventWith(StockList::SELL_EACH, true, own[4]);
     EXPECT_TRUE(busy());
     ASSERT_TRUE(idle());
-    EXPECT_EQ(serverMoney(), beforeSale + price);
+    EXPECT_EQ(serverMoney(), beforeSale + price - fee(price));
     EXPECT_EQ(shownMoney(), serverMoney());
     EXPECT_EQ(rows()[3].boughtAmount, "11");
 
@@ -355,8 +362,9 @@ TEST_F(CompanyDetailScene, BoughtSharesShowOnTheHoldingsAndSellOneByOneOrAllForT
     const int64_t beforeAll = serverMoney();
     m.stocklist->dispatchEventWith(StockList::SELL_ALL, true, rows()[0]);
     ASSERT_TRUE(idle());
-    EXPECT_EQ(serverMoney(), beforeAll + 5 * 1200);
+    EXPECT_EQ(serverMoney(), beforeAll + 5 * 1200 - fee(5 * 1200));
     EXPECT_EQ(shownMoney(), serverMoney());
+    EXPECT_EQ(m.moneyNumText->text(), Main::numberFormat(serverMoney()));
     own = rows();
     ASSERT_EQ(own.size(), 3u);
     EXPECT_EQ(own[0].uid, house_);

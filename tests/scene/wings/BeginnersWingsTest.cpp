@@ -98,12 +98,13 @@ TEST_F(WingsScene, TheSavedEndOfTheHourThroughSignUpReturnsAndTheHoursEnd) {
     launch("ja");
     ASSERT_TRUE(runUntilTitle() && touchTitle());
     ASSERT_TRUE(signUp("returner1", "secret1", "Brookworks", "Dana") && runUntilHome());
-    // A new player's hour waits for the first tutorial's end.
+    // A new player's hour runs from the sign-up on the server; the game shows it once the first
+    // tutorial is over.
     EXPECT_EQ(LocalSaveData::endTimeBeginnersWings(), -2);
     EXPECT_EQ(box(), nullptr);
-    EXPECT_EQ(serverWingsStart(), -1);
+    EXPECT_EQ(serverWingsStart(), kStart);
 
-    // Back before that end: the hour starts at this load, on the server's clock.
+    // Back before that end: the game asks the server for the hour's end.
     relaunch("ja");
     ASSERT_TRUE(runUntilTitle() && touchTitle() && runUntilHome());
     ASSERT_NE(box(), nullptr);
@@ -148,7 +149,8 @@ TEST_F(WingsScene, AfterALogoutAReturningLoadStartsNoHour) {
     EXPECT_FALSE(main()->isGamerSignUp());
     EXPECT_EQ(box(), nullptr);
     EXPECT_EQ(LocalSaveData::endTimeBeginnersWings(), 0);
-    EXPECT_EQ(serverWingsStart(), -1);
+    // The server's hour ran from the sign-up all the same.
+    EXPECT_EQ(serverWingsStart(), kStart);
 }
 
 TEST_F(WingsScene, HomeFramesCountTheHourDownAndEndIt) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "game/app/tables/StockCommission.hpp"
 #include "game/market/OwnStockGroups.hpp"
 #include "game/market/ShareMarket.hpp"
 #include "game/market/StockColumns.hpp"
-#include "game/market/StockCommission.hpp"
 
 namespace {
 

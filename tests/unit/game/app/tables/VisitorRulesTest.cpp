@@ -2,6 +2,8 @@
 // tap may pay at a level.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/app/tables/VisitorRules.hpp"
 
 namespace {
@@ -42,6 +44,26 @@ TEST(VisitorRules, ThresholdsNamesAndTapRewards) {
         EXPECT_EQ(VisitorRules::leastTapReward(c.level), c.least) << c.level;
         EXPECT_EQ(VisitorRules::mostTapReward(c.level), c.most) << c.level;
     }
+}
+
+TEST(VisitorRules, EachTapOfAVisitRollsItsOwnMoneyWithinTheLevelsBounds) {
+    std::set<int64_t> paid;
+    for (int64_t visit = 0; visit < 300; ++visit)
+        for (int32_t tap = 0; tap < VisitorRules::PAID_TAPS; ++tap) {
+            const int64_t at = 1'800'000'000 + visit * 200;
+            const int64_t reward = VisitorRules::tapReward(77, Visitor::SPY, at, tap, 20);
+            EXPECT_EQ(reward, VisitorRules::tapReward(77, Visitor::SPY, at, tap, 20));
+            EXPECT_GE(reward, VisitorRules::leastTapReward(20));
+            EXPECT_LE(reward, VisitorRules::mostTapReward(20));
+            paid.insert(reward);
+        }
+    // Every r from 30 to 69 comes up at level 20.
+    EXPECT_EQ(paid.size(), 40u);
+    int differ = 0;
+    for (int32_t tap = 0; tap < VisitorRules::PAID_TAPS; ++tap)
+        differ += VisitorRules::tapReward(77, Visitor::SPY, 1'800'000'000, tap, 20) !=
+                  VisitorRules::tapReward(77, Visitor::REPORTER, 1'800'000'000, tap, 20);
+    EXPECT_GT(differ, 5);
 }
 
 }  // namespace

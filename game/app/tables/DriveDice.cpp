@@ -1,5 +1,6 @@
-#include "game/view/parking/DriveDice.hpp"
+#include "game/app/tables/DriveDice.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -28,7 +29,7 @@ int32_t wholeMoney(double amount) {
                                                       : static_cast<int32_t>(cut);
 }
 
-int32_t rewardOf(const Band& band, int32_t vehicle, double gasPrice) {
+int32_t bandReward(const Band& band, int32_t vehicle, double gasPrice) {
     if (vehicle == 0) return band.bicycle0;
     if (vehicle == 1) return band.bicycle1;
     return wholeMoney(gasPrice * band.gasShare);
@@ -42,20 +43,21 @@ DriveDice::Outcome DriveDice::of(int32_t roll, int32_t vehicle, double gasPrice,
         if (roll > band.lastRoll) continue;
         const int32_t line =
             band.linesFromEnd == 0 ? commonLine : lineCount - band.linesFromEnd + 1;
-        return {line, rewardOf(band, vehicle, gasPrice)};
+        return {line, bandReward(band, vehicle, gasPrice)};
     }
     return of(1000, vehicle, gasPrice, lineCount, commonLine);
 }
 
-DriveDice::Outcome DriveDice::roll(platform::runtime::Random& random, int32_t vehicle,
-                                   double gasPrice, int32_t lineCount) {
-    const int32_t resultDiceNum1 = static_cast<int32_t>(std::floor(random.next() * 1000)) + 1;
-    Outcome outcome = of(resultDiceNum1, vehicle, gasPrice, lineCount, 0);
-    if (outcome.line == 0) {
-        const int32_t commonLines = lineCount - RARE_LINES;
-        outcome.line = static_cast<int32_t>(std::floor(random.next() * commonLines)) + 1;
-    }
-    return outcome;
+int32_t DriveDice::rewardOf(int32_t roll, int32_t vehicle, double gasPrice) {
+    return of(roll, vehicle, gasPrice, RARE_LINES + 1, 1).rewardForDrive;
+}
+
+int32_t DriveDice::rollOf(double draw) {
+    return heldRoll(static_cast<int64_t>(std::floor(draw * SIDES)) + 1);
+}
+
+int32_t DriveDice::heldRoll(int64_t roll) {
+    return static_cast<int32_t>(std::clamp<int64_t>(roll, 1, SIDES));
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // What a drive pays and which line the CEO says, band by band.
 #include <gtest/gtest.h>
 
-#include "game/view/parking/DriveDice.hpp"
+#include "game/app/tables/DriveDice.hpp"
 #include "game/view/parking/FloorParkingLot.hpp"
 
 namespace {
@@ -43,22 +43,19 @@ TEST(DriveDice, RewardIsCutTowardZeroAndHeldWithinThirtyTwoBits) {
     EXPECT_EQ(DriveDice::of(1000, 19, 2e9, kJaLines, 1).rewardForDrive, 2147483647);
 }
 
-TEST(DriveDice, RollsPickTheBandThenACommonLineWithEqualChance) {
+TEST(DriveDice, DrawsGiveOneToAThousandAndAnswersAreHeldWithinThem) {
     struct Case {
-        double first, second;
-        int32_t line, reward;
+        double draw;
+        int32_t roll;
     };
-    // The first draw gives 1 to 1000; a common band draws again over rows 1 to 30.
-    const Case cases[] = {
-        {0.0, 0.0, 1, 0},        {0.298, 0.9999, 30, 0},  {0.2995, 0.5, 16, 60},
-        {0.9945, 0.0, 34, 3000}, {0.9999, 0.0, 34, 3000}, {0.85, 0.0, 31, 225},
-    };
-    for (const Case& c : cases) {
-        platform::runtime::SequenceRandom random({c.first, c.second});
-        const auto outcome = DriveDice::roll(random, 2, 150, kJaLines);
-        EXPECT_EQ(outcome.line, c.line) << c.first;
-        EXPECT_EQ(outcome.rewardForDrive, c.reward) << c.first;
-    }
+    for (const Case c : {Case{0.0, 1}, Case{0.298, 299}, Case{0.2995, 300}, Case{0.9999, 1000}})
+        EXPECT_EQ(DriveDice::rollOf(c.draw), c.roll) << c.draw;
+    // A roll read from an answer: missing (0), negative or beyond the die pays as its end.
+    for (const int64_t roll : {int64_t{0}, int64_t{-5}, int64_t{1}})
+        EXPECT_EQ(DriveDice::heldRoll(roll), 1) << roll;
+    EXPECT_EQ(DriveDice::heldRoll(4'000'000'000), 1000);
+    EXPECT_EQ(DriveDice::rewardOf(995, 2, 150), 3000);
+    EXPECT_EQ(DriveDice::rewardOf(800, 0, 0), 2);
 }
 
 TEST(DriveSound, GroupsFollowTheVehicleKinds) {

@@ -1,4 +1,4 @@
-#include "game/market/StockCommission.hpp"
+#include "game/app/tables/StockCommission.hpp"
 
 #include <ctime>
 
@@ -10,6 +10,13 @@ int32_t StockCommission::rate(int64_t serverTime) {
     if (!localtime_r(&at, &local)) return 3;
     const bool weekend = local.tm_wday == 0 || local.tm_wday == 6;
     return weekend || local.tm_hour >= 18 ? 1 : 3;
+}
+
+int64_t StockCommission::of(int64_t amount, int64_t serverTime) {
+    if (amount <= 0) return 0;
+    // In two parts, so that no amount overflows.
+    const int64_t rate = StockCommission::rate(serverTime);
+    return amount / 100 * rate + amount % 100 * rate / 100;
 }
 
 }  // namespace game
