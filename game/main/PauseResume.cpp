@@ -32,9 +32,13 @@ void withAnalytics(Call call) {
 void Main::activateListeners() {
     activateAppListeners();
     auto* onStage = stage() ? stage() : platform::display::Stage::current();
+    // The stage outlives a game that ends without a logout: its key goes to nobody then.
     if (onStage && !onKeyListener_)
-        onKeyListener_ = onStage->addEventListener(platform::display::KeyboardEvent::KEY_DOWN,
-                                                   [this](Event& e) { onKey(e); });
+        onKeyListener_ =
+            onStage->addEventListener(platform::display::KeyboardEvent::KEY_DOWN,
+                                      [self = platform::core::Weak<Main>(this)](Event& e) {
+                                          if (Main* m = self.get()) m->onKey(e);
+                                      });
 }
 
 void Main::activateAppListeners() {
