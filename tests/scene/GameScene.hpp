@@ -56,6 +56,9 @@ protected:
     // A visible text field on the stage shows exactly `text`.
     bool showsText(const std::string& text);
     bool busy() const;
+    // Frames until no request of the game's is out; false when one still is after a while.
+    // A clock that jumps while an answer is out would be set back by that answer's time.
+    bool allAnswered();
 
     // The local server again, on the same database, on a clock the test moves from `start`.
     void useServerClock(int64_t start);

@@ -85,6 +85,7 @@ protected:
     }
     // Both clocks jump, then the last seconds run tick by tick.
     void passSeconds(int64_t seconds) {
+        ASSERT_TRUE(allAnswered());
         const int64_t jump = seconds > 5 ? seconds - 5 : 0;
         serverClock().advance(static_cast<double>(jump));
         Main::timeStampFromServer += jump;

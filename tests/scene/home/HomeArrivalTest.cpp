@@ -38,7 +38,7 @@ TEST_F(HomeArrivalScene, NewPlayerLandsOnHomeWithTheBarsTheTickAndTheRouter) {
     EXPECT_EQ(m.keepApplicantIdArray, std::vector<std::string>{"1002"});
 
     // The mail checks of the load have taken the server's clock.
-    ASSERT_TRUE(runUntil([this] { return !game_->http().pending(); }));
+    ASSERT_TRUE(allAnswered());
     const int64_t clock = Main::timeStampFromServer;
     play(5);
     EXPECT_EQ(Main::timeStampFromServer, clock + 5);

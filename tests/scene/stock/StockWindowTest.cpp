@@ -247,7 +247,7 @@ TEST_F(StockWindowScene, TheTutorialShowsItsOwnHoldingsAndHoldsTheMarketStill) {
     m.drawStockWindow(2);
     m.currentOpenWindow = Main::STOCK_WINDOW;
     // Every answer is in, the mail checks' server time among them.
-    ASSERT_TRUE(runUntil([&] { return !busy() && !game_->http().pending(); }));
+    ASSERT_TRUE(runUntil([&] { return !busy(); }) && allAnswered());
     const auto shown = rows();
     ASSERT_EQ(shown.size(), 4u) << "the demonstration company's total and three purchases";
     EXPECT_EQ(shown[0].boughtPrice, "30");

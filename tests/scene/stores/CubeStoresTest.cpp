@@ -60,6 +60,7 @@ protected:
     }
     // Time passes on both clocks at once, then a few seconds tick one by one.
     void pass(int64_t seconds) {
+        ASSERT_TRUE(allAnswered());
         serverClock().advance(static_cast<double>(seconds - 3));
         Main::timeStampFromServer += seconds - 3;
         play(3);
