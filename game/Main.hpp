@@ -711,6 +711,8 @@ public:
     // A cube finish was refused under the finger: the secretary asks again for the finish-now
     // button, whose question prices the time left afresh.
     void tutorialFinishRefused(TutorialSite yes);
+    // The running tutorial goes back to the talk that leads to the finger on `site`.
+    void tutorialAgainAt(TutorialSite site);
     // What a finish-now step or its cube question's Yes would point at is finished already.
     bool finishedAlready(TutorialSite site) const;
 

@@ -65,7 +65,6 @@ int64_t floorDiv(int64_t a, int64_t b) {
 Mailbox Mailbox::fromAnswer(const ServerAnswer& answer) {
     Mailbox box;
     const auto indexes = column(answer, "messageIndexList");
-    const auto kinds = column(answer, "senderKindList");
     const auto senders = column(answer, "senderList");
     const auto titles = column(answer, "titleList");
     const auto contents = column(answer, "contentList");
@@ -76,7 +75,7 @@ Mailbox Mailbox::fromAnswer(const ServerAnswer& answer) {
     for (const auto& title : titles) box.titles_ += title + "\n";
     for (size_t i = 0; i < senders.size(); ++i) {
         if (senders[i].empty()) continue;
-        box.mails_.push_back({itemAt(indexes, i), itemAt(kinds, i), senders[i], itemAt(titles, i),
+        box.mails_.push_back({itemAt(indexes, i), senders[i], itemAt(titles, i),
                               itemAt(contents, i), LooseNumber::toInt64(itemAt(dates, i)),
                               itemAt(types, i), itemAt(amounts, i)});
     }
@@ -87,9 +86,9 @@ bool Mailbox::titlesMention(const std::string& word) const {
     return !word.empty() && titles_.find(word) != std::string::npos;
 }
 
-std::string Mailbox::senderPicture(const std::string& senderKind) {
-    if (senderKind == "secretary") return "jessica";
-    if (senderKind == "securities") return "stockman";
+std::string Mailbox::senderPicture(const std::string& sender) {
+    if (sender == "제시카" || sender == "チサト") return "jessica";
+    if (sender == "Dunmarrow 증권" || sender == "Dunmarrow証券") return "stockman";
     return "dunmarrow";
 }
 

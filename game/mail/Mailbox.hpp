@@ -14,8 +14,7 @@ namespace game {
 struct Mail {
     // The mail's id on the server, sent back to take it.
     std::string index;
-    // "secretary", "securities" or "company"; it alone picks the sender's picture.
-    std::string senderKind;
+    // The sender's name, which picks the sender's picture.
     std::string sender;
     std::string title;
     std::string content;
@@ -39,7 +38,9 @@ public:
     // Some mail's title holds `word` (the server's maintenance notice); never for an empty word.
     bool titlesMention(const std::string& word) const;
 
-    static std::string senderPicture(const std::string& senderKind);
+    // The secretary's and the securities firm's names of either edition have their own faces;
+    // any other sender shows the company's.
+    static std::string senderPicture(const std::string& sender);
     // A type the game does not know shows as a notice.
     static bool isGift(const std::string& type);
     static std::string typePicture(const std::string& type);

@@ -7,6 +7,7 @@
 
 #include "game/Main.hpp"
 #include "game/Root.hpp"
+#include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/StoreOffers.hpp"
 #include "game/net/NetManager.hpp"
 #include "game/store/FreeVideoCycle.hpp"
@@ -112,7 +113,11 @@ void Main::showCubeStoreWindow() {
         [this](int32_t) {
             Root::showBusyIndicator(true);
             Root::toggleBlockLayer(true);
-            if (playRewardedVideo("shop")) return;
+            // The tap counts the video, whether or not it ever reports its end.
+            if (isRewardedVideoReady()) {
+                LocalSaveData::freeADcount(LocalSaveData::freeADcount() + 1);
+                if (playRewardedVideo("shop")) return;
+            }
             Root::showBusyIndicator(false);
             Root::toggleBlockLayer(false);
             // The message stays once the store beneath it has closed.

@@ -17,6 +17,12 @@ using platform::core::Weak;
 
 namespace {
 
+// The mailbox's answer carries the server's clock; only a present, numeric time is taken.
+void takeServerTime(const ServerAnswer& answer) {
+    if (answer.number("serverTimeStamp"))
+        Main::timeStampFromServer = answer.toInt64("serverTimeStamp");
+}
+
 int64_t deviceOffset() {
     return platform::runtime::TimeZone::utcOffsetAt(Main::timeStampFromServer);
 }
@@ -40,7 +46,7 @@ void Main::checkBadgeMessage() {
     Root::netManager->loadmessage(*userData, [self](const ServerAnswer& answer) {
         Main* m = self.get();
         if (!m || !answer.equals("success", 1)) return;
-        // The silent check leaves the clock to the answers of the player's own requests.
+        takeServerTime(answer);
         const Mailbox mailbox = Mailbox::fromAnswer(answer);
         if (mailbox.hasMail() && !AppSettings::isAlreadyNotice &&
             mailbox.titlesMention(Root::SYS_TXT["INFO_SERVER_CODE"])) {
@@ -72,8 +78,7 @@ void Main::showMailWindow() {
     Root::netManager->loadmessage(*userData, [shown](const ServerAnswer& answer) {
         Root::showBusyIndicator(false);
         if (!answer.equals("success", 1)) return;
-        if (answer.number("serverTimeStamp"))
-            timeStampFromServer = answer.toInt64("serverTimeStamp");
+        takeServerTime(answer);
         // The list may have been closed while its mailbox was out.
         if (MailListPopup* list = shown.get(); list && ModalStack::isOpen(list))
             list->fill(Mailbox::fromAnswer(answer), deviceOffset());

@@ -119,6 +119,8 @@ void Main::rewardAfterVideo() {
     placementAD.clear();
     if (placement.empty()) return;
 
+    // The third video of the free row's cycle starts its rest.
+    if (placement == kShop) FreeVideoCycle::videoEnded(timeStampFromServer);
     if (Root::netManager && userData) {
         // The free row's wait has been up since its tap; the gift box opens its own.
         if (placement != kShop) Root::showBusyIndicator(true);

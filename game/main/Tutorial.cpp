@@ -228,10 +228,16 @@ void Main::tutorialFinishRefused(TutorialSite yes) {
     const FinishSteps* steps = finishStepsOf(yes);
     if (!steps || !TutorialProgress::expects(script, dialogStartOrder, tutorialDialogId, yes))
         return;
-    const PointingCase* finishNow = PointingCases::find(tutorialDialogId, steps->finishNow);
+    tutorialAgainAt(steps->finishNow);
+}
+
+void Main::tutorialAgainAt(TutorialSite site) {
+    if (!xmlData || isTutorialOn == TutorialProgress::OFF || tutorialDialogId == 0) return;
+    const TutorialScript script(xmlData->dialogXML());
+    const PointingCase* pointing = PointingCases::find(tutorialDialogId, site);
     const auto row =
-        finishNow ? script.pointingRowOf(tutorialDialogId, finishNow->indicate) : std::nullopt;
-    // The talk that leads to the finish-now button comes again.
+        pointing ? script.pointingRowOf(tutorialDialogId, pointing->indicate) : std::nullopt;
+    // The row before the finger is the talk that leads to it.
     if (!row || *row < 1) return;
     dialogStartOrder = *row - 2;
     goNextTutorial(tutorialDialogId);

@@ -9,18 +9,21 @@
 namespace game {
 
 void FreeVideoCycle::take(const ServerAnswer& answer) {
-    if (answer.number("freeAdCount")) LocalSaveData::freeADcount(answer.toInt("freeAdCount"));
     const auto start = answer.number("freeAdStartTime");
-    if (!start) return;
-    if (*start < 0) {
-        CacheSaveData::startTimeFreeAd.reset();
-        auto& save = LocalSaveData::getData();
-        save.remove("startTimeFreeAd");
-        save.flush();
-        return;
-    }
-    CacheSaveData::startTimeFreeAd = *start;
-    LocalSaveData::startTimeFreeAd(*start);
+    if (!start || *start < 0) return;
+    if (CacheSaveData::startTimeFreeAd && *CacheSaveData::startTimeFreeAd >= *start) return;
+    restFrom(static_cast<int64_t>(std::floor(*start)));
+}
+
+void FreeVideoCycle::videoEnded(int64_t now) {
+    if (LocalSaveData::freeADcount() < VideoRewards::SHOP_VIDEOS_PER_CYCLE) return;
+    restFrom(now);
+}
+
+void FreeVideoCycle::restFrom(int64_t start) {
+    LocalSaveData::freeADcount(0);
+    CacheSaveData::startTimeFreeAd = static_cast<double>(start);
+    LocalSaveData::startTimeFreeAd(static_cast<double>(start));
 }
 
 int64_t FreeVideoCycle::restLeft(int64_t now) {

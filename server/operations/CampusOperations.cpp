@@ -22,6 +22,9 @@ using game::CampusBuilding;
 using game::CampusRules;
 
 constexpr int kNoCampus = 2;
+// A money price the building had at another moment, no longer the one in effect: nothing is
+// charged and the game shows the catalogue again with the price of the answer's time.
+constexpr int kPriceMoved = CampusRules::PRICE_MOVED;
 // A money price is the one in effect at some moment this recent: the catalogue fixes the
 // price when it opens and the player may take a while to place the building.
 constexpr int64_t kPriceStampWindow = 600;
@@ -151,6 +154,17 @@ bool newPriceHolds(const CampusBuilding& building, const Claim& claim, int64_t n
     return false;
 }
 
+// A money claim for a new construction that is one of the prices the row swings through,
+// though not one of the recent window's.
+bool moneyPriceMoved(const CampusBuilding& building, const Claim& claim) {
+    const double number = CampusRules::getPriceNumberType(building.price);
+    if (CampusRules::priceKind(building.price) != CampusRules::PriceKind::Money ||
+        std::isnan(number) || number < 0 || claim.cube != 0 || claim.fame != 0)
+        return false;
+    return claim.money >= static_cast<int64_t>(number * CampusRules::LOWEST_PRICE_FACTOR) &&
+           claim.money <= static_cast<int64_t>(number * CampusRules::HIGHEST_PRICE_FACTOR);
+}
+
 bool canPay(const Balances& b, const Claim& c) {
     return b.money >= c.money && b.cube >= c.cube && b.fame >= c.fame;
 }
@@ -251,9 +265,12 @@ Answer GameServer::constructStart(const Session& session) {
         const int32_t level = game::PlayerLevels::levelOf(balancesOf(db_, session.account).exp);
         const bool oneOfAType =
             kind == CampusRules::ETC || !typeStandsElsewhere(db_, session.account, *btype, *areaId);
-        if (!cleared || *grade != 0 || building->requireLevel > level || !oneOfAType ||
-            !newPriceHolds(*building, *claim, session.now))
+        if (!cleared || *grade != 0 || building->requireLevel > level || !oneOfAType)
             return Answer().set("success", kRefused);
+        if (!newPriceHolds(*building, *claim, session.now))
+            return moneyPriceMoved(*building, *claim)
+                       ? Answer().set("success", kPriceMoved).set("serverTimeStamp", session.now)
+                       : Answer().set("success", kRefused);
     }
     if (!canPay(before, *claim)) return Answer().set("success", kShort);
     store(db_, session.account, next);

@@ -57,13 +57,12 @@ Answer GameServer::messageMaker(const Session& session) {
     return Answer().set("success", 1).set("gamerMoney", accounts_.money(session.account));
 }
 
-// The mails of the last week, newest first, as seven parallel lists and the senders' kinds.
+// The mails of the last week, newest first, as seven parallel lists.
 Answer GameServer::loadMessage(const Session& session) {
     std::vector<int64_t> ids, dates, amounts;
-    std::vector<std::string> kinds, senders, titles, contents, types;
+    std::vector<std::string> senders, titles, contents, types;
     for (const auto& mail : Mailbox(db_, session.account).current(session.now)) {
         ids.push_back(mail.id);
-        kinds.push_back(mail.senderKind);
         senders.push_back(mail.sender);
         titles.push_back(mail.title);
         contents.push_back(mail.content);
@@ -75,7 +74,6 @@ Answer GameServer::loadMessage(const Session& session) {
         .set("success", 1)
         .set("serverTimeStamp", session.now)
         .set("messageIndexList", ListField::join(ids, '/'))
-        .set("senderKindList", ListField::joinTexts(kinds, '/'))
         .set("senderList", ListField::joinTexts(senders, '/'))
         .set("titleList", ListField::joinTexts(titles, '/'))
         .set("contentList", ListField::joinTexts(contents, '/'))

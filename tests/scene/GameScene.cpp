@@ -101,6 +101,10 @@ bool GameScene::runUntil(const std::function<bool()>& done, int maxFrames) {
     return done();
 }
 
+bool GameScene::allAnswered() {
+    return runUntil([this] { return !game_->http().pending(); });
+}
+
 bool GameScene::runUntilTitle() {
     return runUntil([this] { return harness_->find("touchthescreen") != nullptr && !busy(); });
 }

@@ -61,6 +61,9 @@ protected:
     // The screenshot at `png` shows each named object (the first visible one of that name)
     // drawn where it lies: text or a picture over its box, not one flat colour.
     void expectDrawn(const std::string& png, std::initializer_list<std::string_view> names);
+    // Frames until no request of the game's is out; false when one still is after a while.
+    // A clock that jumps while an answer is out would be set back by that answer's time.
+    bool allAnswered();
 
     // The local server again, on the same database, on a clock the test moves from `start`.
     void useServerClock(int64_t start);

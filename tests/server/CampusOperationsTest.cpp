@@ -80,12 +80,21 @@ protected:
 TEST_F(CampusOperations, ANewCampusHasNoRecordsAndABuildingIsChargedThePriceInEffect) {
     EXPECT_EQ(load().at("success"), "2");
     const int64_t price = priceNow(52000);
-    // Lower than any price of the last minutes, in the wrong currency, negative, huge, at a
+    // Below or above every price the row swings through, in the wrong currency, negative, at a
     // grade a new building does not start at.
     for (const Fields& forged :
-         {start(1, 121, 0, price - 1000), start(1, 121, 0, 0, 51), start(1, 121, 0, price, 1),
-          start(1, 121, 0, -price), start(1, 121, 1, price)})
+         {start(1, 121, 0, 41599), start(1, 121, 0, 62401), start(1, 121, 0, 0, 51),
+          start(1, 121, 0, price, 1), start(1, 121, 0, -price), start(1, 121, 1, price)})
         EXPECT_EQ(forged.at("success"), "0");
+    // A price the row had hours ago, or at another moment of its swing, no longer holds: the
+    // answer says so with the server's time, for the catalogue to show the price in effect.
+    for (const int64_t stale :
+         {int64_t{CampusRules::changeConstructPrice(52000, clock.epochSeconds() - 31416)},
+          price - 1000, int64_t{41600}, int64_t{62400}}) {
+        const Fields moved = start(1, 121, 0, stale);
+        EXPECT_EQ(moved.at("success"), "3") << stale;
+        EXPECT_EQ(moved.at("serverTimeStamp"), std::to_string(clock.epochSeconds()));
+    }
     EXPECT_EQ(signedCall("construct_start", login,
                          {{"area_id", "1"},
                           {"btype", "121"},

@@ -84,7 +84,6 @@ TEST_F(MailboxServer, TheSalaryBillIsTheServersSumOfItsStaffOnceADay) {
     EXPECT_EQ(paid.at("gamerMoney"), "9730");
     EXPECT_EQ(column("typeList"), (std::vector<std::string>{"notice"}));
     EXPECT_EQ(column("amountList"), (std::vector<std::string>{"270"}));
-    EXPECT_EQ(column("senderKindList"), (std::vector<std::string>{"secretary"}));
     EXPECT_EQ(column("senderList"), (std::vector<std::string>{"제시카"}));
     EXPECT_NE(column("contentList").at(0).find("270"), std::string::npos);
 

@@ -65,6 +65,10 @@ public:
     // A money price as it stands at server time `servertimeStamp`: 0.8 to 1.2 times the
     // table's, swinging with the clock, cut toward zero.
     static int32_t changeConstructPrice(double buildingPrice, int64_t servertimeStamp);
+    static constexpr double LOWEST_PRICE_FACTOR = 0.8;
+    static constexpr double HIGHEST_PRICE_FACTOR = 1.2;
+    // The answer of a construction start whose money price is no longer the one in effect.
+    static constexpr int32_t PRICE_MOVED = 3;
 
     struct Price {
         PriceKind kind = PriceKind::Money;

@@ -65,6 +65,11 @@ bool tutorialRuns() {
 
 void CampusView::onTriggerdBuildMenu() {
     SoundManager::buttonSoundPlay();
+    openCatalogue(Main::timeStampFromServer);
+    tutorialStep(TutorialSite::CAMPUS_BUILD);
+}
+
+void CampusView::openCatalogue(int64_t priceStamp) {
     hideSelectionButtons();
     unselect();
     mapScrollContainer->setVisible(false);
@@ -72,10 +77,9 @@ void CampusView::onTriggerdBuildMenu() {
     constructList_ = makeRef<ConstructList>();
     addChild(constructList_);
     constructList_->setHeight(mapScrollContainer->height());
-    constructList_->setData(ConstructList::BUILDING, Main::timeStampFromServer);
+    constructList_->setData(ConstructList::BUILDING, priceStamp);
     constructList_->addEventListener(Event::CLOSE,
                                      [this](Event& event) { onCloseConstructList(event); });
-    tutorialStep(TutorialSite::CAMPUS_BUILD);
 }
 
 void CampusView::onCloseConstructList(Event& event) {
@@ -221,11 +225,26 @@ void CampusView::onConstructStarted(const ServerAnswer& answer, int32_t areaId, 
 }
 
 void CampusView::onStartRefused(const ServerAnswer& answer) {
+    if (answer.equals("success", CampusRules::PRICE_MOVED)) return onPriceMoved(answer);
     if (tutorialRuns()) {
         LocalSaveData::isCampusTutorialEnd(true);
         if (_callbackTurorialImmEnd) _callbackTurorialImmEnd();
     }
     alertText(answer.equals("success", 2) ? "ALERT_NOT_ENOUGH_MONEY" : "ALERT_ERR_WRONG_ACCESS");
+}
+
+void CampusView::onPriceMoved(const ServerAnswer& answer) {
+    if (prvSelectedBuildObj) {
+        prvSelectedBuildObj->setIsSelected(false);
+        prvSelectedBuildObj->setData(std::nullopt);
+    }
+    prvSelectedBuildObj = nullptr;
+    leaveBuildMode();
+    const int64_t now = answerTime(answer);
+    statusUpdate({"-1", "-1", "-1", "-1", answer.text("serverTimeStamp")});
+    openCatalogue(now > 0 ? now : Main::timeStampFromServer);
+    if (tutorialRuns() && _callbackTutorialAgain)
+        _callbackTutorialAgain(TutorialSite::CATALOGUE_BUILD);
 }
 
 void CampusView::onTriggerdBtnInfo() {

@@ -39,6 +39,8 @@ public:
     using CallbackTutorial =
         std::function<void(int32_t dialogueId, std::optional<TutorialSite> step)>;
     using CallbackImmEnd = std::function<void()>;
+    // The tutorial goes back to the talk before the finger on that control.
+    using CallbackTutorialAgain = std::function<void(TutorialSite)>;
 
     // The CEO's staff id ("3001": its first digit is his star grade) and the open floors.
     explicit CampusView(std::string idxVovorGrade, int32_t currentMaxFloorNum = 1);
@@ -56,6 +58,9 @@ public:
     void setCallbackTutorial(CallbackTutorial callback) { _callbackTutorial = std::move(callback); }
     void setCallbackTurorialImmEnd(CallbackImmEnd callback) {
         _callbackTurorialImmEnd = std::move(callback);
+    }
+    void setCallbackTutorialAgain(CallbackTutorialAgain callback) {
+        _callbackTutorialAgain = std::move(callback);
     }
 
     // What the screen shows, for its owner and tests.
@@ -97,6 +102,11 @@ private:
 
     // Build mode and the plots' operations (game/view/campus/CampusConstruction.cpp).
     void onTriggerdBuildMenu();
+    // The catalogue of general buildings over the map, priced at server time `priceStamp`.
+    void openCatalogue(int64_t priceStamp);
+    // The server's price has moved on since the catalogue opened: the picked plot is let go
+    // and the catalogue comes back with the price in effect, to be confirmed again.
+    void onPriceMoved(const ServerAnswer& answer);
     void onCloseConstructList(platform::display::Event& event);
     void toggleAreaMark(bool value, int32_t kind);
     void pickPlot(BuildingAreaObject& plot);
@@ -134,6 +144,7 @@ private:
     int32_t immReqCube = 0;
     CallbackTutorial _callbackTutorial;
     CallbackImmEnd _callbackTurorialImmEnd;
+    CallbackTutorialAgain _callbackTutorialAgain;
 
     std::map<int32_t, platform::core::Ref<BuildingAreaObject>> dictBuildingAreaObj;
     // The start times of the constructions whose completion the server refused, by plot.

@@ -19,7 +19,7 @@ MailDetailPopup::MailDetailPopup(const Layout& layout, const Mail& mail, int64_t
     const double left = panelLeft() + (PANEL_WIDTH - kContentWidth) / 2;
     const double top = panelTop() + 20;
 
-    addPicture(Mailbox::senderPicture(mail.senderKind), left + 6, top, kSenderScale);
+    addPicture(Mailbox::senderPicture(mail.sender), left + 6, top, kSenderScale);
     auto sender =
         addText("mailSender", mail.sender, left + 84, top + 6, kContentWidth - 84, 36, 28);
     FontWeight::embolden(*sender);

@@ -26,7 +26,7 @@ void MailListPopup::fill(const Mailbox& mailbox, int64_t utcOffset) {
         const Mail& mail = mails[i];
         ListRow row;
         row.name = "mailRow" + std::to_string(i);
-        row.picture = Mailbox::senderPicture(mail.senderKind);
+        row.picture = Mailbox::senderPicture(mail.sender);
         row.textLeft = kTextLeft;
         row.button = "confirmBtn";
         row.buttonScale = kButtonScale;

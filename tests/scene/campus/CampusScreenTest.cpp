@@ -85,6 +85,7 @@ protected:
     }
     // Both clocks jump, then the last seconds run tick by tick.
     void passSeconds(int64_t seconds) {
+        ASSERT_TRUE(allAnswered());
         const int64_t jump = seconds > 5 ? seconds - 5 : 0;
         serverClock().advance(static_cast<double>(jump));
         Main::timeStampFromServer += jump;
@@ -264,6 +265,35 @@ TEST_F(CampusScene, ARefusedCompletionWaitsForANewAnswerOrANewOpening) {
     ASSERT_TRUE(runUntil([this] { return plot(1).status() == CampusRules::COMPLETED_CONSTRUCT; }));
     EXPECT_EQ(server("status", 1), 2);
     EXPECT_EQ(server("grade", 1), 1);
+}
+
+// The player lingers over a picked plot until the catalogue's price is no longer the server's:
+// nothing is charged, the catalogue comes back with the price in effect, and that one builds.
+TEST_F(CampusScene, APriceThatMovedOnBringsTheCatalogueBackWithThePriceInEffect) {
+    homeWithVehicle();
+    openCampus();
+    place(121, 1);
+    const int64_t shown = game::ConstructList::lastServerTimeStamp().value();
+    passSeconds(5000);
+    ASSERT_TRUE(harness().tap("campus_btnConfirm"));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(serverMoney(), kMoney) << "nothing charged";
+    EXPECT_EQ(server("status", 1), -1) << "nothing built";
+    EXPECT_FALSE(showsText(text("ALERT_ERR_WRONG_ACCESS")));
+    ASSERT_NE(campus()->constructList(), nullptr) << "the catalogue is back";
+    EXPECT_FALSE(plot(1).data().has_value()) << "the picked plot is let go";
+    const int64_t now = game::ConstructList::lastServerTimeStamp().value();
+    EXPECT_EQ(now, shown + 5000) << "priced at the server's time";
+    const int64_t price = CampusRules::changeConstructPrice(52000, now);
+
+    auto* row = dynamic_cast<game::ConstructItemRenderer*>(harness().find("constructItem121"));
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(tapObject(*row->constructButton()));
+    ASSERT_TRUE(tapObject(plot(1)));
+    ASSERT_TRUE(harness().tap("campus_btnConfirm"));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(server("status", 1), 1);
+    EXPECT_EQ(serverMoney(), kMoney - price);
 }
 
 TEST_F(CampusScene, APlayerWithACampusGetsNoTutorialAndTheBackKeyLeavesIt) {

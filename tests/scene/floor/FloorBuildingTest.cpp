@@ -48,6 +48,7 @@ protected:
     // be refused and is asked again at the next tick: callers that wait for one add a second.
     void pass(int64_t seconds) {
         constexpr int64_t kTicked = 3;
+        ASSERT_TRUE(allAnswered());
         const int64_t jump = std::max<int64_t>(seconds - kTicked, 0);
         serverClock().advance(static_cast<double>(jump));
         Main::timeStampFromServer += jump;

@@ -37,6 +37,8 @@ TEST_F(HomeArrivalScene, NewPlayerLandsOnHomeWithTheBarsTheTickAndTheRouter) {
     // The new player's first applicant waits in the lobby's keep.
     EXPECT_EQ(m.keepApplicantIdArray, std::vector<std::string>{"1002"});
 
+    // The mail checks of the load have taken the server's clock.
+    ASSERT_TRUE(allAnswered());
     const int64_t clock = Main::timeStampFromServer;
     play(5);
     EXPECT_EQ(Main::timeStampFromServer, clock + 5);

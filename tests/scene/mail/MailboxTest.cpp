@@ -2,9 +2,12 @@
 // amount is the server's sum of the staff's salaries, a gift is taken once with its bill rain,
 // and the maintenance toast shows once a run.
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "game/Root.hpp"
 #include "game/utils/ModalStack.hpp"
+#include "platform/display/TextField.hpp"
 #include "tests/scene/GameScene.hpp"
 
 namespace scene {
@@ -139,6 +142,42 @@ TEST_F(MailboxScene, AMaintenanceTitleBringsTheToastOnceARun) {
     ASSERT_TRUE(openList());
     harness().advance(1);
     EXPECT_FALSE(showsText(text("INFO_SERVER_MSG")));
+}
+
+// The face beside a mail is its sender's, by the sender's name; the silent new-mail check takes
+// the server's clock from its answer.
+TEST_F(MailboxScene, TheSendersNamePicksTheFaceAndTheCheckTakesTheServersClock) {
+    comeBack("ja");
+    {
+        server::Database db((dataFolder_ / "server.db").string());
+        // Stored as the firm's kind, sent by the company: the name decides.
+        db.prepare("UPDATE mails SET sender_kind = 'securities' WHERE type = 'money'").run();
+        db.prepare(
+              "INSERT INTO mails (account, sender_kind, sender, title, content, made_at, type, "
+              "amount) SELECT idx, 'company', 'Dunmarrow証券', 'Tip', 'Buy low.', "
+              "CAST(strftime('%s', 'now') AS INTEGER), 'notice', 0 FROM accounts")
+            .run();
+    }
+    ASSERT_TRUE(openList());
+    std::map<std::string, std::string> faces;
+    for (int row = 0; row < main()->mailListPopup->rows(); ++row) {
+        auto* shown = dynamic_cast<platform::display::Sprite*>(
+            harness().find("mailRow" + std::to_string(row)));
+        ASSERT_NE(shown, nullptr);
+        auto* sender =
+            dynamic_cast<platform::display::TextField*>(shown->getChildByName("mailSender"));
+        ASSERT_NE(sender, nullptr);
+        for (const char* face : {"jessica", "stockman", "dunmarrow"})
+            if (shown->getChildByName(face)) faces[sender->text()] = face;
+    }
+    EXPECT_EQ(faces["チサト"], "jessica");
+    EXPECT_EQ(faces["Dunmarrow証券"], "stockman");
+    EXPECT_EQ(faces["Dunmarrow"], "dunmarrow");
+    ASSERT_TRUE(harness().tap("closeBtn"));
+
+    Main::timeStampFromServer = 1000;
+    main()->checkBadgeMessage();
+    ASSERT_TRUE(runUntil([] { return Main::timeStampFromServer > 1'000'000'000; }));
 }
 
 class MailboxShots : public MailboxScene, public ::testing::WithParamInterface<const char*> {};

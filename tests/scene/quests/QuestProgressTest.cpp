@@ -41,6 +41,7 @@ protected:
     // A long wait: both clocks jump, then the last seconds tick one by one.
     void passLong(int64_t seconds) {
         constexpr int64_t kTicked = 3;
+        ASSERT_TRUE(allAnswered());
         serverClock().advance(static_cast<double>(seconds - kTicked));
         Main::timeStampFromServer += seconds - kTicked;
         passSeconds(static_cast<int32_t>(kTicked));

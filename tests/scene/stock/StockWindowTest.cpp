@@ -278,7 +278,8 @@ TEST_F(StockWindowScene, TheTutorialShowsItsOwnHoldingsAndHoldsTheMarketStill) {
     m.removeHomeWindow();
     m.drawStockWindow(2);
     m.currentOpenWindow = Main::STOCK_WINDOW;
-    ASSERT_TRUE(runUntil([&] { return !busy(); }));
+    // Every answer is in, the mail checks' server time among them.
+    ASSERT_TRUE(runUntil([&] { return !busy(); }) && allAnswered());
     const auto shown = rows();
     ASSERT_EQ(shown.size(), 4u) << "the demonstration company's total and three purchases";
     EXPECT_EQ(shown[0].boughtPrice, "30");

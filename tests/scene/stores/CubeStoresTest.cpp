@@ -5,6 +5,7 @@
 
 #include "game/CacheSaveData.hpp"
 #include "game/Root.hpp"
+#include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/StoreOffers.hpp"
 #include "game/app/tables/VideoRewards.hpp"
 #include "game/utils/NumberFormat.hpp"
@@ -60,6 +61,7 @@ protected:
     }
     // Time passes on both clocks at once, then a few seconds tick one by one.
     void pass(int64_t seconds) {
+        ASSERT_TRUE(allAnswered());
         serverClock().advance(static_cast<double>(seconds - 3));
         Main::timeStampFromServer += seconds - 3;
         play(3);
@@ -345,6 +347,33 @@ TEST_F(StoreScene, AVideoThatNeverReportsGivesTheScreenBackAfterItsTimeOut) {
     EXPECT_EQ(mainAlert(), Root::SYS_TXT["NOT_READY_AD"]);
     EXPECT_FALSE(busy());
     EXPECT_FALSE(Root::toggleBlockLayer());
+}
+
+// The tap on the free row counts its video: one that never reports its end counts towards the
+// three, so the row rests after the third tap's video, though the server paid two.
+TEST_F(StoreScene, ATapCountsTheVideoEvenWhenItNeverReports) {
+    homeWith(10);
+    Main& m = *main();
+    // The server's roll: one cube a video.
+    localServer().game().setRandom(
+        std::make_unique<platform::runtime::SequenceRandom>(std::vector{0.0}));
+    m.rewardedVideo->setSilent(true);
+    ASSERT_TRUE(harness().tap("moreBtn2"));
+    ASSERT_TRUE(tapOn(m.storeWindow->rowButton(0).get()));
+    EXPECT_EQ(game::LocalSaveData::freeADcount(), 1) << "counted on the tap";
+    play(static_cast<double>(VideoRewards::LONGEST_VIDEO) + 1);
+    ASSERT_FALSE(busy());
+    m.rewardedVideo->setSilent(false);
+    for (int video = 2; video <= VideoRewards::SHOP_VIDEOS_PER_CYCLE; ++video) {
+        ASSERT_TRUE(watchStoreVideo()) << video;
+        ASSERT_TRUE(closeAlert());
+    }
+    EXPECT_EQ(serverCubes(), 12) << "the server paid the two it saw";
+    EXPECT_EQ(game::LocalSaveData::freeADcount(), 0);
+    ASSERT_TRUE(harness().tap("moreBtn2"));
+    ASSERT_TRUE(m.storeWindow);
+    EXPECT_FALSE(m.storeWindow->rowButton(0)->touchable()) << "the row rests";
+    EXPECT_NE(m.storeWindow->explainText(0)->text(), Root::SYS_TXT["STORE_CUBE_EXPLAIN_FREE"]);
 }
 
 TEST_F(StoreScene, AVideoNoNetworkConfirmedPaysNothingAndGivesTheScreenBack) {

@@ -57,6 +57,29 @@ TEST_P(CampusTutorialScene, TheFirstBuildingIsBuiltWhereTheFingerPointsAndTheTut
     EXPECT_EQ(main()->currentOpenWindow, Main::HOME_WINDOW);
 }
 
+// The player waits at the confirm button until the catalogue's price has moved on: the server
+// charges nothing, the catalogue comes back, and the secretary leads through it again.
+TEST_P(CampusTutorialScene, APriceThatMovedOnLeadsThroughTheCatalogueAgain) {
+    campusPlayer(GetParam());
+    for (int32_t step = 1; step <= 3; ++step) ASSERT_TRUE(playStep(step));
+    ASSERT_TRUE(talkToFinger());
+    ASSERT_EQ(pointedStep(), 4);
+    serverClock().advance(5000);
+    Main::timeStampFromServer += 5000;
+    ASSERT_TRUE(tapHole());
+    ASSERT_NE(campus()->constructList(), nullptr) << "the catalogue is back";
+    EXPECT_EQ(Main::isTutorialOn, 2) << "the tutorial goes on";
+    EXPECT_FALSE(game::LocalSaveData::isCampusTutorialEnd());
+    const game::TutorialScript script(main()->xmlData->dialogXML());
+    EXPECT_EQ(line(), script.lineAt(*script.pointingRowOf(1005, 2) - 1, "Robin"));
+    for (int32_t step = 2; step <= 4; ++step) ASSERT_TRUE(playStep(step)) << step;
+    EXPECT_EQ(serverValue("SELECT status FROM campus_plots WHERE area_id = 9"), 1);
+    EXPECT_FALSE(talkToFinger());
+    EXPECT_FALSE(anyTutorialPiece());
+    EXPECT_TRUE(game::LocalSaveData::isCampusTutorialEnd());
+    EXPECT_EQ(Main::isTutorialOn, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, CampusTutorialScene, ::testing::Values("ko", "ja"));
 
 }  // namespace

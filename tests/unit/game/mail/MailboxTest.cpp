@@ -16,7 +16,6 @@ ServerAnswer answer(std::map<std::string, std::string, std::less<>> fields) {
 
 TEST(Mailbox, ReadsTheParallelListsAndListsOnlyMailsWithASender) {
     const auto box = Mailbox::fromAnswer(answer({{"messageIndexList", "7/5/"},
-                                                 {"senderKindList", "secretary/company/"},
                                                  {"senderList", "Jess/A%2FB/"},
                                                  {"titleList", "Pay/Gift%20%26%20more/"},
                                                  {"contentList", "x/y/"},
@@ -33,7 +32,7 @@ TEST(Mailbox, ReadsTheParallelListsAndListsOnlyMailsWithASender) {
     EXPECT_EQ(gift.type, "money");
     EXPECT_EQ(gift.amount, "150000");
     EXPECT_EQ(box.mails()[0].regdate, 1435900000);
-    EXPECT_EQ(box.mails()[0].senderKind, "secretary");
+    EXPECT_EQ(box.mails()[0].sender, "Jess");
 }
 
 TEST(Mailbox, AnEmptyOrBrokenMailboxListsNothing) {
@@ -61,15 +60,23 @@ TEST(Mailbox, TheMaintenanceWordIsLookedForInEveryTitle) {
     EXPECT_FALSE(box.titlesMention(""));
 }
 
-TEST(Mailbox, TheSendersKindAloneChoosesItsPicture) {
+// The sender's name picks the face, in either edition; an answer field naming a kind of
+// sender plays no part.
+TEST(Mailbox, TheSendersNameChoosesItsPicture) {
     struct Case {
-        const char* kind;
+        const char* sender;
         const char* picture;
     };
-    for (const Case c :
-         {Case{"secretary", "jessica"}, Case{"securities", "stockman"},
-          Case{"company", "dunmarrow"}, Case{"", "dunmarrow"}, Case{"제시카", "dunmarrow"}})
-        EXPECT_EQ(Mailbox::senderPicture(c.kind), c.picture) << c.kind;
+    for (const Case c : {Case{"제시카", "jessica"}, Case{"チサト", "jessica"},
+                         Case{"Dunmarrow 증권", "stockman"}, Case{"Dunmarrow証券", "stockman"},
+                         Case{"Dunmarrow", "dunmarrow"}, Case{"Brookworks", "dunmarrow"},
+                         Case{"secretary", "dunmarrow"}, Case{"securities", "dunmarrow"}})
+        EXPECT_EQ(Mailbox::senderPicture(c.sender), c.picture) << c.sender;
+    const auto box = Mailbox::fromAnswer(answer({{"messageIndexList", "1"},
+                                                 {"senderKindList", "securities"},
+                                                 {"senderList", "%EC%A0%9C%EC%8B%9C%EC%B9%B4"}}));
+    ASSERT_EQ(box.mails().size(), 1u);
+    EXPECT_EQ(Mailbox::senderPicture(box.mails()[0].sender), "jessica");
 }
 
 TEST(Mailbox, EachTypeShowsItsPictureGiftLineAndButton) {

@@ -1,5 +1,5 @@
 // A rewarded video watched to its end: the claim of its placement, the server's grant, the
-// figures and the message, and the free row's cycle as the server counts it.
+// figures and the message, and the free row's cycle as the device counts it.
 #include <string>
 
 #include "game/app/AppSettings.hpp"
@@ -72,21 +72,34 @@ TEST_F(RewardedVideo, TheClaimNamesThePlacementAndTheGiftBoxGoesAtOnce) {
     }
 }
 
-TEST_F(RewardedVideo, TheFreeRowTakesTheServersCycle) {
-    LocalSaveData::freeADcount(1);
+// The device counts the free row's videos; the end of the cycle's third starts the rest at
+// once, whatever the server answers; a rest the server began later holds too.
+TEST_F(RewardedVideo, TheFreeRowRestsAfterItsThirdVideoAndAfterTheServersLaterRest) {
+    LocalSaveData::freeADcount(2);
     watch("shop");
-    answerReward(
-        "success=1&rewardType=cube&rewardAmount=2&gamerCube=12&freeAdCount=0&"
-        "freeAdStartTime=1800000000");
+    EXPECT_EQ(LocalSaveData::freeADcount(), 2) << "below the cycle's three";
+    EXPECT_FALSE(game::CacheSaveData::startTimeFreeAd.has_value());
+    answerReward("success=1&rewardType=cube&rewardAmount=2&gamerCube=12&freeAdStartTime=-1");
+    EXPECT_EQ(main_->cubeNumText->text(), "12");
+
+    LocalSaveData::freeADcount(3);
+    watch("shop");
     EXPECT_EQ(LocalSaveData::freeADcount(), 0);
     EXPECT_EQ(game::CacheSaveData::startTimeFreeAd, 1'800'000'000);
     EXPECT_EQ(LocalSaveData::startTimeFreeAd(), 1'800'000'000);
-    EXPECT_EQ(main_->cubeNumText->text(), "12");
-    // A refusal still carries the server's count: the row shows the truth.
-    watch("shop");
+    // The server, which paid fewer, has no rest: the device's stays.
     answerReward("success=0&freeAdCount=2&freeAdStartTime=-1");
-    EXPECT_EQ(LocalSaveData::freeADcount(), 2);
-    EXPECT_FALSE(game::CacheSaveData::startTimeFreeAd.has_value());
+    EXPECT_EQ(game::CacheSaveData::startTimeFreeAd, 1'800'000'000);
+    // An earlier rest of the server's changes nothing; a later one is taken.
+    LocalSaveData::freeADcount(1);
+    watch("shop");
+    answerReward("success=0&freeAdStartTime=1799990000");
+    EXPECT_EQ(game::CacheSaveData::startTimeFreeAd, 1'800'000'000);
+    EXPECT_EQ(LocalSaveData::freeADcount(), 1);
+    watch("shop");
+    answerReward("success=0&freeAdStartTime=1800000100");
+    EXPECT_EQ(game::CacheSaveData::startTimeFreeAd, 1'800'000'100);
+    EXPECT_EQ(LocalSaveData::freeADcount(), 0);
 }
 
 TEST_F(RewardedVideo, AGrantReachesTheRecordAndTheBarAndIsAnnouncedOnce) {
