@@ -231,7 +231,15 @@ void Painter::usePage(OpenBatch& batch, display::TextureSource* source, bool smo
 
 void Painter::flush() {
     for (size_t i = 0; i < openBatches_; ++i) {
-        const OpenBatch& b = batches_[i];
+        OpenBatch& b = batches_[i];
+        // A page that grew while the batch was open (a glyph made during the frame): the
+        // pictures kept their pixels, so their texture places scale down with the page.
+        if (b.texture->width() != b.pageWidth || b.texture->height() != b.pageHeight) {
+            float su = float(b.pageWidth / b.texture->width());
+            float sv = float(b.pageHeight / b.texture->height());
+            for (SDL_Vertex& v : b.vertices) v.tex_coord = {v.tex_coord.x * su, v.tex_coord.y * sv};
+            setPage(b, b.texture);
+        }
         int quads = int(b.vertices.size() / 4);
         for (int q = int(quadIndices_.size() / 6); q < quads; ++q)
             for (int k : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(q * 4 + k);
