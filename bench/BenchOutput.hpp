@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/TexturePages.hpp"
 #include "platform/render/SdlOutput.hpp"
 
 namespace bench {
@@ -52,6 +54,24 @@ void timeFrames(benchmark::State& state, Frame&& frame) {
     for (auto _ : state) frame();
     if (state.iterations() > 0)
         state.counters["cpuMs"] = (threadCpuMs() - before) / double(state.iterations());
+}
+
+// The process's resident memory and the shared picture pages beside the figures: "residentMB",
+// "pages" and "pageMB" (the pages' pixels in memory, each once).
+inline void countMemory(benchmark::State& state) {
+    double resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        long total = 0, pages = 0;
+        if (std::fscanf(f, "%ld %ld", &total, &pages) == 2)
+            resident = double(pages) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+        std::fclose(f);
+    }
+    auto sizes = platform::display::TexturePages::shared().pageSizes();
+    double pageBytes = 0;
+    for (const SDL_Point& size : sizes) pageBytes += 4.0 * size.x * size.y;
+    state.counters["residentMB"] = resident;
+    state.counters["pages"] = double(sizes.size());
+    state.counters["pageMB"] = pageBytes / (1 << 20);
 }
 
 // One frame benchmark, run on the renderer kind it is given.

@@ -95,6 +95,7 @@ int compareSceneWithBare(int argc, char** argv, const std::string& sceneName,
         for (int i = 0; i < warmUpFrames; ++i) draw();
         timeFrames(state, draw);
         state.counters["drawCalls"] = out->lastDrawCalls();
+        countMemory(state);
     };
     auto bareFrame = [warmUpFrames](benchmark::State& state, const std::string& kind) {
         platform::render::SdlOutput* out = output(kind);

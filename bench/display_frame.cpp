@@ -115,6 +115,7 @@ void engineFrame(benchmark::State& state, std::string kind, Scene scene) {
     for (int i = 0; i < kWarmUpFrames; ++i) draw();
     bench::timeFrames(state, draw);
     state.counters["drawCalls"] = out->lastDrawCalls();
+    bench::countMemory(state);
     stage->dispose();
 }
 

@@ -35,6 +35,15 @@ void TextureSource::changed(const Rectangle& area) {
     stale_ = stale_ ? stale_->united(area) : area;
 }
 
+void TextureSource::replaceSurface(SDL_Surface* surface) {
+    SDL_FreeSurface(surface_);
+    surface_ = surface;
+    if (uploaded_) SDL_DestroyTexture(uploaded_);
+    uploaded_ = nullptr;
+    uploadedTo_ = nullptr;
+    stale_.reset();
+}
+
 SDL_Texture* TextureSource::textureFor(SDL_Renderer* renderer) {
     if (uploaded_ && uploadedTo_ == renderer) {
         if (stale_) {

@@ -30,6 +30,9 @@ public:
     const std::optional<Rectangle>& whiteRegion() const { return white_; }
     // The pixels in `area` were written to; an uploaded copy takes them before its next draw.
     void changed(const Rectangle& area);
+    // Takes over `surface` in place of the one held (a page that grew: what was drawn keeps its
+    // pixel position, the pixels may be the same); the next draw uploads it whole.
+    void replaceSurface(SDL_Surface* surface);
     // The uploaded copy for `renderer`, made on first use; null if the upload failed.
     SDL_Texture* textureFor(SDL_Renderer* renderer);
     // Called before a renderer is destroyed: every source lets go of its copy there.

@@ -158,11 +158,12 @@ void Painter::addQuad(const Rectangle& rect, display::TextureSource* source,
         v0 = float(region->y / batch->pageHeight), v1 = float(region->bottom() / batch->pageHeight);
     }
     SDL_Color color{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), Uint8(std::lround(alpha * 255))};
-    auto& vertices = batch->vertices;
-    vertices.push_back({{xs[0], ys[0]}, color, {u0, v0}});
-    vertices.push_back({{xs[1], ys[1]}, color, {u1, v0}});
-    vertices.push_back({{xs[2], ys[2]}, color, {u1, v1}});
-    vertices.push_back({{xs[3], ys[3]}, color, {u0, v1}});
+    // One growth check for the four corners, each written once where it stays.
+    SDL_Vertex* v = batch->vertices.add(4);
+    v[0] = {{xs[0], ys[0]}, color, {u0, v0}};
+    v[1] = {{xs[1], ys[1]}, color, {u1, v0}};
+    v[2] = {{xs[2], ys[2]}, color, {u1, v1}};
+    v[3] = {{xs[3], ys[3]}, color, {u0, v1}};
     batch->plainOnly = batch->plainOnly && plain;
     batch->bounds = batch->boxes.empty() ? box
                                          : Box{std::min(batch->bounds.left, box.left),
@@ -225,13 +226,21 @@ void Painter::usePage(OpenBatch& batch, display::TextureSource* source, bool smo
     batch.smoothing = smoothing;
     const float us[4] = {batch.whiteU[0], batch.whiteU[1], batch.whiteU[1], batch.whiteU[0]};
     const float vs[4] = {batch.whiteV[0], batch.whiteV[0], batch.whiteV[1], batch.whiteV[1]};
-    for (size_t i = 0; i < batch.vertices.size(); ++i)
-        batch.vertices[i].tex_coord = {us[i % 4], vs[i % 4]};
+    SDL_Vertex* v = batch.vertices.data();
+    for (size_t i = 0; i < batch.vertices.size(); ++i) v[i].tex_coord = {us[i % 4], vs[i % 4]};
 }
 
 void Painter::flush() {
     for (size_t i = 0; i < openBatches_; ++i) {
-        const OpenBatch& b = batches_[i];
+        OpenBatch& b = batches_[i];
+        // A page that grew while the batch was open (a glyph made during the frame): the
+        // pictures kept their pixels, so their texture places scale down with the page.
+        if (b.texture->width() != b.pageWidth || b.texture->height() != b.pageHeight) {
+            float su = float(b.pageWidth / b.texture->width());
+            float sv = float(b.pageHeight / b.texture->height());
+            for (SDL_Vertex& v : b.vertices) v.tex_coord = {v.tex_coord.x * su, v.tex_coord.y * sv};
+            setPage(b, b.texture);
+        }
         int quads = int(b.vertices.size() / 4);
         for (int q = int(quadIndices_.size() / 6); q < quads; ++q)
             for (int k : {0, 1, 2, 0, 2, 3}) quadIndices_.push_back(q * 4 + k);

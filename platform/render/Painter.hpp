@@ -5,7 +5,9 @@
 // what the order of the tree says. Plain-colour quads take the white block of the page they
 // are drawn beside. A change of clip sends every open batch; quads outside the clip or the
 // output are left out.
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -72,6 +74,33 @@ private:
             return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
         }
     };
+    // A batch's corners, kept from frame to frame; room is made without clearing it first, as
+    // every corner is written as it is added.
+    class Vertices {
+    public:
+        SDL_Vertex* add(size_t count) {
+            if (size_ + count > capacity_) reserve(std::max(2 * capacity_, size_ + count));
+            SDL_Vertex* at = data_.get() + size_;
+            size_ += count;
+            return at;
+        }
+        void clear() { size_ = 0; }
+        size_t size() const { return size_; }
+        SDL_Vertex* data() { return data_.get(); }
+        const SDL_Vertex* data() const { return data_.get(); }
+        SDL_Vertex* begin() { return data_.get(); }
+        SDL_Vertex* end() { return data_.get() + size_; }
+
+    private:
+        void reserve(size_t capacity) {
+            std::unique_ptr<SDL_Vertex[]> bigger(new SDL_Vertex[capacity]);
+            std::copy(data_.get(), data_.get() + size_, bigger.get());
+            data_ = std::move(bigger);
+            capacity_ = capacity;
+        }
+        std::unique_ptr<SDL_Vertex[]> data_;
+        size_t size_ = 0, capacity_ = 0;
+    };
     struct OpenBatch {
         display::TextureSource* texture;
         display::BlendMode blend;
@@ -83,7 +112,7 @@ private:
         Box bounds;
         std::vector<Box> boxes;
         // Four corners a quad; every batch shares one list of indices.
-        std::vector<SDL_Vertex> vertices;
+        Vertices vertices;
     };
     // Adds a quad showing `region` of `source`; a null region is a plain colour.
     void addQuad(const display::Rectangle& rect, display::TextureSource* source,

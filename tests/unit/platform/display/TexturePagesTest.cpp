@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,60 @@ TEST(TexturePages, BigPicturesAndAtlasesKeepASourceOfTheirOwnWithWhiteBelow) {
         EXPECT_EQ(pixelAt(*t, int(white->x) + 1, int(white->y) + 1), 0xFFFFFFFFu);
     }
     EXPECT_NE(big->source(), atlas->source());
+}
+
+TEST(TexturePages, APageIsOnlyAsTallAsItsPicturesNeedAndKeepsThemInPlaceAsItGrows) {
+    TexturePages pages(512, 32);
+    auto place = [&](int w, int h, uint32_t rgb) {
+        SDL_Surface* s = filled(w, h, rgb);
+        auto placed = pages.place(s);
+        SDL_FreeSurface(s);
+        return placed;
+    };
+    auto colourAt = [](const TexturePages::Placed& p, int x, int y) {
+        SDL_Surface* s = p.page->surface();
+        uint8_t r, g, b, a;
+        SDL_GetRGBA(static_cast<uint32_t*>(
+                        s->pixels)[(int(p.region.y) + y) * s->pitch / 4 + int(p.region.x) + x],
+                    s->format, &r, &g, &b, &a);
+        return uint32_t(a) << 24 | r << 16 | g << 8 | b;
+    };
+    auto sizes = [&] {
+        std::vector<std::pair<int, int>> out;
+        for (const SDL_Point& p : pages.pageSizes()) out.emplace_back(p.x, p.y);
+        return out;
+    };
+    using Sizes = std::vector<std::pair<int, int>>;
+    auto red = place(10, 10, 0xFF0000);
+    ASSERT_TRUE(red);
+    EXPECT_EQ(sizes(), (Sizes{{512, 32}}));
+    auto green = place(40, 20, 0x00FF00);
+    ASSERT_TRUE(green);
+    EXPECT_EQ(green->page.get(), red->page.get());
+    auto blue = place(200, 100, 0x0000FF);
+    ASSERT_TRUE(blue);
+    EXPECT_EQ(blue->page.get(), red->page.get());
+    int lowest =
+        int(std::max({red->region.bottom(), green->region.bottom(), blue->region.bottom()})) + 1;
+    ASSERT_EQ(sizes().size(), 1u);
+    int height = sizes()[0].second;
+    EXPECT_GE(height, lowest);
+    EXPECT_LT(height, 2 * lowest);
+    // What was placed before the page grew reads the same where it was put.
+    EXPECT_EQ(colourAt(*red, 0, 0), 0xFFFF0000u);
+    EXPECT_EQ(colourAt(*red, 9, 9), 0xFFFF0000u);
+    EXPECT_EQ(colourAt(*green, 39, 19), 0xFF00FF00u);
+    EXPECT_EQ(colourAt(*blue, 199, 99), 0xFF0000FFu);
+    const auto& white = red->page->whiteRegion();
+    ASSERT_TRUE(white);
+    EXPECT_EQ(colourAt({red->page, *white}, 0, 0), 0xFFFFFFFFu);
+    // A page with no room left is followed by another, which starts small again.
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(place(250, 250, 0x101010)->page.get(), red->page.get());
+    EXPECT_EQ(sizes(), (Sizes{{512, 512}}));
+    auto next = place(250, 250, 0x202020);
+    ASSERT_TRUE(next);
+    EXPECT_NE(next->page.get(), red->page.get());
+    EXPECT_EQ(sizes(), (Sizes{{512, 512}, {512, 256}}));
 }
 
 TEST(TexturePages, MissingPicturesShareOnePlaceholder) {

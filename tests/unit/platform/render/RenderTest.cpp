@@ -5,11 +5,13 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/display/Image.hpp"
 #include "platform/display/QuadBatch.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextureAtlas.hpp"
+#include "platform/display/TexturePages.hpp"
 #include "platform/render/Painter.hpp"
 #include "platform/render/RecordingBackend.hpp"
 #include "platform/render/SdlOutput.hpp"
@@ -270,6 +272,55 @@ TEST(HeadlessOutput, TheStageFillsItsAreaAndOnlyTheBarsBesideItAreBlack) {
                 EXPECT_EQ(out->pixel(*stage, x, y), 0x000000u) << x << "," << y;
         }
     }
+}
+
+// Pictures put on a shared page while a frame is drawn (as text does with new glyphs) until
+// the page has grown once.
+class PageGrower : public DisplayObject {
+public:
+    explicit PageGrower(TextureSource* page) : page_(page) {}
+    void render(Painter&) const override {
+        for (int height = page_->height(); !grown_ && kept_.size() < 64;) {
+            SDL_Surface* s =
+                SDL_CreateRGBSurfaceWithFormat(0, 500, 500, 32, SDL_PIXELFORMAT_RGBA32);
+            kept_.push_back(Texture::fromSurface(s));
+            SDL_FreeSurface(s);
+            grown_ = page_->height() != height;
+        }
+    }
+    bool grown() const { return grown_; }
+
+private:
+    TextureSource* page_;
+    mutable std::vector<Ref<Texture>> kept_;
+    mutable bool grown_ = false;
+};
+
+TEST(HeadlessOutput, PicturesDrawnBeforeTheirPageGrowsInTheSameFrameStayRight) {
+    auto stage = makeRef<Stage>(64, 64);
+    auto out = SdlOutput::headless(64, 64);
+    ASSERT_TRUE(out);
+    auto picture = twoTone(0xFF0000, 0x00FF00, 16, 16, true);
+    auto image = makeRef<Image>(picture);
+    stage->addChild(image);
+    auto plain = makeRef<Quad>(8, 8, 0xFFFF00);
+    plain->setX(30);
+    stage->addChild(plain);
+    EXPECT_EQ(out->pixel(*stage, 2, 2), 0xFF0000u);
+    if (picture->source()->height() >= TexturePages::shared().largestSide() * 2 ||
+        TexturePages::shared().pageSizes().size() != 1)
+        GTEST_SKIP() << "the shared pages are not a single page with room to grow";
+    auto grower = makeRef<PageGrower>(picture->source());
+    stage->addChild(grower);
+    // The frame in which the page grows.
+    std::string path = std::string(TB_BINARY_DIR) + "/screenshots/unit_page_growth.png";
+    ASSERT_TRUE(out->screenshot(*stage, path));
+    ASSERT_TRUE(grower->grown());
+    Shot shot(path);
+    ASSERT_TRUE(shot.s);
+    EXPECT_EQ(shot.rgb(2, 2), 0xFF0000u);
+    EXPECT_EQ(shot.rgb(12, 12), 0x00FF00u);
+    EXPECT_EQ(shot.rgb(33, 3), 0xFFFF00u);
 }
 
 TEST(HeadlessOutput, BatchingKeepsWhatIsOnTopOnTop) {
