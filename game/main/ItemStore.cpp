@@ -39,7 +39,7 @@ void Main::drawItemStorePopup() {
             closeItemStorePopup();
             buyItemOnStore(row);
         });
-    ModalStack::open(itemStorePopup, stage());
+    ModalStack::open(itemStorePopup, stage(), ModalStack::Veil::Own);
 }
 
 void Main::closeItemStorePopup() {
@@ -88,7 +88,7 @@ void Main::drawCompanyNameChangePopup() {
     duplicateShowText = companyRenamePopup->takenLine();
     duplicateShowText2 = companyRenamePopup->enterNameLine();
     duplicateShowText3 = companyRenamePopup->freeLine();
-    ModalStack::open(companyRenamePopup, stage());
+    ModalStack::open(companyRenamePopup, stage(), ModalStack::Veil::Own);
 }
 
 void Main::closeCompanyNameChangePopup() {

@@ -1,7 +1,8 @@
 // Every built screen, in both editions and on three phone shapes, as a player sees it: each is
 // written as a screenshot under the build folder (screenshots/screens/<edition>/<shape>/) and
 // read back from the display tree: no text is cut by its box or wrapped in a one-line box, no
-// control lies under another that takes its taps, and no picture is missing.
+// control lies under another that takes its taps or out of its screen's reach, no picture is
+// missing, and the top bar shows through each window's own veils alone.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -11,9 +12,12 @@
 
 #include "game/utils/ModalStack.hpp"
 #include "platform/display/Button.hpp"
+#include "platform/ui/SkinnedButton.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
+#include "tests/scene/screens/ControlsInView.hpp"
 #include "tests/scene/screens/ScreenInspection.hpp"
+#include "tests/scene/screens/TopBarLight.hpp"
 
 namespace scene {
 namespace {
@@ -33,7 +37,14 @@ struct Screen {
     std::vector<const char*> taps;
     // It lies over the game and keeps the controls under it from taps on purpose.
     bool coversTheGame = false;
+    // The share of the top bar's light that its layers let through (a window's own veil at
+    // 30 % lets 0.7 through, the pop-up overlay 0.2).
+    double topBarLight = 1;
+    // What opens it after the taps, for a window that no tap of this player reaches.
+    void (*then)(game::Main&) = nullptr;
 };
+constexpr double kOwnVeil = 0.7;
+constexpr double kPopUpOverlay = 0.2;
 
 const std::vector<Screen> kGameScreens = {
     {"home", {}},
@@ -41,18 +52,34 @@ const std::vector<Screen> kGameScreens = {
     {"floor-running", {"floorBtn1"}},
     {"floor-idle", {"floorBtn2"}},
     {"seat-picker", {"floorBtn2", "officeDesk1"}},
-    {"staff-card-on-desk", {"floorBtn2", "officeDesk2"}},
-    {"alert-over-floor", {"floorBtn1", "officeDesk1"}},
+    {"staff-card-on-desk", {"floorBtn2", "officeDesk2"}, false, kOwnVeil},
+    {"alert-over-floor", {"floorBtn1", "officeDesk1"}, false, kOwnVeil},
     {"lobby", {"lobbySignBtn"}},
     {"staff-window", {"staffBtn"}},
-    {"staff-card", {"staffBtn", "staffBox1"}},
+    {"staff-card", {"staffBtn", "staffBox1"}, false, kOwnVeil},
+    {"education", {"staffBtn", "staffBox1", "educationBtn"}, false, kOwnVeil},
+    {"vacation", {"staffBtn", "staffBox3", "vacationBtn"}, false, kOwnVeil},
+    {"recruit", {"staffBtn", "staffRecruitBtn"}, false, kOwnVeil},
     {"more-menu", {"gridBtn"}},
     {"settings", {"gridBtn", "settingBtn"}},
+    {"help", {"gridBtn", "helpBtn"}},
+    {"staff-book", {"gridBtn", "collectBookBtn"}},
+    {"staff-book-card", {"gridBtn", "collectBookBtn", "pictureBook1001"}, false, kOwnVeil},
+    {"item-store", {"gridBtn", "itemStoreBtn"}, false, kOwnVeil},
+    {"rename", {}, false, kOwnVeil, [](game::Main& m) { m.drawCompanyNameChangePopup(); }},
+    {"money-store", {"moreBtn"}, false, kOwnVeil},
+    {"cube-store", {"moreBtn2"}, false, kOwnVeil},
     {"bank", {"bankBtn"}},
     {"share-market", {"stockBtn"}},
+    {"company-detail", {"stockBtn", "stockNameBtn"}, false, kOwnVeil},
     {"ranking", {"rankingBtn"}},
+    {"mail", {"mailBtn"}, false, kOwnVeil},
+    {"quests", {"questBtn"}, false, kOwnVeil},
     {"parking", {"tower bottom", "parkingLotBtn"}},
     {"community-page", {"cafeBtn"}, true},
+    {"cube-sale-notice", {}, false, kOwnVeil, [](game::Main& m) { m.showEventPopup(); }},
+    {"trading-event-notice", {}, false, kOwnVeil, [](game::Main& m) { m.simulationEventPopup(); }},
+    {"rating", {}, false, kPopUpOverlay, [](game::Main& m) { m.showRateBoxDialog(1e9); }},
 };
 
 class ScreensOnEveryShape : public GameScene,
@@ -103,7 +130,7 @@ protected:
         tower->setVerticalScrollPosition(std::clamp(y, 0.0, tower->maxVerticalScrollPosition()));
         harness().frame();
     }
-    // Something named as a close button that a finger reaches now.
+    // Something named as a close or a No button that a finger reaches now.
     bool tapAClose() {
         std::function<DisplayObject*(DisplayObject&)> find =
             [&](DisplayObject& o) -> DisplayObject* {
@@ -113,8 +140,11 @@ protected:
                     if (auto* hit = find(*sprite->getChildAt(i))) return hit;
             std::string name = o.name();
             std::transform(name.begin(), name.end(), name.begin(), ::tolower);
-            return dynamic_cast<Button*>(&o) && name.find("close") != std::string::npos ? &o
-                                                                                        : nullptr;
+            const bool closes =
+                name.find("close") != std::string::npos || name.find("nobtn") != std::string::npos;
+            const bool button =
+                dynamic_cast<Button*>(&o) || dynamic_cast<platform::ui::SkinnedButton*>(&o);
+            return button && closes ? &o : nullptr;
         };
         DisplayObject* close = find(harness().stage());
         return close && tapOn(close);
@@ -136,6 +166,7 @@ protected:
 
     // Writes the screen and checks what it shows.
     void look(const std::string& name, bool coversTheGame = false) {
+        EXPECT_EQ(controlsOutOfView(harness().stage()), std::vector<std::string>{});
         SCOPED_TRACE(name);
         const auto folder = std::filesystem::path(TB_BINARY_DIR) / "screenshots" / "screens" /
                             language() / shapeName();
@@ -200,19 +231,28 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
     settle();
     for (const Screen& screen : kGameScreens) {
         SCOPED_TRACE(screen.name);
+        const TopBarLight topBar(harness());
         ASSERT_TRUE(open(screen.taps));
+        if (screen.then) {
+            screen.then(*main());
+            settle();
+        }
         look(screen.name, screen.coversTheGame);
+        EXPECT_NEAR(topBar.now(), screen.topBarLight, 0.03) << "the veils over the top bar";
         backHome();
     }
     // A scene of the story over home; told through, it leaves home as it was.
+    const TopBarLight topBar(harness());
     main()->storyHandler(2012);
     harness().frame();
     look("story", true);
+    EXPECT_NEAR(topBar.now(), kOwnVeil, 0.03);
     ASSERT_TRUE(tellStoryThrough());
-    // The window a level-up brings.
+    // The window a level-up brings, over its veil at half.
     main()->showLevelUpWindow(2);
     harness().frame();
     look("level-up");
+    EXPECT_NEAR(topBar.now(), 0.5, 0.03);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, ScreensOnEveryShape,
