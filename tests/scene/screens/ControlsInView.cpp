@@ -107,4 +107,23 @@ std::vector<std::string> controlsOutOfView(Stage& stage) {
     return found;
 }
 
+std::vector<std::string> controlsUnder(Stage& stage, const DisplayObject& cover) {
+    std::vector<std::string> found;
+    std::function<void(DisplayObject&, bool)> walk = [&](DisplayObject& o, bool touchable) {
+        if (!o.visible() || o.alpha() <= 0 || &o == &cover) return;
+        touchable = touchable && o.touchable();
+        if (isControl(o) && touchable && !o.name().empty()) {
+            const Rectangle both = o.bounds(&stage).intersected(cover.bounds(&stage));
+            const DisplayObject* hit =
+                both.isEmpty() ? nullptr
+                               : stage.hitTest({both.x + both.width / 2, both.y + both.height / 2});
+            if (hit && (hit == &cover || cover.isAncestorOf(*hit))) found.push_back(o.name());
+        }
+        if (auto* sprite = dynamic_cast<Sprite*>(&o))
+            for (const auto& child : sprite->children()) walk(*child, touchable);
+    };
+    walk(stage, true);
+    return found;
+}
+
 }  // namespace scene

@@ -1,7 +1,7 @@
 #pragma once
 // The controls of a screen that a player can never bring into view: a named button that lies
 // outside the stage, or outside the clipped view it sits in, further than that view's own
-// scroll can bring it.
+// scroll can bring it; and those that a given object lies over.
 #include <string>
 #include <vector>
 
@@ -10,5 +10,9 @@
 namespace scene {
 
 std::vector<std::string> controlsOutOfView(platform::display::Stage& stage);
+
+// The named controls that `cover` lies over: where they meet, the finger lands on `cover`.
+std::vector<std::string> controlsUnder(platform::display::Stage& stage,
+                                       const platform::display::DisplayObject& cover);
 
 }  // namespace scene

@@ -10,11 +10,14 @@
 #include <tuple>
 #include <vector>
 
+#include "game/app/LocalSaveData.hpp"
 #include "game/utils/ModalStack.hpp"
+#include "game/view/tower/TowerGeometry.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/ui/SkinnedButton.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
+#include "tests/scene/screens/BareStage.hpp"
 #include "tests/scene/screens/ControlsInView.hpp"
 #include "tests/scene/screens/ScreenInspection.hpp"
 #include "tests/scene/screens/TopBarLight.hpp"
@@ -164,14 +167,24 @@ protected:
         ASSERT_EQ(main()->currentOpenWindow, game::Main::HOME_WINDOW);
     }
 
+    std::string shotFile(const std::string& name) const {
+        const auto folder = std::filesystem::path(TB_BINARY_DIR) / "screenshots" / "screens" /
+                            language() / shapeName();
+        std::filesystem::create_directories(folder);
+        return (folder / (name + ".png")).string();
+    }
+    // The tower stands on the bottom bar: no stage shows in the band just above it.
+    void standsOnTheBar(const std::string& name) {
+        const int bar = static_cast<int>(main()->bottomBar->y());
+        EXPECT_EQ(bareStagePoints(shotFile(name), harness().stage().color(), bar - 16, bar),
+                  std::vector<std::string>{})
+            << name;
+    }
     // Writes the screen and checks what it shows.
     void look(const std::string& name, bool coversTheGame = false) {
         EXPECT_EQ(controlsOutOfView(harness().stage()), std::vector<std::string>{});
         SCOPED_TRACE(name);
-        const auto folder = std::filesystem::path(TB_BINARY_DIR) / "screenshots" / "screens" /
-                            language() / shapeName();
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(harness().screenshot((folder / (name + ".png")).string()));
+        EXPECT_TRUE(harness().screenshot(shotFile(name)));
         const ScreenInspection seen = ScreenInspection::of(harness().stage());
         EXPECT_EQ(seen.cutTexts, std::vector<std::string>{});
         EXPECT_EQ(seen.wrappedOneLiners, std::vector<std::string>{});
@@ -184,6 +197,9 @@ TEST_P(ScreensOnEveryShape, TheTitleAndItsForms) {
     launch(language());
     ASSERT_TRUE(runUntilTitle());
     look("title");
+    EXPECT_EQ(bareStagePoints(shotFile("title"), harness().stage().color()),
+              std::vector<std::string>{})
+        << "the backdrop";
     ASSERT_TRUE(touchTitle());
     look("title-buttons");
     ASSERT_TRUE(harness().tap("newUserBtn"));
@@ -238,6 +254,7 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
             settle();
         }
         look(screen.name, screen.coversTheGame);
+        if (std::string(screen.name).starts_with("home")) standsOnTheBar(screen.name);
         EXPECT_NEAR(topBar.now(), screen.topBarLight, 0.03) << "the veils over the top bar";
         backHome();
     }
@@ -253,6 +270,38 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
     harness().frame();
     look("level-up");
     EXPECT_NEAR(topBar.now(), 0.5, 0.03);
+}
+
+TEST_P(ScreensOnEveryShape, ATowerOfOneFloor) {
+    ASSERT_TRUE(returningPlayer(language(), [](server::Database&, int64_t) {}));
+    settle();
+    auto& tower = *main()->mainContainer;
+    look("small-tower");
+    standsOnTheBar("small-tower");
+    tower.setVerticalScrollPosition(0);
+    harness().frame();
+    look("small-tower-top");
+    standsOnTheBar("small-tower-top");
+    tower.setVerticalScrollPosition(tower.maxVerticalScrollPosition());
+    harness().frame();
+    look("small-tower-foot");
+    standsOnTheBar("small-tower-foot");
+
+    // The beginner's hour box lies over home and over the ranking list, on none of their
+    // controls.
+    game::LocalSaveData::endTimeBeginnersWings(0);
+    main()->showBeginnersWings();
+    ASSERT_TRUE(main()->beginnersWings);
+    for (const auto& [name, taps] :
+         {std::pair{"beginners-hour", std::vector<const char*>{}},
+          std::pair{"beginners-hour-ranking", std::vector<const char*>{"rankingBtn"}}}) {
+        SCOPED_TRACE(name);
+        tower.setVerticalScrollPosition(game::TowerGeometry::floorTop(1, 1));
+        ASSERT_TRUE(open(taps));
+        look(name);
+        EXPECT_EQ(controlsUnder(harness().stage(), *main()->beginnersWings),
+                  std::vector<std::string>{});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, ScreensOnEveryShape,
