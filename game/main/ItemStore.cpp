@@ -20,7 +20,8 @@ StorePopupFrame::Layout storeLayout(const Main& m, double stageHeight) {
     layout.stageHeight = stageHeight;
     layout.topbarHeight = m.topbarHeight;
     layout.gamerScreenHeight = m.gamerScreenHeight.value_or(stageHeight);
-    layout.panelTop = m.getPosYtoCenter(ItemStorePopup::PANEL_HEIGHT);
+    layout.panelTop = m.getPosYtoCenter(static_cast<int32_t>(
+        ItemStorePopup::panelHeight(layout.gamerScreenHeight - layout.topbarHeight)));
     return layout;
 }
 

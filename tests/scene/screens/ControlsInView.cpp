@@ -126,4 +126,29 @@ std::vector<std::string> controlsUnder(Stage& stage, const DisplayObject& cover)
     return found;
 }
 
+namespace {
+
+// The named controls shown in and under `o`.
+void shownControls(DisplayObject& o, bool touchable, std::vector<const DisplayObject*>& found) {
+    if (!o.visible() || o.alpha() <= 0) return;
+    touchable = touchable && o.touchable();
+    if (isControl(o) && touchable && !o.name().empty()) found.push_back(&o);
+    if (auto* sprite = dynamic_cast<Sprite*>(&o))
+        for (const auto& child : sprite->children()) shownControls(*child, touchable, found);
+}
+
+}  // namespace
+
+std::vector<std::string> controlsMeeting(Stage& stage, DisplayObject& over, DisplayObject& under) {
+    std::vector<const DisplayObject*> upper, lower;
+    shownControls(over, true, upper);
+    shownControls(under, true, lower);
+    std::vector<std::string> found;
+    for (const DisplayObject* a : upper)
+        for (const DisplayObject* b : lower)
+            if (!a->bounds(&stage).intersected(b->bounds(&stage)).isEmpty())
+                found.push_back(a->name() + " on " + b->name());
+    return found;
+}
+
 }  // namespace scene

@@ -15,4 +15,9 @@ std::vector<std::string> controlsOutOfView(platform::display::Stage& stage);
 std::vector<std::string> controlsUnder(platform::display::Stage& stage,
                                        const platform::display::DisplayObject& cover);
 
+// The named controls shown in `over` that lie on a named control shown in `under`, as "a on b".
+std::vector<std::string> controlsMeeting(platform::display::Stage& stage,
+                                         platform::display::DisplayObject& over,
+                                         platform::display::DisplayObject& under);
+
 }  // namespace scene

@@ -173,6 +173,17 @@ protected:
         std::filesystem::create_directories(folder);
         return (folder / (name + ".png")).string();
     }
+    // The top bar shows through a window's own veil: the window's controls keep off its own.
+    std::vector<std::string> controlsOnTheTopBar() {
+        std::vector<std::string> found;
+        DisplayObject* bar = harness().find("topBar");
+        if (!bar) return found;
+        for (const auto& layer : harness().stage().children())
+            if (!layer->isAncestorOf(*bar))
+                for (const auto& meeting : controlsMeeting(harness().stage(), *layer, *bar))
+                    found.push_back(meeting);
+        return found;
+    }
     // The tower stands on the bottom bar: no stage shows in the band just above it.
     void standsOnTheBar(const std::string& name) {
         const int bar = static_cast<int>(main()->bottomBar->y());
@@ -256,6 +267,8 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
         look(screen.name, screen.coversTheGame);
         if (std::string(screen.name).starts_with("home")) standsOnTheBar(screen.name);
         EXPECT_NEAR(topBar.now(), screen.topBarLight, 0.03) << "the veils over the top bar";
+        if (std::string(screen.name) == "item-store")
+            EXPECT_EQ(controlsOnTheTopBar(), std::vector<std::string>{});
         backHome();
     }
     // A scene of the story over home; told through, it leaves home as it was.
