@@ -86,13 +86,6 @@ void Main::drawFloors() {
     addChildAt(mainContainer, 0);
     initMaxNum_Floor_Staff(floorOpenInfoArray);
     createFloorArt(currentMaxFloorNum);
-    // A tower lower than the view stands on the bottom bar, under open sky.
-    const double view = mainContainer->viewHeight();
-    const double tower = TowerGeometry::foot(currentMaxFloorNum);
-    if (tower < view) {
-        mainContainer->setSize(kStageWidth, tower);
-        mainContainer->setY(topbarHeight + view - tower);
-    }
 }
 
 void Main::createFloorArt(int32_t maxFloorNum) {

@@ -8,6 +8,7 @@
 #include "game/utils/NumberFormat.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "platform/display/Quad.hpp"
+#include "platform/ui/ScrollContainer.hpp"
 
 namespace game {
 
@@ -135,7 +136,11 @@ void TowerArt::drawFloors(Sprite& tower) {
 
 void TowerArt::drawGround(Sprite& tower) {
     const double top = TowerGeometry::parkingTop(plan_.openFloors);
-    auto soil = makeRef<Quad>(kStageWidth, TowerGeometry::FLOOR_HEIGHT, kSoilColor);
+    // A tower lower than the view onto it stands on ground that reaches the view's foot.
+    const auto* view = dynamic_cast<const platform::ui::ScrollContainer*>(tower.parent());
+    const double height =
+        std::max(TowerGeometry::FLOOR_HEIGHT, view ? view->viewHeight() - top : 0.0);
+    auto soil = makeRef<Quad>(kStageWidth, height, kSoilColor);
     soil->setName("towerGround");
     soil->setY(top);
     soil->setTouchable(false);
