@@ -22,6 +22,7 @@ namespace {
 constexpr int64_t kOver = -1;
 constexpr int64_t kStartNow = 0;
 constexpr double kAboveTopBarEdge = 10;
+constexpr double kLeftOfStage = 6;
 
 // Seconds of the hour that ends at `end` that have passed on the game clock.
 int32_t elapsedOf(int64_t end) {
@@ -86,8 +87,10 @@ void Main::showBeginnersWings() {
         projectTimeBonusRatio = BeginnersWingsRules::NO_BONUS;
         return;
     }
-    box->setPosition(std::floor((AppSettings::width - BeginnersWings::FULL_WIDTH) / 2),
-                     topbarHeight - kAboveTopBarEdge);
+    // At the top bar's lower edge, at its left end: over the tower's wall, clear of the floor
+    // signs in the middle and the gauges and reward buttons on the right, and of the ranking
+    // list's header.
+    box->setPosition(kLeftOfStage, topbarHeight - kAboveTopBarEdge);
     box->addEventListener(BeginnersWings::OPEN,
                           [this](platform::display::Event&) { showBeginnersWingsInfo(); });
     // Over everything of the game's own, under its dialogs.

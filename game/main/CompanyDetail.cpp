@@ -91,7 +91,7 @@ void Main::openCompanyDetail(int32_t variant, const StockColumns& columns, const
     });
     companyDetailOf(variant) = popup;
     isStockWindowOpen = true;
-    ModalStack::open(popup, stage());
+    ModalStack::open(popup, stage(), ModalStack::Veil::Own);
 }
 
 void Main::closeCompanyDetail(int32_t variant) {

@@ -62,7 +62,7 @@ void openStore(Main& m, const StoreShelf& shelf, const std::string& info,
                                  buy(row);
                                  main->closeStoreWindow();
                              });
-    ModalStack::open(m.storeWindow, stage);
+    ModalStack::open(m.storeWindow, stage, ModalStack::Veil::Own);
 }
 
 // The balance of the answer's field into the record and, when given, the top-bar figure.

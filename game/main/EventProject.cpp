@@ -107,7 +107,7 @@ void Main::drawProposeEventProjectPopup() {
         });
     proposeEventProjectPopup = popup;
     remainTimeForCustomerText = popup->timeLeftText();
-    ModalStack::open(popup, onStage);
+    ModalStack::open(popup, onStage, ModalStack::Veil::Own);
 }
 
 void Main::closeProposeEventProjectPopup() {

@@ -20,7 +20,8 @@ StorePopupFrame::Layout storeLayout(const Main& m, double stageHeight) {
     layout.stageHeight = stageHeight;
     layout.topbarHeight = m.topbarHeight;
     layout.gamerScreenHeight = m.gamerScreenHeight.value_or(stageHeight);
-    layout.panelTop = m.getPosYtoCenter(ItemStorePopup::PANEL_HEIGHT);
+    layout.panelTop = m.getPosYtoCenter(static_cast<int32_t>(
+        ItemStorePopup::panelHeight(layout.gamerScreenHeight - layout.topbarHeight)));
     return layout;
 }
 
@@ -39,7 +40,7 @@ void Main::drawItemStorePopup() {
             closeItemStorePopup();
             buyItemOnStore(row);
         });
-    ModalStack::open(itemStorePopup, stage());
+    ModalStack::open(itemStorePopup, stage(), ModalStack::Veil::Own);
 }
 
 void Main::closeItemStorePopup() {
@@ -88,7 +89,7 @@ void Main::drawCompanyNameChangePopup() {
     duplicateShowText = companyRenamePopup->takenLine();
     duplicateShowText2 = companyRenamePopup->enterNameLine();
     duplicateShowText3 = companyRenamePopup->freeLine();
-    ModalStack::open(companyRenamePopup, stage());
+    ModalStack::open(companyRenamePopup, stage(), ModalStack::Veil::Own);
 }
 
 void Main::closeCompanyNameChangePopup() {

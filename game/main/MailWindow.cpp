@@ -71,7 +71,7 @@ void Main::showMailWindow() {
             closeMailWindow();
             showMailDetail(mail);
         });
-    ModalStack::open(mailListPopup, stage());
+    ModalStack::open(mailListPopup, stage(), ModalStack::Veil::Own);
     if (!Root::netManager || !userData) return;
     Root::showBusyIndicator(true);
     Weak<MailListPopup> shown(mailListPopup.get());
@@ -103,7 +103,7 @@ void Main::showMailDetail(const Mail& mail) {
             closeMailDetail();
             takeMail(mail);
         });
-    ModalStack::open(mailDetailPopup, stage());
+    ModalStack::open(mailDetailPopup, stage(), ModalStack::Veil::Own);
 }
 
 void Main::closeMailDetail() {

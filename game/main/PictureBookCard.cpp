@@ -45,7 +45,7 @@ void Main::onChangePictureBooklist(int32_t selectedIndex) {
     });
     card->addChild(popup);
     pictureBookCard = card;
-    ModalStack::open(card, onStage);
+    ModalStack::open(card, onStage, ModalStack::Veil::Own);
 }
 
 void Main::closePictureBookCard() {

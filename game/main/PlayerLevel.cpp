@@ -44,7 +44,7 @@ void Main::refreshGamerLevel() {
 void Main::showLevelUpWindow(int32_t level) {
     auto* onStage = stage() ? stage() : platform::display::Stage::current();
     const double height = onStage ? onStage->stageHeight() : 1136;
-    // On the modal stack, over its veil: nothing beneath, the back key included, acts under it.
+    // On the modal stack over its own veil: nothing beneath, the back key included, acts.
     ModalStack::open(makeRef<LevelUpWindow>(
                          level, height,
                          [this, level](const ServerAnswer& answer) {
@@ -64,7 +64,7 @@ void Main::showLevelUpWindow(int32_t level) {
                              createBillArt(PlayerLevels::rewardMoney(level));
                              storyHandler(2000 + level);
                          }),
-                     onStage);
+                     onStage, ModalStack::Veil::Own);
 }
 
 }  // namespace game

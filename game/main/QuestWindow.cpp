@@ -28,7 +28,7 @@ void Main::showQuestWindow() {
             closeQuestWindow();
             showQuestDetail(kind);
         });
-    ModalStack::open(questListPopup, stage());
+    ModalStack::open(questListPopup, stage(), ModalStack::Veil::Own);
     if (!Root::netManager || !userData) return;
     Root::showBusyIndicator(true);
     Weak<Main> self(this);
@@ -72,7 +72,7 @@ void Main::showQuestDetail(int32_t kind) {
             else
                 showQuestWindow();
         });
-    ModalStack::open(questDetailPopup, stage());
+    ModalStack::open(questDetailPopup, stage(), ModalStack::Veil::Own);
 
     // Read from now on, on this device; the picture above was chosen before.
     std::vector<int32_t>& flags = questBook.readFlagsOf(kind);

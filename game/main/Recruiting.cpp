@@ -65,7 +65,7 @@ void Main::showRecruitWindow() {
         auto* pressed = dynamic_cast<platform::display::Button*>(e.target());
         if (main && pressed) main->onRecruitWindowTap(pressed->name());
     });
-    ModalStack::open(popup, stage());
+    ModalStack::open(popup, stage(), ModalStack::Veil::Own);
 }
 
 void Main::onRecruitWindowTap(const std::string& pressed) {
@@ -135,7 +135,7 @@ void Main::onStaffRecruited(const ServerAnswer& answer) {
 
     auto show = makeRef<HireShow>(hired, stageHeightNow());
     hireShow = show;
-    ModalStack::open(show, stage());
+    ModalStack::open(show, stage(), ModalStack::Veil::Own);
     platform::core::Weak<Main> self(this);
     if (recruitShowTimer) {
         recruitShowTimer->onTimer([self] {

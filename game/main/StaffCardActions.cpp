@@ -85,7 +85,7 @@ void Main::showStaffPopup(int32_t _staffOrder, int32_t floorNum, int32_t roomNum
             if (main && pressed)
                 main->onStaffPopupChange(*pressed, {_staffOrder, floorNum, roomNum, _param, name});
         });
-    ModalStack::open(modal, stage());
+    ModalStack::open(modal, stage(), ModalStack::Veil::Own);
 }
 
 void Main::closeStaffPopup() {
@@ -236,7 +236,7 @@ void Main::onStaffPromoted(const ServerAnswer& answer, int32_t slot) {
         makeRef<PromotionPopup>(record.staffId.value_or(""), title, layout, [self, slot, floor]() {
             if (Main* main = self.get()) main->onPromotionPopupClosed(slot, floor);
         });
-    ModalStack::open(popup, stage());
+    ModalStack::open(popup, stage(), ModalStack::Veil::Own);
     clapSoundPlay();
 }
 

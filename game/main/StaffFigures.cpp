@@ -3,6 +3,7 @@
 // customer paces at the lobby's end, the spy and the reporter roam their floors. The loop also
 // counts the beginner's bonus box, hides the countdowns out of view, sets the keyboard clatter
 // and reports the desk bonuses.
+#include <algorithm>
 #include <cmath>
 
 #include "game/Main.hpp"
@@ -46,10 +47,13 @@ const char* stressFace(int32_t stress) {
     return stress < 31 ? "faceGoodMini" : stress < 71 ? "faceNormalMini" : "faceBadMini";
 }
 
-// The list button and the refusal mark over a lobby figure, by the way it faces.
+// The list button and the refusal mark over a lobby figure, by the way it faces, kept whole on
+// the stage while the figure walks by the wall.
 void follow(const platform::display::DisplayObject& figure,
             platform::display::DisplayObject* mark) {
-    if (mark) mark->setX(figure.x() + (FigureMotion::facesRight(figure) ? kMarkRight : kMarkLeft));
+    if (!mark) return;
+    const double x = figure.x() + (FigureMotion::facesRight(figure) ? kMarkRight : kMarkLeft);
+    mark->setX(std::clamp(x, 0.0, std::max(0.0, kStageWidth - mark->width())));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void Main::vacationStaff(int32_t _staffOrder) {
         main->staffPopupContainer->refresh(
             main->allStaffDataArray[static_cast<size_t>(_staffOrder)]);
     });
-    ModalStack::open(popup, stage());
+    ModalStack::open(popup, stage(), ModalStack::Veil::Own);
 }
 
 void Main::saveVacation(int32_t slot, int32_t questCount) {
@@ -87,7 +87,7 @@ void Main::educateStaff(int32_t _staffOrder) {
         EducationPopup* popup = closed.get();
         if (main && popup) main->onEducationClosed(_staffOrder, grade, popup->shownLevel());
     });
-    ModalStack::open(popup, stage());
+    ModalStack::open(popup, stage(), ModalStack::Veil::Own);
 }
 
 void Main::saveEducation(int32_t slot, int32_t questCount) {

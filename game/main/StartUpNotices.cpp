@@ -52,7 +52,7 @@ void Main::showStartUpNotice(const std::string& picture, const char* stampKey, i
         closeStartUpNotice(popup);
     });
     startUpNotices.push_back(notice);
-    ModalStack::open(notice, stage());
+    ModalStack::open(notice, stage(), ModalStack::Veil::Own);
 }
 
 void Main::closeStartUpNotice(EventPopUp* notice) {

@@ -42,7 +42,7 @@ void Main::simulationEventPopup() {
     popup->setName("simulationEventPopup");
     simulationEventPopupContainer = popup;
     simulationPeriodText = popup->timeLeftText();
-    ModalStack::open(popup, onStage);
+    ModalStack::open(popup, onStage, ModalStack::Veil::Own);
 
     if (!userData || !Root::netManager) return;
     Root::showBusyIndicator(true);

@@ -26,7 +26,7 @@ void Main::showSimulationEventInfoPopup() {
     });
     simulationEventInfoPopup = popup;
     auto* onStage = stage() ? stage() : platform::display::Stage::current();
-    ModalStack::open(popup, onStage);
+    ModalStack::open(popup, onStage, ModalStack::Veil::Own);
 }
 
 void Main::closeSimulationEventInfoPopup() {

@@ -69,7 +69,7 @@ void Main::showDetailVehiclePopUp(int32_t idx_vehicle) {
                 Root::netManager->buyCarByMoney(*userData, price.amount, idx_vehicle, onAnswer);
         });
     if (vehicleControlVew) vehicleControlVew->setVisible(false);
-    ModalStack::open(vehiclePopUpContainer, onStage);
+    ModalStack::open(vehiclePopUpContainer, onStage, ModalStack::Veil::Own);
 }
 
 void Main::closeVehiclePopUp() {

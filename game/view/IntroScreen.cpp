@@ -110,6 +110,9 @@ void IntroScreen::build() {
 
     auto rear = makeRef<Image>(getTexture("main_rear"));
     rear->setName("main_rear");
+    // The sky reaches down to the skyline on a stage taller than it: drawn taller, never
+    // narrower, so the title on it stays whole.
+    if (rear->height() > 0 && rear->height() < height) rear->setScaleY(height / rear->height());
     addChild(rear);
     auto front = makeRef<Image>(getTexture("main_front"));
     front->setName("main_front");

@@ -39,11 +39,16 @@ std::string numbered(const std::string& name, int32_t productNum) {
 BankProductRow::BankProductRow(int32_t product, const Lines& lines) : productNum(product) {
     setName(numbered("bankProductRow", product));
     if (auto back = picture("projectListBackImg", 0, 0)) back->setHeight(HEIGHT);
-    FontWeight::embolden(*line(lines.name, 14, 26, kInk));
-    line(lines.amount, 56, 22, kInk);
-    line(lines.rate, 90, 22, kInk);
-    line(lines.term, 124, 22, kInk);
-    line(lines.payback, 158, 22, kInk);
+    // The offer's lines, which the cover of a held product hides whole.
+    face_ = makeRef<Sprite>();
+    face_->setName(numbered("bankProductFace", product));
+    face_->setTouchable(false);
+    addChild(face_);
+    FontWeight::embolden(*line(lines.name, 14, 26, kInk, *face_));
+    line(lines.amount, 56, 22, kInk, *face_);
+    line(lines.rate, 90, 22, kInk, *face_);
+    line(lines.term, 124, 22, kInk, *face_);
+    line(lines.payback, 158, 22, kInk, *face_);
 
     cover_ = picture("projectListCover", 0, 0);
     if (cover_) cover_->setHeight(HEIGHT);
@@ -84,6 +89,7 @@ BankProductRow::BankProductRow(int32_t product, const Lines& lines) : productNum
 void BankProductRow::show(Shown shown, const std::string& countdown, double gaugeWidth,
                           bool gaugeShown) {
     const bool held = shown != Shown::Offer;
+    face_->setVisible(!held);
     for (DisplayObject* piece : {cover_.get(), static_cast<DisplayObject*>(amountDue_.get()),
                                  static_cast<DisplayObject*>(productCurrentRemainTime.get())})
         if (piece) piece->setVisible(held);
@@ -109,13 +115,18 @@ Ref<DisplayObject> BankProductRow::picture(const std::string& name, double x, do
 
 Ref<TextField> BankProductRow::line(const std::string& text, double y, double size,
                                     uint32_t colour) {
+    return line(text, y, size, colour, *this);
+}
+
+Ref<TextField> BankProductRow::line(const std::string& text, double y, double size, uint32_t colour,
+                                    Sprite& into) {
     auto field =
         makeRef<TextField>(kTextWidth, size + 10, text, AppSettings::fontName, size, colour);
     field->setHAlign(HAlign::Left);
     field->setAutoScale(true);
     field->setTouchable(false);
     field->setPosition(kTextX, y);
-    addChild(field);
+    into.addChild(field);
     return field;
 }
 

@@ -47,9 +47,13 @@ private:
                                                                   double y);
     platform::core::Ref<platform::display::TextField> line(const std::string& text, double y,
                                                            double size, uint32_t colour);
+    platform::core::Ref<platform::display::TextField> line(const std::string& text, double y,
+                                                           double size, uint32_t colour,
+                                                           platform::display::Sprite& into);
     platform::core::Ref<platform::display::Button> button(const std::string& picture,
                                                           const std::string& name);
 
+    platform::core::Ref<platform::display::Sprite> face_;
     platform::core::Ref<platform::display::DisplayObject> cover_;
     platform::core::Ref<platform::display::TextField> amountDue_;
     platform::core::Ref<platform::display::Sprite> gauge_;

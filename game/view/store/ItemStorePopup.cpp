@@ -1,5 +1,7 @@
 #include "game/view/store/ItemStorePopup.hpp"
 
+#include <algorithm>
+
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/SmallStoreRules.hpp"
@@ -19,6 +21,8 @@ namespace {
 
 constexpr double kPixelScale = 6;
 constexpr double kListInset = 20;
+// Above and below the panel: half the close button and a gap.
+constexpr double kCloseRoom = 40;
 constexpr double kTitleHeight = 60;
 constexpr double kIconScale = 5;
 constexpr double kRowPadding = 14;
@@ -44,11 +48,18 @@ Ref<Image> picture(const char* name, double scale) {
 
 }  // namespace
 
+double ItemStorePopup::panelHeight(double playArea) {
+    return std::clamp(playArea - 2 * kCloseRoom, 2 * kListInset, PANEL_HEIGHT);
+}
+
 ItemStorePopup::ItemStorePopup(const Layout& layout, OnPress onPress)
-    : StorePopupFrame(layout, PANEL_WIDTH, PANEL_HEIGHT), onPress_(std::move(onPress)) {
+    : StorePopupFrame(layout, PANEL_WIDTH,
+                      panelHeight(layout.gamerScreenHeight - layout.topbarHeight)),
+      onPress_(std::move(onPress)) {
     setName("itemStorePopup");
     const double inner = PANEL_WIDTH - 2 * kListInset;
-    list_ = makeRef<platform::ui::ScrollContainer>(inner, PANEL_HEIGHT - 2 * kListInset);
+    const double height = panelHeight(layout.gamerScreenHeight - layout.topbarHeight);
+    list_ = makeRef<platform::ui::ScrollContainer>(inner, height - 2 * kListInset);
     list_->setName("itemStoreList");
     list_->setPosition(panelLeft() + kListInset, panelTop() + kListInset);
     addChild(list_);

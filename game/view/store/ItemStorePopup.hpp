@@ -21,6 +21,10 @@ public:
     // The press, and for a buy the row's number.
     using OnPress = std::function<void(Press, int32_t row)>;
 
+    // As high as it is, or as a play area `playArea` high leaves room for, with the close
+    // button on its corner clear of both bars.
+    static double panelHeight(double playArea);
+
     ItemStorePopup(const Layout& layout, OnPress onPress);
 
     platform::ui::ScrollContainer& list() const { return *list_; }

@@ -1,5 +1,7 @@
 #include "game/view/tower/EventProjectPopup.hpp"
 
+#include <algorithm>
+
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "platform/display/Button.hpp"
@@ -19,6 +21,12 @@ namespace {
 constexpr double kDimAlpha = 0.3;
 constexpr double kFrameWidth = 580;
 constexpr double kFrameHeight = 820;
+// Room above and below the frame on a short stage, for the close button on its corner.
+constexpr double kStageMargin = 40;
+// From the frame's lower edge: the countdown and the buttons; the body fills the rest.
+constexpr double kTimeFromBottom = 180;
+constexpr double kButtonsFromBottom = 120;
+constexpr double kBodyTop = 90;
 constexpr double kInset = 6;
 constexpr double kTextInset = 24;
 constexpr uint32_t kFrameColor = 0x333333;
@@ -39,11 +47,12 @@ EventProjectPopup::EventProjectPopup(const std::string& title, const std::string
     addChild(dim);
 
     const double left = (stageWidth - kFrameWidth) / 2;
-    const double top = (stageHeight - kFrameHeight) / 2;
-    auto frame = makeRef<Quad>(kFrameWidth, kFrameHeight, kFrameColor);
+    const double height = std::min(kFrameHeight, stageHeight - 2 * kStageMargin);
+    const double top = (stageHeight - height) / 2;
+    auto frame = makeRef<Quad>(kFrameWidth, height, kFrameColor);
     frame->setPosition(left, top);
     addChild(frame);
-    auto panel = makeRef<Quad>(kFrameWidth - 2 * kInset, kFrameHeight - 2 * kInset, kPanelColor);
+    auto panel = makeRef<Quad>(kFrameWidth - 2 * kInset, height - 2 * kInset, kPanelColor);
     panel->setPosition(left + kInset, top + kInset);
     addChild(panel);
 
@@ -56,25 +65,26 @@ EventProjectPopup::EventProjectPopup(const std::string& title, const std::string
     titleText->setTouchable(false);
     addChild(titleText);
 
-    auto bodyText =
-        makeRef<TextField>(textWidth, 540, body, AppSettings::fontName, kBodySize, 0x000000);
+    auto bodyText = makeRef<TextField>(textWidth, height - kTimeFromBottom - kBodyTop - 10, body,
+                                       AppSettings::fontName, kBodySize, 0x000000);
     bodyText->setName("eventProjectBody");
     bodyText->setHAlign(platform::display::HAlign::Left);
     bodyText->setVAlign(platform::display::VAlign::Top);
     bodyText->setAutoScale(true);
-    bodyText->setPosition(left + kTextInset, top + 90);
+    bodyText->setPosition(left + kTextInset, top + kBodyTop);
     bodyText->setTouchable(false);
     addChild(bodyText);
 
     timeLeft_ =
         makeRef<TextField>(textWidth, 32, timeLeft, AppSettings::fontName, kBodySize, kTimeColor);
     timeLeft_->setName("remainTimeForCustomerText");
-    timeLeft_->setPosition(left + kTextInset, top + 640);
+    timeLeft_->setPosition(left + kTextInset, top + height - kTimeFromBottom);
     timeLeft_->setTouchable(false);
     addChild(timeLeft_);
 
-    addButton("noBtn", left + 70, top + 700, Choice::No);
-    addButton("yesBtn", left + kFrameWidth - 270, top + 700, Choice::Yes);
+    const double buttonsTop = top + height - kButtonsFromBottom;
+    addButton("noBtn", left + 70, buttonsTop, Choice::No);
+    addButton("yesBtn", left + kFrameWidth - 270, buttonsTop, Choice::Yes);
     addButton("closeBtn", 0, 0, Choice::Close);
     if (auto* close = getChildByName("closeBtn"))
         close->setPosition(left + kFrameWidth - kInset - close->width() / 2,

@@ -32,6 +32,7 @@ constexpr uint32_t kPanelColor = 0xCCC6B3;
 constexpr double kPixelScale = 6;
 constexpr double kTextSize = 24;
 constexpr double kBannerWidth = 480;
+constexpr double kVeilAlpha = 0.5;
 
 }  // namespace
 
@@ -39,6 +40,10 @@ LevelUpWindow::LevelUpWindow(int32_t level, double screenHeight, OnAnswer onAnsw
     : level_(level), onAnswer_(std::move(onAnswer)) {
     setName("levelUpWindow");
 
+    // Its own veil makes it modal: it takes every touch beneath.
+    auto veil = makeRef<Quad>(kStageWidth, screenHeight, 0x000000);
+    veil->setAlpha(kVeilAlpha);
+    addChild(veil);
     const double left = (kStageWidth - kPanelWidth) / 2;
     const double top = (screenHeight - kPanelHeight) / 2;
     auto panel = makeRef<Quad>(kPanelWidth, kPanelHeight, kPanelColor);

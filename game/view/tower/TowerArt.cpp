@@ -7,6 +7,8 @@
 #include "game/app/tables/GameSetting.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/ui/ScrollContainer.hpp"
 
 namespace game {
 
@@ -15,6 +17,7 @@ using platform::core::Ref;
 using platform::display::Button;
 using platform::display::HAlign;
 using platform::display::Image;
+using platform::display::Quad;
 using platform::display::Sprite;
 using platform::display::TextField;
 using platform::display::Texture;
@@ -33,6 +36,10 @@ constexpr double kGaugeX = 544;
 constexpr double kGaugeInset = 6;
 constexpr double kGaugeY = 12;
 constexpr double kRewardButtonY = 60;
+// The ground the lobby stands on while the tower has no parking floor: a kerb over the soil.
+constexpr uint32_t kSoilColor = 0x6E5038;
+constexpr uint32_t kPavementColor = 0x8E8A84;
+constexpr double kPavementHeight = 24;
 
 // An image that takes no touches, or none when the picture is missing.
 Ref<Image> still(const std::string& name, double scale, double x, double y) {
@@ -124,10 +131,24 @@ void TowerArt::drawFloors(Sprite& tower) {
     tower.addChild(signButton);
     floorYelloBtnArray[0] = signButton;
 
-    if (auto filler = still("floorTransBtn", 1, 0, TowerGeometry::fillerTop(n))) {
-        filler->setAlpha(0);
-        tower.addChild(filler);
-    }
+    if (!TowerGeometry::hasParking(n)) drawGround(tower);
+}
+
+void TowerArt::drawGround(Sprite& tower) {
+    const double top = TowerGeometry::parkingTop(plan_.openFloors);
+    // A tower lower than the view onto it stands on ground that reaches the view's foot.
+    const auto* view = dynamic_cast<const platform::ui::ScrollContainer*>(tower.parent());
+    const double height =
+        std::max(TowerGeometry::FLOOR_HEIGHT, view ? view->viewHeight() - top : 0.0);
+    auto soil = makeRef<Quad>(kStageWidth, height, kSoilColor);
+    soil->setName("towerGround");
+    soil->setY(top);
+    soil->setTouchable(false);
+    tower.addChild(soil);
+    auto pavement = makeRef<Quad>(kStageWidth, kPavementHeight, kPavementColor);
+    pavement->setY(top);
+    pavement->setTouchable(false);
+    tower.addChild(pavement);
 }
 
 void TowerArt::drawNextFloor(Sprite& tower) {

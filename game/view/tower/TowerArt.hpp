@@ -66,6 +66,7 @@ public:
 private:
     int32_t upgradeLevel(int32_t floor) const;
     void drawFloors(platform::display::Sprite& tower);
+    void drawGround(platform::display::Sprite& tower);
     void drawNextFloor(platform::display::Sprite& tower);
     void drawGauges(platform::display::Sprite& tower);
 

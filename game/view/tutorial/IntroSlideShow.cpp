@@ -34,6 +34,8 @@ constexpr double kFirstTextHeight = 950;
 constexpr double kSecondTextY = 1250;
 constexpr double kSecondTextHeight = 750;
 constexpr double kTextSize = 26;
+// The band behind the texts' window, so white lines read over the picture's pale moon.
+constexpr double kTextPlateAlpha = 0.6;
 
 }  // namespace
 
@@ -63,6 +65,13 @@ IntroSlideShow::IntroSlideShow(double stageWidth, double stageHeight, double adS
     picture->setScale(PICTURE_SCALE);
     pictureScroller_->addChild(picture);
     addChild(pictureScroller_);
+
+    auto plate = makeRef<Quad>(stageWidth, kTextScrollerHeight, 0x000000);
+    plate->setName("introTextPlate");
+    plate->setAlpha(kTextPlateAlpha);
+    plate->setY(kTextScrollerY);
+    plate->setTouchable(false);
+    addChild(plate);
 
     textScroller_ = makeRef<ScrollContainer>(stageWidth, kTextScrollerHeight);
     textScroller_->setName("introTextScroller");
@@ -101,7 +110,14 @@ Ref<TextField> IntroSlideShow::addText(const std::string& text, double y, double
 void IntroSlideShow::start() {
     pictureScroller_->scrollToPosition(0, PICTURE_END - stageHeight_, PICTURE_SECONDS,
                                        Transition::Linear);
-    textScroller_->scrollToPosition(0, TEXT_END, TEXT_SECONDS, Transition::Linear);
+    const double end = textEnd();
+    textScroller_->scrollToPosition(0, end, end / TEXT_SPEED, Transition::Linear);
+}
+
+double IntroSlideShow::textEnd() const {
+    const double lastLine =
+        secondText_->y() + secondText_->textBounds().bottom() * secondText_->scaleY();
+    return std::max(0.0, lastLine - textScroller_->viewHeight());
 }
 
 void IntroSlideShow::stop() {

@@ -1,7 +1,8 @@
 #pragma once
 // The founder's story that greets a new player: over black, a tall picture scrolls slowly down
 // its length while the story's two texts roll up through a window of their own, until the skip
-// button is pressed. Both scrolls stop where they end; the last screen stays until the skip.
+// button is pressed, white on a dark band. Both scrolls stop where they end, the texts when
+// their last line reaches the window's foot; the last screen stays until the skip.
 #include <functional>
 #include <string>
 
@@ -19,8 +20,8 @@ public:
     static constexpr double PICTURE_SCALE = 2;
     static constexpr double PICTURE_END = 2048;
     static constexpr double PICTURE_SECONDS = 200;
-    static constexpr double TEXT_END = 1520;
-    static constexpr double TEXT_SECONDS = 80;
+    // The texts roll up 1,520 units in 80 seconds, as far as they reach at that pace.
+    static constexpr double TEXT_SPEED = 1520.0 / 80;
     static constexpr double SKIP_X = 228;
     static constexpr double SKIP_ABOVE_BOTTOM = 120;
 
@@ -35,8 +36,10 @@ public:
                    const std::string& firstText, const std::string& secondText, double resolution,
                    std::function<void()> onSkip);
 
-    // Both scrolls from the top, evenly, each over its own time.
+    // Both scrolls from the top, evenly, each at its own pace.
     void start();
+    // Where the texts' scroll stops: their last line at the foot of their window.
+    double textEnd() const;
     // Both scrolls stay where they are.
     void stop();
 

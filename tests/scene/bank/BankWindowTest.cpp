@@ -93,6 +93,10 @@ protected:
         EXPECT_TRUE(shown("depositCompleteBtn"));
         EXPECT_FALSE(shown("getDepositBtn"));
         EXPECT_TRUE(shown("requestLoanBtn3"));
+        // The cover of a held product hides the offer's lines under it; the free row keeps them.
+        EXPECT_FALSE(shown("bankProductFace"));
+        EXPECT_FALSE(shown("bankProductFace2"));
+        EXPECT_TRUE(shown("bankProductFace3"));
         screenshot("bank_states_" + language + ".png");
 
         passSeconds(2);

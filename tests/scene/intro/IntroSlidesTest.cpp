@@ -47,7 +47,8 @@ protected:
 class IntroInEachEdition : public IntroScene, public ::testing::WithParamInterface<const char*> {};
 
 // The first text is the story's start; the second puts the CEO's name given at sign-up between
-// its two parts. Both scroll evenly (the texts in 80 s, the picture in 200 s) and then stay.
+// its two parts. Both scroll evenly (the texts 1,520 units in 80 s, the picture in 200 s) and
+// then stay, the texts with their last line whole at the foot of their window.
 TEST_P(IntroInEachEdition, TheStoryNamesTheCeoAndScrollsEvenlyToItsEnd) {
     const std::string language = GetParam();
     signUpToIntro(language);
@@ -74,7 +75,11 @@ TEST_P(IntroInEachEdition, TheStoryNamesTheCeoAndScrollsEvenlyToItsEnd) {
     screenshot("intro_" + language + ".png");
 
     harness().advance(200);
-    EXPECT_DOUBLE_EQ(textAt(), 1520);
+    EXPECT_DOUBLE_EQ(textAt(), intro().textEnd());
+    const auto& window = intro().textScroller();
+    const auto& last = intro().secondText();
+    const double lastLine = last.textBounds().bottom() * last.scaleY() + last.y();
+    EXPECT_NEAR(lastLine - textAt(), window.viewHeight(), 1) << "the last line whole, at the foot";
     EXPECT_DOUBLE_EQ(pictureAt(), pictureEnd);
     EXPECT_FALSE(intro().textScroller().isScrolling());
     EXPECT_NE(harness().find("skipBtn"), nullptr) << "the last screen stays until the skip";
@@ -131,13 +136,14 @@ TEST_F(IntroScene, ASkipPartWayStopsTheScrollsFreesThePictureAndStartsTheFirstTu
     ASSERT_TRUE(text->isScrolling());
     EXPECT_TRUE(hasPicture());
 
+    const double textEnd = intro().textEnd();
     ASSERT_TRUE(harness().tap("skipBtn"));
     const double textStopped = text->verticalScrollPosition();
     const double pictureStopped = picture->verticalScrollPosition();
     harness().advance(30);
     EXPECT_EQ(text->verticalScrollPosition(), textStopped);
     EXPECT_EQ(picture->verticalScrollPosition(), pictureStopped);
-    EXPECT_LT(textStopped, 1520);
+    EXPECT_LT(textStopped, textEnd);
 
     EXPECT_FALSE(main()->introSlideShow);
     EXPECT_EQ(harness().find("introSlideShow"), nullptr);

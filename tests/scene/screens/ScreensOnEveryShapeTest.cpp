@@ -1,7 +1,8 @@
 // Every built screen, in both editions and on three phone shapes, as a player sees it: each is
 // written as a screenshot under the build folder (screenshots/screens/<edition>/<shape>/) and
 // read back from the display tree: no text is cut by its box or wrapped in a one-line box, no
-// control lies under another that takes its taps, and no picture is missing.
+// control lies under another that takes its taps or out of its screen's reach, no picture is
+// missing, and the top bar shows through each window's own veils alone.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -9,11 +10,17 @@
 #include <tuple>
 #include <vector>
 
+#include "game/app/LocalSaveData.hpp"
 #include "game/utils/ModalStack.hpp"
+#include "game/view/tower/TowerGeometry.hpp"
 #include "platform/display/Button.hpp"
+#include "platform/ui/SkinnedButton.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
+#include "tests/scene/screens/BareStage.hpp"
+#include "tests/scene/screens/ControlsInView.hpp"
 #include "tests/scene/screens/ScreenInspection.hpp"
+#include "tests/scene/screens/TopBarLight.hpp"
 
 namespace scene {
 namespace {
@@ -33,7 +40,14 @@ struct Screen {
     std::vector<const char*> taps;
     // It lies over the game and keeps the controls under it from taps on purpose.
     bool coversTheGame = false;
+    // The share of the top bar's light that its layers let through (a window's own veil at
+    // 30 % lets 0.7 through, the pop-up overlay 0.2).
+    double topBarLight = 1;
+    // What opens it after the taps, for a window that no tap of this player reaches.
+    void (*then)(game::Main&) = nullptr;
 };
+constexpr double kOwnVeil = 0.7;
+constexpr double kPopUpOverlay = 0.2;
 
 const std::vector<Screen> kGameScreens = {
     {"home", {}},
@@ -41,18 +55,34 @@ const std::vector<Screen> kGameScreens = {
     {"floor-running", {"floorBtn1"}},
     {"floor-idle", {"floorBtn2"}},
     {"seat-picker", {"floorBtn2", "officeDesk1"}},
-    {"staff-card-on-desk", {"floorBtn2", "officeDesk2"}},
-    {"alert-over-floor", {"floorBtn1", "officeDesk1"}},
+    {"staff-card-on-desk", {"floorBtn2", "officeDesk2"}, false, kOwnVeil},
+    {"alert-over-floor", {"floorBtn1", "officeDesk1"}, false, kOwnVeil},
     {"lobby", {"lobbySignBtn"}},
     {"staff-window", {"staffBtn"}},
-    {"staff-card", {"staffBtn", "staffBox1"}},
+    {"staff-card", {"staffBtn", "staffBox1"}, false, kOwnVeil},
+    {"education", {"staffBtn", "staffBox1", "educationBtn"}, false, kOwnVeil},
+    {"vacation", {"staffBtn", "staffBox3", "vacationBtn"}, false, kOwnVeil},
+    {"recruit", {"staffBtn", "staffRecruitBtn"}, false, kOwnVeil},
     {"more-menu", {"gridBtn"}},
     {"settings", {"gridBtn", "settingBtn"}},
+    {"help", {"gridBtn", "helpBtn"}},
+    {"staff-book", {"gridBtn", "collectBookBtn"}},
+    {"staff-book-card", {"gridBtn", "collectBookBtn", "pictureBook1001"}, false, kOwnVeil},
+    {"item-store", {"gridBtn", "itemStoreBtn"}, false, kOwnVeil},
+    {"rename", {}, false, kOwnVeil, [](game::Main& m) { m.drawCompanyNameChangePopup(); }},
+    {"money-store", {"moreBtn"}, false, kOwnVeil},
+    {"cube-store", {"moreBtn2"}, false, kOwnVeil},
     {"bank", {"bankBtn"}},
     {"share-market", {"stockBtn"}},
+    {"company-detail", {"stockBtn", "stockNameBtn"}, false, kOwnVeil},
     {"ranking", {"rankingBtn"}},
+    {"mail", {"mailBtn"}, false, kOwnVeil},
+    {"quests", {"questBtn"}, false, kOwnVeil},
     {"parking", {"tower bottom", "parkingLotBtn"}},
     {"community-page", {"cafeBtn"}, true},
+    {"cube-sale-notice", {}, false, kOwnVeil, [](game::Main& m) { m.showEventPopup(); }},
+    {"trading-event-notice", {}, false, kOwnVeil, [](game::Main& m) { m.simulationEventPopup(); }},
+    {"rating", {}, false, kPopUpOverlay, [](game::Main& m) { m.showRateBoxDialog(1e9); }},
 };
 
 class ScreensOnEveryShape : public GameScene,
@@ -103,7 +133,7 @@ protected:
         tower->setVerticalScrollPosition(std::clamp(y, 0.0, tower->maxVerticalScrollPosition()));
         harness().frame();
     }
-    // Something named as a close button that a finger reaches now.
+    // Something named as a close or a No button that a finger reaches now.
     bool tapAClose() {
         std::function<DisplayObject*(DisplayObject&)> find =
             [&](DisplayObject& o) -> DisplayObject* {
@@ -113,8 +143,11 @@ protected:
                     if (auto* hit = find(*sprite->getChildAt(i))) return hit;
             std::string name = o.name();
             std::transform(name.begin(), name.end(), name.begin(), ::tolower);
-            return dynamic_cast<Button*>(&o) && name.find("close") != std::string::npos ? &o
-                                                                                        : nullptr;
+            const bool closes =
+                name.find("close") != std::string::npos || name.find("nobtn") != std::string::npos;
+            const bool button =
+                dynamic_cast<Button*>(&o) || dynamic_cast<platform::ui::SkinnedButton*>(&o);
+            return button && closes ? &o : nullptr;
         };
         DisplayObject* close = find(harness().stage());
         return close && tapOn(close);
@@ -134,13 +167,35 @@ protected:
         ASSERT_EQ(main()->currentOpenWindow, game::Main::HOME_WINDOW);
     }
 
-    // Writes the screen and checks what it shows.
-    void look(const std::string& name, bool coversTheGame = false) {
-        SCOPED_TRACE(name);
+    std::string shotFile(const std::string& name) const {
         const auto folder = std::filesystem::path(TB_BINARY_DIR) / "screenshots" / "screens" /
                             language() / shapeName();
         std::filesystem::create_directories(folder);
-        EXPECT_TRUE(harness().screenshot((folder / (name + ".png")).string()));
+        return (folder / (name + ".png")).string();
+    }
+    // The top bar shows through a window's own veil: the window's controls keep off its own.
+    std::vector<std::string> controlsOnTheTopBar() {
+        std::vector<std::string> found;
+        DisplayObject* bar = harness().find("topBar");
+        if (!bar) return found;
+        for (const auto& layer : harness().stage().children())
+            if (!layer->isAncestorOf(*bar))
+                for (const auto& meeting : controlsMeeting(harness().stage(), *layer, *bar))
+                    found.push_back(meeting);
+        return found;
+    }
+    // The tower stands on the bottom bar: no stage shows in the band just above it.
+    void standsOnTheBar(const std::string& name) {
+        const int bar = static_cast<int>(main()->bottomBar->y());
+        EXPECT_EQ(bareStagePoints(shotFile(name), harness().stage().color(), bar - 16, bar),
+                  std::vector<std::string>{})
+            << name;
+    }
+    // Writes the screen and checks what it shows.
+    void look(const std::string& name, bool coversTheGame = false) {
+        EXPECT_EQ(controlsOutOfView(harness().stage()), std::vector<std::string>{});
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(harness().screenshot(shotFile(name)));
         const ScreenInspection seen = ScreenInspection::of(harness().stage());
         EXPECT_EQ(seen.cutTexts, std::vector<std::string>{});
         EXPECT_EQ(seen.wrappedOneLiners, std::vector<std::string>{});
@@ -153,6 +208,9 @@ TEST_P(ScreensOnEveryShape, TheTitleAndItsForms) {
     launch(language());
     ASSERT_TRUE(runUntilTitle());
     look("title");
+    EXPECT_EQ(bareStagePoints(shotFile("title"), harness().stage().color()),
+              std::vector<std::string>{})
+        << "the backdrop";
     ASSERT_TRUE(touchTitle());
     look("title-buttons");
     ASSERT_TRUE(harness().tap("newUserBtn"));
@@ -200,19 +258,63 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
     settle();
     for (const Screen& screen : kGameScreens) {
         SCOPED_TRACE(screen.name);
+        const TopBarLight topBar(harness());
         ASSERT_TRUE(open(screen.taps));
+        if (screen.then) {
+            screen.then(*main());
+            settle();
+        }
         look(screen.name, screen.coversTheGame);
+        if (std::string(screen.name).starts_with("home")) standsOnTheBar(screen.name);
+        EXPECT_NEAR(topBar.now(), screen.topBarLight, 0.03) << "the veils over the top bar";
+        if (std::string(screen.name) == "item-store")
+            EXPECT_EQ(controlsOnTheTopBar(), std::vector<std::string>{});
         backHome();
     }
     // A scene of the story over home; told through, it leaves home as it was.
+    const TopBarLight topBar(harness());
     main()->storyHandler(2012);
     harness().frame();
     look("story", true);
+    EXPECT_NEAR(topBar.now(), kOwnVeil, 0.03);
     ASSERT_TRUE(tellStoryThrough());
-    // The window a level-up brings.
+    // The window a level-up brings, over its veil at half.
     main()->showLevelUpWindow(2);
     harness().frame();
     look("level-up");
+    EXPECT_NEAR(topBar.now(), 0.5, 0.03);
+}
+
+TEST_P(ScreensOnEveryShape, ATowerOfOneFloor) {
+    ASSERT_TRUE(returningPlayer(language(), [](server::Database&, int64_t) {}));
+    settle();
+    auto& tower = *main()->mainContainer;
+    look("small-tower");
+    standsOnTheBar("small-tower");
+    tower.setVerticalScrollPosition(0);
+    harness().frame();
+    look("small-tower-top");
+    standsOnTheBar("small-tower-top");
+    tower.setVerticalScrollPosition(tower.maxVerticalScrollPosition());
+    harness().frame();
+    look("small-tower-foot");
+    standsOnTheBar("small-tower-foot");
+
+    // The beginner's hour box lies over home and over the ranking list, on none of their
+    // controls.
+    game::LocalSaveData::endTimeBeginnersWings(0);
+    main()->showBeginnersWings();
+    ASSERT_TRUE(main()->beginnersWings);
+    for (const auto& [name, taps] :
+         {std::pair{"beginners-hour", std::vector<const char*>{}},
+          std::pair{"beginners-hour-ranking", std::vector<const char*>{"rankingBtn"}}}) {
+        SCOPED_TRACE(name);
+        tower.setVerticalScrollPosition(game::TowerGeometry::floorTop(1, 1));
+        ASSERT_TRUE(open(taps));
+        look(name);
+        EXPECT_EQ(controlsUnder(harness().stage(), *main()->beginnersWings),
+                  std::vector<std::string>{});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, ScreensOnEveryShape,

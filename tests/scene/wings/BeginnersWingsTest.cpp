@@ -70,12 +70,13 @@ protected:
         m.projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
         ASSERT_TRUE(runUntil([&] { return !busy() && m.projectStartTimeArray[0] != -1; }));
     }
-    // The box on home: centred by its full width, its top 10 above the top bar's lower edge,
-    // its texts inside their fields; the screenshot is kept for a look.
+    // The box on home: at the left end, its top 10 above the top bar's lower edge (clear of the
+    // floor signs and the ranking header), its texts inside their fields; the screenshot is
+    // kept for a look.
     void expectBoxLaidOut(const std::string& language) {
         ASSERT_NE(box(), nullptr);
         const auto frame = box()->bounds(&harness().stage());
-        EXPECT_EQ(frame.x, 193);
+        EXPECT_EQ(frame.x, 6);
         EXPECT_EQ(frame.y, main()->topbarHeight - 10);
         EXPECT_EQ(frame.width, game::BeginnersWings::FULL_WIDTH);
         for (const char* name : {"beginnersWingsTitle", "beginnersWingsTime"}) {
@@ -259,12 +260,12 @@ TEST_F(WingsScene, AProjectStartedBeforeTheEndKeepsItsShortTimeAfterIt) {
     EXPECT_EQ(serverValue("SELECT complete FROM projects WHERE project = 0"), 1);
 }
 
-TEST_F(WingsScene, TheBoxSitsCentredOnTheTopBarsLowerEdgeInKorean) {
+TEST_F(WingsScene, TheBoxSitsAtTheLeftOfTheTopBarsLowerEdgeInKorean) {
     returnAfterSignUp("ko");
     expectBoxLaidOut("ko");
 }
 
-TEST_F(WingsScene, TheBoxSitsCentredOnTheTopBarsLowerEdgeInJapanese) {
+TEST_F(WingsScene, TheBoxSitsAtTheLeftOfTheTopBarsLowerEdgeInJapanese) {
     returnAfterSignUp("ja");
     expectBoxLaidOut("ja");
 }

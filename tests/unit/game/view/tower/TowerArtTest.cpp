@@ -2,6 +2,7 @@
 // with its price or its countdown, the gauges and reward buttons, and how it looks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -64,9 +65,17 @@ TEST(TowerArt, FloorsStandAtTheirPlacesOverOneBatch) {
         }
         EXPECT_DOUBLE_EQ(TowerGeometry::lobbyTop(n), 216.0 * (n + 1) + 40);
         EXPECT_EQ(TowerGeometry::hasParking(n), n >= 10);
-        EXPECT_DOUBLE_EQ(TowerGeometry::fillerTop(n),
-                         TowerGeometry::lobbyTop(n) + (n >= 10 ? 716 : 500));
+        // The tower ends at the foot of the floor under the lobby: the ground below ten
+        // floors, down to the view's foot at least; the parking floor (laid by the game) from
+        // ten on.
+        EXPECT_DOUBLE_EQ(TowerGeometry::foot(n), TowerGeometry::lobbyTop(n) + 432);
+        const double end = t.container->content().bounds(&t.container->content()).bottom();
+        const double ground = std::max(TowerGeometry::foot(n), t.container->viewHeight());
+        // (A floor's picture reaches a rounding step into the one below.)
+        EXPECT_NEAR(end, n < 10 ? ground : TowerGeometry::parkingTop(n), 2);
         EXPECT_DOUBLE_EQ(TowerGeometry::returningScroll(n, 950), 216.0 * (n + 3) - 914);
+        // A view too short for the lobby and the room under it shows floor 1 whole at its top.
+        EXPECT_DOUBLE_EQ(TowerGeometry::returningScroll(n, 560), TowerGeometry::floorTop(1, n));
     }
 }
 

@@ -51,7 +51,7 @@ TEST(IntroSlideShow, TextsAreMadeAtTheResolutionAndShownAtTheirFullSize) {
             EXPECT_DOUBLE_EQ(shown.height, e.height);
         }
         EXPECT_DOUBLE_EQ(intro.textScroller().maxVerticalScrollPosition(), 1600)
-            << "room for the scroll to 1520";
+            << "room for the texts to scroll to their end";
     }
 }
 
