@@ -316,8 +316,8 @@ TEST(HeadlessOutput, PicturesDrawnBeforeTheirPageGrowsInTheSameFrameStayRight) {
     std::string path = std::string(TB_BINARY_DIR) + "/screenshots/unit_page_growth.png";
     ASSERT_TRUE(out->screenshot(*stage, path));
     ASSERT_TRUE(grower->grown());
-    Shot shot(path);
-    ASSERT_TRUE(shot.s);
+    platform::testing::Picture shot(path);
+    ASSERT_TRUE(shot.loaded());
     EXPECT_EQ(shot.rgb(2, 2), 0xFF0000u);
     EXPECT_EQ(shot.rgb(12, 12), 0x00FF00u);
     EXPECT_EQ(shot.rgb(33, 3), 0xFFFF00u);
