@@ -162,6 +162,8 @@ TEST_F(ProjectCycleScene, ACubeFinishAtAPriceTooLowSaysSoAndThePriceFollowsTheSe
     const int32_t remain = ProjectRules::duration(12000, 1, 5) - 100;
     const int32_t serversPrice = game::Main::timeToCube(remain);
     ASSERT_GT(serversPrice, 1);
+    // The new-mail check takes the server's time: the device's clock runs ahead after it.
+    ASSERT_TRUE(allAnswered());
     game::Main::timeStampFromServer += remain - 3599;
     ASSERT_TRUE(harness().tap("floorBtn1"));
     passSeconds(1);

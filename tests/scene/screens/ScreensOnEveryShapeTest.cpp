@@ -302,6 +302,12 @@ TEST_P(ScreensOnEveryShape, ATowerOfOneFloor) {
 
     // The beginner's hour box lies over home and over the ranking list, on none of their
     // controls.
+    {
+        // The server holds his hour open again, so its box stays up.
+        server::Database db((dataFolder_ / "server.db").string());
+        db.prepare("UPDATE beginners_wings SET start_time = CAST(strftime('%s', 'now') AS INTEGER)")
+            .run();
+    }
     game::LocalSaveData::endTimeBeginnersWings(0);
     main()->showBeginnersWings();
     ASSERT_TRUE(main()->beginnersWings);
@@ -312,6 +318,7 @@ TEST_P(ScreensOnEveryShape, ATowerOfOneFloor) {
         tower.setVerticalScrollPosition(game::TowerGeometry::floorTop(1, 1));
         ASSERT_TRUE(open(taps));
         look(name);
+        ASSERT_TRUE(main()->beginnersWings);
         EXPECT_EQ(controlsUnder(harness().stage(), *main()->beginnersWings),
                   std::vector<std::string>{});
     }
