@@ -29,7 +29,9 @@ Database::Database(const std::string& path) {
 }
 
 Database::~Database() {
-    sqlite3_close(db_);
+    // A statement may outlive its connection; the connection then closes once the last one is
+    // finalized, rather than staying open for good.
+    sqlite3_close_v2(db_);
 }
 
 void Database::execute(const char* sql) {

@@ -31,6 +31,10 @@ struct Registry {
         for (auto& [key, font] : open) close(font);
         open.clear();
     }
+    // The program's end closes what is still open; the glyph cache may be gone by then.
+    ~Registry() {
+        for (auto& [key, font] : open) TTF_CloseFont(font);
+    }
 };
 
 Registry& registry() {
