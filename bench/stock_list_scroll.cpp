@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bench/BenchOutput.hpp"
-#include "game/GameProcess.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/utils/EditionFonts.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/Stage.hpp"
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     game::AppSettings::fontName = "ko";
     display::FontRegistry::registerFont("ko",
                                         "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf");
-    display::FontRegistry::registerFont(game::GameProcess::DEVICE_FONT,
+    display::FontRegistry::registerFont(game::EditionFonts::NUMBER_FAMILY,
                                         "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf");
     return bench::compareOnRenderers(
         argc, argv, "static",
