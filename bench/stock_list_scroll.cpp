@@ -9,8 +9,8 @@
 
 #include "bench/BenchOutput.hpp"
 #include "bench/CapturedFrame.hpp"
-#include "game/GameProcess.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/utils/EditionFonts.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/Stage.hpp"
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     game::AppSettings::fontName = "ko";
     display::FontRegistry::registerFont("ko",
                                         "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf");
-    display::FontRegistry::registerFont(game::GameProcess::DEVICE_FONT,
+    display::FontRegistry::registerFont(game::EditionFonts::NUMBER_FAMILY,
                                         "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf");
     auto frames = [](Run run) {
         return [run](benchmark::State& s, const std::string& kind) { listFrames(s, kind, run); };

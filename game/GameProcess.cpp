@@ -4,6 +4,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/utils/EditionFonts.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/display/FontRegistry.hpp"
 
@@ -12,9 +13,10 @@ namespace game {
 GameProcess::GameProcess(platform::display::Stage& stage, const platform::runtime::Clock& clock,
                          const Device& device)
     : app_(device.config, clock), mixer_(clock, device.sound), assets_(mixer_), http_(clock) {
-    // The phone's own font, which texts use until the edition's font is loaded.
+    // The number face, which is also what the title shows until the edition's font is loaded.
     platform::display::FontRegistry::registerFont(
-        DEVICE_FONT, (device.assetFolders / "fonts" / "NanumBarunGothic.ttf").string());
+        EditionFonts::NUMBER_FAMILY,
+        (device.assetFolders / "fonts" / EditionFonts::NUMBER_FAMILY).string() + ".ttf");
     game_ = std::make_unique<Tallowbrook>(Tallowbrook::Launch{
         stage, app_, http_, assets_, device.assetFolders, device.builtinPictures});
 }

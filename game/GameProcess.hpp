@@ -20,8 +20,6 @@ public:
         platform::runtime::SoundMixer::Output sound = platform::runtime::SoundMixer::Output::Null;
     };
 
-    static constexpr const char* DEVICE_FONT = "device";
-
     // Launches the game on `stage`, timed by `clock`. Throws std::invalid_argument when the
     // game server would be reached unprotected.
     GameProcess(platform::display::Stage& stage, const platform::runtime::Clock& clock,

@@ -141,6 +141,11 @@ double stageHeight(const DisplayObject& object) {
     return object.stage() ? object.stage()->stageHeight() : AppSettings::height;
 }
 
+// A cost or a cut as the panel writes it: after a minus sign, and a bare 0 when there is none.
+std::string minus(const std::string& figure, bool applies) {
+    return applies ? "-" + figure : figure;
+}
+
 }  // namespace
 
 void Main::drawOfficeControlView(int32_t floorNum) {
@@ -182,7 +187,8 @@ void Main::drawOfficeControlView(int32_t floorNum) {
         badge->setPosition(kMargin, 88);
         badge->setTouchable(false);
         view.addChild(badge);
-        label(view, favouredText, kMargin, 88, 220, 44, 24, kInk, HAlign::Center, true);
+        // Black reads on every badge colour.
+        label(view, favouredText, kMargin, 88, 220, 44, 24, 0x000000, HAlign::Center, true);
     }
 
     // The four desks, desk r for room r.
@@ -230,7 +236,7 @@ void Main::drawOfficeControlView(int32_t floorNum) {
          favouredText + ": " + std::to_string(team.matches) + text("STAFF_COUNT"),
          "+" + std::to_string(team.synergy) + "%"},
         {text("RATIO_REDUCE_STRESS"), text("UPGRADE_FLOOR_EQ") + std::to_string(level),
-         "-" + std::to_string(kStressCut[level]) + "%"},
+         minus(std::to_string(kStressCut[level]), kStressCut[level] != 0) + "%"},
     }};
     for (size_t b = 0; b < summaries.size(); ++b) {
         const double x = 12 + b * kSummaryStep;
@@ -279,7 +285,8 @@ void Main::drawOfficeControlView(int32_t floorNum) {
         label(*face, row.title, 20, 12, 560, 36, 28, kInk, HAlign::Left, true);
         label(*face, row.discription, 20, 50, 400, 32, 20, kInk);
         still(*face, "moneyIcon", 20, 104, 1);
-        label(*face, "-" + numberFormat(row.requireMoney), 52, 100, 160, 32, 22);
+        label(*face, minus(numberFormat(row.requireMoney), row.requireMoney != 0), 52, 100, 160, 32,
+              22);
         still(*face, "clockIcon", 220, 104, 1);
         const int32_t plannedTime =
             getProjectTimes(row.requireTime, team.staffCount, i, team.workSum).projectOriginalTime;

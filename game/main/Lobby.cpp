@@ -96,6 +96,7 @@ void Main::drawLobbyApplicantsList() {
     auto title =
         makeRef<TextField>(200, 40, Root::SYS_TXT["LOBBY"], AppSettings::fontName, 30, 0x000000);
     title->setName("lobbyTitle");
+    title->setAutoScale(true);
     title->setHAlign(HAlign::Left);
     title->setPosition(30, 16);
     title->setTouchable(false);

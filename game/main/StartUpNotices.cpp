@@ -23,7 +23,8 @@ constexpr int32_t kNoticePanelHeight = 600;
 }  // namespace
 
 void Main::showEventPopup() {
-    showStartUpNotice("eventBackImg1", "doNotShowToday", doNotShowToday);
+    showStartUpNotice("eventBackImg1_" + AppSettings::sysLanguage, "doNotShowToday",
+                      doNotShowToday);
 }
 
 void Main::showEventPopup6() {

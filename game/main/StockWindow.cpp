@@ -3,7 +3,6 @@
 // holdings) and the tab's list under the column heading. Each drawing builds it whole and loads
 // its tab: the market from its cache within one price step, the other two always from the
 // server. In the trading event the same window runs the event's market.
-#include "game/GameProcess.hpp"
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
@@ -11,6 +10,7 @@
 #include "game/app/tables/StockCommission.hpp"
 #include "game/market/OwnStockGroups.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/utils/EditionFonts.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -77,8 +77,10 @@ bool isStockTutorialRunning(const Main& m) {
 
 void Main::drawStockWindow(int32_t _tapNum, bool isSimulationEventOn) {
     isUserInSimulation = isSimulationEventOn;
+    // The event's strip with its own ground, which a return home hid with it.
     for (const ObjectRef& piece :
-         {ObjectRef(simulationTopBar), ObjectRef(exitBackQuad), ObjectRef(exitBtn)})
+         {ObjectRef(simulationTopBar), ObjectRef(backOnTopBarForSimulation),
+          ObjectRef(exitBackQuad), ObjectRef(exitBtn)})
         if (piece) piece->setVisible(isSimulationEventOn);
 
     const double rememberedPosition =
@@ -105,7 +107,7 @@ void Main::drawStockWindow(int32_t _tapNum, bool isSimulationEventOn) {
 
     box.addChild(picture(isSimulationEventOn ? "simulationStockBackImg" : "stockBackImg", 0, 0,
                          kHeaderScale));
-    watch60Text = label("watch60Text", 300, 24, 230, 48, "--s", GameProcess::DEVICE_FONT, 36,
+    watch60Text = label("watch60Text", 300, 24, 230, 48, "--s", EditionFonts::NUMBER_FAMILY, 36,
                         0xFFFFFF, HAlign::Right);
     box.addChild(watch60Text);
     refreshBtn = makeRef<Button>(Root::texture("refreshBtn"));

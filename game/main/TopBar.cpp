@@ -5,6 +5,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/net/LooseNumber.hpp"
+#include "game/utils/EditionFonts.hpp"
 #include "platform/display/Image.hpp"
 
 namespace game {
@@ -23,10 +24,12 @@ namespace {
 constexpr double kBarWidth = 640;
 constexpr double kBarHeight = 100;
 constexpr double kLineHeight = 6;
-constexpr uint32_t kBarColor = 0x909797;
-constexpr uint32_t kEventBarColor = 0x5FC1FE;
+// A grey dark enough for white words.
+constexpr uint32_t kBarColor = 0x5F6666;
+// A deep sky blue, dark enough for white words.
+constexpr uint32_t kEventBarColor = 0x1F6AA5;
 constexpr uint32_t kDarkBarColor = 0x3A3F3F;
-constexpr const char* kNumberFont = "NanumBarunGothic";
+constexpr const char* kNumberFont = EditionFonts::NUMBER_FAMILY;
 constexpr double kUpperRowY = 12;
 constexpr double kLowerRowY = 60;
 constexpr double kRowHeight = 24;

@@ -22,7 +22,8 @@ using platform::display::Event;
 namespace {
 
 constexpr double kWidth = 640;
-constexpr uint32_t kBackdropColor = 0x1CB4C3;
+// A deep teal, on which the white greeting reads.
+constexpr uint32_t kBackdropColor = 0x17707A;
 constexpr double kGreetingHeight = 146;
 
 enum Exchange : int32_t {

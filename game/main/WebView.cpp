@@ -73,6 +73,7 @@ void Main::showWebVeiw(const std::string& url) {
     webView->show({0, top, shorter, longer - top - banner});
     webView->loadUrl(url);
     webView->setTitle(pageTitle(url), AppSettings::fontName);
+    webView->setCaption(Root::SYS_TXT["WEB_VIEW_OPEN_OUTSIDE"]);
 }
 
 void Main::closeWebView() {

@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 // The offer wall's theme, alpha first.
-constexpr uint32_t kOfferWallTheme = 0xFF3D7CAF;
+constexpr uint32_t kOfferWallTheme = 0xFF2F6A9A;
 constexpr int32_t kFloorHeight = 216;
 
 // A window's backdrop and scroll container go, with the container's listeners.
@@ -269,6 +269,10 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         buttonSoundPlay();
         if (Root::offerWallKit) {
             Root::offerWallKit->setOfferWallTheme(kOfferWallTheme);
+            const auto& words = Root::SYS_TXT;
+            Root::offerWallKit->setOfferWallWords(
+                {words["OFFER_WALL_TITLE"], words["OFFER_WALL_OFFER_0"],
+                 words["OFFER_WALL_OFFER_1"], words["OFFER_WALL_CLOSE"], AppSettings::fontName});
             Root::offerWallKit->openOfferWall();
         }
     } else if (is(homeBtn) || is(exitBtn)) {

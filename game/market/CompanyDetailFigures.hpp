@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/utils/Ink.hpp"
+
 namespace game {
 
 struct PriceLine {
@@ -23,7 +25,7 @@ struct PriceChart {
 
 class CompanyDetailFigures {
 public:
-    static constexpr uint32_t RISE_COLOR = 0xFF0000;
+    static constexpr uint32_t RISE_COLOR = Ink::RED;
     static constexpr uint32_t FALL_COLOR = 0x0000FF;
     static constexpr int ATTENDANCE_TERMS = 5;
 

@@ -1,5 +1,7 @@
 #include "game/store/StoreShelf.hpp"
 
+#include "game/Root.hpp"
+
 #include "game/app/tables/StoreOffers.hpp"
 #include "game/utils/NumberFormat.hpp"
 
@@ -37,7 +39,7 @@ StoreShelf StoreShelf::cubes() {
             "cubeIcon",
             1,
             "playMovieBtn",
-            {{"1~3", "STORE_CUBE_EXPLAIN_FREE", "FREE", false}}};
+            {{"1" + Root::SYS_TXT["RANGE_MARK"] + "3", "STORE_CUBE_EXPLAIN_FREE", "FREE", false}}};
 }
 
 }  // namespace game

@@ -14,12 +14,9 @@ using platform::display::Texture;
 namespace {
 
 // The pictures built into the app; a per-edition one ends in "_" and the language code.
-constexpr std::array<std::string_view, 5> kBuiltIn = {
-    "eventBackImg1",
-    "eventBackImg6_ko",
-    "eventBackImg6_ja",
-    "eventSimulationBackImg_ko",
-    "eventSimulationBackImg_ja",
+constexpr std::array<std::string_view, 6> kBuiltIn = {
+    "eventBackImg1_ko", "eventBackImg1_ja",          "eventBackImg6_ko",
+    "eventBackImg6_ja", "eventSimulationBackImg_ko", "eventSimulationBackImg_ja",
 };
 
 std::filesystem::path& folder() {

@@ -21,8 +21,4 @@ std::string FontWeight::boldFamilyOf(const std::string& family) {
     return family + "-bold";
 }
 
-const char* FontWeight::boldFontFile(const std::string& language) {
-    return language == "ko" ? "NanumBarunGothicBold" : nullptr;
-}
-
 }  // namespace game

@@ -17,8 +17,6 @@ struct FontWeight {
     static void embolden(platform::display::TextField& field);
     // The family the bold face of `family` is registered under.
     static std::string boldFamilyOf(const std::string& family);
-    // The bold face's file in the "fonts" folder for an edition; null when it has none.
-    static const char* boldFontFile(const std::string& language);
 };
 
 }  // namespace game

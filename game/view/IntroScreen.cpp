@@ -12,7 +12,8 @@
 #include "game/net/UserData.hpp"
 #include "game/net/korvelle/toast/ToastMessage.hpp"
 #include "game/utils/DeviceInfo.hpp"
-#include "game/utils/FontWeight.hpp"
+#include "game/utils/EditionFonts.hpp"
+#include "game/utils/Ink.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/InputCharacters.hpp"
 #include "platform/display/FontRegistry.hpp"
@@ -57,13 +58,16 @@ constexpr double kFirstInputTop = 96;
 constexpr double kInputSpacing = 70;
 constexpr double kCaptionAboveInput = 28;
 constexpr uint32_t kVersionColor = 0xFDFDFD;
-constexpr uint32_t kAlertColor = 0xFF0000;
+constexpr uint32_t kAlertColor = Ink::RED;
 constexpr double kAlertInset = 10;
 constexpr double kVersionGap = 6;
 
-// Each edition's font file in the "fonts" folder, registered under the edition's family.
-const char* editionFontFile(const std::string& language) {
-    return language == "ja" ? "ipag" : "NanumBarunGothic";
+// Until the edition's font is loaded, the title writes in the number face that is there from
+// the start.
+std::string titleFont() {
+    return platform::display::FontRegistry::isRegistered(AppSettings::fontName)
+               ? AppSettings::fontName
+               : EditionFonts::NUMBER_FAMILY;
 }
 
 // What the id input lets a player type.
@@ -127,9 +131,10 @@ void IntroScreen::build() {
     }
 
     versionText_ = makeRef<TextField>(width, 22, "v" + std::string(AppSettings::LATEST_APP_VERSION),
-                                      AppSettings::fontName, 16, kVersionColor);
+                                      titleFont(), 16, kVersionColor);
     versionText_->setName("versionText");
     versionText_->setHAlign(HAlign::Right);
+    versionText_->setAutoScale(true);
     versionText_->setTouchable(false);
     addChild(versionText_);
 
@@ -166,7 +171,7 @@ void IntroScreen::buildCommunity() {
     band->setAlpha(kStripAlpha);
     contExplainBanner->addChild(band);
     explainText_ = makeRef<TextField>(width, 100, Root::SYS_TXT["INFO_INTRO_CAFEBANNER"],
-                                      AppSettings::fontName, 32, 0xFFFFFF);
+                                      titleFont(), 32, 0xFFFFFF);
     explainText_->setY(30);
     contExplainBanner->addChild(explainText_);
     contExplainBanner->setY(cafeBanner->y() - kStripGap - kStripHeight);
@@ -215,7 +220,7 @@ void IntroScreen::buildSignIn() {
     gamerCEOTextBox = makeInput("gamerCEOTextBox", NAME_MAX_CHARS);
     gamerCEOTextBox->setRestrict(InputCharacters::isNameCharacter);
 
-    tfalertBox = makeRef<TextField>(500, 66, "", AppSettings::fontName, 26, kAlertColor);
+    tfalertBox = makeRef<TextField>(500, 66, "", titleFont(), 26, kAlertColor);
     tfalertBox->setName("tfalertBox");
     tfalertBox->setHAlign(HAlign::Left);
     tfalertBox->setVAlign(VAlign::Center);
@@ -283,7 +288,7 @@ IntroScreen::Input IntroScreen::makeInput(const char* name, int maxChars) {
     auto input = makeRef<platform::ui::TextInput>(kInputWidth, kInputHeight);
     input->setName(name);
     input->setMaxChars(maxChars);
-    input->textField().setFontName(AppSettings::fontName);
+    input->textField().setFontName(titleFont());
     input->textField().setFontSize(kInputFontSize);
     input->textField().setColor(0x000000);
     return input;
@@ -317,13 +322,10 @@ void IntroScreen::onTouch(TouchEvent& touch) {
 void IntroScreen::loadFontPackage() {
     // The font stays registered for the process. Without it the texts show a stand-in, which is
     // better than a start that never goes on.
-    if (!Root::assets->registerFont(AppSettings::fontName,
-                                    editionFontFile(AppSettings::sysLanguage)))
+    if (!EditionFonts::registerEdition(*Root::assets, AppSettings::sysLanguage,
+                                       AppSettings::fontName))
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "the %s font could not be loaded",
                     AppSettings::fontName.c_str());
-    // Without its bold face, heavy text is the regular face drawn bold.
-    if (const char* bold = FontWeight::boldFontFile(AppSettings::sysLanguage))
-        Root::assets->registerFont(FontWeight::boldFamilyOf(AppSettings::fontName), bold);
     refreshFonts();
     checkServer();
 }
@@ -333,7 +335,7 @@ void IntroScreen::refreshFonts() {
         text->setFontName(AppSettings::fontName);
     for (const Input& input :
          {gamerIdTextBox, gamerPasswordTextBox, gamerCompanyTextBox, gamerCEOTextBox})
-        input->textField().setFontName(AppSettings::fontName);
+        input->textField().setFontName(titleFont());
 }
 
 void IntroScreen::checkServer() {
@@ -469,6 +471,7 @@ void IntroScreen::showBanner() {
     if (!AppSettings::isBannerAdInit)
         Root::bannerAd->init(AppSettings::isIOS ? AppSettings::IOS_AD_PUB_ID()
                                                 : AppSettings::AND_AD_PUB_ID());
+    Root::bannerAd->setLabel(Root::SYS_TXT["AD_BANNER"], AppSettings::fontName);
     Root::bannerAd->show();
     AppSettings::isBannerAdInit = true;
 }

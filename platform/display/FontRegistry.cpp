@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -21,6 +22,7 @@ struct Registry {
     std::vector<std::pair<std::string, std::string>> files;  // family, path; in order
     std::map<std::tuple<std::string, int, bool>, TTF_Font*> open;
     std::set<std::string> reported;
+    std::vector<std::string> missing;
 
     const std::string* pathOf(const std::string& family) const {
         for (auto& [f, p] : files)
@@ -81,18 +83,31 @@ std::vector<std::string> FontRegistry::families() {
     return out;
 }
 
+std::vector<std::string> FontRegistry::missingFamilies() {
+    return registry().missing;
+}
+
 TTF_Font* FontRegistry::font(const std::string& family, int pixelSize, bool bold) {
     auto& r = registry();
     const std::string* path = r.pathOf(family);
     std::string used = family;
     if (!path) {
         // An empty family asks for the default (the first registered) and is no mistake.
+        if (!family.empty() &&
+            std::find(r.missing.begin(), r.missing.end(), family) == r.missing.end())
+            r.missing.push_back(family);
         if (!family.empty() && r.reported.insert(family).second)
             std::fprintf(stderr, "text: no font registered under the family \"%s\"%s\n",
                          family.c_str(), r.files.empty() ? "" : "; using the first one");
         if (r.files.empty()) return nullptr;
         used = r.files.front().first;
         path = &r.files.front().second;
+    }
+    // A bold face of its own draws cleaner strokes than the regular one thickened.
+    if (const std::string* face = bold ? r.pathOf(used + "-bold") : nullptr) {
+        used += "-bold";
+        path = face;
+        bold = false;
     }
     auto key = std::make_tuple(used, pixelSize, bold);
     if (auto it = r.open.find(key); it != r.open.end()) return it->second;
@@ -112,6 +127,7 @@ void FontRegistry::reset() {
     r.closeAll();
     r.files.clear();
     r.reported.clear();
+    r.missing.clear();
 }
 
 }  // namespace platform::display

@@ -57,15 +57,19 @@ void AdAnalytics::openOfferWall() {
     double w = on->stageWidth(), h = on->stageHeight();
     auto wall = core::makeRef<display::Sprite>();
     wall->setName("offerWall");
-    runtime::OverlayParts::addPanel(*wall, 0, 0, w, h, theme_ & 0xFFFFFF, "Offers",
-                                    "offerWallTitle", 32);
+    auto title = runtime::OverlayParts::addPanel(*wall, 0, 0, w, h, theme_ & 0xFFFFFF, words_.title,
+                                                 "offerWallTitle", 32);
     auto offer = runtime::OverlayParts::addButton(
         *wall, 80, h / 2 - 50, w - 160, 100,
-        "Test offer: " + std::to_string(TEST_REWARD_QUANTITY) + " cubes", "offerWallTestReward");
+        words_.offerBefore + std::to_string(TEST_REWARD_QUANTITY) + words_.offerAfter,
+        "offerWallTestReward");
     offer->addEventListener(display::Event::TRIGGERED,
                             [this](display::Event&) { earnTestReward(); });
-    auto close =
-        runtime::OverlayParts::addButton(*wall, w - 160, 40, 120, 60, "Close", "offerWallClose");
+    auto close = runtime::OverlayParts::addButton(*wall, w - 160, 40, 120, 60, words_.close,
+                                                  "offerWallClose");
+    if (!words_.fontName.empty())
+        for (display::TextField* text : {title.get(), &offer->textField(), &close->textField()})
+            text->setFontName(words_.fontName);
     close->addEventListener(display::Event::TRIGGERED,
                             [this](display::Event&) { closeOfferWall(); });
     showOverlay(wall);

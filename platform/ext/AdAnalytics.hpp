@@ -30,6 +30,16 @@ public:
     using ProviderBackEnd =
         std::function<void(const std::string& userId, const std::string& rewardKey, int quantity)>;
 
+    // What the wall writes, in the app's language, and in which font family (none: the
+    // device's own); the test reward reads `offerBefore`, its cubes, `offerAfter`.
+    struct OfferWallWords {
+        std::string title = "Offers";
+        std::string offerBefore = "Test offer: ";
+        std::string offerAfter = " cubes";
+        std::string close = "Close";
+        std::string fontName;
+    };
+
     AdAnalytics(display::Stage& stage, const runtime::Clock& clock);
 
     // Where every kit of the process reports its rewards; none: nobody hears of them.
@@ -41,6 +51,7 @@ public:
     void setGender(const std::string& gender);
     void setUserId(const std::string& userId);
     void setOfferWallTheme(uint32_t argb);
+    void setOfferWallWords(OfferWallWords words) { words_ = std::move(words); }
     void openOfferWall();
     bool isOfferWallOpen() const { return overlayShown(); }
     void requestPendingRewards();
@@ -61,7 +72,8 @@ private:
     const runtime::Clock& clock_;
     bool inSession_ = false;
     std::string userId_;
-    uint32_t theme_ = 0xFF3D7CAF;
+    uint32_t theme_ = 0xFF2F6A9A;
+    OfferWallWords words_;
     int earned_ = 0;
     std::vector<Reward> pending_;
 };

@@ -15,6 +15,11 @@ void BannerAd::init(const std::string& adUnitId) {
     adUnitId_ = adUnitId;
 }
 
+void BannerAd::setLabel(const std::string& text, const std::string& fontName) {
+    label_ = text;
+    labelFont_ = fontName;
+}
+
 void BannerAd::show() {
     record("show()");
     display::Stage* on = stage();
@@ -23,8 +28,9 @@ void BannerAd::show() {
     strip->setName("bannerAd");
     const double w = on->stageWidth();
     const double h = heightOn(on->stageHeight());
-    runtime::OverlayParts::addPanel(*strip, 0, on->stageHeight() - h, w, h, 0x505050,
-                                    "Advertisement", "bannerAdText");
+    auto text = runtime::OverlayParts::addPanel(*strip, 0, on->stageHeight() - h, w, h, 0x505050,
+                                                label_, "bannerAdText");
+    if (!labelFont_.empty()) text->setFontName(labelFont_);
     showOverlay(strip);
 }
 

@@ -19,6 +19,9 @@ public:
     using Extension::Extension;
 
     void init(const std::string& adUnitId);
+    // The words the strip shows and their font family (none: the device's own), in the app's
+    // language; until set, an English stand-in.
+    void setLabel(const std::string& text, const std::string& fontName);
     // Ignored (and recorded) before init, as an uninitialised kit shows nothing.
     void show();
     void remove();
@@ -27,6 +30,8 @@ public:
 
 private:
     std::string adUnitId_;
+    std::string label_ = "Advertisement";
+    std::string labelFont_;
 };
 
 }  // namespace platform::ext

@@ -35,7 +35,7 @@ Kind kindOf(const std::filesystem::path& file) {
     std::string ext = lower(file.extension().string());
     if (ext == ".png" || ext == ".jpg" || ext == ".jpeg" || ext == ".bmp") return Kind::Picture;
     if (ext == ".wav" || ext == ".ogg") return Kind::Sound;
-    if (ext == ".ttf" || ext == ".otf") return Kind::Font;
+    if (ext == ".ttf" || ext == ".otf" || ext == ".ttc") return Kind::Font;
     return Kind::Other;
 }
 

@@ -34,7 +34,7 @@ core::Ref<display::TextField> OverlayParts::addPanel(display::Sprite& into, doub
 core::Ref<display::Button> OverlayParts::addButton(display::Sprite& into, double x, double y,
                                                    double w, double h, const std::string& text,
                                                    const std::string& name) {
-    auto face = core::makeRef<display::Quad>(w, h, 0x3D7CAF);
+    auto face = core::makeRef<display::Quad>(w, h, 0x2F6A9A);
     face->setX(x);
     face->setY(y);
     into.addChild(face);

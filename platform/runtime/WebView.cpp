@@ -34,7 +34,12 @@ void WebView::show(display::Rectangle viewport) {
     panel_->addChild(page);
     title_ = OverlayParts::addPanel(*panel_, 2 * kBorder, 2 * kBorder, w - 4 * kBorder, kBarHeight,
                                     0x505050, titleText_, "webViewTitle", 20);
-    if (!titleFont_.empty()) title_->setFontName(titleFont_);
+    caption_ = core::makeRef<display::TextField>(w * 0.8, kBarHeight * 2, captionText_,
+                                                 title_->fontName(), 22, 0x303030);
+    caption_->setName("webViewCaption");
+    caption_->setPosition(w * 0.1, h / 2 - kBarHeight * 2.5);
+    caption_->setTouchable(false);
+    panel_->addChild(caption_);
     // The address only as the link that opens it, on one line that shrinks to fit.
     auto outside = OverlayParts::addButton(*panel_, w * 0.1, h / 2 - kBarHeight / 2, w * 0.8,
                                            kBarHeight, "", "webViewOpenOutside");
@@ -47,6 +52,7 @@ void WebView::show(display::Rectangle viewport) {
         if (!history_.empty()) app_.openUrl(history_.back());
     });
     stage->addChild(panel_);
+    showFonts();
     showAddress();
 }
 
@@ -60,7 +66,18 @@ void WebView::setTitle(const std::string& title, const std::string& fontName) {
     titleFont_ = fontName;
     if (!title_) return;
     title_->setText(title);
-    if (!fontName.empty()) title_->setFontName(fontName);
+    showFonts();
+}
+
+void WebView::setCaption(const std::string& caption) {
+    captionText_ = caption;
+    if (caption_) caption_->setText(caption);
+}
+
+void WebView::showFonts() {
+    if (titleFont_.empty()) return;
+    for (display::TextField* text : {title_.get(), caption_.get(), address_.get()})
+        if (text) text->setFontName(titleFont_);
 }
 
 void WebView::goBack() {
@@ -80,6 +97,7 @@ void WebView::removePanel() {
     panel_ = nullptr;
     title_ = nullptr;
     address_ = nullptr;
+    caption_ = nullptr;
 }
 
 void WebView::showAddress() {

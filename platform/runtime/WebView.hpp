@@ -27,6 +27,8 @@ public:
     // What the bar reads, as a page's title would: the caller's words, in a font of its
     // language (none: the device's).
     void setTitle(const std::string& title, const std::string& fontName = "");
+    // A line over the link that says what it does, in the title's font.
+    void setCaption(const std::string& caption);
     bool canGoBack() const { return history_.size() > 1; }
     void goBack();
     // Takes the panel off the stage and forgets the pages.
@@ -37,13 +39,15 @@ public:
 
 private:
     void showAddress();
+    // The title's font on every text of the panel.
+    void showFonts();
     void removePanel();
 
     App& app_;
     core::Weak<display::Stage> stage_;
     core::Ref<display::Sprite> panel_;
-    core::Ref<display::TextField> title_, address_;
-    std::string titleText_, titleFont_;
+    core::Ref<display::TextField> title_, address_, caption_;
+    std::string titleText_, titleFont_, captionText_;
     std::vector<std::string> history_;
 };
 

@@ -6,6 +6,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/utils/ProcessIndicator.hpp"
+#include "platform/display/FontRegistry.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/runtime/DataFolder.hpp"
 #include "platform/testing/Picture.hpp"
@@ -31,6 +32,8 @@ void resetProcess() {
 
 GameScene::GameScene() : dataFolder_(freshFolder()) {
     platform::runtime::DataFolder::set(dataFolder_);
+    // Fonts as a new process finds them: none registered.
+    platform::display::FontRegistry::reset();
     startServer(nullptr);
 }
 
@@ -55,6 +58,11 @@ GameScene::~GameScene() {
     platform::runtime::DataFolder::reset();
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder_, ignored);
+}
+
+void GameScene::TearDown() {
+    EXPECT_EQ(platform::display::FontRegistry::missingFamilies(), std::vector<std::string>{})
+        << "texts named font families that were not registered";
 }
 
 void GameScene::launch(const std::string& language) {

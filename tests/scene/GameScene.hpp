@@ -25,6 +25,8 @@ class GameScene : public ::testing::Test {
 protected:
     GameScene();
     ~GameScene() override;
+    // A text that asked for a font family its edition never registers fails the test.
+    void TearDown() override;
 
     // Starts the app as a launch on a device set to `language` does.
     void launch(const std::string& language = "ko");

@@ -36,10 +36,8 @@ Canvas Lettering::render(const std::string& text, const std::string& edition, in
     return Canvas(s);
 }
 
-void Lettering::draw(Canvas& canvas, const std::string& text, const std::string& edition,
-                     SDL_Rect box, int maxSize, Rgba color, bool crisp, const Rgba* outline,
-                     Align align) {
-    if (text.empty()) return;
+int Lettering::fittingSize(const std::string& text, const std::string& edition, SDL_Rect box,
+                           int maxSize, bool outline) {
     const int margin = outline ? 2 : 0;
     int size = std::max(6, maxSize);
     for (; size > 6; --size) {
@@ -47,6 +45,15 @@ void Lettering::draw(Canvas& canvas, const std::string& text, const std::string&
         TTF_SizeUTF8(font(edition, size), text.c_str(), &w, &h);
         if (w + margin <= box.w && TTF_FontAscent(font(edition, size)) + margin <= box.h) break;
     }
+    return size;
+}
+
+void Lettering::draw(Canvas& canvas, const std::string& text, const std::string& edition,
+                     SDL_Rect box, int maxSize, Rgba color, bool crisp, const Rgba* outline,
+                     Align align) {
+    if (text.empty()) return;
+    const int margin = outline ? 2 : 0;
+    const int size = fittingSize(text, edition, box, maxSize, outline != nullptr);
     Canvas glyphs = render(text, edition, size, color, crisp);
     // Centre the part above the baseline, not the line box, so labels sit in the middle.
     const int ascent = TTF_FontAscent(font(edition, size));

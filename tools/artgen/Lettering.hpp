@@ -23,6 +23,9 @@ public:
     // Renders one line; crisp text has no soft edges, for small pixel-art labels.
     Canvas render(const std::string& text, const std::string& edition, int size, Rgba color,
                   bool crisp);
+    // The largest size up to maxSize at which text fits the box (with room for an outline).
+    int fittingSize(const std::string& text, const std::string& edition, SDL_Rect box, int maxSize,
+                    bool outline);
     // Writes text in the box, centred vertically, at the largest size up to maxSize that fits,
     // with a one-pixel dark outline when outline is set.
     void draw(Canvas& canvas, const std::string& text, const std::string& edition, SDL_Rect box,

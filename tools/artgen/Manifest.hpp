@@ -34,6 +34,9 @@ struct Picture {
     int frames = 0;
     long index = -1;        // the number of a numbered variant, -1 if none
     nlohmann::json params;  // the raw entry, for extras that only some shapes read
+    // The labels of every picture of its edition in its "labelRow" (its own among them): one row
+    // of buttons whose labels share one size.
+    std::vector<std::string> rowLabels;
 };
 
 struct Sound {
@@ -193,6 +196,14 @@ inline std::vector<Picture> expandPictures(const nlohmann::json& manifest) {
             }
         }
     }
+    // Pictures of one "labelRow" learn the labels of the others of their edition.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> rows;
+    for (const auto& p : out)
+        if (p.params.contains("labelRow"))
+            rows[{p.params["labelRow"].get<std::string>(), p.edition}].push_back(p.label);
+    for (auto& p : out)
+        if (p.params.contains("labelRow"))
+            p.rowLabels = rows[{p.params["labelRow"].get<std::string>(), p.edition}];
     return out;
 }
 

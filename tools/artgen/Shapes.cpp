@@ -47,7 +47,11 @@ bool flag(const Job& job, const char* key) {
 }
 
 void label(Job& job, SDL_Rect box, Rgba color, const Rgba* outline) {
-    const int size = job.picture.params.value("labelSize", box.h * 6 / 10);
+    int size = job.picture.params.value("labelSize", box.h * 6 / 10);
+    // A row of buttons writes every label at the size that fits the longest.
+    for (const std::string& other : job.picture.rowLabels)
+        size = std::min(size, job.lettering.fittingSize(other, job.picture.edition, box, size,
+                                                        outline != nullptr));
     job.lettering.draw(job.canvas, job.picture.label, job.picture.edition, box, size, color,
                        job.picture.pixel > 1, outline);
 }
@@ -718,13 +722,22 @@ Palette palette(const std::string& scheme) {
         return Palette{b, b.shade(1.35f), b.shade(0.7f), b.shade(0.38f), parseColor(ink)};
     };
     static const std::map<std::string, Palette> schemes = {
-        {"grey", make("#9aa0aa")},   {"blue", make("#3a7ad8")},
-        {"green", make("#3aae5a")},  {"red", make("#d84a3a")},
-        {"orange", make("#f08a2a")}, {"gold", make("#e8b830")},
-        {"purple", make("#8a5ad0")}, {"teal", make("#2aa8a8")},
-        {"dark", make("#3a3f4a")},   {"cream", make("#f2ead8", "#3a3020")},
-        {"brown", make("#a8743e")},  {"white", make("#f4f4f4", "#303030")},
-        {"sky", make("#7ac0f0")},    {"pink", make("#f07aa8")},
+        {"grey", make("#9aa0aa")},
+        {"blue", make("#3a7ad8")},
+        {"green", make("#3aae5a")},
+        {"darkGreen", make("#23753c")},
+        {"red", make("#d84a3a")},
+        {"orange", make("#f08a2a")},
+        {"gold", make("#e8b830")},
+        {"purple", make("#8a5ad0")},
+        {"teal", make("#2aa8a8")},
+        {"dark", make("#3a3f4a")},
+        {"cream", make("#f2ead8", "#3a3020")},
+        {"brown", make("#a8743e")},
+        {"darkBrown", make("#5e3c1c")},
+        {"white", make("#f4f4f4", "#303030")},
+        {"sky", make("#7ac0f0")},
+        {"pink", make("#f07aa8")},
     };
     auto it = schemes.find(scheme);
     if (it == schemes.end()) throw ManifestError("unknown colour scheme " + scheme);

@@ -33,6 +33,8 @@ using platform::display::TextField;
 
 namespace {
 
+// Words written on the map: dark, as the grass and the roads are light.
+constexpr uint32_t kMapInk = 0x1E2228;
 constexpr double kStageWidth = 640;
 constexpr double kBackX = 18;
 constexpr double kBuildX = 522;
@@ -136,7 +138,7 @@ void CampusView::drawUI() {
                               [this](Event&) { dispatchEventWith(Event::CLOSE); });
     btnBuild = uiButton("campus_btnBuild", kBuildX);
     btnBuild->addEventListener(Event::TRIGGERED, [this](Event&) { onTriggerdBuildMenu(); });
-    tfInfo = makeRef<TextField>(400, 34, "", AppSettings::fontName, 28, 0xFFFFFF);
+    tfInfo = makeRef<TextField>(400, 34, "", AppSettings::fontName, 28, kMapInk);
     tfInfo->setName("tfInfo");
     tfInfo->setAutoScale(true);
     tfInfo->setTouchable(false);
@@ -253,12 +255,18 @@ void CampusView::drawMyCompany() {
 
     const std::string company =
         CacheSaveData::gamerData ? CacheSaveData::gamerData->companyName.value_or("") : "";
-    auto label = makeRef<TextField>(120, 26, company, AppSettings::fontName, 26, 0xFFFFFF);
+    auto label = makeRef<TextField>(120, 26, company, AppSettings::fontName, 26, kMapInk);
     label->setName("campusCompanyName");
     label->setAutoScale(true);
     label->setTouchable(false);
     label->setPosition(kTowerX + (tower->width() - 120) / 2, kTowerY - 26);
-    mapScrollContainer->content().addChildAt(label, 1);
+    // Over the plots, whose marks in build mode would hide it, and apart from the citizens.
+    auto sign = makeRef<Sprite>();
+    sign->setName("campusCompanySign");
+    sign->setTouchable(false);
+    sign->addChild(label);
+    auto& map = mapScrollContainer->content();
+    map.addChildAt(sign, map.getChildIndex(contBuilding.get()) + 1);
 }
 
 void CampusView::createCitizen(int32_t population) {

@@ -34,8 +34,8 @@ constexpr double kPictureY = 20;
 constexpr double kLandmarkDrop = 20;
 constexpr double kPriceY = 226;
 constexpr double kButtonY = 278;
-// Fourteen spaces after the colon leave room for the price kind's icon.
-constexpr const char* kIconGap = "              ";
+constexpr double kIconGap = 8;
+constexpr double kIconWidth = 40;
 
 Ref<TextField> text(double x, double y, double width, double height, double size, uint32_t color,
                     HAlign align = HAlign::Left) {
@@ -70,8 +70,11 @@ ConstructItemRenderer::ConstructItemRenderer() {
     price_ = text(kRightX, kPriceY, kRightWidth, 34, 24, kWhite);
     price_->setText(costWord());
     // The price kind's icon sits in the gap after the colon.
-    iconX_ = kRightX + price_->textBounds().right() + 8;
-    for (const auto& field : {level_, time_, name_, description_, price_}) addChild(field);
+    iconX_ = kRightX + price_->textBounds().right() + kIconGap;
+    const double amountX = iconX_ + kIconWidth + kIconGap;
+    amount_ = text(amountX, kPriceY, kRightX + kRightWidth - amountX, 34, 24, kWhite);
+    amount_->setName("constructPrice");
+    for (const auto& field : {level_, time_, name_, description_, price_, amount_}) addChild(field);
 
     button_ = makeRef<platform::ui::SkinnedButton>(Root::SYS_TXT["CAMPUS_BTN_TITLE_CONSTRUCT"]);
     button_->setName("constructBtn");
@@ -111,7 +114,8 @@ void ConstructItemRenderer::commitData() {
     for (Image* art : {picture_.get(), priceIcon_.get()})
         if (art) art->setVisible(item != nullptr);
     if (!item) {
-        for (const auto& field : {level_, time_, name_, description_, price_}) field->setText("");
+        for (const auto& field : {level_, time_, name_, description_, price_, amount_})
+            field->setText("");
         button_->setIsEnabled(true);
         return;
     }
@@ -133,7 +137,8 @@ void ConstructItemRenderer::commitData() {
 
     const auto price =
         CampusRules::constructPrice(*item, ConstructList::lastServerTimeStamp().value_or(0));
-    price_->setText(costWord() + kIconGap + NumberFormat::style1(price.amount));
+    price_->setText(costWord());
+    amount_->setText(NumberFormat::style1(price.amount));
     placeArt(priceIcon_, CampusData::checkPriceType(item->price) + "Icon",
              getChildIndex(price_.get()) + 1);
     priceIcon_->setPosition(iconX_, kPriceY + (34 - priceIcon_->height()) / 2 - 2);

@@ -33,7 +33,9 @@ private:
                   int index);
 
     platform::core::Ref<platform::display::Image> background_, picture_, priceIcon_;
-    platform::core::Ref<platform::display::TextField> name_, description_, price_, level_, time_;
+    // The price: its word, the kind's icon after it and the amount after the icon.
+    platform::core::Ref<platform::display::TextField> name_, description_, price_, amount_, level_,
+        time_;
     platform::core::Ref<platform::ui::SkinnedButton> button_;
     double iconX_ = 0;
 };

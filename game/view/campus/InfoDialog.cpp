@@ -29,8 +29,9 @@ namespace {
 constexpr uint32_t kFrameColor = 0xBBBBBB;
 constexpr uint32_t kInsideColor = 0xFFFFFF;
 constexpr double kFrameInset = 6;
-constexpr uint32_t kGold = 0xC8961E;
-constexpr uint32_t kLightBlue = 0x3A9AD9;
+constexpr uint32_t kGold = 0x8A6100;
+// Deep enough to read on the white inside.
+constexpr uint32_t kLightBlue = 0x1F6AA5;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kTintedGrey = 0x555555;
 constexpr uint32_t kUntinted = 0xFFFFFF;
@@ -60,9 +61,10 @@ std::string levelLine(int32_t grade) {
 // Every so long, so much of that kind; a three-valued reward as its range.
 std::string rewardLine(const CampusBuilding& building, int32_t grade) {
     const auto span = CampusRules::rewardSpan(building.reward, grade);
-    const std::string amount = span.low == span.high
-                                   ? std::to_string(span.low)
-                                   : std::to_string(span.low) + "~" + std::to_string(span.high);
+    const std::string amount =
+        span.low == span.high
+            ? std::to_string(span.low)
+            : std::to_string(span.low) + Root::SYS_TXT["RANGE_MARK"] + std::to_string(span.high);
     return NumberFormat::secondToHour_elapsed(building.rewardTerm) +
            Root::SYS_TXT["INFO_BUILD_REWARD_0"] + CampusData::checkRewardType(building.reward) +
            " " + amount + Root::SYS_TXT["INFO_BUILD_REWARD_1"];

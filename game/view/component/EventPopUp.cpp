@@ -71,12 +71,13 @@ EventPopUp::EventPopUp(std::string textureName, int32_t gamerScreenHeight, int32
     if (downloadAvailable == PERIOD) {
         notToday->setVisible(false);
         confirm->setVisible(false);
-        auto period = makeRef<platform::display::TextField>(520, 26, eventPeriod,
-                                                            AppSettings::fontName, 24, 0x111111);
-        period->setName("eventPeriodText");
-        period->setTouchable(false);
-        period->setPosition(10, 118);
-        sheet->addChild(period);
+        // Tall enough for the tallest face's line, centred where a 26-high line would be.
+        period_ = makeRef<platform::display::TextField>(520, 36, eventPeriod, AppSettings::fontName,
+                                                        24, 0x111111);
+        period_->setName("eventPeriodText");
+        period_->setTouchable(false);
+        period_->setPosition(10, 113);
+        sheet->addChild(period_);
     }
 
     auto close = makeRef<Button>(Root::texture("closeBtn"));
@@ -89,6 +90,10 @@ EventPopUp::EventPopUp(std::string textureName, int32_t gamerScreenHeight, int32
         button->addEventListener(Event::TRIGGERED, [this, button](Event&) {
             dispatchEventWith(Event::CHANGE, false, button->name());
         });
+}
+
+void EventPopUp::setPeriod(const std::string& period) {
+    if (period_) period_->setText(period);
 }
 
 void EventPopUp::terminate() {

@@ -8,6 +8,7 @@
 
 #include "platform/core/Ref.hpp"
 #include "platform/display/Sprite.hpp"
+#include "platform/display/TextField.hpp"
 
 namespace game {
 
@@ -20,11 +21,14 @@ public:
                const std::string& eventPeriod = "");
     // Lets go of the picture's texture; the caller then removes and disposes the popup.
     void terminate();
+    // The period line of the period mode, for a period that comes after the popup.
+    void setPeriod(const std::string& period);
 
     const char* kind() const override { return "EventPopUp"; }
 
 private:
     std::string textureName_;
+    platform::core::Ref<platform::display::TextField> period_;
 };
 
 }  // namespace game

@@ -99,6 +99,7 @@ Ref<platform::ui::ScrollContainer> PanelPopup::addHeadedList(const std::string& 
     const double left = panelLeft() + (PANEL_WIDTH - kListWidth) / 2;
     auto heading = addText(prefix + "Title", title, left, panelTop() + 18, kListWidth, 40, 30);
     heading->setHAlign(HAlign::Center);
+    heading->setAutoScale(true);
     FontWeight::embolden(*heading);
     auto under = addText(prefix + "SubTitle", line, left, panelTop() + 60, kListWidth, 30, 20);
     under->setHAlign(HAlign::Center);

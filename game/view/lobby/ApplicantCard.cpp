@@ -81,7 +81,9 @@ void ApplicantCard::addPicture(const std::string& name, double scale, double x, 
 
 Ref<TextField> ApplicantCard::addText(const std::string& text, double x, double y, double width,
                                       double size) {
-    auto field = makeRef<TextField>(width, size + 8, text, AppSettings::fontName, size, kTextColor);
+    // A line and a half of the size: room for the tallest face's lines.
+    auto field =
+        makeRef<TextField>(width, size * 1.5, text, AppSettings::fontName, size, kTextColor);
     field->setHAlign(HAlign::Left);
     field->setPosition(x, y);
     field->setTouchable(false);

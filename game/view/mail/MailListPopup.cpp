@@ -9,6 +9,8 @@ namespace {
 constexpr double kTextLeft = 84;
 constexpr double kButtonScale = 0.7;
 constexpr double kDateWidth = 110;
+constexpr double kEmptyLineTop = 40;
+constexpr double kEmptyLineHeight = 60;
 
 }  // namespace
 
@@ -17,11 +19,16 @@ MailListPopup::MailListPopup(const Layout& layout, std::function<void()> onClose
     : PanelPopup(layout, std::move(onClose)), onOpen_(std::move(onOpen)) {
     setName("mailListPopup");
     list_ = addHeadedList("mail", Root::SYS_TXT["MAIL_TITLE"], Root::SYS_TXT["MAIL_SUB_TITLE"]);
+    emptyLine_ = addText("mailEmptyLine", Root::SYS_TXT["MAIL_EMPTY"], list_->x(),
+                         list_->y() + kEmptyLineTop, list_->width(), kEmptyLineHeight, 24);
+    emptyLine_->setHAlign(platform::display::HAlign::Center);
+    emptyLine_->setVisible(false);
 }
 
 void MailListPopup::fill(const Mailbox& mailbox, int64_t utcOffset) {
     list_->removeChildren(0, -1, true);
     const auto& mails = mailbox.mails();
+    emptyLine_->setVisible(mails.empty());
     for (size_t i = 0; i < mails.size(); ++i) {
         const Mail& mail = mails[i];
         ListRow row;

@@ -1,7 +1,7 @@
 #pragma once
 // The mailbox list: its title and line, and a scrolling list of the mails, each with its
 // sender's picture and name, its title, its date and a button that opens it. The list stays
-// empty until the mailbox's answer fills it.
+// empty until the mailbox's answer fills it; an answer without mail shows a line that says so.
 #include <functional>
 
 #include "game/mail/Mailbox.hpp"
@@ -27,6 +27,7 @@ public:
 private:
     std::function<void(const Mail&)> onOpen_;
     platform::core::Ref<platform::ui::ScrollContainer> list_;
+    platform::core::Ref<platform::display::TextField> emptyLine_;
 };
 
 }  // namespace game

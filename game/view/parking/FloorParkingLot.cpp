@@ -11,6 +11,7 @@
 #include "game/app/tables/VehicleRules.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/net/ServerAnswer.hpp"
+#include "game/utils/Ink.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/utils/SoundManager.hpp"
 #include "game/view/component/ConfirmDialog.hpp"
@@ -37,7 +38,7 @@ constexpr double kPixelScale = 6;
 constexpr double kVehicleY = 50;
 constexpr double kLabelY = 70;
 constexpr double kLabelRise = 70;
-constexpr uint32_t kPaidColor = 0xFF0000;
+constexpr uint32_t kPaidColor = Ink::RED;
 constexpr uint32_t kRewardColor = 0x0A8A16;
 constexpr int32_t kVehicles = 20;
 // Vehicles from this id on are cars: the CEO shows through the window as a face.

@@ -22,6 +22,8 @@ constexpr double kCarScale = 4;
 constexpr double kIconGap = 6;
 constexpr double kAmountWidth = 150;
 constexpr double kAmountSize = 24;
+constexpr double kPlatePadding = 8;
+constexpr uint32_t kPlateColor = 0x15181C;
 
 Ref<Image> layer(const char* picture) {
     auto image = makeRef<Image>(Root::texture(picture));
@@ -50,6 +52,10 @@ VehicleListRenderer::VehicleListRenderer() {
     lockIcon->setScale(0.5);
     lockIcon->setPosition(10, 10);
     addChild(lockIcon);
+    pricePlate = makeRef<platform::display::Quad>(1, 1, kPlateColor);
+    pricePlate->setName("pricePlate");
+    pricePlate->setTouchable(false);
+    addChild(pricePlate);
     moneyIcon = layer("moneyIcon");
     addChild(moneyIcon);
     cubeIcon = layer("cubeIcon");
@@ -72,8 +78,8 @@ void VehicleListRenderer::commitData() {
     const auto* item = dataAs<VehicleItem>();
     // A tile shows only what its own vehicle has.
     const std::initializer_list<platform::display::DisplayObject*> parts = {
-        container.get(), overlayImage.get(), lockIcon.get(),
-        moneyIcon.get(), cubeIcon.get(),     amountText.get()};
+        container.get(), overlayImage.get(), lockIcon.get(),  moneyIcon.get(),
+        cubeIcon.get(),  amountText.get(),   pricePlate.get()};
     for (auto* part : parts) part->setVisible(false);
     if (!item) {
         vehicleImage->setSource("");
@@ -101,8 +107,12 @@ void VehicleListRenderer::commitData() {
     const double top = (TILE_HEIGHT - amountText->height()) / 2;
     icon->setPosition((TILE_WIDTH - across) / 2, (TILE_HEIGHT - icon->height()) / 2);
     amountText->setPosition(icon->x() + icon->width() + kIconGap, top);
+    pricePlate->setPosition(icon->x() - kPlatePadding, top - kPlatePadding / 2);
+    pricePlate->setWidth(across + 2 * kPlatePadding);
+    pricePlate->setHeight(amountText->height() + kPlatePadding);
     icon->setVisible(true);
     amountText->setVisible(true);
+    pricePlate->setVisible(true);
 }
 
 void VehicleListRenderer::placeVehicle() {

@@ -4,6 +4,7 @@
 // with a short queue, held back while the garage scrolls.
 #include "platform/core/Ref.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Quad.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/ui/ImageLoader.hpp"
 #include "platform/ui/ListItemRenderer.hpp"
@@ -34,6 +35,8 @@ private:
     platform::core::Ref<platform::ui::ImageLoader> vehicleImage;
     platform::core::Ref<platform::display::Image> overlayImage, lockIcon, moneyIcon, cubeIcon;
     platform::core::Ref<platform::display::TextField> amountText;
+    // A dark plate under the price, which keeps it readable on any vehicle's art.
+    platform::core::Ref<platform::display::Quad> pricePlate;
 };
 
 }  // namespace game

@@ -88,6 +88,7 @@ RankingList::RankingList(double height) : height_(height) {
 void RankingList::drawTopUI() {
     rankText_ = headerText(10, 40, 200, 34, 24, 0x000000);
     rankText_->setName("rankMyText");
+    rankText_->setAutoScale(true);
     rankText_->setText(Root::SYS_TXT["RANKLIST_TITLE_MY"]);
     addChild(rankText_);
     // Hidden until the place arrives; the band's picture gives the header its measure.

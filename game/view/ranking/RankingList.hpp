@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/net/ServerAnswer.hpp"
+#include "game/utils/Ink.hpp"
 #include "game/view/ranking/RankingListItem.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Image.hpp"
@@ -21,7 +22,7 @@ namespace game {
 class RankingList : public platform::display::Sprite {
 public:
     static constexpr int TOP_TAB = 0, LEVEL_TAB = 1, POPULAR_TAB = 2;
-    static constexpr uint32_t PRICE_COLOR = 0x2AB329;
+    static constexpr uint32_t PRICE_COLOR = Ink::GREEN;
 
     explicit RankingList(double height);
 

@@ -2,6 +2,7 @@
 // Draws one company of a ranking list: its place as a number picture, its company-size icon,
 // its name and its price (or the shares held, on the popular tab). A row only shows: a touch
 // on it does nothing. Rows are recycled, so every fill sets every picture and text anew.
+#include "game/utils/Ink.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/TextField.hpp"
@@ -13,7 +14,7 @@ class RankingListItemRenderer : public platform::ui::ListItemRenderer {
 public:
     static constexpr double ROW_WIDTH = 640;
     static constexpr double ROW_HEIGHT = 100;
-    static constexpr uint32_t PRICE_COLOR = 0x2AB329;
+    static constexpr uint32_t PRICE_COLOR = Ink::GREEN;
 
     RankingListItemRenderer();
 

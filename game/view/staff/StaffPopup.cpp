@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/CacheSaveData.hpp"
-#include "game/GameProcess.hpp"
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/StaffRules.hpp"
+#include "game/utils/EditionFonts.hpp"
 #include "game/view/staff/StaffPictures.hpp"
 #include "platform/display/QuadBatch.hpp"
 #include "platform/ui/ScrollContainer.hpp"
@@ -32,8 +32,8 @@ constexpr uint32_t kStoryBandColor = 0xE9E6DC;
 constexpr double kBorder = 6;
 constexpr double kPixelScale = 6;
 constexpr int32_t kVovorRank = 6;
-// The level is written in the number font, the phone's own NanumBarunGothic.
-constexpr const char* kNumberFont = GameProcess::DEVICE_FONT;
+// The level is written in the number face.
+constexpr const char* kNumberFont = EditionFonts::NUMBER_FAMILY;
 
 // The portrait's backdrop and the three rows of two beside it.
 constexpr double kArtX = 30, kArtY = 70;

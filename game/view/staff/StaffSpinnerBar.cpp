@@ -22,6 +22,7 @@ constexpr double kCellInset = 6;
 constexpr double kCellWidth = 128;
 constexpr double kCellHeight = 51;
 constexpr double kListY = 60;
+constexpr double kArrowInset = 4;
 // The nine-slice grid of the lists' background.
 constexpr platform::display::Rectangle DEFAULT_SCALE9_GRID{4, 4, 40, 40};
 
@@ -60,13 +61,15 @@ StaffSpinnerBar::StaffSpinnerBar(int32_t maxFloor) {
         label.setFontName(AppSettings::fontName);
         label.setFontSize(22);
         label.setColor(0x000000);
-        label.setSize(ITEM_WIDTH - 30, ITEM_HEIGHT);
-        label.setPosition(4, 4);
         button->setText(Root::SYS_TXT["STAFF_SPINNER_MENU_ALL"]);
+        // The arrow inside the cell's right end, the label in the room left of it.
         auto arrow = makeRef<platform::display::Image>(Root::texture("arrowDown2"));
         arrow->setName("arrowDown2");
         arrow->setTouchable(false);
-        arrow->setPosition(ITEM_WIDTH - 30, (kFrameHeight - arrow->height()) / 2);
+        const double arrowX = kCellInset + kCellWidth - arrow->width() - kArrowInset;
+        arrow->setPosition(arrowX, (kFrameHeight - arrow->height()) / 2);
+        label.setSize(arrowX - kCellInset - kArrowInset, ITEM_HEIGHT);
+        label.setPosition(kCellInset, 4);
         button->addChild(arrow);
         buttons[k] = button;
         addChild(button);

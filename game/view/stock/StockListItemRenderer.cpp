@@ -1,8 +1,8 @@
 #include "game/view/stock/StockListItemRenderer.hpp"
 
-#include "game/GameProcess.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/net/LooseNumber.hpp"
+#include "game/utils/EditionFonts.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "game/view/stock/StockListItem.hpp"
@@ -54,7 +54,7 @@ StockListItemRenderer::StockListItemRenderer() {
         const Column& c = kColumns[i];
         texts_[i] =
             makeRef<TextField>(c.width, kTextHeight, "",
-                               c.numberFont ? GameProcess::DEVICE_FONT : AppSettings::fontName,
+                               c.numberFont ? EditionFonts::NUMBER_FAMILY : AppSettings::fontName,
                                kTextSize, PLAIN_COLOR);
         texts_[i]->setHAlign(HAlign::Left);
         texts_[i]->setAutoScale(c.shrinks);

@@ -19,8 +19,9 @@ public:
     static constexpr uint32_t LINK_COLOR = 0x00CCFF;
     static constexpr uint32_t PLAIN_COLOR = 0xFFFFFF;
     static constexpr uint32_t STOPPED_COLOR = 0x777777;
+    // Bright on the market's black ground.
     static constexpr uint32_t RISE_COLOR = 0xFF0000;
-    static constexpr uint32_t FALL_COLOR = 0x0000FF;
+    static constexpr uint32_t FALL_COLOR = 0x5A9BFF;
 
     StockListItemRenderer();
     ~StockListItemRenderer() override;

@@ -19,9 +19,10 @@ using platform::display::VAlign;
 
 namespace {
 
-constexpr uint32_t kEvenRow = 0x2A9DC2;
-constexpr uint32_t kOddRow = 0x1B7B9A;
-constexpr uint32_t kGold = 0xF8B500;
+// Deep blues, on which the white and the gold words read.
+constexpr uint32_t kEvenRow = 0x155B70;
+constexpr uint32_t kOddRow = 0x0F4A5C;
+constexpr uint32_t kGold = 0xFFD24A;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr double kPictureX = 24;
 constexpr double kPictureY = 40;
@@ -29,9 +30,12 @@ constexpr double kPixelScale = 6;
 // The texts start this far right of the picture's left edge.
 constexpr double kTextIndent = 134;
 constexpr double kTextWidth = 640 - kPictureX - kTextIndent - 10;
+constexpr double kTitleGap = 8;
+// A line of the 22-unit description.
+constexpr double kLineHeight = 32;
 
-// The runs of spaces in the title line and the cost line leave room for the money and chip
-// icons, which are drawn into them.
+// A run of spaces parts the name from the price in the title line, and the cost's word from its
+// amount in the cost line: the money icon and the chip icon stand between them.
 struct RowTexts {
     const char* title;
     const char* beforeTakes;
@@ -63,10 +67,10 @@ constexpr std::array<RowTexts, TradeShopOffers::ROWS> kKorean{{
 // Where the icons sit from the picture's top left corner, per edition.
 // The description starts where its cost line meets the chip icon's place.
 struct IconPlaces {
-    double moneyX, moneyY, chipX, chipY, descriptionY;
+    double moneyY, descriptionY;
 };
-constexpr IconPlaces kJapaneseIcons{340, 0, 280, 127, 102};
-constexpr IconPlaces kKoreanIcons{290, -2, 268, 117, 84};
+constexpr IconPlaces kJapaneseIcons{0, 92};
+constexpr IconPlaces kKoreanIcons{-2, 84};
 
 Ref<Image> picture(const std::string& name, double scale, double x, double y) {
     auto image = makeRef<Image>(Root::texture(name));
@@ -115,21 +119,55 @@ TradeShopRow::TradeShopRow(int32_t row, const Counts& counts, bool japanese) : r
     addChild(figure);
 
     const double textX = kPictureX + kTextIndent;
-    titleText = text("tradeShopTitle", texts.title, 36, 26, kGold);
-    // One line: its runs of spaces hold the money icon's place; a wide font shrinks to fit.
+    // The name, the money icon right after it, then the price: one size in every row.
+    const std::string title = texts.title;
+    const size_t gap = title.find("   ");
+    titleText = text("tradeShopTitle", title.substr(0, gap), 40, 26, kGold);
     titleText->setWordWrap(false);
-    titleText->setAutoScale(true);
     titleText->setPosition(textX, kPictureY - 4);
     addChild(titleText);
-    addChild(picture("moneyIcon", 1, kPictureX + icons.moneyX, kPictureY + icons.moneyY));
+    auto money = picture("moneyIcon", 1, 0, kPictureY + icons.moneyY);
+    money->setX(textX + titleText->textBounds().right() + kTitleGap);
+    addChild(money);
+    const size_t priceAt = title.find_first_not_of(' ', gap);
+    auto price = text("tradeShopPrice", priceAt == std::string::npos ? "" : title.substr(priceAt),
+                      40, 26, kGold);
+    price->setWordWrap(false);
+    price->setPosition(money->x() + money->width() + kTitleGap, kPictureY - 4);
+    price->setSize(WIDTH - price->x() - 10, 40);
+    addChild(price);
     addChild(picture("charStar" + std::to_string(offer.grade), 1.5, textX, kPictureY + 38));
+    // The staff member's kind, the cost with the chip icon, then the hires and what is left.
+    const std::string lines = texts.beforeTakes;
+    const size_t kindEnd = lines.find('\n');
+    const size_t costEnd = lines.find('\n', kindEnd + 1);
+    const double top = kPictureY + icons.descriptionY;
+    auto kindLine = text("tradeShopKind", lines.substr(0, kindEnd), kLineHeight, 22, kWhite);
+    kindLine->setPosition(textX, top);
+    addChild(kindLine);
+    const std::string cost = lines.substr(kindEnd + 1, costEnd - kindEnd - 1);
+    const size_t costGap = cost.find("   ");
+    auto costWord = text("tradeShopCost", cost.substr(0, costGap), kLineHeight, 22, kWhite);
+    costWord->setWordWrap(false);
+    costWord->setPosition(textX, top + kLineHeight);
+    addChild(costWord);
+    auto chip = picture("chipIcon", 2, 0, 0);
+    chip->setPosition(textX + costWord->textBounds().right() + kTitleGap,
+                      top + kLineHeight + (kLineHeight - chip->height()) / 2);
+    addChild(chip);
+    auto amount = text("tradeShopCostAmount", cost.substr(cost.find_first_not_of(' ', costGap)),
+                       kLineHeight, 22, kWhite);
+    amount->setWordWrap(false);
+    amount->setX(chip->x() + chip->width() + kTitleGap);
+    amount->setY(top + kLineHeight);
+    amount->setSize(WIDTH - amount->x() - 10, kLineHeight);
+    addChild(amount);
     descriptionText = text("tradeShopDescription",
-                           texts.beforeTakes + std::to_string(counts.takes) + texts.beforeLeft +
-                               counts.left + "/" + counts.total,
-                           120, 22, kWhite);
-    descriptionText->setPosition(textX, kPictureY + icons.descriptionY);
+                           lines.substr(costEnd + 1) + std::to_string(counts.takes) +
+                               texts.beforeLeft + counts.left + "/" + counts.total,
+                           2 * kLineHeight, 22, kWhite);
+    descriptionText->setPosition(textX, top + 2 * kLineHeight);
     addChild(descriptionText);
-    addChild(picture("chipIcon", 2, kPictureX + icons.chipX, kPictureY + icons.chipY));
 
     exchangeBtn = makeRef<platform::display::Button>(Root::texture("exchangeBtn"));
     exchangeBtn->setName("exchangeBtn" + std::to_string(row));

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "game/utils/Ink.hpp"
 #include "game/view/store/StorePopupFrame.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/ui/TextInput.hpp"
@@ -17,7 +18,7 @@ public:
     static constexpr double PANEL_WIDTH = 540;
     static constexpr double PANEL_HEIGHT = 340;
     static constexpr int NAME_MAX_CHARS = 16;
-    static constexpr uint32_t LINE_COLOR = 0xFF0000;
+    static constexpr uint32_t LINE_COLOR = Ink::RED;
 
     enum class Press { Check, Change, Cancel };
     using OnPress = std::function<void(Press)>;

@@ -18,7 +18,8 @@ constexpr uint32_t kOutlineColor = 0xCCC6B3;
 constexpr uint32_t kTextColor = 0x52472A;
 constexpr double kTextX = 160;
 constexpr double kTextY = 11;
-constexpr double kTextWidth = 440;
+// Ends short of the check mark in the box's lower right corner.
+constexpr double kTextWidth = 400;
 constexpr double kTextHeight = 120;
 constexpr double kTextSize = 24;
 constexpr double kCheckX = 570;

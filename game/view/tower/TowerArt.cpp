@@ -5,6 +5,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/utils/Ink.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "platform/display/Quad.hpp"
@@ -214,7 +215,7 @@ void TowerArt::drawGauges(Sprite& tower) {
         const double top = TowerGeometry::floorTop(f, n);
         auto frame = still("projectGageBackImg", 1, kGaugeX, top + kGaugeY);
         auto bar = still("projectRedGage", 1, kGaugeX + kGaugeInset, top + kGaugeY + kGaugeInset);
-        auto text = label(140, 26, 20, 0xFF0000, HAlign::Right);
+        auto text = label(140, 26, 20, Ink::RED, HAlign::Right);
         text->setName("projectRemainTime" + std::to_string(f));
         text->setPosition(kGaugeX - kGaugeInset - 140, top + kGaugeY);
         auto reward = button("projectGetMoneyIconBtn", kGaugeX, top + kRewardButtonY);

@@ -2,6 +2,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/utils/Ink.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "platform/display/Event.hpp"
 #include "platform/display/Quad.hpp"
@@ -20,7 +21,7 @@ constexpr uint32_t kFaceColor = 0xFFFFFF;
 constexpr double kInset = 6;
 constexpr double kTextSize = 20;
 constexpr uint32_t kTitleColor = 0x000000;
-constexpr uint32_t kTimeColor = 0xFF0000;
+constexpr uint32_t kTimeColor = Ink::RED;
 
 }  // namespace
 

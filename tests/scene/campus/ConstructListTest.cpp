@@ -38,12 +38,16 @@ protected:
     ConstructItemRenderer* row(int index) {
         return dynamic_cast<ConstructItemRenderer*>(catalogue->list()->itemRendererAt(index));
     }
+    // The row's price line: its word, then the amount written after the kind's icon.
     std::string priceOf(int index) {
+        std::string word, amount;
         for (const auto& child : row(index)->children())
-            if (auto* field = dynamic_cast<platform::display::TextField*>(child.get());
-                field && field->text().starts_with(game::Root::SYS_TXT["CAMPUS_CONSTRUCT_COST"]))
-                return field->text();
-        return "";
+            if (auto* field = dynamic_cast<platform::display::TextField*>(child.get())) {
+                if (field->text().starts_with(game::Root::SYS_TXT["CAMPUS_CONSTRUCT_COST"]))
+                    word = field->text();
+                if (field->name() == "constructPrice") amount = field->text();
+            }
+        return word + " " + amount;
     }
     bool tapConstruct(int index) {
         const auto box = row(index)->constructButton()->bounds(&harness().stage());
@@ -64,7 +68,7 @@ TEST_F(ConstructListScene, MoneyPricesHoldTheStampOfTheOpeningOnEveryTab) {
     openCatalogue();
     EXPECT_EQ(ConstructList::lastServerTimeStamp(), kOpenedAt);
     // 121 stands first: a money row at 0.8 of 52,000; then 132, a cube row.
-    const std::string cost = game::Root::SYS_TXT["CAMPUS_CONSTRUCT_COST"] + ":              ";
+    const std::string cost = game::Root::SYS_TXT["CAMPUS_CONSTRUCT_COST"] + ": ";
     EXPECT_EQ(row(0)->name(), "constructItem121");
     EXPECT_EQ(priceOf(0), cost + "41,600");
     EXPECT_EQ(priceOf(1), cost + "51");

@@ -56,7 +56,8 @@ TEST_F(InfoDialogScene, LevelBonusAndRewardFollowTheGrade) {
              {101, 2, "LV 3  ( " + bonus + " : 30% )", " 23"},
              {101, 0, "LV 1", " 18"},
              {101, 4, "LV 5  ( " + bonus + " : 100% )", " 36"},
-             {136, 1, "LV 2  ( " + bonus + " : 10% )", " 253~11220"},
+             {136, 1, "LV 2  ( " + bonus + " : 10% )",
+              " 253" + Root::SYS_TXT["RANGE_MARK"] + "11220"},
          }) {
         auto& p = plot(1, c.btype, c.grade, 2, 0, kNow - 60);
         openFor(p);

@@ -118,6 +118,14 @@ TEST_F(MailboxScene, TheSalaryNoticeBillsTheServersSumAndAGiftIsTakenOnce) {
     EXPECT_EQ(serverMoney(), 150960);
 }
 
+TEST_F(MailboxScene, AnEmptyMailboxSaysSo) {
+    ASSERT_TRUE(returningPlayer("ja", [](server::Database&, int64_t) {}));
+    ASSERT_TRUE(tapOn(main()->mailBtn.get()));
+    ASSERT_TRUE(runUntil([this] { return main()->mailListPopup && !busy(); }));
+    EXPECT_TRUE(runUntil([this] { return showsText(text("MAIL_EMPTY")); }));
+    EXPECT_EQ(main()->mailListPopup->rows(), 0);
+}
+
 TEST_F(MailboxScene, ClosingAMailTakesNothingAndTheListComesBackOnlyFromTheButton) {
     comeBack("ko");
     Main& m = *main();

@@ -60,14 +60,14 @@ protected:
 
 TEST_F(StartUpNoticesScene, TwoNoticesStackTheBackKeyClosesTheUpperAndTodayHoldsThemBack) {
     comeBack("ko");
-    const std::vector<std::string> both = {"eventBackImg1", "eventBackImg6_ko"};
+    const std::vector<std::string> both = {"eventBackImg1_ko", "eventBackImg6_ko"};
     EXPECT_EQ(notices(), both);
     EXPECT_TRUE(Main::isWindowOpen());
     EXPECT_FALSE(towerShown());
 
     // The back key closes the upper one; the lower one stays modal over a hidden tower.
     ASSERT_TRUE(harness().pressBack());
-    EXPECT_EQ(notices(), (std::vector<std::string>{"eventBackImg1"}));
+    EXPECT_EQ(notices(), (std::vector<std::string>{"eventBackImg1_ko"}));
     EXPECT_TRUE(Main::isWindowOpen());
     EXPECT_FALSE(towerShown());
     ASSERT_TRUE(harness().tap("doNotShowTodayBtn"));
@@ -94,7 +94,7 @@ TEST_F(StartUpNoticesScene, TwoNoticesStackTheBackKeyClosesTheUpperAndTodayHolds
     EXPECT_EQ(notices(), (std::vector<std::string>{}));
     serverClockTo(saleStamp + 86401);
     again();
-    EXPECT_EQ(notices(), (std::vector<std::string>{"eventBackImg1"}));
+    EXPECT_EQ(notices(), (std::vector<std::string>{"eventBackImg1_ko"}));
     ASSERT_TRUE(harness().tap("eventConfirmBtn"));
     serverClockTo(eventStamp + 86401);
     again();

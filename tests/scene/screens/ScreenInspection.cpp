@@ -1,6 +1,7 @@
 #include "tests/scene/screens/ScreenInspection.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -64,6 +65,12 @@ ScreenInspection ScreenInspection::of(Stage& stage) {
         if (auto* text = dynamic_cast<TextField*>(&o);
             text && !text->text().empty() && !box.isEmpty()) {
             const Rectangle laid = text->textBounds();
+            const auto from = text->localToGlobal({laid.x, laid.y});
+            const auto to = text->localToGlobal({laid.right(), laid.bottom()});
+            found.texts.push_back({text,
+                                   view,
+                                   {std::min(from.x, to.x), std::min(from.y, to.y),
+                                    std::abs(to.x - from.x), std::abs(to.y - from.y)}});
             if (laid.x < -kSlack || laid.y < -kSlack || laid.right() > text->width() + kSlack ||
                 laid.bottom() > text->height() + kSlack)
                 found.cutTexts.push_back(describe(o, text->text()));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/Stage.hpp"
+#include "platform/display/TextField.hpp"
 
 namespace scene {
 
@@ -19,6 +20,15 @@ struct ScreenInspection {
     std::vector<std::string> coveredButtons;
     // Visible pictures that stand in for a missing one.
     std::vector<std::string> missingPictures;
+    // Every visible text that is not empty, with the part of the stage its clipping ancestors
+    // leave open, for the measures that look at texts one by one.
+    struct ShownText {
+        platform::display::TextField* field;
+        platform::display::Rectangle view;
+        // Its laid-out lines on the stage.
+        platform::display::Rectangle laid;
+    };
+    std::vector<ShownText> texts;
 
     static ScreenInspection of(platform::display::Stage& stage);
 };

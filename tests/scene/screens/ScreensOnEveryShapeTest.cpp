@@ -4,6 +4,7 @@
 // control lies under another that takes its taps or out of its screen's reach, no picture is
 // missing, and the top bar shows through each window's own veils alone.
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,14 +13,18 @@
 
 #include "game/app/LocalSaveData.hpp"
 #include "game/utils/ModalStack.hpp"
+#include "game/view/campus/CampusView.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/ui/SkinnedButton.hpp"
 #include "server/Database.hpp"
+#include "server/Edition.hpp"
 #include "tests/scene/GameScene.hpp"
 #include "tests/scene/screens/BareStage.hpp"
 #include "tests/scene/screens/ControlsInView.hpp"
 #include "tests/scene/screens/ScreenInspection.hpp"
+#include "tests/scene/screens/TextContrast.hpp"
+#include "tests/scene/screens/TextRoom.hpp"
 #include "tests/scene/screens/TopBarLight.hpp"
 
 namespace scene {
@@ -84,6 +89,12 @@ const std::vector<Screen> kGameScreens = {
     {"trading-event-notice", {}, false, kOwnVeil, [](game::Main& m) { m.simulationEventPopup(); }},
     {"rating", {}, false, kPopUpOverlay, [](game::Main& m) { m.showRateBoxDialog(1e9); }},
 };
+
+// A player of ten floors: the second to the tenth open besides the first.
+void openTenFloors(server::Database& db, int64_t account) {
+    for (int32_t f = 2; f <= 10; ++f)
+        db.prepare("INSERT INTO floors VALUES (?1, ?2, 1, -1)").bind(1, account).bind(2, f).run();
+}
 
 class ScreensOnEveryShape : public GameScene,
                             public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {
@@ -195,8 +206,11 @@ protected:
     void look(const std::string& name, bool coversTheGame = false) {
         EXPECT_EQ(controlsOutOfView(harness().stage()), std::vector<std::string>{});
         SCOPED_TRACE(name);
-        EXPECT_TRUE(harness().screenshot(shotFile(name)));
+        const std::string shot = shotFile(name);
+        EXPECT_TRUE(harness().screenshot(shot));
         const ScreenInspection seen = ScreenInspection::of(harness().stage());
+        EXPECT_EQ(faintTexts(harness().stage(), seen.texts, shot), std::vector<std::string>{});
+        EXPECT_EQ(crowdedTexts(harness().stage(), seen.texts), std::vector<std::string>{});
         EXPECT_EQ(seen.cutTexts, std::vector<std::string>{});
         EXPECT_EQ(seen.wrappedOneLiners, std::vector<std::string>{});
         if (!coversTheGame) EXPECT_EQ(seen.coveredButtons, std::vector<std::string>{});
@@ -236,11 +250,7 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
               "'Brookworks Trade' WHERE idx = ?1")
             .bind(1, account)
             .run();
-        for (int32_t f = 2; f <= 10; ++f)
-            db.prepare("INSERT INTO floors VALUES (?1, ?2, 1, -1)")
-                .bind(1, account)
-                .bind(2, f)
-                .run();
+        openTenFloors(db, account);
         for (const auto& [slot, id, floor, room] :
              {std::tuple{1, 1002, 1, 2}, std::tuple{2, 3040, 2, 2}, std::tuple{3, 4020, 0, 0}})
             db.prepare("INSERT INTO staff VALUES (?1, ?2, ?3, 1200, ?4, ?5, 0, 40)")
@@ -322,6 +332,130 @@ TEST_P(ScreensOnEveryShape, ATowerOfOneFloor) {
         EXPECT_EQ(controlsUnder(harness().stage(), *main()->beginnersWings),
                   std::vector<std::string>{});
     }
+}
+
+TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
+    // A week-long trading event the player has entered, a cube sale, two mails, a campus with a
+    // building and a parked scooter.
+    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    ASSERT_TRUE(returningPlayer(language(), [&](server::Database& db, int64_t account) {
+        db.prepare("UPDATE accounts SET money = 987654321, cube = 300 WHERE idx = ?1")
+            .bind(1, account)
+            .run();
+        openTenFloors(db, account);
+        db.prepare("INSERT INTO vehicles (account, vehicle, state) VALUES (?1, 5, 2)")
+            .bind(1, account)
+            .run();
+        for (const auto& [area, btype] : {std::pair{2, 301}, std::pair{3, 121}})
+            db.prepare("INSERT INTO campus_plots VALUES (?1, ?2, ?3, 0, 2, 0, -1, 0)")
+                .bind(1, account)
+                .bind(2, area)
+                .bind(3, btype)
+                .run();
+        for (const auto& [title, type, amount] :
+             {std::tuple{"Welcome gift", "money", 150000}, std::tuple{"Notice", "notice", 0}})
+            db.prepare(
+                  "INSERT INTO mails (account, sender_kind, sender, title, content, made_at, "
+                  "type, amount) VALUES (?1, 'company', 'Dunmarrow', ?2, 'From all of us.', "
+                  "?3, ?4, ?5)")
+                .bind(1, account)
+                .bind(2, title)
+                .bind(3, now - 3600)
+                .bind(4, type)
+                .bind(5, amount)
+                .run();
+        db.prepare("INSERT INTO trading_events VALUES (?1, '12/20 - 12/27', ?2)")
+            .bind(1, language())
+            .bind(2, now + 7 * 86400)
+            .run();
+        db.prepare(
+              "INSERT INTO event_entries (account, charged_time, event_closing_time) VALUES "
+              "(?1, ?2, ?3)")
+            .bind(1, account)
+            .bind(2, now)
+            .bind(3, now + 7 * 86400)
+            .run();
+        db.prepare(
+              "INSERT INTO event_wallets (account, chips, trade_tickets) VALUES (?1, "
+              "3000000000, 3)")
+            .bind(1, account)
+            .run();
+        localServer().game().setCubeSale(server::Edition::fromLocation(language()), true);
+    }));
+    settle();
+    game::Main& m = *main();
+
+    // The start-up notices, the upper one first.
+    ASSERT_EQ(m.startUpNotices.size(), 2u);
+    look("notice-trading-event", true);
+    m.closeStartUpNotice(m.startUpNotices.back().get());
+    harness().frame();
+    look("notice-cube-sale", true);
+    m.closeStartUpNotice(m.startUpNotices.back().get());
+    settle();
+
+    // The mailbox with its mail, and one mail open.
+    ASSERT_TRUE(tapOn(m.mailBtn.get()));
+    ASSERT_TRUE(
+        runUntil([&] { return m.mailListPopup && !busy() && m.mailListPopup->rows() > 0; }));
+    look("mailbox", true);
+    auto* row = dynamic_cast<Sprite*>(harness().find("mailRow0"));
+    ASSERT_TRUE(row && tapOn(row->getChildByName("confirmBtn")));
+    settle();
+    look("mail", true);
+    backHome();
+
+    // The offer wall and the staff window's filter opened.
+    ASSERT_TRUE(tapOn(m.freeBtn.get()));
+    harness().frame();
+    look("offer-wall", true);
+    ASSERT_TRUE(harness().tap("offerWallClose"));
+    settle();
+    ASSERT_TRUE(open({"staffBtn", "staffSpinnerBtn0"}));
+    // Its open list lies over the staff list on purpose.
+    look("staff-filter", true);
+    backHome();
+
+    // The campus, a building picked, its information, and the catalogue in build mode; the
+    // campus lies over the bottom bar.
+    game::LocalSaveData::isCampusTutorialEnd(true);
+    ASSERT_TRUE(open({"btn_campus"}));
+    ASSERT_TRUE(runUntil([&] {
+        auto* campus = dynamic_cast<game::CampusView*>(m.campusView.get());
+        return campus && campus->isLoadedData() && !busy();
+    }));
+    look("campus", true);
+    auto* campus = dynamic_cast<game::CampusView*>(m.campusView.get());
+    ASSERT_TRUE(tapOn(campus->plot(3)));
+    harness().frame();
+    look("campus-picked", true);
+    ASSERT_TRUE(harness().tap("campus_btnInfo"));
+    settle();
+    look("campus-info", true);
+    ASSERT_TRUE(tapAClose());
+    settle();
+    ASSERT_TRUE(harness().tap("campus_btnBuild"));
+    harness().frame();
+    look("campus-catalogue", true);
+    backHome();
+
+    // The trading event: its information on entry, its market, the trade shop; then the
+    // information over home.
+    ASSERT_TRUE(open({"simulationBtn", "yesBtn"}));
+    ASSERT_TRUE(m.simulationEventInfoPopup);
+    look("trading-event-info", true);
+    ASSERT_TRUE(harness().tap("closeBtn"));
+    settle();
+    // The event's bars take the place of the game's own.
+    look("event-market", true);
+    ASSERT_TRUE(open({"simulationTradeBtn"}));
+    look("trade-shop", true);
+    for (int i = 0; i < 3 && m.currentOpenWindow != game::Main::HOME_WINDOW; ++i)
+        ASSERT_TRUE(open({"exitBtn"}));
+    m.showSimulationEventInfoPopup();
+    settle();
+    look("trading-event-info-home", true);
+    ASSERT_TRUE(harness().tap("closeBtn"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, ScreensOnEveryShape,

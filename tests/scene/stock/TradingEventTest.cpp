@@ -164,6 +164,8 @@ TEST_F(TradingEventScene, TheInformationPopupOverTheHomeScreenHidesItWhileItIsUp
     ASSERT_EQ(m.currentOpenWindow, Main::HOME_WINDOW);
     m.showSimulationEventInfoPopup();
     EXPECT_FALSE(m.mainContainer->visible());
+    // The market has not brought the period yet: the server tells it.
+    EXPECT_TRUE(runUntil([this] { return showsText("12/20 - 12/27"); }));
     screenshot("trading_event_info_ja.png");
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_TRUE(m.mainContainer->visible());

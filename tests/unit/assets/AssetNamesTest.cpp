@@ -160,6 +160,22 @@ TEST(AssetManifest, NoNameTwiceInTheFoldersOfOneEdition) {
     }
 }
 
+// The buttons of the bottom bar and of the more menu letter their labels at one size: each
+// knows the labels of its row, in its own edition.
+TEST(AssetManifest, ButtonsOfOneRowKnowTheLabelsOfTheirRow) {
+    std::map<std::string, const Picture*> byName;
+    const auto pictures = expandPictures(manifest());
+    for (const auto& p : pictures) byName[p.folder + "/" + p.name] = &p;
+    const auto& home = *byName.at("ui_ja/homeBtn");
+    EXPECT_EQ(home.rowLabels.size(), 6u);
+    EXPECT_NE(std::find(home.rowLabels.begin(), home.rowLabels.end(), "メニュー"),
+              home.rowLabels.end());
+    const auto& tutorial = *byName.at("ui_ko/tutorialAgainBtn");
+    EXPECT_EQ(tutorial.rowLabels,
+              (std::vector<std::string>{"직원 도감", "아이템 상점", "도움말", "설정", "튜토리얼"}));
+    EXPECT_TRUE(byName.at("ui_ko/logoutBtn")->rowLabels.empty()) << "a button on its own";
+}
+
 TEST(AssetManifest, FramesSortInFrameOrder) {
     std::map<std::string, std::vector<const Picture*>> clips;
     const auto pictures = expandPictures(manifest());
@@ -287,5 +303,7 @@ TEST(AssetFolders, HoldEverySoundAsWavAndBothFonts) {
         EXPECT_EQ(bytes.substr(8, 4), "WAVE") << s.name;
     }
     EXPECT_TRUE(fs::exists(root / "fonts" / "NanumBarunGothic.ttf"));
-    EXPECT_TRUE(fs::exists(root / "fonts" / "ipag.ttf"));
+    for (const char* face :
+         {"NanumBarunGothicBold.ttf", "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc"})
+        EXPECT_TRUE(fs::exists(root / "fonts" / face)) << face;
 }

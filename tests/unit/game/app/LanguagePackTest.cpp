@@ -296,6 +296,14 @@ const std::vector<std::string> kCatalogue = {
     "TEMP",
     "WEB_VIEW_TITLE_NOTICE",
     "WEB_VIEW_TITLE_GUIDE",
+    "RANGE_MARK",
+    "AD_BANNER",
+    "OFFER_WALL_TITLE",
+    "OFFER_WALL_OFFER_0",
+    "OFFER_WALL_OFFER_1",
+    "OFFER_WALL_CLOSE",
+    "WEB_VIEW_OPEN_OUTSIDE",
+    "MAIL_EMPTY",
 };
 
 std::set<std::string> keysOf(const LanguagePack::Pack& pack) {
@@ -318,7 +326,7 @@ TEST(LanguagePackTest, ExactlyTheTwoEditions) {
 
 TEST(LanguagePackTest, BothPacksHoldTheWholeCatalogue) {
     const std::set<std::string> catalogue(kCatalogue.begin(), kCatalogue.end());
-    ASSERT_EQ(catalogue.size(), 285u);
+    ASSERT_EQ(catalogue.size(), 293u);
     std::set<std::string> korean = catalogue;
     korean.erase("TEMP");
     EXPECT_EQ(keysOf(LanguagePack::of("ko")), korean);
@@ -351,6 +359,17 @@ TEST(LanguagePackTest, IdentifierTextsAreDistinct) {
 }
 
 // The texts that callers build from pieces, exactly as a player reads them.
+// The Japanese texts write the wave dash they mean, never the ASCII tilde.
+TEST(LanguagePackTest, JapaneseRangesAndDrawnOutWordsTakeTheWaveDash) {
+    const auto& ja = LanguagePack::of("ja");
+    for (const auto& [key, text] : ja.texts())
+        EXPECT_EQ(text.find('~'), std::string::npos) << key << ": " << text;
+    EXPECT_EQ(ja["RECRUIT_EXPLAIN_2_4"], "★2〜★4の社員が登場");
+    EXPECT_EQ(ja["ALERT_Q_RATEBOX_NO"], "NONO〜成功するのに忙しいの！");
+    EXPECT_EQ(ja["RANGE_MARK"], "〜");
+    EXPECT_EQ(LanguagePack::of("ko")["RANGE_MARK"], "~");
+}
+
 TEST(LanguagePackTest, JoinedTextsReadExactly) {
     const auto& ko = LanguagePack::of("ko");
     const auto& ja = LanguagePack::of("ja");

@@ -222,7 +222,7 @@ TEST_F(FloorView, SummaryOfAFloorWithoutStaff) {
     const std::string active = text("CHAR_ACTIVE");
     for (const std::string& line :
          {std::string("0+0+0+0"), active + ": 0" + text("STAFF_COUNT"), std::string("+0%"),
-          text("UPGRADE_FLOOR_EQ") + "0", std::string("-0%")})
+          text("UPGRADE_FLOOR_EQ") + "0", std::string("0%")})
         EXPECT_TRUE(showsText(line)) << line;
     EXPECT_TRUE(showsText("0s"));
 }

@@ -167,6 +167,9 @@ TEST_F(Text, UnknownFamilyFallsBackAndNoFontShowsAPlaceholder) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("\"zz\""), std::string::npos);
     EXPECT_EQ(err.find("\"zz\""), err.rfind("\"zz\""));  // reported once
+    // Kept for tests to fail on; an empty name, which asks for the default, is no mistake.
+    TextField(200, 40, "text", "", 20).lines();
+    EXPECT_EQ(FontRegistry::missingFamilies(), std::vector<std::string>{"zz"});
 
     FontRegistry::reset();
     testing::internal::CaptureStderr();
@@ -180,6 +183,21 @@ TEST_F(Text, UnknownFamilyFallsBackAndNoFontShowsAPlaceholder) {
               std::string::npos);
     ASSERT_EQ(backend.calls().size(), 1u);  // the box
     EXPECT_EQ(backend.calls()[0].quads, 1);
+}
+
+// Bold text takes the family's own bold face where one is registered, which is wider than
+// the regular face and is not thickened again.
+TEST_F(Text, BoldTextTakesTheFamilysBoldFace) {
+    const std::string boldFace = "/usr/share/fonts/truetype/nanum/NanumBarunGothicBold.ttf";
+    TextField regular(400, 40, "Bold 0%", "ko", 20);
+    TextField thickened(400, 40, "Bold 0%", "ko", 20, 0, true);
+    const double thickWidth = thickened.textBounds().width;
+    EXPECT_GT(thickWidth, regular.textBounds().width);
+    ASSERT_TRUE(FontRegistry::registerFont("ko-bold", boldFace));
+    TextField bold(400, 40, "Bold 0%", "ko", 20, 0, true);
+    EXPECT_NE(bold.textBounds().width, thickWidth) << "the bold face, not the regular thickened";
+    EXPECT_EQ(FontRegistry::font("ko", 20, true), FontRegistry::font("ko-bold", 20, false));
+    EXPECT_TRUE(FontRegistry::missingFamilies().empty());
 }
 
 // A button at (100, 100) on a stage, with a listener on its parent counting taps.

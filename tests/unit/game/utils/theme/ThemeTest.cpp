@@ -88,8 +88,9 @@ protected:
 };
 
 TEST_F(EmbedAssetsTest, APictureIsKeptUntilReleasedAndMadeAnewAfterwards) {
-    for (const char* name : {"eventBackImg1", "eventBackImg6_ko", "eventBackImg6_ja",
-                             "eventSimulationBackImg_ko", "eventSimulationBackImg_ja"}) {
+    for (const char* name :
+         {"eventBackImg1_ko", "eventBackImg1_ja", "eventBackImg6_ko", "eventBackImg6_ja",
+          "eventSimulationBackImg_ko", "eventSimulationBackImg_ja"}) {
         SCOPED_TRACE(name);
         Ref<Texture> first = EmbedAssets::getTexture(name);
         ASSERT_FALSE(first->isPlaceholder());
@@ -106,13 +107,13 @@ TEST_F(EmbedAssetsTest, APictureIsKeptUntilReleasedAndMadeAnewAfterwards) {
 TEST_F(EmbedAssetsTest, ReleasingLetsGoOfTheTextureAndUnknownNamesGiveTheStandIn) {
     platform::core::Weak<Texture> gone;
     {
-        Ref<Texture> shown = EmbedAssets::getTexture("eventBackImg1");
+        Ref<Texture> shown = EmbedAssets::getTexture("eventBackImg1_ko");
         gone = shown;
     }
     EXPECT_TRUE(gone.get()) << "held by the cache while no popup shows it";
-    EmbedAssets::dispose("eventBackImg1");
+    EmbedAssets::dispose("eventBackImg1_ko");
     EXPECT_FALSE(gone.get());
-    EmbedAssets::dispose("eventBackImg1");  // nothing held: nothing happens
+    EmbedAssets::dispose("eventBackImg1_ko");  // nothing held: nothing happens
 
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(EmbedAssets::getTexture("../assets/graphics/atlas_common")->isPlaceholder());

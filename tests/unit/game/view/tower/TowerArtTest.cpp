@@ -28,7 +28,7 @@ struct TowerScene {
         game::AppSettings::sysLanguage = language;
         game::AppSettings::fontName = language;
         platform::display::FontRegistry::registerFont(
-            "ja", std::string(TB_BINARY_DIR) + "/assets/fonts/ipag.ttf");
+            "ja", std::string(TB_BINARY_DIR) + "/assets/fonts/NotoSansCJK-Regular.ttc");
     }
     TowerArt build(const TowerArt::Plan& plan) {
         container = makeRef<platform::ui::ScrollContainer>(640, kStageHeight - 106 - 80);
