@@ -147,6 +147,7 @@ Ref<Button> PanelPopup::addListRow(platform::ui::ScrollContainer& list, size_t i
     auto aside = addText(look.asideName, look.aside, look.textLeft + textWidth - look.asideWidth,
                          look.asideY, look.asideWidth, 28, look.asideSize, row.get());
     aside->setHAlign(HAlign::Right);
+    aside->setAutoScale(true);
     auto line = addText(look.lineName, look.line, look.textLeft, 54, textWidth, 30, 20, row.get());
     line->setAutoScale(true);
 

@@ -25,7 +25,7 @@ namespace {
 
 constexpr uint32_t kFrameColor = 0xCCC6B3;
 constexpr uint32_t kFaceColor = 0xFFFFFF;
-constexpr uint32_t kStoryColor = 0x59564F;
+constexpr uint32_t kStoryColor = 0x47443E;
 constexpr double kInset = 6;
 
 Ref<Image> picture(platform::display::Sprite& on, const std::string& name, double scale, double x,
@@ -44,6 +44,7 @@ Ref<TextField> line(platform::display::Sprite& on, const std::string& name, cons
     auto field = makeRef<TextField>(width, height, text, AppSettings::fontName, size, colour);
     field->setName(name);
     field->setHAlign(align);
+    field->setAutoScale(true);
     field->setTouchable(false);
     on.addChild(field);
     return field;

@@ -118,8 +118,11 @@ void RecruitPopup::addRow(int32_t row, const Offer& offer) {
     }
     list->addChild(line(Root::SYS_TXT[channel->nameKey], nameX, y + 24, 190, 24));
     if (row == 1) list->addChild(picture("special", kRowX + 196, y + 28));
-    list->addChild(picture("charStar1", kRowX + 16, y + 66));
-    list->addChild(line(Root::SYS_TXT[channel->noteKey], kRowX + 44, y + 62, 230, 18));
+    auto star = picture("charStar1", kRowX + 16, y + 66);
+    list->addChild(star);
+    // The note starts past the star's whole picture and ends before the price.
+    const double noteX = star->x() + star->width() + 4;
+    list->addChild(line(Root::SYS_TXT[channel->noteKey], noteX, y + 62, kRowX + 286 - noteX, 18));
 
     const bool isTicket = std::string(channel->requiredType) == "ticket";
     const double priceY = isTicket ? y + 30 : y + 42;

@@ -4,6 +4,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/utils/Ink.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/display/Quad.hpp"
 
@@ -31,7 +32,7 @@ constexpr double kInset = 6;
 constexpr double kTextInset = 24;
 constexpr uint32_t kFrameColor = 0x333333;
 constexpr uint32_t kPanelColor = 0xF2EAD8;
-constexpr uint32_t kTimeColor = 0xD03020;
+constexpr uint32_t kTimeColor = Ink::RED;
 constexpr double kTitleSize = 28;
 constexpr double kBodySize = 22;
 

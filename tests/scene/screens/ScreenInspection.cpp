@@ -89,11 +89,15 @@ ScreenInspection ScreenInspection::of(Stage& stage) {
         auto* sprite = dynamic_cast<Sprite*>(&o);
         if (!sprite) return;
         Rectangle inner = view;
-        if (const auto& clip = sprite->clipRect()) {
-            const auto a = sprite->localToGlobal({clip->x, clip->y});
-            const auto b = sprite->localToGlobal({clip->right(), clip->bottom()});
+        const auto clipTo = [&](const Rectangle& clip) {
+            const auto a = sprite->localToGlobal({clip.x, clip.y});
+            const auto b = sprite->localToGlobal({clip.right(), clip.bottom()});
             inner = inner.intersected({a.x, a.y, b.x - a.x, b.y - a.y});
-        }
+        };
+        if (const auto& clip = sprite->clipRect()) clipTo(*clip);
+        // A scroller shows its content through its view alone.
+        if (auto* scroller = dynamic_cast<const ScrollContainer*>(sprite))
+            clipTo({0, 0, scroller->viewWidth(), scroller->viewHeight()});
         for (const auto& child : sprite->children()) walk(*child, inner);
     };
     walk(stage, stageBox);

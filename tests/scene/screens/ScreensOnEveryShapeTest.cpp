@@ -276,7 +276,9 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
         }
         look(screen.name, screen.coversTheGame);
         if (std::string(screen.name).starts_with("home")) standsOnTheBar(screen.name);
-        EXPECT_NEAR(topBar.now(), screen.topBarLight, 0.03) << "the veils over the top bar";
+        // A page over the whole game lays no veil for the top bar to show through.
+        if (!screen.coversTheGame)
+            EXPECT_NEAR(topBar.now(), screen.topBarLight, 0.03) << "the veils over the top bar";
         if (std::string(screen.name) == "item-store")
             EXPECT_EQ(controlsOnTheTopBar(), std::vector<std::string>{});
         backHome();
