@@ -188,4 +188,24 @@ inline int compareOnRenderers(int argc, char** argv, const std::string& baseline
                          {{measuredName, baselineName, label}});
 }
 
+// How a list's frame is measured: standing, scrolling, or the bare replay of its standing frame.
+enum class ListRun { Static, Scrolling, Bare };
+using ListBench = std::function<void(benchmark::State&, const std::string& kind, ListRun run)>;
+
+// A list scrolling against standing, and standing against the bare SDL frame; `list` names it
+// in the ratios' labels.
+inline int compareListRuns(int argc, char** argv, const ListBench& frames,
+                           const std::string& list) {
+    auto run = [frames](ListRun r) {
+        return [frames, r](benchmark::State& s, const std::string& kind) { frames(s, kind, r); };
+    };
+    return compareFrames(
+        argc, argv,
+        {{"static", run(ListRun::Static)},
+         {"scrolling", run(ListRun::Scrolling)},
+         {"bare", run(ListRun::Bare)}},
+        {{"scrolling", "static", list + " scrolling / static visible rows (goal <= 1.0)"},
+         {"static", "bare", list + " standing / bare SDL frame (goal <= 1.05)"}});
+}
+
 }  // namespace bench

@@ -57,10 +57,10 @@ core::Ref<ui::List> makeList(int rows) {
 // 600 frames a run; the scrolling list moves on each frame and wraps round at its end.
 // The static list drawn by the engine, scrolled, or the static list's frame replayed by a
 // bare SDL loop.
-enum class Run { Static, Scrolling, Bare };
+using bench::ListRun;
 
-void listFrames(benchmark::State& state, std::string kind, Run run) {
-    const bool scrolling = run == Run::Scrolling;
+void listFrames(benchmark::State& state, std::string kind, ListRun run) {
+    const bool scrolling = run == ListRun::Scrolling;
     render::SdlOutput* out = bench::output(kind);
     if (!out) return state.SkipWithError("no renderer");
     auto stage = core::makeRef<display::Stage>(640, 1136);
@@ -78,7 +78,7 @@ void listFrames(benchmark::State& state, std::string kind, Run run) {
         out->render(*stage);
     };
     for (int i = 0; i < 10; ++i) draw();  // first uploads stay out of the figures
-    if (run == Run::Bare) {
+    if (run == ListRun::Bare) {
         bench::replayBare(state, *out, *stage, 10, kFrames);
         stage->dispose();
         return;
@@ -96,14 +96,5 @@ void listFrames(benchmark::State& state, std::string kind, Run run) {
 int main(int argc, char** argv) {
     display::FontRegistry::registerFont("ko",
                                         "/usr/share/fonts/truetype/nanum/NanumBarunGothic.ttf");
-    auto frames = [](Run run) {
-        return [run](benchmark::State& s, const std::string& kind) { listFrames(s, kind, run); };
-    };
-    return bench::compareFrames(
-        argc, argv,
-        {{"static", frames(Run::Static)},
-         {"scrolling", frames(Run::Scrolling)},
-         {"bare", frames(Run::Bare)}},
-        {{"scrolling", "static", "1,000-row list scrolling / static visible rows (goal <= 1.0)"},
-         {"static", "bare", "1,000-row list standing / bare SDL frame (goal <= 1.05)"}});
+    return bench::compareListRuns(argc, argv, listFrames, "1,000-row list");
 }
