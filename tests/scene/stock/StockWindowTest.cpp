@@ -72,8 +72,10 @@ protected:
             if (const auto* row = std::any_cast<StockListItem>(&item)) out.push_back(*row);
         return out;
     }
+    // Waits for every answer too: a late new-mail check sets the device's clock from the
+    // server's, under a test that has just moved it.
     bool openTab(const std::string& button) {
-        return harness().tap(button) && runUntil([&] { return !busy(); });
+        return harness().tap(button) && runUntil([&] { return !busy(); }) && allAnswered();
     }
     void screenshot(const std::string& name) {
         const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
