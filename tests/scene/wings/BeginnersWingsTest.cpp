@@ -56,6 +56,7 @@ protected:
     }
     // Both clocks jump, as they do for a player who looks away for a while.
     void jumpClocks(int64_t seconds) {
+        ASSERT_TRUE(allAnswered());  // an answer on its way would set the device's clock back
         serverClock().advance(static_cast<double>(seconds));
         Main::timeStampFromServer += seconds;
     }
