@@ -17,6 +17,7 @@
 #include "game/view/campus/CampusView.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "platform/display/Button.hpp"
+#include "platform/testing/Picture.hpp"
 #include "platform/ui/SkinnedButton.hpp"
 #include "server/Database.hpp"
 #include "server/Edition.hpp"
@@ -90,6 +91,16 @@ const std::vector<Screen> kGameScreens = {
     {"trading-event-notice", {}, false, kOwnVeil, [](game::Main& m) { m.simulationEventPopup(); }},
     {"rating", {}, false, kPopUpOverlay, [](game::Main& m) { m.showRateBoxDialog(1e9); }},
 };
+
+// How many points of a screenshot show the title's lettering, drawn in its own cream.
+size_t letteringPoints(const std::string& shot) {
+    constexpr uint32_t kLettering = 0xFFF0C8;
+    const platform::testing::Picture picture(shot);
+    size_t found = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) found += picture.rgb(x, y) == kLettering;
+    return found;
+}
 
 // A player of ten floors: the second to the tenth open besides the first.
 void openTenFloors(server::Database& db, int64_t account) {
@@ -236,6 +247,13 @@ TEST_P(ScreensOnEveryShape, TheTitleAndItsForms) {
     ASSERT_TRUE(harness().tap("newUserBtn"));
     harness().frame();
     look("sign-up");
+    // The form lies between the title's lettering and the explanation strip, covering neither.
+    EXPECT_EQ(letteringPoints(shotFile("sign-up")), letteringPoints(shotFile("title")));
+    const auto* form = harness().find("contRegisterWindow");
+    const auto* strip = harness().find("contExplainBanner");
+    ASSERT_TRUE(form && strip);
+    EXPECT_TRUE(
+        form->bounds(&harness().stage()).intersected(strip->bounds(&harness().stage())).isEmpty());
     // A form sent with its fields left empty.
     ASSERT_TRUE(harness().tap("registerBtn"));
     settle();
