@@ -270,6 +270,10 @@ public:
     int32_t getPersonalityIdx(const ServerText& str) const;
     // Top of a panel of that height centred between the bars.
     int32_t getPosYtoCenter(int32_t targetWidth) const;
+    // As centred, but never so high that the close button on the panel's corner reaches the
+    // top bar and its buttons: a panel taller than the room between the bars starts that far
+    // under the top bar and runs over the bottom bar instead.
+    int32_t getPosYtoCenterBelowTopBar(int32_t panelHeight) const;
     int32_t sumStaffSalary() const;
     int32_t currentNumOfStaff() const;
     // Each value once, in the order it first appears.

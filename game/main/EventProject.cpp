@@ -85,7 +85,7 @@ void Main::drawProposeEventProjectPopup() {
     const double height = onStage ? onStage->stageHeight() : AppSettings::height;
     auto popup = makeRef<EventProjectPopup>(
         "(" + std::to_string(f) + "F) " + project.title, body,
-        text["REMAIN_TIME"] + NumberFormat::secondToHour(left), width, height,
+        text["REMAIN_TIME"] + NumberFormat::secondToHour(left), width, height, topbarHeight,
         [this](EventProjectPopup::Choice choice) {
             buttonSoundPlay();
             closeProposeEventProjectPopup();

@@ -111,6 +111,12 @@ int32_t Main::getPosYtoCenter(int32_t targetWidth) const {
     return topbarHeight + ((innerHeight - targetWidth) >> 1);
 }
 
+int32_t Main::getPosYtoCenterBelowTopBar(int32_t panelHeight) const {
+    // Half the close button that stands on the panel's corner, and a gap.
+    constexpr int32_t kCloseRoom = 36;
+    return std::max(getPosYtoCenter(panelHeight), topbarHeight + kCloseRoom);
+}
+
 int32_t Main::sumStaffSalary() const {
     const size_t slots = std::min<size_t>(std::max(LIMIT_STAFF_NUM, 0), allStaffDataArray.size());
     int32_t sum = 0;

@@ -53,7 +53,8 @@ void Main::showRecruitWindow() {
     const double stageHeight = stageHeightNow();
     RecruitPopup::Layout layout{
         stageHeight, static_cast<double>(topbarHeight), gamerScreenHeight.value_or(stageHeight),
-        static_cast<double>(getPosYtoCenter(static_cast<int32_t>(RecruitPopup::PANEL_HEIGHT)))};
+        static_cast<double>(
+            getPosYtoCenterBelowTopBar(static_cast<int32_t>(RecruitPopup::PANEL_HEIGHT)))};
     const std::string tickets =
         gamerDataArray.empty() ? "0" : gamerDataArray[0]->ticket.value_or("0");
     auto popup = makeRef<RecruitPopup>(

@@ -71,7 +71,7 @@ void Main::showStaffPopup(int32_t _staffOrder, int32_t floorNum, int32_t roomNum
                          (beforeStaffStateArray[static_cast<size_t>(_staffOrder)] == STAFF_RUN ||
                           beforeStaffStateArray[static_cast<size_t>(_staffOrder)] == STAFF_SIT);
     auto card = makeRef<StaffPopup>(mode, record, staffAvailableRank(row.rare, level), working);
-    card->setY(getPosYtoCenter(static_cast<int32_t>(StaffPopup::PANEL_HEIGHT)));
+    card->setY(getPosYtoCenterBelowTopBar(static_cast<int32_t>(StaffPopup::PANEL_HEIGHT)));
     modal->addChild(card);
     staffPopupContainer = card;
     staffPopupModal = modal;

@@ -27,7 +27,8 @@ constexpr int32_t kEducationQuest = 1;
 StaffHoldPopup::Layout Main::holdPopupLayout() const {
     return {stageHeightNow(), static_cast<double>(topbarHeight),
             gamerScreenHeight.value_or(stageHeightNow()),
-            static_cast<double>(getPosYtoCenter(static_cast<int32_t>(StaffPopup::PANEL_HEIGHT)))};
+            static_cast<double>(
+                getPosYtoCenterBelowTopBar(static_cast<int32_t>(StaffPopup::PANEL_HEIGHT)))};
 }
 
 void Main::vacationStaff(int32_t _staffOrder) {

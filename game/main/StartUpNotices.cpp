@@ -36,7 +36,7 @@ void Main::showStartUpNotice(const std::string& picture, const char* stampKey, i
     if (currentOpenWindow == HOME_WINDOW && mainContainer) mainContainer->setVisible(false);
     auto notice = makeRef<EventPopUp>(
         picture, static_cast<int32_t>(gamerScreenHeight.value_or(AppSettings::height)),
-        topbarHeight, getPosYtoCenter(kNoticePanelHeight));
+        topbarHeight, getPosYtoCenterBelowTopBar(kNoticePanelHeight));
     Weak<EventPopUp> shown(notice.get());
     notice->addEventListener(Event::CHANGE, [this, shown, stampKey, &stamp](Event& e) {
         EventPopUp* popup = shown.get();

@@ -31,14 +31,13 @@ void Main::simulationEventPopup() {
     auto* onStage = stage() ? stage() : platform::display::Stage::current();
     const double width = onStage ? onStage->stageWidth() : AppSettings::width;
     const double height = onStage ? onStage->stageHeight() : AppSettings::height;
-    auto popup = makeRef<EventProjectPopup>(Root::SYS_TXT["STOCK_SIM_TITLE"],
-                                            Root::SYS_TXT["STOCK_SIM_SUB"], kNoPeriod, width,
-                                            height, [this](EventProjectPopup::Choice choice) {
-                                                buttonSoundPlay();
-                                                closeSimulationEventPopup();
-                                                if (choice == EventProjectPopup::Choice::Yes)
-                                                    enterSimulationEvent();
-                                            });
+    auto popup = makeRef<EventProjectPopup>(
+        Root::SYS_TXT["STOCK_SIM_TITLE"], Root::SYS_TXT["STOCK_SIM_SUB"], kNoPeriod, width, height,
+        topbarHeight, [this](EventProjectPopup::Choice choice) {
+            buttonSoundPlay();
+            closeSimulationEventPopup();
+            if (choice == EventProjectPopup::Choice::Yes) enterSimulationEvent();
+        });
     popup->setName("simulationEventPopup");
     simulationEventPopupContainer = popup;
     simulationPeriodText = popup->timeLeftText();

@@ -18,7 +18,7 @@ void Main::showSimulationEventInfoPopup() {
     auto popup = makeRef<EventPopUp>(
         "eventSimulationBackImg_" + AppSettings::sysLanguage,
         static_cast<int32_t>(gamerScreenHeight.value_or(AppSettings::height)), topbarHeight,
-        getPosYtoCenter(600), EventPopUp::PERIOD, simulationEventPeriod.value_or(""));
+        getPosYtoCenterBelowTopBar(600), EventPopUp::PERIOD, simulationEventPeriod.value_or(""));
     popup->addEventListener(platform::display::Event::CHANGE, [this](platform::display::Event& e) {
         const auto* pressed = std::any_cast<std::string>(&e.data());
         if (!pressed || *pressed != "closeBtn") return;

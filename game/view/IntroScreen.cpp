@@ -51,6 +51,10 @@ constexpr double kPromptBlinkSeconds = 0.5;
 constexpr double kSignInButtonsBelowFront = 230;
 constexpr double kSignInButtonGap = 30;
 constexpr double kFormMiddleRatio = 0.35;
+// The share of the sky picture, from its top, that the title's lettering reaches down to, and
+// the room a form keeps from it and from the explanation strip.
+constexpr double kLetteringBottom = 0.17;
+constexpr double kFormGap = 12;
 constexpr double kInputWidth = 423;
 constexpr double kInputHeight = 42;
 constexpr double kInputFontSize = 28;
@@ -118,6 +122,7 @@ void IntroScreen::build() {
     // narrower, so the title on it stays whole.
     if (rear->height() > 0 && rear->height() < height) rear->setScaleY(height / rear->height());
     addChild(rear);
+    letteringBottom_ = rear->height() * rear->scaleY() * kLetteringBottom;
     auto front = makeRef<Image>(getTexture("main_front"));
     front->setName("main_front");
     mainFrontPosY = height - front->height();
@@ -150,8 +155,9 @@ void IntroScreen::build() {
             .setReverse(true)
             .setRepeatCount(0);
 
-    buildSignIn();
+    // The forms keep above the explanation strip, which therefore stands first.
     buildCommunity();
+    buildSignIn();
     listenForTouch();
 }
 
@@ -254,7 +260,23 @@ void IntroScreen::buildSignIn() {
             else
                 closeRegisterWindow();
         });
+        placeForm(*form);
     }
+}
+
+void IntroScreen::placeForm(Sprite& form) {
+    const DisplayObject& picture = *form.getChildAt(0);
+    // Its middle at its share of the stage, yet clear of the title's lettering above and of the
+    // explanation strip below; a stage too short for the form whole draws it smaller.
+    const double above = letteringBottom_ + kFormGap;
+    const double below = contExplainBanner->y() - kFormGap;
+    const double scale =
+        picture.height() > 0 ? std::clamp((below - above) / picture.height(), 0.0, 1.0) : 1.0;
+    form.setScale(scale);
+    const double high = picture.height() * scale;
+    form.setPosition(
+        (AppSettings::width - picture.width() * scale) / 2,
+        std::max(above, std::min(kFormMiddleRatio * AppSettings::height - high / 2, below - high)));
 }
 
 Ref<Sprite> IntroScreen::buildForm(const char* name, Texture picture,
@@ -271,8 +293,6 @@ Ref<Sprite> IntroScreen::buildForm(const char* name, Texture picture,
         form->addChild(image);
         top += kInputSpacing;
     }
-    form->setPosition((AppSettings::width - back->width()) / 2,
-                      kFormMiddleRatio * AppSettings::height - back->height() / 2);
     form->setVisible(false);
     addChild(form);
     return form;

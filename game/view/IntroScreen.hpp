@@ -61,6 +61,8 @@ private:
     void build();
     void buildCommunity();
     void buildSignIn();
+    // Places a built form, drawn smaller on a stage too short for it.
+    void placeForm(platform::display::Sprite& form);
     // A form's picture with the caption of each of its inputs, top to bottom.
     platform::core::Ref<platform::display::Sprite> buildForm(
         const char* name, Texture picture, std::initializer_list<Texture> captions);
@@ -95,6 +97,8 @@ private:
     bool isEffectOn;
     ProcessIndicator* loaderMCOnInit;
     double mainFrontPosY = 0;
+    // Where the title's lettering on the sky ends, and the forms may begin.
+    double letteringBottom_ = 0;
     bool isGamerSignUp_ = false;
     bool built_ = false;
     std::optional<platform::display::ListenerId> touchListener_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/display/FindVisible.hpp"
 #include "platform/display/KeyboardEvent.hpp"
@@ -116,9 +117,13 @@ std::string Harness::dump() const {
 }
 
 render::SdlOutput* Harness::output() {
-    if (!output_)
-        output_ = render::SdlOutput::headless(int(std::lround(stage_->stageWidth())),
-                                              int(std::lround(stage_->stageHeight())));
+    if (output_) return output_.get();
+    const int width = int(std::lround(stage_->stageWidth()));
+    const int height = int(std::lround(stage_->stageHeight()));
+    // A real window on request, to hold its pictures against the headless ones.
+    const char* window = std::getenv(kWindowEnv);
+    if (window && *window) output_ = render::SdlOutput::openWindow("Tallow Brook", width, height);
+    if (!output_) output_ = render::SdlOutput::headless(width, height);
     return output_.get();
 }
 

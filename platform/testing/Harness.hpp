@@ -61,7 +61,9 @@ public:
     std::optional<uint32_t> pixel(display::Point at);
 
 private:
+    // Headless, or a real window while the environment names `kWindowEnv`.
     render::SdlOutput* output();
+    static constexpr const char* kWindowEnv = "TB_HARNESS_WINDOW";
     display::DisplayObject* findOrSay(std::string_view name) const;
     display::Point centreOf(const display::DisplayObject& target) const;
 

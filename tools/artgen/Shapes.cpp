@@ -98,7 +98,9 @@ void shapePanel(Job& job) {
     const int header = job.picture.params.value("header", 0) / job.picture.pixel;
     if (header > 0) c.fill(3, 3 + r, job.w - 6, header - r, job.pal.dark);
     if (header > 0) c.roundFill(3, 3, job.w - 6, 2 * r, r, job.pal.dark);
-    c.frame(8, 8 + header, job.w - 16, job.h - 16 - header, job.pal.light);
+    // A "bare" panel is a backing for what the screen writes on it, with no inner frame for that
+    // to cross.
+    if (!flag(job, "bare")) c.frame(8, 8 + header, job.w - 16, job.h - 16 - header, job.pal.light);
     if (!job.picture.label.empty()) {
         const Rgba outline = job.pal.outline;
         label(job, {10, 6, job.w - 20, header > 0 ? header - 6 : job.h - 12}, job.pal.ink,

@@ -35,7 +35,9 @@ namespace {
 constexpr double kStageWidth = 640;
 constexpr double kFloorScale = 6.0378;
 constexpr double kPixelScale = 6;
-constexpr double kVehicleY = 50;
+// Under the garage button and the floor's sign at the floor's top (the button 54 high), with
+// room above for a rider who sits 6 over the vehicle's top.
+constexpr double kVehicleY = 64;
 constexpr double kLabelY = 70;
 constexpr double kLabelRise = 70;
 constexpr uint32_t kPaidColor = Ink::RED;
@@ -103,6 +105,7 @@ void FloorParkingLot::drawFloor() {
     addChildAt(garage, 1);
 
     auto sign = makeRef<Image>(Root::texture("txt_b1"));
+    sign->setName("txt_b1");
     sign->setPosition((kStageWidth - sign->width()) / 2, 17);
     sign->setTouchable(false);
     addChildAt(sign, 2);

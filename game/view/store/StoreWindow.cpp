@@ -23,7 +23,9 @@ namespace {
 
 constexpr double kPanelWidth = 620;
 constexpr double kMaxPanelHeight = 820;
-constexpr double kMargin = 16;
+// Above and below the panel: half the close button on its corner and a gap, clear of the top
+// bar's buttons.
+constexpr double kMargin = 36;
 constexpr double kInset = StorePopupFrame::INSET;
 constexpr uint32_t kPanelColor = 0xF2EAD8;
 

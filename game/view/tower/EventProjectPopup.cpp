@@ -22,7 +22,8 @@ namespace {
 constexpr double kDimAlpha = 0.3;
 constexpr double kFrameWidth = 580;
 constexpr double kFrameHeight = 820;
-// Room above and below the frame on a short stage, for the close button on its corner.
+// Room above and below the frame on a short stage, for the close button on its corner: clear
+// of the top bar's buttons above.
 constexpr double kStageMargin = 40;
 // From the frame's lower edge: the countdown and the buttons; the body fills the rest.
 constexpr double kTimeFromBottom = 180;
@@ -40,7 +41,7 @@ constexpr double kBodySize = 22;
 
 EventProjectPopup::EventProjectPopup(const std::string& title, const std::string& body,
                                      const std::string& timeLeft, double stageWidth,
-                                     double stageHeight, OnChoice onChoice)
+                                     double stageHeight, double topbarHeight, OnChoice onChoice)
     : onChoice_(std::move(onChoice)) {
     setName("proposeEventProjectPopup");
     auto dim = makeRef<Quad>(stageWidth, stageHeight, 0x000000);
@@ -48,8 +49,8 @@ EventProjectPopup::EventProjectPopup(const std::string& title, const std::string
     addChild(dim);
 
     const double left = (stageWidth - kFrameWidth) / 2;
-    const double height = std::min(kFrameHeight, stageHeight - 2 * kStageMargin);
-    const double top = (stageHeight - height) / 2;
+    const double height = std::min(kFrameHeight, stageHeight - topbarHeight - 2 * kStageMargin);
+    const double top = std::max((stageHeight - height) / 2, topbarHeight + kStageMargin);
     auto frame = makeRef<Quad>(kFrameWidth, height, kFrameColor);
     frame->setPosition(left, top);
     addChild(frame);

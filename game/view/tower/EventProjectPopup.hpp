@@ -17,9 +17,10 @@ public:
     enum class Choice { Close, No, Yes };
     using OnChoice = std::function<void(Choice)>;
 
+    // Centred on the stage, its close button clear of a top bar `topbarHeight` high.
     EventProjectPopup(const std::string& title, const std::string& body,
                       const std::string& timeLeft, double stageWidth, double stageHeight,
-                      OnChoice onChoice);
+                      double topbarHeight, OnChoice onChoice);
 
     // The time-left line, which the tick rewrites every second.
     platform::core::Ref<platform::display::TextField> timeLeftText() const { return timeLeft_; }

@@ -139,6 +139,31 @@ TEST_F(ParkingScene, TheCeoSitsOnTwoWheelsAndShowsHisFaceInACar) {
     EXPECT_FALSE(game::LocalSaveData::isVovorInVehicle());
 }
 
+// The garage button and the floor's sign stand at the floor's top: no vehicle nor its rider
+// reaches up onto them.
+TEST_F(ParkingScene, EveryVehicleAndItsRiderKeepUnderTheGarageButtonAndTheSign) {
+    homeWith(10, 0);
+    boardAndShow();
+    auto& stage = harness().stage();
+    auto* garage = harness().find("parkingLotBtn");
+    auto* sign = harness().find("txt_b1");
+    ASSERT_TRUE(garage && sign);
+    for (int32_t vehicle = 0; vehicle < 20; ++vehicle) {
+        floor().setVehicle(vehicle);
+        floor().toggleVovorInVehicle(ceo());
+        auto* rider = harness().find(FloorParkingLot::vovorPictureName(vehicle, ceo()));
+        auto* car = harness().find("curVehicleBtn");
+        ASSERT_TRUE(rider && car) << vehicle;
+        for (const auto* top : {garage, sign})
+            for (const auto* below : {rider, car})
+                EXPECT_TRUE(below->bounds(&stage).intersected(top->bounds(&stage)).isEmpty())
+                    << "vehicle " << vehicle << ": " << below->name() << " on " << top->name();
+    }
+    floor().setVehicle(0);
+    floor().toggleVovorInVehicle(ceo());
+    EXPECT_TRUE(harness().screenshot(std::string(TB_BINARY_DIR) + "/screenshots/parking/bike.png"));
+}
+
 TEST_F(ParkingScene, ADrivePaysGasThenItsRewardSevenPointSevenSecondsLater) {
     homeWith(10, 2);  // gas 150
     boardAndShow();

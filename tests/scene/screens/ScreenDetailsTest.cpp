@@ -4,6 +4,8 @@
 // lobby's figures stay behind its buttons and the web view reads as a page.
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
@@ -13,6 +15,7 @@
 #include "platform/display/Button.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/ext/BannerAd.hpp"
+#include "platform/testing/Picture.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 
@@ -194,6 +197,29 @@ TEST_F(ScreenDetails, LongTextsKeepClearOfTheControlsBesideThem) {
             plus = child.get();
     ASSERT_NE(plus, nullptr);
     EXPECT_LE(onStage(money).right() + 4, onStage(plus).x) << "a window's wider glyphs fit too";
+}
+
+// The market's header is a plain backing: the texts written on it cross no line drawn in it,
+// and with them taken off, what lies under each is one colour.
+TEST_F(ScreenDetails, TheMarketsHeaderTextsLieOnPlainGround) {
+    ASSERT_TRUE(returningPlayer("ko", [](server::Database&, int64_t) {}));
+    ASSERT_TRUE(harness().tap("stockBtn"));
+    ASSERT_TRUE(runUntil([&] { return !busy(); }));
+    harness().frame();
+    std::vector<std::pair<std::string, Rectangle>> texts;
+    for (const char* name : {"stockCommissionText", "watch60Text"}) {
+        auto* text = dynamic_cast<TextField*>(harness().find(name));
+        ASSERT_NE(text, nullptr) << name;
+        const Rectangle laid = text->textBounds();
+        const auto a = text->localToGlobal({laid.x, laid.y});
+        const auto b = text->localToGlobal({laid.right(), laid.bottom()});
+        texts.push_back({name, {a.x, a.y, b.x - a.x, b.y - a.y}});
+        text->setVisible(false);
+    }
+    const std::string shot = std::string(TB_BINARY_DIR) + "/screenshots/market-header-bare.png";
+    ASSERT_TRUE(harness().screenshot(shot));
+    const platform::testing::Picture picture(shot);
+    for (const auto& [name, box] : texts) EXPECT_EQ(picture.coloursIn(box), 1u) << name;
 }
 
 TEST_F(ScreenDetails, TheCommunityButtonLeavesTheVersionInSight) {

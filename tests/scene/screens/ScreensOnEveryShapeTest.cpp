@@ -2,7 +2,8 @@
 // written as a screenshot under the build folder (screenshots/screens/<edition>/<shape>/) and
 // read back from the display tree: no text is cut by its box or wrapped in a one-line box, no
 // control lies under another that takes its taps or out of its screen's reach, no picture is
-// missing, and the top bar shows through each window's own veils alone.
+// missing, and the top bar shows through each window's own veils alone, none of the window's
+// controls on its own.
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "game/view/campus/CampusView.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "platform/display/Button.hpp"
+#include "platform/testing/Picture.hpp"
 #include "platform/ui/SkinnedButton.hpp"
 #include "server/Database.hpp"
 #include "server/Edition.hpp"
@@ -89,6 +91,16 @@ const std::vector<Screen> kGameScreens = {
     {"trading-event-notice", {}, false, kOwnVeil, [](game::Main& m) { m.simulationEventPopup(); }},
     {"rating", {}, false, kPopUpOverlay, [](game::Main& m) { m.showRateBoxDialog(1e9); }},
 };
+
+// How many points of a screenshot show the title's lettering, drawn in its own cream.
+size_t letteringPoints(const std::string& shot) {
+    constexpr uint32_t kLettering = 0xFFF0C8;
+    const platform::testing::Picture picture(shot);
+    size_t found = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) found += picture.rgb(x, y) == kLettering;
+    return found;
+}
 
 // A player of ten floors: the second to the tenth open besides the first.
 void openTenFloors(server::Database& db, int64_t account) {
@@ -195,6 +207,11 @@ protected:
                     found.push_back(meeting);
         return found;
     }
+    // A window the top bar shows beside: looked at, and its controls keep off the bar's.
+    void lookAtAWindow(const std::string& name, bool coversTheGame = false) {
+        look(name, coversTheGame);
+        EXPECT_EQ(controlsOnTheTopBar(), std::vector<std::string>{}) << name;
+    }
     // The tower stands on the bottom bar: no stage shows in the band just above it.
     void standsOnTheBar(const std::string& name) {
         const int bar = static_cast<int>(main()->bottomBar->y());
@@ -230,6 +247,13 @@ TEST_P(ScreensOnEveryShape, TheTitleAndItsForms) {
     ASSERT_TRUE(harness().tap("newUserBtn"));
     harness().frame();
     look("sign-up");
+    // The form lies between the title's lettering and the explanation strip, covering neither.
+    EXPECT_EQ(letteringPoints(shotFile("sign-up")), letteringPoints(shotFile("title")));
+    const auto* form = harness().find("contRegisterWindow");
+    const auto* strip = harness().find("contExplainBanner");
+    ASSERT_TRUE(form && strip);
+    EXPECT_TRUE(
+        form->bounds(&harness().stage()).intersected(strip->bounds(&harness().stage())).isEmpty());
     // A form sent with its fields left empty.
     ASSERT_TRUE(harness().tap("registerBtn"));
     settle();
@@ -274,13 +298,14 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
             screen.then(*main());
             settle();
         }
-        look(screen.name, screen.coversTheGame);
+        if (screen.coversTheGame)
+            look(screen.name, true);
+        else
+            lookAtAWindow(screen.name);
         if (std::string(screen.name).starts_with("home")) standsOnTheBar(screen.name);
         // A page over the whole game lays no veil for the top bar to show through.
         if (!screen.coversTheGame)
             EXPECT_NEAR(topBar.now(), screen.topBarLight, 0.03) << "the veils over the top bar";
-        if (std::string(screen.name) == "item-store")
-            EXPECT_EQ(controlsOnTheTopBar(), std::vector<std::string>{});
         backHome();
     }
     // A scene of the story over home; told through, it leaves home as it was.
@@ -293,7 +318,7 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
     // The window a level-up brings, over its veil at half.
     main()->showLevelUpWindow(2);
     harness().frame();
-    look("level-up");
+    lookAtAWindow("level-up");
     EXPECT_NEAR(topBar.now(), 0.5, 0.03);
 }
 
@@ -389,10 +414,10 @@ TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
 
     // The start-up notices, the upper one first.
     ASSERT_EQ(m.startUpNotices.size(), 2u);
-    look("notice-trading-event", true);
+    lookAtAWindow("notice-trading-event", true);
     m.closeStartUpNotice(m.startUpNotices.back().get());
     harness().frame();
-    look("notice-cube-sale", true);
+    lookAtAWindow("notice-cube-sale", true);
     m.closeStartUpNotice(m.startUpNotices.back().get());
     settle();
 
@@ -400,11 +425,11 @@ TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
     ASSERT_TRUE(tapOn(m.mailBtn.get()));
     ASSERT_TRUE(
         runUntil([&] { return m.mailListPopup && !busy() && m.mailListPopup->rows() > 0; }));
-    look("mailbox", true);
+    lookAtAWindow("mailbox", true);
     auto* row = dynamic_cast<Sprite*>(harness().find("mailRow0"));
     ASSERT_TRUE(row && tapOn(row->getChildByName("confirmBtn")));
     settle();
-    look("mail", true);
+    lookAtAWindow("mail", true);
     backHome();
 
     // The offer wall and the staff window's filter opened.
@@ -445,7 +470,7 @@ TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
     // information over home.
     ASSERT_TRUE(open({"simulationBtn", "yesBtn"}));
     ASSERT_TRUE(m.simulationEventInfoPopup);
-    look("trading-event-info", true);
+    lookAtAWindow("trading-event-info", true);
     ASSERT_TRUE(harness().tap("closeBtn"));
     settle();
     // The event's bars take the place of the game's own.
@@ -456,7 +481,7 @@ TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
         ASSERT_TRUE(open({"exitBtn"}));
     m.showSimulationEventInfoPopup();
     settle();
-    look("trading-event-info-home", true);
+    lookAtAWindow("trading-event-info-home", true);
     ASSERT_TRUE(harness().tap("closeBtn"));
 }
 

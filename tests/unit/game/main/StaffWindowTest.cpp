@@ -9,7 +9,9 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/utils/ModalStack.hpp"
+#include "game/view/IntroScreen.hpp"
 #include "game/view/staff/StaffPopup.hpp"
+#include "platform/display/Image.hpp"
 #include "tests/unit/game/utils/SharedUiScene.hpp"
 #include "tests/unit/game/view/staff/StaffTables.hpp"
 
@@ -28,6 +30,17 @@ public:
     }
 };
 
+// The visible pictures under `o` that stand in for a missing one.
+int missingPictures(const platform::display::DisplayObject& o) {
+    if (!o.visible()) return 0;
+    int found = 0;
+    if (auto* image = dynamic_cast<const platform::display::Image*>(&o))
+        found += image->texture() && image->texture()->isPlaceholder();
+    if (auto* sprite = dynamic_cast<const platform::display::Sprite*>(&o))
+        for (const auto& child : sprite->children()) found += missingPictures(*child);
+    return found;
+}
+
 class StaffWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -36,6 +49,10 @@ protected:
         game::Root::SYS_TXT = game::LanguagePack::of("ko");
         main_ = makeRef<CardOpeningMain>();
         scene_.stage().addChild(main_);
+        // The title screen goes as a finished load takes it; its pictures are not loaded here.
+        for (int i = main_->numChildren() - 1; i >= 0; --i)
+            if (dynamic_cast<game::IntroScreen*>(main_->getChildAt(i)))
+                main_->getChildAt(i)->removeFromParent(true);
         main_->topbarHeight = 100;
         main_->gamerScreenHeight = 1040;
         main_->LIMIT_STAFF_NUM = 60;
@@ -99,6 +116,7 @@ protected:
         std::filesystem::create_directories(folder);
         scene_.harness.frame();
         ASSERT_TRUE(scene_.harness.screenshot(folder + file));
+        EXPECT_EQ(missingPictures(scene_.stage()), 0) << file;
     }
 
     sharedui::SharedUiScene scene_{{"graphics", "ui_ko"}, 1136};
