@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/app/tables/BeginnersWingsRules.hpp"
+#include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/app/tables/ProjectTeam.hpp"
@@ -19,6 +20,7 @@
 #include "game/app/tables/VehicleRules.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/BeginnersWindow.hpp"
+#include "server/CustomerOffers.hpp"
 #include "server/EditionTables.hpp"
 #include "server/FloorProjects.hpp"
 #include "server/GameServer.hpp"
@@ -227,9 +229,21 @@ std::vector<std::optional<int64_t>> numbers(std::string_view text) {
     return items;
 }
 
+// The floor's first four members hold the staff ranks its customer's project asks.
+bool meetsCustomersRanks(const std::vector<Seated>& staff, int64_t floor) {
+    std::vector<int32_t> ranks;
+    for (const Seated& m : staff) {
+        if (ranks.size() == ProjectRules::DESKS_PER_FLOOR) break;
+        ranks.push_back(static_cast<int32_t>(m.rank));
+    }
+    return game::GameSetting::eventProjectConditionMet(static_cast<int32_t>(floor), ranks);
+}
+
 }  // namespace
 
-// Starts one project at its table price with the work and synergy of the floor's team.
+// Starts one project at its table price with the work and synergy of the floor's team. Slot 3
+// is the customer's: it starts only on the offer of a customer the server's roll brought, for
+// his floor, with the staff ranks that floor's customer asks.
 Answer GameServer::projectStartTime(const Session& session) {
     const auto& form = session.form;
     const auto order = form.integer("project_order");
@@ -244,8 +258,17 @@ Answer GameServer::projectStartTime(const Session& session) {
         startTerms(db_, session.account, session.edition, k, form.integer("sum_of_work"),
                    form.integer("sum_of_synergy"), session.now);
     if (!terms) return refused();
+    const int64_t floor = k / kSlotsPerFloor + 1;
+    const bool forCustomer = k % kSlotsPerFloor == kSlotsPerFloor - 1;
+    if (forCustomer && !meetsCustomersRanks(floorStaff(db_, session.account, floor), floor))
+        return refused();
     Balances balances = balancesOf(db_, session.account);
     if (balances.money < price) return refused(kShort);
+    const auto arrivedAt = form.integer("customer_arrived_at");
+    if (forCustomer &&
+        (!arrivedAt || !CustomerOffers::take(db_, EditionTables::of(session.edition),
+                                             session.account, *arrivedAt, floor, session.now)))
+        return refused();
     balances.money -= price;
     storeBalances(db_, session.account, balances);
     startProject(db_, session.account, *terms, session.now);
