@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/RequestReplies.hpp"
+#include "server/Savepoint.hpp"
 #include "server/SessionKey.hpp"
 #include "server/Transaction.hpp"
 
@@ -69,7 +70,14 @@ Answer GameServer::withSession(const Operation& operation, const Form& form) {
         if (auto earlier = RequestReplies::earlier(db_, record->idx, kept, now())) return *earlier;
     }
     const auto handler = std::get<SessionOperation>(operation.handler);
-    Answer answer = (this->*handler)(Session{record->idx, edition, form, now()});
+    const Session session{record->idx, edition, form, now(), {}};
+    Answer answer = [&] {
+        Savepoint handlerWrites(db_);
+        Answer a = (this->*handler)(session);
+        if (a.code() && operation.refused.has(*a.code())) handlerWrites.rollBack();
+        return a;
+    }();
+    for (const auto& write : session.keptWrites) write();
     if (once) RequestReplies::keep(db_, record->idx, kept, answer, now());
     tx.commit();
     return answer;

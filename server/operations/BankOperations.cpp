@@ -114,7 +114,9 @@ Answer GameServer::bankProductStartTime(const Session& session) {
     answer.set("currentTime", session.now).set("bankProductKind", product);
     if (!isProduct(product)) return answer.set("success", kRefused);
     // The quest counts the player's request, whatever comes of it.
-    QuestProgress(db_, session.edition, session.account).countBankRequest(product);
+    session.keep([this, &session, product] {
+        QuestProgress(db_, session.edition, session.account).countBankRequest(product);
+    });
     Holding h = holdingOf(db_, session.account, product);
     const BankRules::Product row = productAt(session.edition, product, h.level);
     if (h.start != -1 || !row.exists ||

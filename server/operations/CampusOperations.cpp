@@ -18,13 +18,11 @@ namespace server {
 
 namespace {
 
+using namespace campus_codes;
+
 using game::CampusBuilding;
 using game::CampusRules;
 
-constexpr int kNoCampus = 2;
-// A money price the building had at another moment, no longer the one in effect: nothing is
-// charged and the game shows the catalogue again with the price of the answer's time.
-constexpr int kPriceMoved = CampusRules::PRICE_MOVED;
 // A money price is the one in effect at some moment this recent: the catalogue fixes the
 // price when it opens and the player may take a while to place the building.
 constexpr int64_t kPriceStampWindow = 600;

@@ -107,7 +107,7 @@ Answer GameServer::getRewardByGiftBox(const Session& session) {
         cycle.write(db_, session.account);
         VideoViews::markPaid(db_, *view);
         Answer answer;
-        answer.set("success", 1)
+        answer.set("success", kDone)
             .set("rewardType", reward.type)
             .set("rewardAmount", reward.amount)
             .set(kind.field, paid);
@@ -121,9 +121,10 @@ Answer GameServer::getRewardByGiftBox(const Session& session) {
 Answer GameServer::companyNameCheck(const Session& session) {
     // Judged in the form names are stored in, as the rename itself is.
     const auto name = SignUpRules::normalName(session.form.text("company_name"));
-    if (!name) return Answer().set("success", 2);
-    if (accounts_.companyNameTaken(session.edition, *name)) return Answer().set("success", 5);
-    return Answer().set("success", 1);
+    if (!name) return Answer().set("success", rename_codes::kNoUsableName);
+    if (accounts_.companyNameTaken(session.edition, *name))
+        return Answer().set("success", rename_codes::kNameTaken);
+    return Answer().set("success", kDone);
 }
 
 }  // namespace server

@@ -14,10 +14,8 @@ namespace server {
 
 namespace {
 
-constexpr int kHired = 1;
-constexpr int kStaffListFull = 0;
-// An id the staff table has no applicant for, or a price that is not the grade's.
-constexpr int kRefusedClaim = 3;
+using namespace hire_codes;
+
 constexpr int64_t kSpecialApplicantCubes = 3;
 
 int32_t lobbyLevel(Database& db, int64_t account) {
@@ -61,7 +59,7 @@ Answer GameServer::hireApplicant(const Session& session) {
     StaffBook::collect(db_, session.account, *staffId);
     QuestProgress(db_, session.edition, session.account).countHire(*staffId, "applicant");
     Answer answer;
-    answer.set("success", kHired)
+    answer.set("success", kDone)
         .set("gamerMoney", money - *cost)
         .set("hireApplicantOrder", *slot)
         .set("hireStaffId", *staffId);
@@ -81,7 +79,7 @@ Answer GameServer::useCubeForSpecialApplicant(const Session& session) {
         .bind(1, cube - kSpecialApplicantCubes)
         .bind(2, session.account)
         .run();
-    return Answer().set("success", kHired).set("gamerCube", cube - kSpecialApplicantCubes);
+    return Answer().set("success", kDone).set("gamerCube", cube - kSpecialApplicantCubes);
 }
 
 }  // namespace server

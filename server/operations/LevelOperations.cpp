@@ -40,7 +40,7 @@ Answer GameServer::levelUpReward(const Session& session) {
 
     auto pay = db_.prepare("UPDATE accounts SET money = ?1, cube = ?2 WHERE idx = ?3");
     pay.bind(1, newMoney).bind(2, newCube).bind(3, session.account).run();
-    return Answer().set("success", 1).set("gamerMoney", newMoney).set("gamerCube", newCube);
+    return Answer().set("success", kDone).set("gamerMoney", newMoney).set("gamerCube", newCube);
 }
 
 }  // namespace server

@@ -54,7 +54,7 @@ void credit(Database& db, int64_t account, const Mailbox::Mail& gift) {
 Answer GameServer::messageMaker(const Session& session) {
     if (!session.form.integer("sum_of_salary")) return Answer().set("success", kRefused);
     SalaryBill::settle(db_, session.edition, session.account, session.now);
-    return Answer().set("success", 1).set("gamerMoney", accounts_.money(session.account));
+    return Answer().set("success", kDone).set("gamerMoney", accounts_.money(session.account));
 }
 
 // The mails of the last week, newest first, as seven parallel lists.
@@ -71,7 +71,7 @@ Answer GameServer::loadMessage(const Session& session) {
         amounts.push_back(mail.amount);
     }
     return Answer()
-        .set("success", 1)
+        .set("success", kDone)
         .set("serverTimeStamp", session.now)
         .set("messageIndexList", ListField::join(ids, '/'))
         .set("senderList", ListField::joinTexts(senders, '/'))
@@ -92,7 +92,7 @@ Answer GameServer::takeGiftFromMessage(const Session& session) {
     credit(db_, session.account, *mail);
     const Balances now = balancesOf(db_, session.account);
     return Answer()
-        .set("success", 1)
+        .set("success", kDone)
         .set("gamerMoney", now.money)
         .set("gamerCube", now.cube)
         .set("gamerFame", now.fame)

@@ -1,6 +1,7 @@
 // The offer wall's rewards: the provider reports each reward its wall gave, and the game's
 // claim is paid only as the provider reported it, once per reward key.
 #include "server/AnalyticsIds.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/Transaction.hpp"
 
@@ -8,9 +9,7 @@ namespace server {
 
 namespace {
 
-constexpr int kNotCredited = 2;
-// The key paid before: the client may tell the player the offer was taken already.
-constexpr int kPaidBefore = 3;
+using namespace offer_wall_codes;
 
 }  // namespace
 
@@ -56,7 +55,7 @@ Answer GameServer::checkRtidAndGiveCube(const Session& session) {
     auto cube = db_.prepare("SELECT cube FROM accounts WHERE idx = ?1");
     cube.bind(1, session.account);
     cube.step();
-    return Answer().set("success", 1).set("gamerCube", cube.integer(0));
+    return Answer().set("success", kDone).set("gamerCube", cube.integer(0));
 }
 
 }  // namespace server

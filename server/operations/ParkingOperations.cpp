@@ -53,7 +53,7 @@ Answer GameServer::carGasPriceCheck(const Session& session) {
                                      static_cast<double>(gasPrice)))
         .bind(3, session.now)
         .run();
-    return Answer().set("success", 1).set("gamerMoney", newMoney).set("drive_roll", roll);
+    return Answer().set("success", kDone).set("gamerMoney", newMoney).set("drive_roll", roll);
 }
 
 // Pays one drive's money: the claim must be the money of a paid drive's roll, and the oldest
@@ -72,7 +72,7 @@ Answer GameServer::carReward(const Session& session) {
         .bind(1, newMoney)
         .bind(2, session.account)
         .run();
-    return Answer().set("success", 1).set("gamerMoney", newMoney);
+    return Answer().set("success", kDone).set("gamerMoney", newMoney);
 }
 
 }  // namespace server

@@ -274,7 +274,7 @@ Answer GameServer::projectStartTime(const Session& session) {
     startProject(db_, session.account, *terms, session.now);
     QuestProgress(db_, session.edition, session.account).countProjectStart(static_cast<int32_t>(k));
     return Answer()
-        .set("success", 1)
+        .set("success", kDone)
         .set("serverTimeStamp", session.now)
         .set("gamerMoney", balances.money)
         .set("projectOrder", *order)
@@ -320,7 +320,7 @@ Answer GameServer::workTogether(const Session& session) {
     }
     // One slot at one moment: every floor started gets the same ratio.
     return Answer()
-        .set("success", 1)
+        .set("success", kDone)
         .set("gamerMoney", balances.money)
         .set("serverTimeStamp", session.now)
         .set("projectTimeBonusRatio", starts.front().timeBonusRatio);
@@ -344,7 +344,7 @@ Answer GameServer::projectImmediateComplete(const Session& session) {
         .bind(1, session.account)
         .bind(2, *k)
         .run();
-    return answer.set("success", 1).set("projectOrder", *k);
+    return answer.set("success", kDone).set("projectOrder", *k);
 }
 
 // Cubes pay for the rest of a running project at the price of the time it still has to run;
@@ -372,7 +372,7 @@ Answer GameServer::useCubeForProject(const Session& session) {
         .bind(1, session.account)
         .bind(2, *k)
         .run();
-    return Answer().set("success", 1).set("gamerCube", balances.cube).set("projectOrder", *k);
+    return Answer().set("success", kDone).set("gamerCube", balances.cube).set("projectOrder", *k);
 }
 
 // Pays a finished project once: its table money with the floor's synergy, fame, experience,
@@ -424,7 +424,7 @@ Answer GameServer::getReward(const Session& session) {
     const int64_t stress = row.int64Value("staffStress") * (100 - kStressCut[upgrade]) / 100;
 
     Answer answer;
-    answer.set("success", 1)
+    answer.set("success", kDone)
         .set("gamerMoney", balances.money)
         .set("gamerFame", balances.fame)
         .set("gamerExp", balances.exp)

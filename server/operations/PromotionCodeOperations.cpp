@@ -1,14 +1,13 @@
 // Promotion codes that the server holds: each pays its cubes once to each company.
 #include "game/app/tables/SmallStoreRules.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 
 namespace server {
 
 namespace {
 
-constexpr int kUsedAlready = 2;
-constexpr int kInvalid = 3;
-constexpr int kNothingEntered = 4;
+using namespace promotion_codes;
 
 }  // namespace
 
@@ -45,7 +44,7 @@ Answer GameServer::verifyEbCode(const Session& session) {
     balances.bind(1, session.account);
     balances.step();
     return Answer()
-        .set("success", 1)
+        .set("success", kDone)
         .set("gamerMoney", balances.integer(0))
         .set("gamerCube", balances.integer(1));
 }

@@ -12,12 +12,10 @@ namespace server {
 
 namespace {
 
+using namespace quest_codes;
+
 constexpr std::array<const char*, game::QuestRules::CHAINS> kChains = {
     "floorQuestInfo", "projectQuestInfo", "staffQuestInfo", "stockQuestInfo", "otherQuestInfo"};
-
-constexpr int kCounted = 1;
-// The quest's events reach the server themselves; a report of one is not needed.
-constexpr int kCountedByServer = 2;
 
 std::optional<int32_t> int32Field(const Form& form, const char* name) {
     const auto value = form.integer(name);
@@ -33,7 +31,7 @@ std::optional<int32_t> int32Field(const Form& form, const char* name) {
 Answer GameServer::loadQuestProcess(const Session& session) {
     const QuestProgress progress(db_, session.edition, session.account);
     Answer a;
-    a.set("success", 1);
+    a.set("success", kDone);
     for (size_t chain = 0; chain < kChains.size(); ++chain) {
         const std::vector<int32_t> entries = progress.entries(static_cast<int32_t>(chain));
         a.set(kChains[chain],
@@ -52,7 +50,7 @@ Answer GameServer::saveQuestCount(const Session& session) {
     QuestProgress progress(db_, session.edition, session.account);
     switch (progress.report(*kind, *order, *count, accounts_.money(session.account))) {
         case QuestProgress::Report::Counted:
-            return Answer().set("success", kCounted);
+            return Answer().set("success", kDone);
         case QuestProgress::Report::CountedByServer:
             return Answer().set("success", kCountedByServer);
         case QuestProgress::Report::Refused:
@@ -89,7 +87,7 @@ Answer GameServer::takeRewardFromQuest(const Session& session) {
     st.bind(1, session.account);
     if (!st.step()) return Answer().set("success", kRefused);
     return Answer()
-        .set("success", 1)
+        .set("success", kDone)
         .set("gamerExp", st.integer(0))
         .set("gamerMoney", st.integer(1))
         .set("gamerFame", st.integer(2))

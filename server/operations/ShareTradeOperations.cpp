@@ -19,13 +19,11 @@ namespace server {
 
 namespace {
 
+using namespace share_trade_codes;
+
 using Board = ShareMarket::Board;
 using game::ShareTradeRules;
 
-// Not enough money; for a favourite, already one or not one.
-constexpr int kSuspended = 3;
-constexpr int kBeyondLimit = 4;
-constexpr int kNoTradeTicket = 5;
 // The practice holding the stock tutorial shows; it exists on the device only.
 constexpr const char* kTutorialCompany = "tutorialCompanyId1";
 

@@ -18,14 +18,9 @@ namespace server {
 
 namespace {
 
-using game::StaffRules;
+using namespace recruit_codes;
 
-// Recruiting: no free slot, then what ran short, then a channel or price the table lacks.
-constexpr int kNoFreeSlot = 0;
-constexpr int kNotEnoughFame = 2;
-constexpr int kNotEnoughCubes = 3;
-constexpr int kNotEnoughTickets = 4;
-constexpr int kNoSuchChannel = 5;
+using game::StaffRules;
 
 struct Balances {
     int64_t money = 0;

@@ -14,11 +14,10 @@ namespace server {
 
 namespace {
 
+using namespace store_codes;
+
 using game::StoreOffer;
 using game::StoreOffers;
-
-constexpr int kNotEnoughCubes = 2;
-constexpr int kBuyLimitReached = 3;
 
 std::optional<StoreOffer> askedRow(const Form& form, const char* amountField,
                                    std::span<const StoreOffer> offers) {
@@ -106,7 +105,7 @@ Answer GameServer::buyMoneyByCube(const Session& session) {
         .bind(2, newCubes)
         .bind(3, session.account)
         .run();
-    return Answer().set("success", 1).set("gamerMoney", newMoney).set("gamerCube", newCubes);
+    return Answer().set("success", kDone).set("gamerMoney", newMoney).set("gamerCube", newCubes);
 }
 
 Answer GameServer::simulationBuyChipByCube(const Session& session) {
@@ -123,7 +122,7 @@ Answer GameServer::simulationBuyChipByCube(const Session& session) {
     writeWallet(db_, session.account, wallet);
     setCubes(db_, session.account, *cubes - row->cubes);
     return Answer()
-        .set("success", 1)
+        .set("success", kDone)
         .set("gamerChip", wallet.chips)
         .set("gamerCube", *cubes - row->cubes)
         .set("chipBuyCount", wallet.chipBuys);
@@ -140,7 +139,7 @@ Answer GameServer::simulationBuyTradeTicketByCube(const Session& session) {
     writeWallet(db_, session.account, wallet);
     setCubes(db_, session.account, *cubes - row->cubes);
     return Answer()
-        .set("success", 1)
+        .set("success", kDone)
         .set("tradeTicket", wallet.tradeTickets)
         .set("gamerCube", *cubes - row->cubes);
 }

@@ -9,10 +9,9 @@ namespace server {
 
 namespace {
 
-using game::VehicleRules;
+using namespace vehicle_codes;
 
-constexpr int kBought = 1;
-constexpr int kAlreadyOwned = 3;
+using game::VehicleRules;
 
 }  // namespace
 
@@ -30,7 +29,7 @@ Answer GameServer::rideVehicle(const Session& session) {
         .bind(1, session.account)
         .bind(2, *vehicle)
         .run();
-    return Answer().set("success", 1);
+    return Answer().set("success", kDone);
 }
 
 Answer GameServer::buyVehicleByMoney(const Session& session) {
@@ -75,7 +74,7 @@ Answer GameServer::buyVehicle(const Session& session, const char* claimField, bo
         .bind(1, session.account)
         .bind(2, *vehicle)
         .run();
-    return Answer().set("success", kBought).set("gamerMoney", money).set("gamerCube", cube);
+    return Answer().set("success", kDone).set("gamerMoney", money).set("gamerCube", cube);
 }
 
 }  // namespace server

@@ -77,7 +77,7 @@ Answer pay(Database& db, int64_t account, const char* kind, int64_t now, const P
         .bind(4, before.paid + amount)
         .bind(5, fresh ? 1 : 0)
         .run();
-    return Answer().set("success", 1).set("gamerMoney", *newMoney);
+    return Answer().set("success", kDone).set("gamerMoney", *newMoney);
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ Answer GameServer::rewardByAttackSpy(const Session& session) {
                                       *appearedAt, *tap, levelOf(db_, session.account));
     const auto newMoney = payMoney(db_, session.account, reward);
     if (!newMoney) return Answer().set("success", kRefused);
-    return Answer().set("success", 1).set("gamerMoney", *newMoney).set("reward_money", reward);
+    return Answer().set("success", kDone).set("gamerMoney", *newMoney).set("reward_money", reward);
 }
 
 }  // namespace server
