@@ -16,10 +16,6 @@ Answer signedInElsewhere() {
     return Answer().set("randomKey", SessionKey::kSignedInElsewhere);
 }
 
-size_t noticeIndex(const Edition& edition) {
-    return edition.id() == Edition::Id::Japanese ? 1 : 0;
-}
-
 }  // namespace
 
 GameServer::GameServer(const std::string& databasePath, const platform::runtime::Clock& clock,
@@ -90,25 +86,25 @@ void GameServer::setRandom(std::unique_ptr<platform::runtime::Random> random) {
 
 std::string GameServer::settingsFile(const Edition& edition) const {
     std::lock_guard lock(noticeMutex_);
-    const Notice& n = notices_[noticeIndex(edition)];
+    const Notice& n = notices_[editionIndex(edition)];
     return nlohmann::json{{"code", n.code}, {"msg", n.message}}.dump();
 }
 
 void GameServer::setSettingsNotice(const Edition& edition, int code, std::string message) {
     std::lock_guard lock(noticeMutex_);
-    Notice& n = notices_[noticeIndex(edition)];
+    Notice& n = notices_[editionIndex(edition)];
     n.code = code;
     n.message = std::move(message);
 }
 
 void GameServer::setCubeSale(const Edition& edition, bool onSale) {
     std::lock_guard lock(noticeMutex_);
-    notices_[noticeIndex(edition)].cubeSale = onSale;
+    notices_[editionIndex(edition)].cubeSale = onSale;
 }
 
 bool GameServer::isCubeSale(const Edition& edition) const {
     std::lock_guard lock(noticeMutex_);
-    return notices_[noticeIndex(edition)].cubeSale;
+    return notices_[editionIndex(edition)].cubeSale;
 }
 
 }  // namespace server

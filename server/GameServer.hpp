@@ -83,8 +83,9 @@ public:
     // Puts a notice or a gift in a player's mailbox, made now unless it says when; the sender's
     // name follows its kind unless it has one. False for no such player or a mail not valid.
     bool sendMail(const Edition& edition, std::string_view gamerId, Mailbox::Mail mail);
-    // The same mail in the mailbox of every player of the edition; how many got it (none for a
-    // mail not valid).
+    // The same mail in the mailbox of every player of the edition, and of every player who signs
+    // up from now on while the server runs, made at his sign-up; how many got it now (none for
+    // a mail not valid).
     int sendMailToAll(const Edition& edition, Mailbox::Mail mail);
     // Runs the edition's trading event until `closingTime`, under the period text its players
     // see; it takes the place of any event before it.
@@ -101,6 +102,10 @@ private:
         mutable std::vector<std::function<void()>> keptWrites;
     };
     Answer withSession(const Operation& operation, const Form& form);
+    // The edition's place in the per-edition arrays below.
+    static size_t editionIndex(const Edition& edition) {
+        return edition.id() == Edition::Id::Japanese ? 1 : 0;
+    }
     int64_t now() const { return clock_.epochSeconds(); }
     bool isCubeSale(const Edition& edition) const;
 
@@ -225,6 +230,8 @@ private:
     std::mutex dbMutex_;
     Database db_;
     Accounts accounts_{db_};
+    // The mails to all of each edition, for the players still to come; under dbMutex_.
+    std::array<std::vector<Mailbox::Mail>, 2> mailsToAll_;
     // Read under dbMutex_, as every operation runs.
     std::unique_ptr<platform::runtime::Random> random_ =
         std::make_unique<platform::runtime::SeededRandom>();

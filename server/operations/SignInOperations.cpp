@@ -46,6 +46,11 @@ Answer GameServer::signUp(const Form& form) {
             return refused(sign_up_codes::kCompanyTaken);
         idx = accounts_.found({edition, id, hash, *company, *ceo, appType, key, now()});
         BeginnersWindow::open(db_, idx, now());
+        // The mails sent to all before he came reach him too.
+        for (Mailbox::Mail mail : mailsToAll_[editionIndex(edition)]) {
+            mail.madeAt = now();
+            Mailbox(db_, idx).send(mail);
+        }
         tx.commit();
     }
     passwords_.remember(idx, password);
