@@ -5,6 +5,7 @@
 
 #include "game/app/tables/PlayerLevels.hpp"
 #include "game/app/tables/VideoRewards.hpp"
+#include "server/AccountBalances.hpp"
 #include "server/AnalyticsIds.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
@@ -81,9 +82,7 @@ Answer GameServer::getRewardByGiftBox(const Session& session) {
     } else if (placement == "gift") {
         const auto box = unpaidGiftBox(cycle, session.now);
         if (!box) return refused();
-        auto exp = db_.prepare("SELECT exp FROM accounts WHERE idx = ?1");
-        exp.bind(1, session.account);
-        const int32_t level = exp.step() ? PlayerLevels::levelOf(exp.integer(0)) : 1;
+        const int32_t level = PlayerLevels::levelOf(AccountBalances::of(db_, session.account).exp);
         const double kindDraw = random_->next();
         reward = VideoRewards::gift(kindDraw, random_->next(), level);
         cycle.giftPaidFor = *box;

@@ -1,5 +1,6 @@
 // The offer wall's rewards: the provider reports each reward its wall gave, and the game's
 // claim is paid only as the provider reported it, once per reward key.
+#include "server/AccountBalances.hpp"
 #include "server/AnalyticsIds.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
@@ -48,14 +49,10 @@ Answer GameServer::checkRtidAndGiveCube(const Session& session) {
     db_.prepare("UPDATE offer_wall_rewards SET credited = 1 WHERE reward_key = ?1")
         .bind(1, key)
         .run();
-    db_.prepare("UPDATE accounts SET cube = cube + ?1 WHERE idx = ?2")
-        .bind(1, *claimed)
-        .bind(2, session.account)
-        .run();
-    auto cube = db_.prepare("SELECT cube FROM accounts WHERE idx = ?1");
-    cube.bind(1, session.account);
-    cube.step();
-    return Answer().set("success", kDone).set("gamerCube", cube.integer(0));
+    Balances balances = AccountBalances::of(db_, session.account);
+    balances.cube += *claimed;
+    AccountBalances::store(db_, session.account, balances);
+    return Answer().set("success", kDone).set("gamerCube", balances.cube);
 }
 
 }  // namespace server

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/app/tables/DriveDice.hpp"
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
@@ -38,10 +39,7 @@ Answer GameServer::carGasPriceCheck(const Session& session) {
     const int64_t money = accounts_.money(session.account);
     if (money < gasPrice) return Answer().set("success", kShort);
     const int64_t newMoney = money - gasPrice;
-    db_.prepare("UPDATE accounts SET money = ?1 WHERE idx = ?2")
-        .bind(1, newMoney)
-        .bind(2, session.account)
-        .run();
+    AccountBalances::set(db_, session.account, &Balances::money, newMoney);
     const int32_t roll = DriveDice::rollOf(random_->next());
     db_.prepare("DELETE FROM drive_checks WHERE account = ?1 AND checked_at < ?2")
         .bind(1, session.account)
@@ -68,10 +66,7 @@ Answer GameServer::carReward(const Session& session) {
     if (!check.step()) return Answer().set("success", kRefused);
     db_.prepare("DELETE FROM drive_checks WHERE idx = ?1").bind(1, check.integer(0)).run();
     const int64_t newMoney = accounts_.money(session.account) + *reward;
-    db_.prepare("UPDATE accounts SET money = ?1 WHERE idx = ?2")
-        .bind(1, newMoney)
-        .bind(2, session.account)
-        .run();
+    AccountBalances::set(db_, session.account, &Balances::money, newMoney);
     return Answer().set("success", kDone).set("gamerMoney", newMoney);
 }
 

@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/ListField.hpp"
@@ -74,24 +75,18 @@ Answer GameServer::takeRewardFromQuest(const Session& session) {
         return Answer().set("success", kRefused);
     if (!progress.takeReward(*kind, *order)) return Answer().set("success", kRefused);
 
-    db_.prepare(
-           "UPDATE accounts SET exp = exp + ?1, money = money + ?2, fame = fame + ?3, "
-           "cube = cube + ?4 WHERE idx = ?5")
-        .bind(1, reward->exp)
-        .bind(2, reward->money)
-        .bind(3, reward->fame)
-        .bind(4, reward->cube)
-        .bind(5, session.account)
-        .run();
-    auto st = db_.prepare("SELECT exp, money, fame, cube FROM accounts WHERE idx = ?1");
-    st.bind(1, session.account);
-    if (!st.step()) return Answer().set("success", kRefused);
+    Balances balances = AccountBalances::of(db_, session.account);
+    balances.exp += reward->exp;
+    balances.money += reward->money;
+    balances.fame += reward->fame;
+    balances.cube += reward->cube;
+    AccountBalances::store(db_, session.account, balances);
     return Answer()
         .set("success", kDone)
-        .set("gamerExp", st.integer(0))
-        .set("gamerMoney", st.integer(1))
-        .set("gamerFame", st.integer(2))
-        .set("gamerCube", st.integer(3));
+        .set("gamerExp", balances.exp)
+        .set("gamerMoney", balances.money)
+        .set("gamerFame", balances.fame)
+        .set("gamerCube", balances.cube);
 }
 
 }  // namespace server

@@ -1,5 +1,6 @@
 // The item store's rename: a bought right to one new company name, kept until it is used.
 #include "game/app/tables/SmallStoreRules.hpp"
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/SignUpRules.hpp"
@@ -19,9 +20,7 @@ bool holdsRight(Database& db, int64_t account) {
 }
 
 int64_t cubes(Database& db, int64_t account) {
-    auto st = db.prepare("SELECT cube FROM accounts WHERE idx = ?1");
-    st.bind(1, account);
-    return st.step() ? st.integer(0) : 0;
+    return AccountBalances::of(db, account).cube;
 }
 
 }  // namespace
@@ -36,10 +35,7 @@ Answer GameServer::buyCompanyNameChange(const Session& session) {
         return Answer().set("success", kDone).set("gamerCube", cubes(db_, session.account));
     const int64_t balance = cubes(db_, session.account);
     if (balance < *price) return Answer().set("success", kNotEnoughCubes);
-    db_.prepare("UPDATE accounts SET cube = ?1 WHERE idx = ?2")
-        .bind(1, balance - *price)
-        .bind(2, session.account)
-        .run();
+    AccountBalances::set(db_, session.account, &Balances::cube, balance - *price);
     db_.prepare("INSERT INTO rename_rights (account, bought_at) VALUES (?1, ?2)")
         .bind(1, session.account)
         .bind(2, session.now)

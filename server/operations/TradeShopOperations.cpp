@@ -5,6 +5,7 @@
 #include <array>
 
 #include "game/app/tables/TradeShopOffers.hpp"
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/StaffBook.hpp"
@@ -87,10 +88,8 @@ Answer GameServer::simulationEventRecruit(const Session& s) {
         .bind(1, offer->chipCost)
         .bind(2, s.account)
         .run();
-    db_.prepare("UPDATE accounts SET money = money + ?1 WHERE idx = ?2")
-        .bind(1, offer->money)
-        .bind(2, s.account)
-        .run();
+    AccountBalances::set(db_, s.account, &Balances::money,
+                         AccountBalances::of(db_, s.account).money + offer->money);
     db_.prepare(
            "INSERT INTO trade_shop_hires (account, edition, event_closing_time, offer_row, "
            "hired_at) VALUES (?1, ?2, ?3, ?4, ?5)")
