@@ -1,8 +1,12 @@
 // The customer's event project on the server: slot 3 of a floor starts only on the offer of a
 // customer the account's seed brought for that floor, while he waits, once, with the staff
 // ranks the floor's customer asks; every other start of it changes nothing.
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "game/app/tables/ProjectRules.hpp"
 #include "tests/server/CustomerSeed.hpp"
@@ -80,6 +84,20 @@ TEST_F(CustomerOffer, TheRollsCustomerStartsHisFloorsProjectOnce) {
     EXPECT_EQ(start(std::to_string(arrival)).at("success"), "0");
     EXPECT_EQ(money(), after);
     EXPECT_EQ(started(), 0);
+}
+
+TEST_F(CustomerOffer, TwoStartsOfOneOfferAtOnceStartOneProject) {
+    const std::string arrival = std::to_string(customerArrives(login, 1));
+    const int64_t before = money();
+    std::array<std::string, 2> answers;
+    std::vector<std::thread> devices;
+    for (std::string& answer : answers)
+        devices.emplace_back([&] { answer = start(arrival).at("success"); });
+    for (std::thread& device : devices) device.join();
+    std::sort(answers.begin(), answers.end());
+    EXPECT_EQ(answers, (std::array<std::string, 2>{"0", "1"}));
+    EXPECT_EQ(money(), before - 112);
+    EXPECT_EQ(started(), 1);
 }
 
 TEST_F(CustomerOffer, StartsNoCustomerBroughtChangeNothing) {
