@@ -1,4 +1,5 @@
 #include "server/Accounts.hpp"
+#include "server/AccountBalances.hpp"
 
 #include "server/NewAccount.hpp"
 #include "server/Nfc.hpp"
@@ -101,9 +102,7 @@ void Accounts::setSessionKey(int64_t idx, int32_t key) {
 }
 
 int64_t Accounts::money(int64_t idx) {
-    auto st = db_.prepare("SELECT money FROM accounts WHERE idx = ?1");
-    st.bind(1, idx);
-    return st.step() ? st.integer(0) : 0;
+    return AccountBalances::of(db_, idx).money;
 }
 
 }  // namespace server

@@ -15,6 +15,7 @@ Answer& Answer::set(std::string_view name, std::string_view value) {
 }
 
 Answer& Answer::set(std::string_view name, int64_t value) {
+    if (name == "success") code_ = value;
     return set(name, std::to_string(value));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // An answer as the client reads it: URL-encoded variables, every value text.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,12 @@ public:
 
     // The whole body, for example "success=1&randomKey=123".
     const std::string& body() const { return body_; }
+    // Its `success` code, when it has one.
+    std::optional<int64_t> code() const { return code_; }
 
 private:
     std::string body_;
+    std::optional<int64_t> code_;
 };
 
 }  // namespace server

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/RequestReplies.hpp"
+#include "server/Savepoint.hpp"
 #include "server/SessionKey.hpp"
 #include "server/Transaction.hpp"
 
@@ -13,10 +14,6 @@ namespace {
 
 Answer signedInElsewhere() {
     return Answer().set("randomKey", SessionKey::kSignedInElsewhere);
-}
-
-size_t noticeIndex(const Edition& edition) {
-    return edition.id() == Edition::Id::Japanese ? 1 : 0;
 }
 
 }  // namespace
@@ -69,7 +66,14 @@ Answer GameServer::withSession(const Operation& operation, const Form& form) {
         if (auto earlier = RequestReplies::earlier(db_, record->idx, kept, now())) return *earlier;
     }
     const auto handler = std::get<SessionOperation>(operation.handler);
-    Answer answer = (this->*handler)(Session{record->idx, edition, form, now()});
+    const Session session{record->idx, edition, form, now(), {}};
+    Answer answer = [&] {
+        Savepoint handlerWrites(db_);
+        Answer a = (this->*handler)(session);
+        if (a.code() && operation.refused.has(*a.code())) handlerWrites.rollBack();
+        return a;
+    }();
+    for (const auto& write : session.keptWrites) write();
     if (once) RequestReplies::keep(db_, record->idx, kept, answer, now());
     tx.commit();
     return answer;
@@ -82,25 +86,25 @@ void GameServer::setRandom(std::unique_ptr<platform::runtime::Random> random) {
 
 std::string GameServer::settingsFile(const Edition& edition) const {
     std::lock_guard lock(noticeMutex_);
-    const Notice& n = notices_[noticeIndex(edition)];
+    const Notice& n = notices_[editionIndex(edition)];
     return nlohmann::json{{"code", n.code}, {"msg", n.message}}.dump();
 }
 
 void GameServer::setSettingsNotice(const Edition& edition, int code, std::string message) {
     std::lock_guard lock(noticeMutex_);
-    Notice& n = notices_[noticeIndex(edition)];
+    Notice& n = notices_[editionIndex(edition)];
     n.code = code;
     n.message = std::move(message);
 }
 
 void GameServer::setCubeSale(const Edition& edition, bool onSale) {
     std::lock_guard lock(noticeMutex_);
-    notices_[noticeIndex(edition)].cubeSale = onSale;
+    notices_[editionIndex(edition)].cubeSale = onSale;
 }
 
 bool GameServer::isCubeSale(const Edition& edition) const {
     std::lock_guard lock(noticeMutex_);
-    return notices_[noticeIndex(edition)].cubeSale;
+    return notices_[editionIndex(edition)].cubeSale;
 }
 
 }  // namespace server

@@ -1,12 +1,13 @@
 #pragma once
 // The game server's rules, apart from HTTP: one request in, one answer out. Every operation
 // after sign-in checks the account, its password and its latest session key, and does its
-// work inside one transaction. A refused request moves no balance and grants nothing; what it
-// may leave behind is the server's own bookkeeping: a bank request the quests count whatever
-// its answer, the share prices walked up to the server's clock, and the account's seeds,
-// wallets and secrets made at their first ask.
+// work inside one transaction. A request its operation refuses (a code its row names as
+// refused) changes nothing: whatever its handler wrote is undone, but for what the request
+// keeps whatever its answer, which a handler names through Session::keep (the quests count a
+// bank request at the tap), and the answer kept for a retry under its request id.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -14,11 +15,13 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Random.hpp"
 #include "server/Accounts.hpp"
 #include "server/Answer.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/Database.hpp"
 #include "server/Edition.hpp"
 #include "server/Form.hpp"
@@ -38,12 +41,16 @@ public:
     // the rest with a session) and whether a request sent again under its `request_id` gets
     // its first answer back instead of being carried out again. Every operation that changes
     // state does, so a retry after a lost answer never charges or pays twice.
+    // The `success` codes it answers: those with which it carried the request out, and those
+    // with which it refused it.
     struct Operation {
         std::string_view name;
         std::variant<OpenOperation, SessionOperation> handler;
         bool replays;
+        AnswerCodes done;
+        AnswerCodes refused;
     };
-    // Every operation, once; the dispatch and the replay rule read it.
+    // Every operation, once; the dispatch, the replay rule and the undoing of a refusal read it.
     static std::span<const Operation> operations();
 
     // Opens (or creates) the database; throws DatabaseError when the file cannot be used.
@@ -76,8 +83,9 @@ public:
     // Puts a notice or a gift in a player's mailbox, made now unless it says when; the sender's
     // name follows its kind unless it has one. False for no such player or a mail not valid.
     bool sendMail(const Edition& edition, std::string_view gamerId, Mailbox::Mail mail);
-    // The same mail in the mailbox of every player of the edition; how many got it (none for a
-    // mail not valid).
+    // The same mail in the mailbox of every player of the edition, and of every player who signs
+    // up from now on while the server runs, made at his sign-up; how many got it now (none for
+    // a mail not valid).
     int sendMailToAll(const Edition& edition, Mailbox::Mail mail);
     // Runs the edition's trading event until `closingTime`, under the period text its players
     // see; it takes the place of any event before it.
@@ -89,8 +97,15 @@ private:
         Edition edition;
         const Form& form;
         int64_t now;
+        // Writes that the request keeps whatever its answer; they run after the handler.
+        void keep(std::function<void()> write) const { keptWrites.push_back(std::move(write)); }
+        mutable std::vector<std::function<void()>> keptWrites;
     };
     Answer withSession(const Operation& operation, const Form& form);
+    // The edition's place in the per-edition arrays below.
+    static size_t editionIndex(const Edition& edition) {
+        return edition.id() == Edition::Id::Japanese ? 1 : 0;
+    }
     int64_t now() const { return clock_.epochSeconds(); }
     bool isCubeSale(const Edition& edition) const;
 
@@ -215,6 +230,8 @@ private:
     std::mutex dbMutex_;
     Database db_;
     Accounts accounts_{db_};
+    // The mails to all of each edition, for the players still to come; under dbMutex_.
+    std::array<std::vector<Mailbox::Mail>, 2> mailsToAll_;
     // Read under dbMutex_, as every operation runs.
     std::unique_ptr<platform::runtime::Random> random_ =
         std::make_unique<platform::runtime::SeededRandom>();

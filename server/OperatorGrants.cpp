@@ -16,6 +16,7 @@ int GameServer::sendMailToAll(const Edition& edition, Mailbox::Mail mail) {
     int sent = 0;
     while (st.step()) sent += Mailbox(db_, st.integer(0)).send(mail);
     tx.commit();
+    mailsToAll_[editionIndex(edition)].push_back(mail);
     return sent;
 }
 

@@ -1,5 +1,7 @@
 #include "server/OperatorOptions.hpp"
 
+#include "server/GameServer.hpp"
+
 #include <charconv>
 #include <ctime>
 
@@ -105,6 +107,11 @@ std::optional<GiftMail> parseGiftMail(std::string_view text) {
     gift.mail.amount = *amount;
     gift.mail.title = parts[3];
     return gift;
+}
+
+int sendGiftMail(GameServer& game, const Edition& edition, const GiftMail& gift) {
+    if (gift.to == "all") return game.sendMailToAll(edition, gift.mail);
+    return game.sendMail(edition, gift.to, gift.mail) ? 1 : 0;
 }
 
 }  // namespace server

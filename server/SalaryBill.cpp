@@ -1,4 +1,5 @@
 #include "server/SalaryBill.hpp"
+#include "server/AccountBalances.hpp"
 
 #include <limits>
 
@@ -31,10 +32,8 @@ int64_t SalaryBill::settle(Database& db, const Edition& edition, int64_t account
     const int64_t bill = perDay > 0 && days > std::numeric_limits<int64_t>::max() / perDay
                              ? std::numeric_limits<int64_t>::max()
                              : perDay * days;
-    db.prepare("UPDATE accounts SET money = MAX(money - ?1, 0) WHERE idx = ?2")
-        .bind(1, bill)
-        .bind(2, account)
-        .run();
+    const int64_t money = AccountBalances::of(db, account).money;
+    AccountBalances::set(db, account, &Balances::money, money > bill ? money - bill : 0);
     // The next payday counts from the last day billed, so no part of a day is lost or billed
     // twice.
     db.prepare("INSERT OR REPLACE INTO salary_paydays (account, paid_at) VALUES (?1, ?2)")

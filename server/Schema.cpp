@@ -402,6 +402,14 @@ ALTER TABLE bank_products ADD COLUMN income_mark INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE accounts ADD COLUMN company_key TEXT;
 CREATE UNIQUE INDEX accounts_company_key ON accounts (edition, company_key);
 )sql",
+    // The customers' offers taken, by the second each customer arrived.
+    R"sql(
+CREATE TABLE customer_offers (
+    account INTEGER NOT NULL REFERENCES accounts(idx),
+    arrived_at INTEGER NOT NULL,
+    PRIMARY KEY (account, arrived_at)
+);
+)sql",
 };
 
 }  // namespace

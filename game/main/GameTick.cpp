@@ -7,6 +7,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/CustomerRules.hpp"
 #include "game/app/tables/DeskIncidents.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/app/tables/TradeTicketRules.hpp"
@@ -199,11 +200,11 @@ void Main::gameTimerHandler() {
         }
     }
 
-    // The customer.
+    // The customer, from the seed the server rolls too.
     if (customerId.empty()) {
         const int32_t dice =
-            TowerDice::roll(std::max(1, 50000 - 100 * CacheSaveData::vehicle_bonus_business));
-        if (const int32_t floor = TowerDice::customerFloor(dice); floor > 0)
+            CustomerRules::roll(visitorSeed, clock, CacheSaveData::vehicle_bonus_business);
+        if (const int32_t floor = CustomerRules::floorOf(dice); floor > 0)
             showCustomer(floor, dice);
     } else {
         const int64_t left = std::max<int64_t>(3600 - (clock - timeStampForCustomer), 0);

@@ -167,6 +167,7 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
     platform::core::Weak<Main> self(this);
     Root::netManager->projectStarTtime(
         *userData, order, sumOfWork, sumOfSynergy, row.requireMoney,
+        roomNum == kSlots ? timeStampForCustomer : 0,
         [self, floorNum, roomNum](const ServerAnswer& answer) {
             Main* m = self.get();
             if (!m) return Root::showBusyIndicator(false);

@@ -1,6 +1,6 @@
 #include "game/main/TowerDice.hpp"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 
 #include "game/Root.hpp"
@@ -9,14 +9,6 @@
 #include "platform/runtime/Random.hpp"
 
 namespace game {
-
-namespace {
-
-// Highest dice of each customer floor, floor 1 first.
-constexpr std::array<int32_t, 20> kCustomerDice = {20, 35, 45, 55, 65,  70,  75,  80,  85,  90,
-                                                   92, 94, 96, 98, 100, 101, 102, 103, 104, 110};
-
-}  // namespace
 
 int32_t TowerDice::roll(int32_t n) {
     if (n < 1) return 1;
@@ -45,13 +37,6 @@ std::string TowerDice::pickStaffId(int32_t grade) {
             if (id > first && id < limit) ++count;
         }
     return std::to_string(first + 1 + (roll(std::max(count, 1)) - 1));
-}
-
-int32_t TowerDice::customerFloor(int32_t dice) {
-    if (dice < 1) return 0;
-    for (size_t i = 0; i < kCustomerDice.size(); ++i)
-        if (dice <= kCustomerDice[i]) return static_cast<int32_t>(i) + 1;
-    return 0;
 }
 
 }  // namespace game

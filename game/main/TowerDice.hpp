@@ -1,6 +1,6 @@
 #pragma once
 // The tower's dice: rolls through the app's shared Random, and the tables that turn a roll
-// into an applicant's grade, a staff id of that grade or the customer's floor.
+// into an applicant's grade or a staff id of that grade.
 #include <cstdint>
 #include <string>
 
@@ -16,8 +16,6 @@ public:
     static int32_t specialApplicantGrade(int32_t dice);
     // A staff id of that grade from the staff table, the CEO's own ids left out; one roll.
     static std::string pickStaffId(int32_t grade);
-    // The floor a customer asks for by its dice, 1 to 20; 0 when nobody comes.
-    static int32_t customerFloor(int32_t dice);
 };
 
 }  // namespace game

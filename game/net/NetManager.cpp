@@ -262,13 +262,14 @@ void NetManager::loadGamerInfo(const UserData& userData, OnComplete onComplete, 
 
 void NetManager::projectStarTtime(const UserData& userData, int32_t projectOrder, int32_t sumOfWork,
                                   int32_t sumOfSynergy, int32_t requireMoney,
-                                  OnComplete onComplete) {
+                                  int64_t customerArrivedAt, OnComplete onComplete) {
     loadRequest(PROJ_START_TIME,
                 credentialForm(userData)
                     .setInt("project_order", projectOrder)
                     .setInt("sum_of_work", sumOfWork)
                     .setInt("sum_of_synergy", sumOfSynergy)
-                    .setInt("require_money", requireMoney),
+                    .setInt("require_money", requireMoney)
+                    .setText("customer_arrived_at", std::to_string(customerArrivedAt)),
                 std::move(onComplete));
 }
 

@@ -164,8 +164,10 @@ public:
 
     void loadGamerInfo(const UserData& userData, OnComplete onComplete, OnFail onFail = {});
 
+    // `customerArrivedAt` names the customer's offer a slot-3 project takes up; 0 for the others.
     void projectStarTtime(const UserData& userData, int32_t projectOrder, int32_t sumOfWork,
-                          int32_t sumOfSynergy, int32_t requireMoney, OnComplete onComplete);
+                          int32_t sumOfSynergy, int32_t requireMoney, int64_t customerArrivedAt,
+                          OnComplete onComplete);
     void workTogether(const UserData& userData, int32_t workType, std::string officeFloors,
                       std::string sumsOfWork, std::string sumsOfSynergy, double totalReqMoney,
                       OnComplete onComplete);

@@ -54,6 +54,8 @@ struct Options {
     bool ownServer = true;
     // A trading event for the game's own server to run.
     std::optional<server::TradingEventTimes> tradingEvent;
+    // Gift mails for it to send at start.
+    std::vector<server::GiftMail> gifts;
     std::optional<uint64_t> seed;
     platform::runtime::AppConfig config;
 };
@@ -74,6 +76,10 @@ void usage() {
         "  --trading-event START,END\n"
         "                          the game's own server runs the trading event until END (START\n"
         "                          must have come): seconds since 1970, now, or now+N[s|m|h|d]\n"
+        "  --gift-mail TO,GOODS,AMOUNT,TITLE\n"
+        "                          the game's own server sends a gift mail to player TO, or to\n"
+        "                          all players and those who sign up later; GOODS is money, cube,\n"
+        "                          fame, ticket or chip (repeatable)\n"
         "  --seed N                headless: the seed of every roll of the game and of its\n"
         "                          local server (default 1), so a run can be played again\n"
         "  --help\n"
@@ -126,6 +132,13 @@ std::optional<std::string> parse(int argc, char** argv, Options& options) {
             // The game's own server lives as long as the game: the event opens as it starts.
             if (!options.tradingEvent || options.tradingEvent->start > now)
                 return "--trading-event takes START,END, START not after now, END after START";
+        } else if (arg == "--gift-mail") {
+            auto v = value();
+            const auto gift = v ? server::parseGiftMail(*v) : std::nullopt;
+            if (!gift)
+                return "--gift-mail takes TO,GOODS,AMOUNT,TITLE with GOODS money, cube, "
+                       "fame, ticket or chip and AMOUNT from 1";
+            options.gifts.push_back(*gift);
         } else if (arg.starts_with("--server")) {
             options.ownServer = false;
         }
@@ -162,10 +175,13 @@ std::unique_ptr<server::LocalServer> startLocalServer(const Options& options,
     serverOptions.databasePath = (platform::runtime::DataFolder::get() / kServerDatabase).string();
     serverOptions.clock = clock;
     auto localServer = std::make_unique<server::LocalServer>(serverOptions);
-    if (const auto& event = options.tradingEvent)
-        for (const char* location : {"ko", "ja"})
-            localServer->game().openTradingEvent(server::Edition::fromLocation(location),
-                                                 event->period(), event->end);
+    for (const char* location : {"ko", "ja"}) {
+        const server::Edition edition = server::Edition::fromLocation(location);
+        if (const auto& event = options.tradingEvent)
+            localServer->game().openTradingEvent(edition, event->period(), event->end);
+        for (const server::GiftMail& gift : options.gifts)
+            server::sendGiftMail(localServer->game(), edition, gift);
+    }
     game::AppSettings::useLocalServer("http://127.0.0.1:" + std::to_string(localServer->port()));
     return localServer;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/app/tables/BankRules.hpp"
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
@@ -57,22 +58,14 @@ BankRules::Product productAt(const Edition& edition, int64_t product, int64_t le
                                   level, 1, BankRules::levelCap(static_cast<int32_t>(product)))));
 }
 
-int64_t balance(Database& db, int64_t account, const char* sql) {
-    auto st = db.prepare(sql);
-    st.bind(1, account);
-    return st.step() ? st.integer(0) : 0;
-}
-
-void setBalance(Database& db, int64_t account, const char* sql, int64_t value) {
-    db.prepare(sql).bind(1, value).bind(2, account).run();
-}
-
 int64_t moneyOf(Database& db, int64_t account) {
-    return balance(db, account, "SELECT money FROM accounts WHERE idx = ?1");
+    return AccountBalances::of(db, account).money;
 }
 
 void setMoney(Database& db, int64_t account, int64_t money) {
-    setBalance(db, account, "UPDATE accounts SET money = ?1 WHERE idx = ?2", money);
+    Balances balances = AccountBalances::of(db, account);
+    balances.money = money;
+    AccountBalances::store(db, account, balances);
 }
 
 // Where the company's income stands now, kept with the product: from a loan's start, then from
@@ -114,7 +107,9 @@ Answer GameServer::bankProductStartTime(const Session& session) {
     answer.set("currentTime", session.now).set("bankProductKind", product);
     if (!isProduct(product)) return answer.set("success", kRefused);
     // The quest counts the player's request, whatever comes of it.
-    QuestProgress(db_, session.edition, session.account).countBankRequest(product);
+    session.keep([this, &session, product] {
+        QuestProgress(db_, session.edition, session.account).countBankRequest(product);
+    });
     Holding h = holdingOf(db_, session.account, product);
     const BankRules::Product row = productAt(session.edition, product, h.level);
     if (h.start != -1 || !row.exists ||
@@ -201,10 +196,12 @@ Answer GameServer::finishBankProductNow(const Session& session, int64_t product)
     const auto price =
         BankRules::finishNowCubes(BankRules::remainingTime(row.requiredTime, h.start, session.now));
     if (!price || *offered < *price) return Answer().set("success", kRefused);
-    const int64_t cube = balance(db_, session.account, "SELECT cube FROM accounts WHERE idx = ?1");
+    Balances balances = AccountBalances::of(db_, session.account);
+    const int64_t cube = balances.cube;
     if (cube < *price) return Answer().set("success", kShort);
 
-    setBalance(db_, session.account, "UPDATE accounts SET cube = ?1 WHERE idx = ?2", cube - *price);
+    balances.cube = cube - *price;
+    AccountBalances::store(db_, session.account, balances);
     h.start = session.now - row.requiredTime;
     store(db_, session.account, product, h);
     return Answer().set("success", kDone).set("gamerCube", cube - *price);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/app/tables/ProjectRules.hpp"
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/CubePrice.hpp"
 #include "server/EditionTables.hpp"
@@ -18,22 +19,6 @@ namespace {
 using game::ProjectRules;
 
 constexpr int kTopLevel = 2;
-struct Balances {
-    int64_t money = 0;
-    int64_t cube = 0;
-};
-
-Balances balances(Database& db, int64_t account) {
-    auto st = db.prepare("SELECT money, cube FROM accounts WHERE idx = ?1");
-    st.bind(1, account);
-    if (!st.step()) return {};
-    return {st.integer(0), st.integer(1)};
-}
-
-void setBalance(Database& db, int64_t account, const char* sql, int64_t value) {
-    db.prepare(sql).bind(1, value).bind(2, account).run();
-}
-
 // Floor 1 stands from the start; the others open one after another.
 int64_t openFloors(Database& db, int64_t account) {
     auto st = db.prepare("SELECT MAX(floor) FROM floors WHERE account = ?1 AND is_open = 1");
@@ -115,11 +100,11 @@ Answer GameServer::nextOffice(const Session& session) {
         EditionTables::of(session.edition).openOfficeXML().row(static_cast<int>(*floor - 1));
     if (!row.exists() || *price != row.int64Value("requireMoney"))
         return Answer().set("success", kRefused);
-    const Balances wallet = balances(db_, session.account);
+    Balances wallet = AccountBalances::of(db_, session.account);
     if (wallet.money < *price) return Answer().set("success", kShort);
 
-    setBalance(db_, session.account, "UPDATE accounts SET money = ?1 WHERE idx = ?2",
-               wallet.money - *price);
+    wallet.money -= *price;
+    AccountBalances::store(db_, session.account, wallet);
     db_.prepare(
            "INSERT OR REPLACE INTO floors (account, floor, is_open, build_start) "
            "VALUES (?1, ?2, 0, ?3)")
@@ -130,7 +115,7 @@ Answer GameServer::nextOffice(const Session& session) {
     return Answer()
         .set("success", kDone)
         .set("serverTimeStamp", session.now)
-        .set("gamerMoney", wallet.money - *price);
+        .set("gamerMoney", wallet.money);
 }
 
 // Cubes for the time the construction has left; the construction is then due at once.
@@ -141,17 +126,17 @@ Answer GameServer::useCubeForBuild(const Session& session) {
     const int64_t total = constructionTime(session.edition, construction->floor);
     if (!CubePrice::holds(*cubes, total - (session.now - construction->start)))
         return Answer().set("success", kRefused);
-    const Balances wallet = balances(db_, session.account);
+    Balances wallet = AccountBalances::of(db_, session.account);
     if (wallet.cube < *cubes) return Answer().set("success", kShort);
 
-    setBalance(db_, session.account, "UPDATE accounts SET cube = ?1 WHERE idx = ?2",
-               wallet.cube - *cubes);
+    wallet.cube -= *cubes;
+    AccountBalances::store(db_, session.account, wallet);
     db_.prepare("UPDATE floors SET build_start = ?1 WHERE account = ?2 AND floor = ?3")
         .bind(1, session.now - total)
         .bind(2, session.account)
         .bind(3, construction->floor)
         .run();
-    return Answer().set("success", kDone).set("gamerCube", wallet.cube - *cubes);
+    return Answer().set("success", kDone).set("gamerCube", wallet.cube);
 }
 
 // Opens a floor whose construction time has passed. A floor already open is reported open
@@ -188,11 +173,11 @@ Answer GameServer::upgradeOfficeStart(const Session& session) {
     const game::TableRow row = upgradeRow(session.edition, *floor, upgrade.level);
     if (!row.exists() || *price != row.int64Value("requireMoney"))
         return Answer().set("success", kRefused);
-    const Balances wallet = balances(db_, session.account);
+    Balances wallet = AccountBalances::of(db_, session.account);
     if (wallet.money < *price) return Answer().set("success", kShort);
 
-    setBalance(db_, session.account, "UPDATE accounts SET money = ?1 WHERE idx = ?2",
-               wallet.money - *price);
+    wallet.money -= *price;
+    AccountBalances::store(db_, session.account, wallet);
     db_.prepare(
            "INSERT OR REPLACE INTO floor_upgrades (account, floor, level, start_time, complete) "
            "VALUES (?1, ?2, ?3, ?4, 0)")
@@ -204,7 +189,7 @@ Answer GameServer::upgradeOfficeStart(const Session& session) {
     return Answer()
         .set("success", kDone)
         .set("serverTimeStamp", session.now)
-        .set("gamerMoney", wallet.money - *price);
+        .set("gamerMoney", wallet.money);
 }
 
 // The request names no floor, so the payment is kept until the completion that follows
@@ -223,16 +208,16 @@ Answer GameServer::useCubeForUpgrade(const Session& session) {
             *cubes, upgradeRemaining(session.edition, session.now, st.integer(0), upgrade));
     }
     if (!priced) return Answer().set("success", kRefused);
-    const Balances wallet = balances(db_, session.account);
+    Balances wallet = AccountBalances::of(db_, session.account);
     if (wallet.cube < *cubes) return Answer().set("success", kShort);
 
-    setBalance(db_, session.account, "UPDATE accounts SET cube = ?1 WHERE idx = ?2",
-               wallet.cube - *cubes);
+    wallet.cube -= *cubes;
+    AccountBalances::store(db_, session.account, wallet);
     db_.prepare("INSERT INTO upgrade_speedups (account, cubes) VALUES (?1, ?2)")
         .bind(1, session.account)
         .bind(2, *cubes)
         .run();
-    return Answer().set("success", kDone).set("gamerCube", wallet.cube - *cubes);
+    return Answer().set("success", kDone).set("gamerCube", wallet.cube);
 }
 
 // Raises the level of a floor whose upgrade time has passed, or whose time left a paid

@@ -8,6 +8,7 @@
 
 #include "game/app/tables/CampusRules.hpp"
 #include "game/app/tables/PlayerLevels.hpp"
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/CubePrice.hpp"
 #include "server/EditionTables.hpp"
@@ -18,13 +19,11 @@ namespace server {
 
 namespace {
 
+using namespace campus_codes;
+
 using game::CampusBuilding;
 using game::CampusRules;
 
-constexpr int kNoCampus = 2;
-// A money price the building had at another moment, no longer the one in effect: nothing is
-// charged and the game shows the catalogue again with the price of the answer's time.
-constexpr int kPriceMoved = CampusRules::PRICE_MOVED;
 // A money price is the one in effect at some moment this recent: the catalogue fixes the
 // price when it opens and the player may take a while to place the building.
 constexpr int64_t kPriceStampWindow = 600;
@@ -37,13 +36,6 @@ struct Plot {
     int64_t grade = 0;
     int64_t rewardStartTime = -1;
     bool paidFinish = false;
-};
-
-struct Balances {
-    int64_t money = 0;
-    int64_t cube = 0;
-    int64_t fame = 0;
-    int64_t exp = 0;
 };
 
 std::optional<Plot> plotOf(Database& db, int64_t account, int64_t areaId) {
@@ -77,23 +69,6 @@ std::optional<Plot> standing(Database& db, int64_t account, int64_t areaId) {
     if (const auto house = CampusRules::oldHouseOf(static_cast<int32_t>(areaId)))
         return Plot{areaId, *house, 0, CampusRules::COMPLETED_CONSTRUCT, 0, -1, false};
     return std::nullopt;
-}
-
-Balances balancesOf(Database& db, int64_t account) {
-    auto st = db.prepare("SELECT money, cube, fame, exp FROM accounts WHERE idx = ?1");
-    st.bind(1, account);
-    if (!st.step()) return {};
-    return {st.integer(0), st.integer(1), st.integer(2), st.integer(3)};
-}
-
-void setBalances(Database& db, int64_t account, const Balances& b) {
-    db.prepare("UPDATE accounts SET money = ?1, cube = ?2, fame = ?3, exp = ?4 WHERE idx = ?5")
-        .bind(1, b.money)
-        .bind(2, b.cube)
-        .bind(3, b.fame)
-        .bind(4, b.exp)
-        .bind(5, account)
-        .run();
 }
 
 std::optional<CampusBuilding> buildingOf(const Edition& edition, int64_t btype) {
@@ -221,7 +196,7 @@ Answer GameServer::constructStart(const Session& session) {
     if (claim->money < 0 || claim->cube < 0 || claim->fame < 0)
         return Answer().set("success", kRefused);
     const std::optional<Plot> current = standing(db_, session.account, *areaId);
-    const Balances before = balancesOf(db_, session.account);
+    const Balances before = AccountBalances::of(db_, session.account);
 
     if (*status == CampusRules::DEMOLISHED) {
         if (*btype != -1 || *grade != 0 || !current || current->status <= 0)
@@ -239,7 +214,7 @@ Answer GameServer::constructStart(const Session& session) {
         cleared.paidFinish = false;
         store(db_, session.account, cleared);
         const Balances after = paid(before, *claim);
-        setBalances(db_, session.account, after);
+        AccountBalances::store(db_, session.account, after);
         return startAnswer(session.now, current->btype, after);
     }
 
@@ -262,7 +237,8 @@ Answer GameServer::constructStart(const Session& session) {
         next.rewardStartTime = current->rewardStartTime;
     } else {
         const bool cleared = !current || current->status <= CampusRules::EMPTY_AREA;
-        const int32_t level = game::PlayerLevels::levelOf(balancesOf(db_, session.account).exp);
+        const int32_t level =
+            game::PlayerLevels::levelOf(AccountBalances::of(db_, session.account).exp);
         const bool oneOfAType =
             kind == CampusRules::ETC || !typeStandsElsewhere(db_, session.account, *btype, *areaId);
         if (!cleared || *grade != 0 || building->requireLevel > level || !oneOfAType)
@@ -275,7 +251,7 @@ Answer GameServer::constructStart(const Session& session) {
     if (!canPay(before, *claim)) return Answer().set("success", kShort);
     store(db_, session.account, next);
     const Balances after = paid(before, *claim);
-    setBalances(db_, session.account, after);
+    AccountBalances::store(db_, session.account, after);
     return startAnswer(session.now, *btype, after);
 }
 
@@ -327,10 +303,10 @@ Answer GameServer::useCubeConstruct(const Session& session) {
         session.now);
     if (remaining <= 0 || !CubePrice::holds(*cubes, remaining))
         return Answer().set("success", kRefused);
-    Balances b = balancesOf(db_, session.account);
+    Balances b = AccountBalances::of(db_, session.account);
     if (b.cube < *cubes) return Answer().set("success", kShort);
     b.cube -= *cubes;
-    setBalances(db_, session.account, b);
+    AccountBalances::store(db_, session.account, b);
     p->paidFinish = true;
     store(db_, session.account, *p);
     return Answer().set("success", kDone).set("gamerCube", b.cube);
@@ -373,7 +349,7 @@ Answer GameServer::getConstructReward(const Session& session) {
                                                      CampusRules::rollOf(random_->next()));
     if (span.low == span.high && claimed != amount) return Answer().set("success", kRefused);
 
-    Balances b = balancesOf(db_, session.account);
+    Balances b = AccountBalances::of(db_, session.account);
     switch (span.kind) {
         case CampusRules::RewardKind::Money:
             b.money += amount;
@@ -385,7 +361,7 @@ Answer GameServer::getConstructReward(const Session& session) {
             b.exp += amount;
             break;
     }
-    setBalances(db_, session.account, b);
+    AccountBalances::store(db_, session.account, b);
     p->rewardStartTime = session.now;
     store(db_, session.account, *p);
     return Answer()

@@ -32,7 +32,7 @@ Answer GameServer::changeVovor(const Session& session) {
         .run();
     StaffBook::collect(db_, session.account, id);
     Answer answer;
-    answer.set("success", 1);
+    answer.set("success", kDone);
     StaffBook::addTo(answer, db_, session.account);
     return answer;
 }

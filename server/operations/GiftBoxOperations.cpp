@@ -5,6 +5,7 @@
 
 #include "game/app/tables/PlayerLevels.hpp"
 #include "game/app/tables/VideoRewards.hpp"
+#include "server/AccountBalances.hpp"
 #include "server/AnalyticsIds.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
@@ -81,9 +82,7 @@ Answer GameServer::getRewardByGiftBox(const Session& session) {
     } else if (placement == "gift") {
         const auto box = unpaidGiftBox(cycle, session.now);
         if (!box) return refused();
-        auto exp = db_.prepare("SELECT exp FROM accounts WHERE idx = ?1");
-        exp.bind(1, session.account);
-        const int32_t level = exp.step() ? PlayerLevels::levelOf(exp.integer(0)) : 1;
+        const int32_t level = PlayerLevels::levelOf(AccountBalances::of(db_, session.account).exp);
         const double kindDraw = random_->next();
         reward = VideoRewards::gift(kindDraw, random_->next(), level);
         cycle.giftPaidFor = *box;
@@ -107,7 +106,7 @@ Answer GameServer::getRewardByGiftBox(const Session& session) {
         cycle.write(db_, session.account);
         VideoViews::markPaid(db_, *view);
         Answer answer;
-        answer.set("success", 1)
+        answer.set("success", kDone)
             .set("rewardType", reward.type)
             .set("rewardAmount", reward.amount)
             .set(kind.field, paid);
@@ -121,9 +120,10 @@ Answer GameServer::getRewardByGiftBox(const Session& session) {
 Answer GameServer::companyNameCheck(const Session& session) {
     // Judged in the form names are stored in, as the rename itself is.
     const auto name = SignUpRules::normalName(session.form.text("company_name"));
-    if (!name) return Answer().set("success", 2);
-    if (accounts_.companyNameTaken(session.edition, *name)) return Answer().set("success", 5);
-    return Answer().set("success", 1);
+    if (!name) return Answer().set("success", rename_codes::kNoUsableName);
+    if (accounts_.companyNameTaken(session.edition, *name))
+        return Answer().set("success", rename_codes::kNameTaken);
+    return Answer().set("success", kDone);
 }
 
 }  // namespace server

@@ -3,6 +3,7 @@
 // the lobby's level can bring and the price against its own staff table.
 #include "game/app/tables/LobbyApplicants.hpp"
 #include "game/app/tables/StaffRules.hpp"
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
@@ -14,10 +15,8 @@ namespace server {
 
 namespace {
 
-constexpr int kHired = 1;
-constexpr int kStaffListFull = 0;
-// An id the staff table has no applicant for, or a price that is not the grade's.
-constexpr int kRefusedClaim = 3;
+using namespace hire_codes;
+
 constexpr int64_t kSpecialApplicantCubes = 3;
 
 int32_t lobbyLevel(Database& db, int64_t account) {
@@ -54,14 +53,11 @@ Answer GameServer::hireApplicant(const Session& session) {
     if (money < *cost) return Answer().set("success", kShort);
 
     slots.hire(*slot, *staffId);
-    db_.prepare("UPDATE accounts SET money = ?1 WHERE idx = ?2")
-        .bind(1, money - *cost)
-        .bind(2, session.account)
-        .run();
+    AccountBalances::set(db_, session.account, &Balances::money, money - *cost);
     StaffBook::collect(db_, session.account, *staffId);
     QuestProgress(db_, session.edition, session.account).countHire(*staffId, "applicant");
     Answer answer;
-    answer.set("success", kHired)
+    answer.set("success", kDone)
         .set("gamerMoney", money - *cost)
         .set("hireApplicantOrder", *slot)
         .set("hireStaffId", *staffId);
@@ -73,15 +69,10 @@ Answer GameServer::hireApplicant(const Session& session) {
 Answer GameServer::useCubeForSpecialApplicant(const Session& session) {
     if (session.form.integer("cube_num") != kSpecialApplicantCubes)
         return Answer().set("success", kRefusedClaim);
-    auto balance = db_.prepare("SELECT cube FROM accounts WHERE idx = ?1");
-    balance.bind(1, session.account);
-    const int64_t cube = balance.step() ? balance.integer(0) : 0;
+    const int64_t cube = AccountBalances::of(db_, session.account).cube;
     if (cube < kSpecialApplicantCubes) return Answer().set("success", kShort);
-    db_.prepare("UPDATE accounts SET cube = ?1 WHERE idx = ?2")
-        .bind(1, cube - kSpecialApplicantCubes)
-        .bind(2, session.account)
-        .run();
-    return Answer().set("success", kHired).set("gamerCube", cube - kSpecialApplicantCubes);
+    AccountBalances::set(db_, session.account, &Balances::cube, cube - kSpecialApplicantCubes);
+    return Answer().set("success", kDone).set("gamerCube", cube - kSpecialApplicantCubes);
 }
 
 }  // namespace server

@@ -1,5 +1,6 @@
 // The reward of a rise in the player's level.
 #include "game/app/tables/PlayerLevels.hpp"
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 
@@ -26,21 +27,21 @@ Answer GameServer::levelUpReward(const Session& session) {
     const int32_t level = money ? levelPaying(*money) : 0;
     if (level == 0 || cube != PlayerLevels::REWARD_CUBE) return Answer().set("success", kRefused);
 
-    auto balances = db_.prepare("SELECT exp, money, cube FROM accounts WHERE idx = ?1");
-    balances.bind(1, session.account);
-    if (!balances.step() || PlayerLevels::levelOf(balances.integer(0)) < level)
-        return Answer().set("success", kRefused);
-    const int64_t newMoney = balances.integer(1) + *money;
-    const int64_t newCube = balances.integer(2) + *cube;
+    Balances balances = AccountBalances::of(db_, session.account);
+    if (PlayerLevels::levelOf(balances.exp) < level) return Answer().set("success", kRefused);
+    balances.money += *money;
+    balances.cube += *cube;
 
     auto paid = db_.prepare("INSERT OR IGNORE INTO level_rewards (account, level) VALUES (?1, ?2)");
     paid.bind(1, session.account).bind(2, level).run();
     auto once = db_.prepare("SELECT changes()");
     if (!once.step() || once.integer(0) == 0) return Answer().set("success", kRefused);
 
-    auto pay = db_.prepare("UPDATE accounts SET money = ?1, cube = ?2 WHERE idx = ?3");
-    pay.bind(1, newMoney).bind(2, newCube).bind(3, session.account).run();
-    return Answer().set("success", 1).set("gamerMoney", newMoney).set("gamerCube", newCube);
+    AccountBalances::store(db_, session.account, balances);
+    return Answer()
+        .set("success", kDone)
+        .set("gamerMoney", balances.money)
+        .set("gamerCube", balances.cube);
 }
 
 }  // namespace server

@@ -1,6 +1,7 @@
 // The mailbox, its gifts and the salary bill that comes before every look at it.
 #include <array>
 
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/ListField.hpp"
@@ -12,28 +13,19 @@ namespace server {
 
 namespace {
 
-struct Balances {
-    int64_t money = 0, cube = 0, fame = 0, ticket = 0;
-};
-
-Balances balancesOf(Database& db, int64_t account) {
-    auto st = db.prepare("SELECT money, cube, fame, ticket FROM accounts WHERE idx = ?1");
-    st.bind(1, account);
-    if (!st.step()) return {};
-    return {st.integer(0), st.integer(1), st.integer(2), st.integer(3)};
-}
-
-// The goods a gift adds to; the column names are ours, never the request's.
+// The goods a gift adds to.
 void credit(Database& db, int64_t account, const Mailbox::Mail& gift) {
-    static constexpr std::array<std::pair<std::string_view, const char*>, 4> kColumns = {{
-        {"money", "UPDATE accounts SET money = money + ?1 WHERE idx = ?2"},
-        {"cube", "UPDATE accounts SET cube = cube + ?1 WHERE idx = ?2"},
-        {"fame", "UPDATE accounts SET fame = fame + ?1 WHERE idx = ?2"},
-        {"ticket", "UPDATE accounts SET ticket = ticket + ?1 WHERE idx = ?2"},
+    static constexpr std::array<std::pair<std::string_view, int64_t Balances::*>, 4> kGoods = {{
+        {"money", &Balances::money},
+        {"cube", &Balances::cube},
+        {"fame", &Balances::fame},
+        {"ticket", &Balances::ticket},
     }};
-    for (const auto& [type, sql] : kColumns) {
+    for (const auto& [type, goods] : kGoods) {
         if (gift.type == type) {
-            db.prepare(sql).bind(1, gift.amount).bind(2, account).run();
+            Balances balances = AccountBalances::of(db, account);
+            balances.*goods += gift.amount;
+            AccountBalances::store(db, account, balances);
             return;
         }
     }
@@ -54,7 +46,7 @@ void credit(Database& db, int64_t account, const Mailbox::Mail& gift) {
 Answer GameServer::messageMaker(const Session& session) {
     if (!session.form.integer("sum_of_salary")) return Answer().set("success", kRefused);
     SalaryBill::settle(db_, session.edition, session.account, session.now);
-    return Answer().set("success", 1).set("gamerMoney", accounts_.money(session.account));
+    return Answer().set("success", kDone).set("gamerMoney", accounts_.money(session.account));
 }
 
 // The mails of the last week, newest first, as seven parallel lists.
@@ -71,7 +63,7 @@ Answer GameServer::loadMessage(const Session& session) {
         amounts.push_back(mail.amount);
     }
     return Answer()
-        .set("success", 1)
+        .set("success", kDone)
         .set("serverTimeStamp", session.now)
         .set("messageIndexList", ListField::join(ids, '/'))
         .set("senderList", ListField::joinTexts(senders, '/'))
@@ -90,9 +82,9 @@ Answer GameServer::takeGiftFromMessage(const Session& session) {
     const auto mail = Mailbox(db_, session.account).take(*id, session.now);
     if (!mail) return Answer().set("success", kRefused);
     credit(db_, session.account, *mail);
-    const Balances now = balancesOf(db_, session.account);
+    const Balances now = AccountBalances::of(db_, session.account);
     return Answer()
-        .set("success", 1)
+        .set("success", kDone)
         .set("gamerMoney", now.money)
         .set("gamerCube", now.cube)
         .set("gamerFame", now.fame)

@@ -1,6 +1,8 @@
 // The offer wall's rewards: the provider reports each reward its wall gave, and the game's
 // claim is paid only as the provider reported it, once per reward key.
+#include "server/AccountBalances.hpp"
 #include "server/AnalyticsIds.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/Transaction.hpp"
 
@@ -8,9 +10,7 @@ namespace server {
 
 namespace {
 
-constexpr int kNotCredited = 2;
-// The key paid before: the client may tell the player the offer was taken already.
-constexpr int kPaidBefore = 3;
+using namespace offer_wall_codes;
 
 }  // namespace
 
@@ -49,14 +49,10 @@ Answer GameServer::checkRtidAndGiveCube(const Session& session) {
     db_.prepare("UPDATE offer_wall_rewards SET credited = 1 WHERE reward_key = ?1")
         .bind(1, key)
         .run();
-    db_.prepare("UPDATE accounts SET cube = cube + ?1 WHERE idx = ?2")
-        .bind(1, *claimed)
-        .bind(2, session.account)
-        .run();
-    auto cube = db_.prepare("SELECT cube FROM accounts WHERE idx = ?1");
-    cube.bind(1, session.account);
-    cube.step();
-    return Answer().set("success", 1).set("gamerCube", cube.integer(0));
+    Balances balances = AccountBalances::of(db_, session.account);
+    balances.cube += *claimed;
+    AccountBalances::store(db_, session.account, balances);
+    return Answer().set("success", kDone).set("gamerCube", balances.cube);
 }
 
 }  // namespace server

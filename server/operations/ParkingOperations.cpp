@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/app/tables/DriveDice.hpp"
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
@@ -38,10 +39,7 @@ Answer GameServer::carGasPriceCheck(const Session& session) {
     const int64_t money = accounts_.money(session.account);
     if (money < gasPrice) return Answer().set("success", kShort);
     const int64_t newMoney = money - gasPrice;
-    db_.prepare("UPDATE accounts SET money = ?1 WHERE idx = ?2")
-        .bind(1, newMoney)
-        .bind(2, session.account)
-        .run();
+    AccountBalances::set(db_, session.account, &Balances::money, newMoney);
     const int32_t roll = DriveDice::rollOf(random_->next());
     db_.prepare("DELETE FROM drive_checks WHERE account = ?1 AND checked_at < ?2")
         .bind(1, session.account)
@@ -53,7 +51,7 @@ Answer GameServer::carGasPriceCheck(const Session& session) {
                                      static_cast<double>(gasPrice)))
         .bind(3, session.now)
         .run();
-    return Answer().set("success", 1).set("gamerMoney", newMoney).set("drive_roll", roll);
+    return Answer().set("success", kDone).set("gamerMoney", newMoney).set("drive_roll", roll);
 }
 
 // Pays one drive's money: the claim must be the money of a paid drive's roll, and the oldest
@@ -68,11 +66,8 @@ Answer GameServer::carReward(const Session& session) {
     if (!check.step()) return Answer().set("success", kRefused);
     db_.prepare("DELETE FROM drive_checks WHERE idx = ?1").bind(1, check.integer(0)).run();
     const int64_t newMoney = accounts_.money(session.account) + *reward;
-    db_.prepare("UPDATE accounts SET money = ?1 WHERE idx = ?2")
-        .bind(1, newMoney)
-        .bind(2, session.account)
-        .run();
-    return Answer().set("success", 1).set("gamerMoney", newMoney);
+    AccountBalances::set(db_, session.account, &Balances::money, newMoney);
+    return Answer().set("success", kDone).set("gamerMoney", newMoney);
 }
 
 }  // namespace server

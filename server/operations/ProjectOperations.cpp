@@ -11,14 +11,17 @@
 #include <vector>
 
 #include "game/app/tables/BeginnersWingsRules.hpp"
+#include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/app/tables/ProjectTeam.hpp"
 #include "game/app/tables/StaffPersonality.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/app/tables/VehicleRules.hpp"
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/BeginnersWindow.hpp"
+#include "server/CustomerOffers.hpp"
 #include "server/EditionTables.hpp"
 #include "server/FloorProjects.hpp"
 #include "server/GameServer.hpp"
@@ -96,30 +99,6 @@ game::ProjectTeam floorTeam(Database& db, int64_t account, const game::IXmlData&
                  game::StaffPersonality::codeOf(row.value("personality")));
     }
     return team;
-}
-
-struct Balances {
-    int64_t money = 0, cube = 0, fame = 0, exp = 0, ticket = 0;
-};
-
-Balances balancesOf(Database& db, int64_t account) {
-    auto st = db.prepare("SELECT money, cube, fame, exp, ticket FROM accounts WHERE idx = ?1");
-    st.bind(1, account);
-    if (!st.step()) return {};
-    return {st.integer(0), st.integer(1), st.integer(2), st.integer(3), st.integer(4)};
-}
-
-void storeBalances(Database& db, int64_t account, const Balances& b) {
-    db.prepare(
-          "UPDATE accounts SET money = ?1, cube = ?2, fame = ?3, exp = ?4, ticket = ?5 "
-          "WHERE idx = ?6")
-        .bind(1, b.money)
-        .bind(2, b.cube)
-        .bind(3, b.fame)
-        .bind(4, b.exp)
-        .bind(5, b.ticket)
-        .bind(6, account)
-        .run();
 }
 
 struct Running {
@@ -227,9 +206,21 @@ std::vector<std::optional<int64_t>> numbers(std::string_view text) {
     return items;
 }
 
+// The floor's first four members hold the staff ranks its customer's project asks.
+bool meetsCustomersRanks(const std::vector<Seated>& staff, int64_t floor) {
+    std::vector<int32_t> ranks;
+    for (const Seated& m : staff) {
+        if (ranks.size() == ProjectRules::DESKS_PER_FLOOR) break;
+        ranks.push_back(static_cast<int32_t>(m.rank));
+    }
+    return game::GameSetting::eventProjectConditionMet(static_cast<int32_t>(floor), ranks);
+}
+
 }  // namespace
 
-// Starts one project at its table price with the work and synergy of the floor's team.
+// Starts one project at its table price with the work and synergy of the floor's team. Slot 3
+// is the customer's: it starts only on the offer of a customer the server's roll brought, for
+// his floor, with the staff ranks that floor's customer asks.
 Answer GameServer::projectStartTime(const Session& session) {
     const auto& form = session.form;
     const auto order = form.integer("project_order");
@@ -244,14 +235,23 @@ Answer GameServer::projectStartTime(const Session& session) {
         startTerms(db_, session.account, session.edition, k, form.integer("sum_of_work"),
                    form.integer("sum_of_synergy"), session.now);
     if (!terms) return refused();
-    Balances balances = balancesOf(db_, session.account);
+    const int64_t floor = k / kSlotsPerFloor + 1;
+    const bool forCustomer = k % kSlotsPerFloor == kSlotsPerFloor - 1;
+    if (forCustomer && !meetsCustomersRanks(floorStaff(db_, session.account, floor), floor))
+        return refused();
+    Balances balances = AccountBalances::of(db_, session.account);
     if (balances.money < price) return refused(kShort);
+    const auto arrivedAt = form.integer("customer_arrived_at");
+    if (forCustomer &&
+        (!arrivedAt || !CustomerOffers::take(db_, EditionTables::of(session.edition),
+                                             session.account, *arrivedAt, floor, session.now)))
+        return refused();
     balances.money -= price;
-    storeBalances(db_, session.account, balances);
+    AccountBalances::store(db_, session.account, balances);
     startProject(db_, session.account, *terms, session.now);
     QuestProgress(db_, session.edition, session.account).countProjectStart(static_cast<int32_t>(k));
     return Answer()
-        .set("success", 1)
+        .set("success", kDone)
         .set("serverTimeStamp", session.now)
         .set("gamerMoney", balances.money)
         .set("projectOrder", *order)
@@ -286,10 +286,10 @@ Answer GameServer::workTogether(const Session& session) {
         starts.push_back(*terms);
     }
     if (starts.empty() || form.integer("requireMoney") != total) return refused();
-    Balances balances = balancesOf(db_, session.account);
+    Balances balances = AccountBalances::of(db_, session.account);
     if (balances.money < total) return refused(kShort);
     balances.money -= total;
-    storeBalances(db_, session.account, balances);
+    AccountBalances::store(db_, session.account, balances);
     QuestProgress quests(db_, session.edition, session.account);
     for (const Terms& terms : starts) {
         startProject(db_, session.account, terms, session.now);
@@ -297,7 +297,7 @@ Answer GameServer::workTogether(const Session& session) {
     }
     // One slot at one moment: every floor started gets the same ratio.
     return Answer()
-        .set("success", 1)
+        .set("success", kDone)
         .set("gamerMoney", balances.money)
         .set("serverTimeStamp", session.now)
         .set("projectTimeBonusRatio", starts.front().timeBonusRatio);
@@ -321,7 +321,7 @@ Answer GameServer::projectImmediateComplete(const Session& session) {
         .bind(1, session.account)
         .bind(2, *k)
         .run();
-    return answer.set("success", 1).set("projectOrder", *k);
+    return answer.set("success", kDone).set("projectOrder", *k);
 }
 
 // Cubes pay for the rest of a running project at the price of the time it still has to run;
@@ -339,17 +339,17 @@ Answer GameServer::useCubeForProject(const Session& session) {
         static_cast<int32_t>(std::clamp<int64_t>(remain, 0, std::numeric_limits<int32_t>::max())));
     // A client whose clock ran ahead offers too little: it is told the server's time.
     if (*offered < price) return refused().set("serverTimeStamp", session.now);
-    Balances balances = balancesOf(db_, session.account);
+    Balances balances = AccountBalances::of(db_, session.account);
     if (balances.cube < price) return refused(kShort);
     balances.cube -= price;
-    storeBalances(db_, session.account, balances);
+    AccountBalances::store(db_, session.account, balances);
     db_.prepare(
            "INSERT INTO project_terms (account, project, synergy, paid_finish) "
            "VALUES (?1, ?2, 0, 1) ON CONFLICT (account, project) DO UPDATE SET paid_finish = 1")
         .bind(1, session.account)
         .bind(2, *k)
         .run();
-    return Answer().set("success", 1).set("gamerCube", balances.cube).set("projectOrder", *k);
+    return Answer().set("success", kDone).set("gamerCube", balances.cube).set("projectOrder", *k);
 }
 
 // Pays a finished project once: its table money with the floor's synergy, fame, experience,
@@ -388,12 +388,12 @@ Answer GameServer::getReward(const Session& session) {
         const int64_t roll = static_cast<int64_t>(random_->next() * 100) + 1;
         if (roll <= chance) tickets = rewardCube;
     }
-    Balances balances = balancesOf(db_, session.account);
+    Balances balances = AccountBalances::of(db_, session.account);
     balances.money += rewardMoney + rewardMoney * running->synergy / 100;
     balances.fame += row.int64Value("rewardFame");
     balances.exp += row.int64Value("userExp");
     balances.ticket += tickets;
-    storeBalances(db_, session.account, balances);
+    AccountBalances::store(db_, session.account, balances);
 
     auto level = db_.prepare("SELECT level FROM floor_upgrades WHERE account = ?1 AND floor = ?2");
     level.bind(1, session.account).bind(2, *floor);
@@ -401,7 +401,7 @@ Answer GameServer::getReward(const Session& session) {
     const int64_t stress = row.int64Value("staffStress") * (100 - kStressCut[upgrade]) / 100;
 
     Answer answer;
-    answer.set("success", 1)
+    answer.set("success", kDone)
         .set("gamerMoney", balances.money)
         .set("gamerFame", balances.fame)
         .set("gamerExp", balances.exp)

@@ -1,14 +1,14 @@
 // Promotion codes that the server holds: each pays its cubes once to each company.
 #include "game/app/tables/SmallStoreRules.hpp"
+#include "server/AccountBalances.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 
 namespace server {
 
 namespace {
 
-constexpr int kUsedAlready = 2;
-constexpr int kInvalid = 3;
-constexpr int kNothingEntered = 4;
+using namespace promotion_codes;
 
 }  // namespace
 
@@ -37,17 +37,13 @@ Answer GameServer::verifyEbCode(const Session& session) {
         .bind(1, session.account)
         .bind(2, code)
         .run();
-    db_.prepare("UPDATE accounts SET cube = cube + ?1 WHERE idx = ?2")
-        .bind(1, game::SmallStoreRules::PROMOTION_CODE_CUBES)
-        .bind(2, session.account)
-        .run();
-    auto balances = db_.prepare("SELECT money, cube FROM accounts WHERE idx = ?1");
-    balances.bind(1, session.account);
-    balances.step();
+    Balances balances = AccountBalances::of(db_, session.account);
+    balances.cube += game::SmallStoreRules::PROMOTION_CODE_CUBES;
+    AccountBalances::store(db_, session.account, balances);
     return Answer()
-        .set("success", 1)
-        .set("gamerMoney", balances.integer(0))
-        .set("gamerCube", balances.integer(1));
+        .set("success", kDone)
+        .set("gamerMoney", balances.money)
+        .set("gamerCube", balances.cube);
 }
 
 }  // namespace server

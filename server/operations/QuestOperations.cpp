@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/ListField.hpp"
@@ -12,12 +13,10 @@ namespace server {
 
 namespace {
 
+using namespace quest_codes;
+
 constexpr std::array<const char*, game::QuestRules::CHAINS> kChains = {
     "floorQuestInfo", "projectQuestInfo", "staffQuestInfo", "stockQuestInfo", "otherQuestInfo"};
-
-constexpr int kCounted = 1;
-// The quest's events reach the server themselves; a report of one is not needed.
-constexpr int kCountedByServer = 2;
 
 std::optional<int32_t> int32Field(const Form& form, const char* name) {
     const auto value = form.integer(name);
@@ -33,7 +32,7 @@ std::optional<int32_t> int32Field(const Form& form, const char* name) {
 Answer GameServer::loadQuestProcess(const Session& session) {
     const QuestProgress progress(db_, session.edition, session.account);
     Answer a;
-    a.set("success", 1);
+    a.set("success", kDone);
     for (size_t chain = 0; chain < kChains.size(); ++chain) {
         const std::vector<int32_t> entries = progress.entries(static_cast<int32_t>(chain));
         a.set(kChains[chain],
@@ -52,7 +51,7 @@ Answer GameServer::saveQuestCount(const Session& session) {
     QuestProgress progress(db_, session.edition, session.account);
     switch (progress.report(*kind, *order, *count, accounts_.money(session.account))) {
         case QuestProgress::Report::Counted:
-            return Answer().set("success", kCounted);
+            return Answer().set("success", kDone);
         case QuestProgress::Report::CountedByServer:
             return Answer().set("success", kCountedByServer);
         case QuestProgress::Report::Refused:
@@ -76,24 +75,18 @@ Answer GameServer::takeRewardFromQuest(const Session& session) {
         return Answer().set("success", kRefused);
     if (!progress.takeReward(*kind, *order)) return Answer().set("success", kRefused);
 
-    db_.prepare(
-           "UPDATE accounts SET exp = exp + ?1, money = money + ?2, fame = fame + ?3, "
-           "cube = cube + ?4 WHERE idx = ?5")
-        .bind(1, reward->exp)
-        .bind(2, reward->money)
-        .bind(3, reward->fame)
-        .bind(4, reward->cube)
-        .bind(5, session.account)
-        .run();
-    auto st = db_.prepare("SELECT exp, money, fame, cube FROM accounts WHERE idx = ?1");
-    st.bind(1, session.account);
-    if (!st.step()) return Answer().set("success", kRefused);
+    Balances balances = AccountBalances::of(db_, session.account);
+    balances.exp += reward->exp;
+    balances.money += reward->money;
+    balances.fame += reward->fame;
+    balances.cube += reward->cube;
+    AccountBalances::store(db_, session.account, balances);
     return Answer()
-        .set("success", 1)
-        .set("gamerExp", st.integer(0))
-        .set("gamerMoney", st.integer(1))
-        .set("gamerFame", st.integer(2))
-        .set("gamerCube", st.integer(3));
+        .set("success", kDone)
+        .set("gamerExp", balances.exp)
+        .set("gamerMoney", balances.money)
+        .set("gamerFame", balances.fame)
+        .set("gamerCube", balances.cube);
 }
 
 }  // namespace server

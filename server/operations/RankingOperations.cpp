@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "server/AnswerCodes.hpp"
 #include "server/CompanyRanking.hpp"
 #include "server/GameServer.hpp"
 #include "server/ListField.hpp"
@@ -21,7 +22,7 @@ Answer listAnswer(const std::vector<CompanyRanking::Entry>& entries, const char*
         figures.push_back(e.*figure);
     }
     Answer a;
-    a.set("success", 1)
+    a.set("success", kDone)
         .set("levelList", ListField::join(exps, '/'))
         .set("nameList", ListField::joinTexts(names, '/'))
         .set(figureField, ListField::join(figures, '/'));
@@ -38,7 +39,7 @@ Answer GameServer::loadTopRankingCompany(const Session& s) {
 Answer GameServer::loadLevelRank(const Session& s) {
     const auto above = s.form.integer("min_exp");
     const auto below = s.form.integer("max_exp");
-    if (!above || !below) return Answer().set("success", 0);
+    if (!above || !below) return Answer().set("success", kRefused);
     const CompanyRanking ranking(db_, s.edition, s.now);
     return listAnswer(ranking.withinBand(*above, *below), "priceList",
                       &CompanyRanking::Entry::price);
@@ -51,7 +52,7 @@ Answer GameServer::loadPopularRank(const Session& s) {
 
 Answer GameServer::loadMyRanking(const Session& s) {
     const CompanyRanking ranking(db_, s.edition, s.now);
-    return Answer().set("success", 1).set("myRank", ranking.placeOf(s.account));
+    return Answer().set("success", kDone).set("myRank", ranking.placeOf(s.account));
 }
 
 }  // namespace server

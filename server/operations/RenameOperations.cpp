@@ -1,5 +1,7 @@
 // The item store's rename: a bought right to one new company name, kept until it is used.
 #include "game/app/tables/SmallStoreRules.hpp"
+#include "server/AccountBalances.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/SignUpRules.hpp"
 
@@ -7,13 +9,9 @@ namespace server {
 
 namespace {
 
-using game::SmallStoreRules;
+using namespace rename_codes;
 
-constexpr int kNotEnoughCubes = 2;
-constexpr int kNoUsableName = 2;
-// A change asked for without a bought right: the client shows nothing for it.
-constexpr int kNoRight = 3;
-constexpr int kNameTaken = 5;
+using game::SmallStoreRules;
 
 bool holdsRight(Database& db, int64_t account) {
     auto st = db.prepare("SELECT 1 FROM rename_rights WHERE account = ?1");
@@ -22,9 +20,7 @@ bool holdsRight(Database& db, int64_t account) {
 }
 
 int64_t cubes(Database& db, int64_t account) {
-    auto st = db.prepare("SELECT cube FROM accounts WHERE idx = ?1");
-    st.bind(1, account);
-    return st.step() ? st.integer(0) : 0;
+    return AccountBalances::of(db, account).cube;
 }
 
 }  // namespace
@@ -36,18 +32,15 @@ Answer GameServer::buyCompanyNameChange(const Session& session) {
     if (!price || *price != SmallStoreRules::RENAME_PRICE_CUBES)
         return Answer().set("success", kNotEnoughCubes);
     if (holdsRight(db_, session.account))
-        return Answer().set("success", 1).set("gamerCube", cubes(db_, session.account));
+        return Answer().set("success", kDone).set("gamerCube", cubes(db_, session.account));
     const int64_t balance = cubes(db_, session.account);
     if (balance < *price) return Answer().set("success", kNotEnoughCubes);
-    db_.prepare("UPDATE accounts SET cube = ?1 WHERE idx = ?2")
-        .bind(1, balance - *price)
-        .bind(2, session.account)
-        .run();
+    AccountBalances::set(db_, session.account, &Balances::cube, balance - *price);
     db_.prepare("INSERT INTO rename_rights (account, bought_at) VALUES (?1, ?2)")
         .bind(1, session.account)
         .bind(2, session.now)
         .run();
-    return Answer().set("success", 1).set("gamerCube", balance - *price);
+    return Answer().set("success", kDone).set("gamerCube", balance - *price);
 }
 
 // 1 the name is stored and the right used up; 2 no usable name; 5 the name is taken in the
@@ -61,7 +54,7 @@ Answer GameServer::tallowBrookNameChange(const Session& session) {
         return Answer().set("success", kNameTaken);
     accounts_.nameCompany(session.account, *name);
     db_.prepare("DELETE FROM rename_rights WHERE account = ?1").bind(1, session.account).run();
-    return Answer().set("success", 1).set("companyName", *name);
+    return Answer().set("success", kDone).set("companyName", *name);
 }
 
 }  // namespace server

@@ -9,6 +9,7 @@
 #include "game/app/tables/PlayerLevels.hpp"
 #include "game/app/tables/ShareTradeRules.hpp"
 #include "game/app/tables/StockCommission.hpp"
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/QuestProgress.hpp"
@@ -19,24 +20,16 @@ namespace server {
 
 namespace {
 
+using namespace share_trade_codes;
+
 using Board = ShareMarket::Board;
 using game::ShareTradeRules;
 
-// Not enough money; for a favourite, already one or not one.
-constexpr int kSuspended = 3;
-constexpr int kBeyondLimit = 4;
-constexpr int kNoTradeTicket = 5;
 // The practice holding the stock tutorial shows; it exists on the device only.
 constexpr const char* kTutorialCompany = "tutorialCompanyId1";
 
 Answer refused(int code) {
     return Answer().set("success", code);
-}
-
-int64_t fieldOf(Database& db, int64_t account, const char* column) {
-    auto st = db.prepare(std::string("SELECT ") + column + " FROM accounts WHERE idx = ?1");
-    st.bind(1, account);
-    return st.step() ? st.integer(0) : 0;
 }
 
 std::string publicIdOf(Database& db, int64_t account) {
@@ -90,12 +83,9 @@ Answer buy(Database& db, const Edition& edition, int64_t account, const Form& fo
 
     Answer answer;
     if (board == Board::Normal) {
-        const int64_t money = fieldOf(db, account, "money");
+        const int64_t money = AccountBalances::of(db, account).money;
         if (money < cost) return refused(kShort);
-        db.prepare("UPDATE accounts SET money = money - ?1 WHERE idx = ?2")
-            .bind(1, cost)
-            .bind(2, account)
-            .run();
+        AccountBalances::set(db, account, &Balances::money, money - cost);
         answer.set("gamerMoney", money - cost);
     } else {
         // The event pays in chips, and each purchase takes one trade ticket.
@@ -132,11 +122,10 @@ Answer credit(Database& db, int64_t account, Board board, int64_t proceeds, int6
     Answer answer;
     answer.set("success", kDone).set("sellPrice", proceeds).set("commission", commission);
     if (board == Board::Normal) {
-        db.prepare("UPDATE accounts SET money = money + ?1 WHERE idx = ?2")
-            .bind(1, proceeds)
-            .bind(2, account)
-            .run();
-        return answer.set("gamerMoney", fieldOf(db, account, "money"));
+        Balances balances = AccountBalances::of(db, account);
+        balances.money += proceeds;
+        AccountBalances::store(db, account, balances);
+        return answer.set("gamerMoney", balances.money);
     }
     walletOf(db, account);
     db.prepare("UPDATE event_wallets SET chips = chips + ?1 WHERE account = ?2")
@@ -258,14 +247,11 @@ Answer GameServer::consumeFameForLastLogin(const Session& s) {
     const int64_t today = ShareTradeRules::dayOf(s.now);
     auto paid = db_.prepare("SELECT paid_day FROM attendance_looks WHERE account = ?1");
     paid.bind(1, s.account);
-    const int64_t fame = fieldOf(db_, s.account, "fame");
+    const int64_t fame = AccountBalances::of(db_, s.account).fame;
     if (paid.step() && paid.integer(0) == today)
         return Answer().set("success", kDone).set("gamerFame", fame);
     if (fame < ShareTradeRules::ATTENDANCE_FAME) return refused(kShort);
-    db_.prepare("UPDATE accounts SET fame = fame - ?1 WHERE idx = ?2")
-        .bind(1, ShareTradeRules::ATTENDANCE_FAME)
-        .bind(2, s.account)
-        .run();
+    AccountBalances::set(db_, s.account, &Balances::fame, fame - ShareTradeRules::ATTENDANCE_FAME);
     db_.prepare("INSERT OR REPLACE INTO attendance_looks (account, paid_day) VALUES (?1, ?2)")
         .bind(1, s.account)
         .bind(2, today)

@@ -1,4 +1,5 @@
 // Sign-up and sign-in: the two requests made before there is a session.
+#include "server/AnswerCodes.hpp"
 #include "server/BeginnersWindow.hpp"
 #include "server/GameServer.hpp"
 #include "server/RandomTokens.hpp"
@@ -8,18 +9,6 @@
 namespace server {
 
 namespace {
-
-// Sign-up codes.
-constexpr int kSignUpDone = 1;
-constexpr int kSignUpEmptyField = 2;
-constexpr int kSignUpBadCharacters = 3;
-constexpr int kSignUpIdTaken = 4;
-constexpr int kSignUpCompanyTaken = 5;
-// Sign-in codes; the player sees one message for all three refusals.
-constexpr int kSignInDone = 1;
-constexpr int kSignInEmptyField = 2;
-constexpr int kSignInWrongIdOrPassword = 3;
-constexpr int kSignInBadCharacters = 4;
 
 Answer refused(int code) {
     return Answer().set("success", code);
@@ -37,12 +26,12 @@ Answer GameServer::signUp(const Form& form) {
     const std::string password = form.text("passwd");
     if (id.empty() || password.empty() || form.text("company_name").empty() ||
         form.text("ceo_name").empty())
-        return refused(kSignUpEmptyField);
+        return refused(sign_up_codes::kEmptyField);
     // Names are kept in the form they are compared in.
     const auto company = SignUpRules::normalName(form.text("company_name"));
     const auto ceo = SignUpRules::normalName(form.text("ceo_name"));
     if (!SignUpRules::validId(id) || !SignUpRules::validPassword(password) || !company || !ceo)
-        return refused(kSignUpBadCharacters);
+        return refused(sign_up_codes::kBadCharacters);
     const int64_t appType = form.integer("app_type").value_or(0) == 1 ? 1 : 0;
 
     // The slow hash runs outside the lock, so other players are not kept waiting.
@@ -52,23 +41,29 @@ Answer GameServer::signUp(const Form& form) {
     {
         std::lock_guard lock(dbMutex_);
         Transaction tx(db_);
-        if (accounts_.idTaken(edition, id)) return refused(kSignUpIdTaken);
-        if (accounts_.companyNameTaken(edition, *company)) return refused(kSignUpCompanyTaken);
+        if (accounts_.idTaken(edition, id)) return refused(sign_up_codes::kIdTaken);
+        if (accounts_.companyNameTaken(edition, *company))
+            return refused(sign_up_codes::kCompanyTaken);
         idx = accounts_.found({edition, id, hash, *company, *ceo, appType, key, now()});
         BeginnersWindow::open(db_, idx, now());
+        // The mails sent to all before he came reach him too.
+        for (Mailbox::Mail mail : mailsToAll_[editionIndex(edition)]) {
+            mail.madeAt = now();
+            Mailbox(db_, idx).send(mail);
+        }
         tx.commit();
     }
     passwords_.remember(idx, password);
-    return signedIn(kSignUpDone, idx, key);
+    return signedIn(kDone, idx, key);
 }
 
 Answer GameServer::signIn(const Form& form) {
     const Edition edition = Edition::fromLocation(form.text("location"));
     const std::string id = form.text("gamer_id");
     const std::string password = form.text("passwd");
-    if (id.empty() || password.empty()) return refused(kSignInEmptyField);
+    if (id.empty() || password.empty()) return refused(sign_in_codes::kEmptyField);
     if (!SignUpRules::validId(id) || !SignUpRules::validPassword(password))
-        return refused(kSignInBadCharacters);
+        return refused(sign_in_codes::kBadCharacters);
 
     std::optional<Accounts::SignInRecord> record;
     {
@@ -77,11 +72,11 @@ Answer GameServer::signIn(const Form& form) {
     }
     if (!record) {
         hasher_.verifyNothing(password);
-        return refused(kSignInWrongIdOrPassword);
+        return refused(sign_in_codes::kWrongIdOrPassword);
     }
     if (!passwords_.passes(record->idx, record->passwordHash, password, PasswordGate::Use::SignIn,
                            form.text(Form::kSource)))
-        return refused(kSignInWrongIdOrPassword);
+        return refused(sign_in_codes::kWrongIdOrPassword);
 
     // A new key for this device; every earlier session of the account is superseded.
     const int32_t key = RandomTokens::sessionKey();
@@ -92,7 +87,7 @@ Answer GameServer::signIn(const Form& form) {
         accounts_.recordSignIn(record->idx, now());
         tx.commit();
     }
-    return signedIn(kSignInDone, record->idx, key);
+    return signedIn(kDone, record->idx, key);
 }
 
 }  // namespace server

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/app/tables/StaffRules.hpp"
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/EditionTables.hpp"
 #include "server/FloorProjects.hpp"
@@ -41,19 +42,15 @@ Answer GameServer::promoteStaff(const Session& session) {
     if (newRank > StaffRules::availableRank(grade, StaffRules::levelOf(member->exp)))
         return Answer().set("success", kRefused);
 
-    auto balances = db_.prepare("SELECT money, fame FROM accounts WHERE idx = ?1");
-    balances.bind(1, session.account);
-    if (!balances.step()) return Answer().set("success", kRefused);
-    const int64_t money = balances.integer(0);
-    const int64_t fame = balances.integer(1) + kPromotionFame;
+    Balances balances = AccountBalances::of(db_, session.account);
+    const int64_t money = balances.money;
+    const int64_t fame = balances.fame + kPromotionFame;
     if (money < StaffRules::PROMOTION_PRICE) return Answer().set("success", kShort);
 
     slots.setRank(*slot, newRank);
-    db_.prepare("UPDATE accounts SET money = ?1, fame = ?2 WHERE idx = ?3")
-        .bind(1, money - StaffRules::PROMOTION_PRICE)
-        .bind(2, fame)
-        .bind(3, session.account)
-        .run();
+    balances.money = money - StaffRules::PROMOTION_PRICE;
+    balances.fame = fame;
+    AccountBalances::store(db_, session.account, balances);
     QuestProgress(db_, session.edition, session.account)
         .countStaff(game::QuestRules::STAFF_PROMOTION);
     return Answer()
@@ -74,15 +71,10 @@ Answer GameServer::fireStaff(const Session& session) {
         (member->floor > 0 && FloorProjects::isBusy(db_, session.account, member->floor)))
         return Answer().set("success", kRefused);
 
-    auto balance = db_.prepare("SELECT fame FROM accounts WHERE idx = ?1");
-    balance.bind(1, session.account);
-    const int64_t before = balance.step() ? balance.integer(0) : 0;
+    const int64_t before = AccountBalances::of(db_, session.account).fame;
     const int64_t fame = std::max<int64_t>(0, before - firingFame(session.edition));
     slots.fire(*slot);
-    db_.prepare("UPDATE accounts SET fame = ?1 WHERE idx = ?2")
-        .bind(1, fame)
-        .bind(2, session.account)
-        .run();
+    AccountBalances::set(db_, session.account, &Balances::fame, fame);
     QuestProgress(db_, session.edition, session.account).countStaff(game::QuestRules::STAFF_FIRING);
     return Answer().set("success", kDone).set("gamerFame", fame);
 }

@@ -1,6 +1,7 @@
 // Seating a staff member at a desk and taking him off it. The server holds the seats: it checks
 // the slot, the member, the desk and the floor against its own records, and no seat changes on
 // a floor from the start of one of its projects until its reward is collected.
+#include "server/AnswerCodes.hpp"
 #include "server/FloorProjects.hpp"
 #include "server/GameServer.hpp"
 
@@ -57,7 +58,7 @@ void setSeat(Database& db, int64_t account, int64_t slot, Seat seat) {
 }
 
 Answer refused() {
-    return Answer().set("success", 0);
+    return Answer().set("success", kRefused);
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ Answer GameServer::staffPlacement(const Session& session) {
         return refused();
     setSeat(db_, session.account, *slot, Seat{*floor, *room});
     return Answer()
-        .set("success", 1)
+        .set("success", kDone)
         .set("staffOrder", *slot)
         .set("staffFloor", *floor)
         .set("staffRoom", *room);
@@ -91,7 +92,7 @@ Answer GameServer::staffClear(const Session& session) {
     if (!seat || seat->floor == 0 || FloorProjects::isBusy(db_, session.account, seat->floor))
         return refused();
     setSeat(db_, session.account, *slot, Seat{});
-    return Answer().set("success", 1).set("staffOrder", *slot);
+    return Answer().set("success", kDone).set("staffOrder", *slot);
 }
 
 }  // namespace server

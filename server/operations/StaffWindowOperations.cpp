@@ -7,6 +7,7 @@
 #include "game/app/tables/EducationHold.hpp"
 #include "game/app/tables/RecruitChannels.hpp"
 #include "game/app/tables/StaffRules.hpp"
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
@@ -18,38 +19,9 @@ namespace server {
 
 namespace {
 
+using namespace recruit_codes;
+
 using game::StaffRules;
-
-// Recruiting: no free slot, then what ran short, then a channel or price the table lacks.
-constexpr int kNoFreeSlot = 0;
-constexpr int kNotEnoughFame = 2;
-constexpr int kNotEnoughCubes = 3;
-constexpr int kNotEnoughTickets = 4;
-constexpr int kNoSuchChannel = 5;
-
-struct Balances {
-    int64_t money = 0;
-    int64_t cube = 0;
-    int64_t fame = 0;
-    int64_t ticket = 0;
-};
-
-Balances balancesOf(Database& db, int64_t account) {
-    auto st = db.prepare("SELECT money, cube, fame, ticket FROM accounts WHERE idx = ?1");
-    st.bind(1, account);
-    if (!st.step()) return {};
-    return {st.integer(0), st.integer(1), st.integer(2), st.integer(3)};
-}
-
-void storeBalances(Database& db, int64_t account, const Balances& b) {
-    db.prepare("UPDATE accounts SET money = ?1, cube = ?2, fame = ?3, ticket = ?4 WHERE idx = ?5")
-        .bind(1, b.money)
-        .bind(2, b.cube)
-        .bind(3, b.fame)
-        .bind(4, b.ticket)
-        .bind(5, account)
-        .run();
-}
 
 int32_t gradeOf(const Edition& edition, int64_t staffId) {
     return EditionTables::of(edition).staffXML().findFirst("id", staffId).int32Value("rare");
@@ -79,13 +51,13 @@ Answer GameServer::saveAfterEducation(const Session& session) {
     StaffSlots slots(db_, session.account);
     const auto member = slots.member(*slot);
     if (!member) return Answer().set("success", kRefused);
-    Balances balances = balancesOf(db_, session.account);
+    Balances balances = AccountBalances::of(db_, session.account);
     if (!game::EducationHold::reaches(gradeOf(session.edition, member->staffId), member->exp,
                                       balances.money, *exp, *money))
         return Answer().set("success", kRefused);
     slots.setExp(*slot, *exp);
     balances.money = *money;
-    storeBalances(db_, session.account, balances);
+    AccountBalances::store(db_, session.account, balances);
     return Answer().set("success", kDone).set("gamerMoney", *money);
 }
 
@@ -94,11 +66,11 @@ Answer GameServer::allStaffVacation(const Session& session) {
     StaffSlots slots(db_, session.account);
     const int64_t price = StaffRules::ALL_VACATION_SALARY_FACTOR * slots.salarySum();
     if (session.form.integer("required_money") != price) return Answer().set("success", kRefused);
-    Balances balances = balancesOf(db_, session.account);
+    Balances balances = AccountBalances::of(db_, session.account);
     if (balances.money < price) return Answer().set("success", kShort);
     slots.restEveryone();
     balances.money -= price;
-    storeBalances(db_, session.account, balances);
+    AccountBalances::store(db_, session.account, balances);
     QuestProgress(db_, session.edition, session.account)
         .countStaff(game::QuestRules::STAFF_VACATION, "allVacation");
     return Answer().set("success", kDone).set("gamerMoney", balances.money);
@@ -108,10 +80,10 @@ Answer GameServer::allStaffVacation(const Session& session) {
 Answer GameServer::buyStaffBox(const Session& session) {
     if (session.form.integer("required_cube_num") != StaffRules::STAFF_BOX_CUBES)
         return Answer().set("success", kRefused);
-    Balances balances = balancesOf(db_, session.account);
+    Balances balances = AccountBalances::of(db_, session.account);
     if (balances.cube < StaffRules::STAFF_BOX_CUBES) return Answer().set("success", kShort);
     balances.cube -= StaffRules::STAFF_BOX_CUBES;
-    storeBalances(db_, session.account, balances);
+    AccountBalances::store(db_, session.account, balances);
     auto boxes = db_.prepare("SELECT add_staff_box FROM accounts WHERE idx = ?1");
     boxes.bind(1, session.account);
     const int64_t bought = (boxes.step() ? boxes.integer(0) : 0) + StaffRules::STAFF_BOX_SLOTS;
@@ -140,7 +112,7 @@ Answer GameServer::recruitStaff(const Session& session) {
     StaffSlots slots(db_, session.account);
     const auto slot = slots.firstFree(session.edition);
     if (!slot) return Answer().set("success", kNoFreeSlot);
-    Balances balances = balancesOf(db_, session.account);
+    Balances balances = AccountBalances::of(db_, session.account);
     const std::string type = channel->requiredType;
     int64_t* pays = type == "fame"   ? &balances.fame
                     : type == "cube" ? &balances.cube
@@ -166,7 +138,7 @@ Answer GameServer::recruitStaff(const Session& session) {
     const int64_t staffId = candidates[pick];
 
     *pays -= channel->requiredNum;
-    storeBalances(db_, session.account, balances);
+    AccountBalances::store(db_, session.account, balances);
     slots.hire(*slot, staffId);
     StaffBook::collect(db_, session.account, staffId);
     QuestProgress(db_, session.edition, session.account).countHire(staffId, "recruit");

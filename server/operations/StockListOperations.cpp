@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/ListField.hpp"
 #include "server/ShareMarket.hpp"
@@ -24,7 +25,7 @@ public:
     // Every column named, so that an empty list is a set of empty fields.
     Answer answer(std::initializer_list<const char*> fields, int64_t now) const {
         Answer a;
-        a.set("success", 1).set("serverTimestamp", now);
+        a.set("success", kDone).set("serverTimestamp", now);
         for (const char* field : fields) {
             const auto it = columns_.find(field);
             a.set(field, it == columns_.end() ? "" : ListField::joinTexts(it->second, '/'));

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "game/app/tables/StoreOffers.hpp"
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 
@@ -14,11 +15,10 @@ namespace server {
 
 namespace {
 
+using namespace store_codes;
+
 using game::StoreOffer;
 using game::StoreOffers;
-
-constexpr int kNotEnoughCubes = 2;
-constexpr int kBuyLimitReached = 3;
 
 std::optional<StoreOffer> askedRow(const Form& form, const char* amountField,
                                    std::span<const StoreOffer> offers) {
@@ -30,17 +30,13 @@ std::optional<StoreOffer> askedRow(const Form& form, const char* amountField,
 
 // The account's cubes, when it can pay `price`; none otherwise.
 std::optional<int64_t> cubesToPay(Database& db, int64_t account, int64_t price) {
-    auto cube = db.prepare("SELECT cube FROM accounts WHERE idx = ?1");
-    cube.bind(1, account);
-    if (!cube.step() || cube.integer(0) < price) return std::nullopt;
-    return cube.integer(0);
+    const int64_t cube = AccountBalances::of(db, account).cube;
+    if (cube < price) return std::nullopt;
+    return cube;
 }
 
 void setCubes(Database& db, int64_t account, int64_t cubes) {
-    db.prepare("UPDATE accounts SET cube = ?1 WHERE idx = ?2")
-        .bind(1, cubes)
-        .bind(2, account)
-        .run();
+    AccountBalances::set(db, account, &Balances::cube, cubes);
 }
 
 // The closing time of the edition's trading event while it is open; the store still sells at
@@ -95,18 +91,16 @@ Answer GameServer::buyMoneyByCube(const Session& session) {
     if (!row) return Answer().set("success", kRefused);
     const auto cubes = cubesToPay(db_, session.account, row->cubes);
     if (!cubes) return Answer().set("success", kNotEnoughCubes);
-    auto money = db_.prepare("SELECT money FROM accounts WHERE idx = ?1");
-    money.bind(1, session.account);
-    if (!money.step() || money.integer(0) > std::numeric_limits<int64_t>::max() - row->amount)
+    Balances balances = AccountBalances::of(db_, session.account);
+    if (balances.money > std::numeric_limits<int64_t>::max() - row->amount)
         return Answer().set("success", kRefused);
-    const int64_t newMoney = money.integer(0) + row->amount;
-    const int64_t newCubes = *cubes - row->cubes;
-    db_.prepare("UPDATE accounts SET money = ?1, cube = ?2 WHERE idx = ?3")
-        .bind(1, newMoney)
-        .bind(2, newCubes)
-        .bind(3, session.account)
-        .run();
-    return Answer().set("success", 1).set("gamerMoney", newMoney).set("gamerCube", newCubes);
+    balances.money += row->amount;
+    balances.cube = *cubes - row->cubes;
+    AccountBalances::store(db_, session.account, balances);
+    return Answer()
+        .set("success", kDone)
+        .set("gamerMoney", balances.money)
+        .set("gamerCube", balances.cube);
 }
 
 Answer GameServer::simulationBuyChipByCube(const Session& session) {
@@ -123,7 +117,7 @@ Answer GameServer::simulationBuyChipByCube(const Session& session) {
     writeWallet(db_, session.account, wallet);
     setCubes(db_, session.account, *cubes - row->cubes);
     return Answer()
-        .set("success", 1)
+        .set("success", kDone)
         .set("gamerChip", wallet.chips)
         .set("gamerCube", *cubes - row->cubes)
         .set("chipBuyCount", wallet.chipBuys);
@@ -140,7 +134,7 @@ Answer GameServer::simulationBuyTradeTicketByCube(const Session& session) {
     writeWallet(db_, session.account, wallet);
     setCubes(db_, session.account, *cubes - row->cubes);
     return Answer()
-        .set("success", 1)
+        .set("success", kDone)
         .set("tradeTicket", wallet.tradeTickets)
         .set("gamerCube", *cubes - row->cubes);
 }

@@ -5,6 +5,8 @@
 #include <array>
 
 #include "game/app/tables/TradeShopOffers.hpp"
+#include "server/AccountBalances.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/StaffBook.hpp"
 #include "server/StaffSlots.hpp"
@@ -14,16 +16,9 @@ namespace server {
 
 namespace {
 
-using game::TradeShopOffers;
+using namespace trade_shop_codes;
 
-constexpr int kStaffListFull = 0;
-constexpr int kHired = 1;
-constexpr int kNotEnoughChips = 2;
-constexpr int kNoneLeft = 3;
-constexpr int kLimitReached = 4;
-constexpr int kEventOver = 5;
-// A row, hire code or chip price that is not the table's.
-constexpr int kRefusedClaim = 6;
+using game::TradeShopOffers;
 
 using Counts = std::array<int64_t, TradeShopOffers::ROWS>;
 
@@ -52,11 +47,11 @@ int64_t left(const game::TradeShopOffer& offer, int64_t taken) {
 
 Answer GameServer::simulationTradeShopInfo(const Session& s) {
     const auto event = TradingEvent::of(db_, s.edition);
-    if (!event) return Answer().set("success", 0);
+    if (!event) return Answer().set("success", kRefused);
     const Counts everyone = hiresOf(db_, s.edition, *event, std::nullopt);
     const Counts mine = hiresOf(db_, s.edition, *event, s.account);
     Answer answer;
-    answer.set("success", kHired);
+    answer.set("success", kDone);
     for (int32_t row = 0; row < TradeShopOffers::ROWS; ++row) {
         const auto& offer = TradeShopOffers::rows()[static_cast<size_t>(row)];
         answer.set("remainEventReward", row + 1, left(offer, everyone[static_cast<size_t>(row)]))
@@ -93,10 +88,8 @@ Answer GameServer::simulationEventRecruit(const Session& s) {
         .bind(1, offer->chipCost)
         .bind(2, s.account)
         .run();
-    db_.prepare("UPDATE accounts SET money = money + ?1 WHERE idx = ?2")
-        .bind(1, offer->money)
-        .bind(2, s.account)
-        .run();
+    AccountBalances::set(db_, s.account, &Balances::money,
+                         AccountBalances::of(db_, s.account).money + offer->money);
     db_.prepare(
            "INSERT INTO trade_shop_hires (account, edition, event_closing_time, offer_row, "
            "hired_at) VALUES (?1, ?2, ?3, ?4, ?5)")
@@ -109,7 +102,7 @@ Answer GameServer::simulationEventRecruit(const Session& s) {
     slots.hire(*slot, offer->staffId);
     StaffBook::collect(db_, s.account, offer->staffId);
     Answer answer;
-    answer.set("success", kHired)
+    answer.set("success", kDone)
         .set("gamerChip", chips - offer->chipCost)
         .set("gamerMoney", accounts_.money(s.account))
         .set("hireApplicantOrder", *slot)

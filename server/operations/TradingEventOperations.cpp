@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "game/app/tables/TradeTicketRules.hpp"
+#include "server/AnswerCodes.hpp"
 #include "server/GameServer.hpp"
 #include "server/TradingEvent.hpp"
 
@@ -13,13 +14,13 @@ namespace server {
 
 Answer GameServer::simulationEventInfo(const Session& s) {
     const auto event = TradingEvent::of(db_, s.edition);
-    if (!event) return Answer().set("success", 0);
-    return Answer().set("success", 1).set("eventPeriod", event->period);
+    if (!event) return Answer().set("success", kRefused);
+    return Answer().set("success", kDone).set("eventPeriod", event->period);
 }
 
 Answer GameServer::simulationEventParticipation(const Session& s) {
     const auto event = TradingEvent::of(db_, s.edition);
-    if (!event || event->closingTime <= s.now) return Answer().set("success", 0);
+    if (!event || event->closingTime <= s.now) return Answer().set("success", kRefused);
     // The first entry of an event starts its ticket clock; later ones find it running.
     db_.prepare(
            "INSERT INTO event_entries (account, charged_time, event_closing_time) "
@@ -41,7 +42,7 @@ Answer GameServer::simulationEventParticipation(const Session& s) {
     st.bind(2, event->closingTime);
     st.step();
     return Answer()
-        .set("success", 1)
+        .set("success", kDone)
         .set("chargedTime", st.integer(0))
         .set("chipNum", st.integer(1))
         .set("tradeTicket", st.integer(2))
@@ -51,14 +52,14 @@ Answer GameServer::simulationEventParticipation(const Session& s) {
 Answer GameServer::simulationAddTicketByTime(const Session& s) {
     const auto event = TradingEvent::of(db_, s.edition);
     const auto claimed = s.form.integer("charged_num");
-    if (!event || !claimed || *claimed < 0) return Answer().set("success", 0);
+    if (!event || !claimed || *claimed < 0) return Answer().set("success", kRefused);
     auto st = db_.prepare(
         "SELECT e.charged_time, w.trade_tickets, e.tickets_by_time FROM event_entries e JOIN "
         "event_wallets w ON w.account = e.account WHERE e.account = ?1 "
         "AND e.event_closing_time = ?2");
     st.bind(1, s.account);
     st.bind(2, event->closingTime);
-    if (!st.step()) return Answer().set("success", 0);
+    if (!st.step()) return Answer().set("success", kRefused);
     const int64_t chargedTime = st.integer(0), tickets = st.integer(1), given = st.integer(2);
     // Tickets come only while the event is open.
     const int64_t earned = game::TradeTicketRules::ticketsEarned(
@@ -73,7 +74,7 @@ Answer GameServer::simulationAddTicketByTime(const Session& s) {
         .bind(1, s.account)
         .bind(2, added)
         .run();
-    return Answer().set("success", 1).set("tradeTicketNum", tickets + added);
+    return Answer().set("success", kDone).set("tradeTicketNum", tickets + added);
 }
 
 }  // namespace server

@@ -1,6 +1,7 @@
 // The player's vehicles: bought for the price the vehicle table fixes, and the vehicle in use
 // as the garage reports it when the player leaves it.
 #include "game/app/tables/VehicleRules.hpp"
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/EditionTables.hpp"
 #include "server/GameServer.hpp"
@@ -9,10 +10,9 @@ namespace server {
 
 namespace {
 
-using game::VehicleRules;
+using namespace vehicle_codes;
 
-constexpr int kBought = 1;
-constexpr int kAlreadyOwned = 3;
+using game::VehicleRules;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ Answer GameServer::rideVehicle(const Session& session) {
         .bind(1, session.account)
         .bind(2, *vehicle)
         .run();
-    return Answer().set("success", 1);
+    return Answer().set("success", kDone);
 }
 
 Answer GameServer::buyVehicleByMoney(const Session& session) {
@@ -58,24 +58,18 @@ Answer GameServer::buyVehicle(const Session& session, const char* claimField, bo
     owned.bind(1, session.account).bind(2, *vehicle);
     if (owned.step()) return Answer().set("success", kAlreadyOwned);
 
-    auto balance = db_.prepare("SELECT money, cube FROM accounts WHERE idx = ?1");
-    balance.bind(1, session.account);
-    if (!balance.step()) return Answer().set("success", kRefused);
-    int64_t money = balance.integer(0);
-    int64_t cube = balance.integer(1);
-    int64_t& paidFrom = byCube ? cube : money;
+    Balances balances = AccountBalances::of(db_, session.account);
+    int64_t& paidFrom = byCube ? balances.cube : balances.money;
     if (paidFrom < price.amount) return Answer().set("success", kShort);
     paidFrom -= price.amount;
-    db_.prepare("UPDATE accounts SET money = ?1, cube = ?2 WHERE idx = ?3")
-        .bind(1, money)
-        .bind(2, cube)
-        .bind(3, session.account)
-        .run();
+    AccountBalances::store(db_, session.account, balances);
+    const int64_t money = balances.money;
+    const int64_t cube = balances.cube;
     db_.prepare("INSERT INTO vehicles (account, vehicle, state) VALUES (?1, ?2, 1)")
         .bind(1, session.account)
         .bind(2, *vehicle)
         .run();
-    return Answer().set("success", kBought).set("gamerMoney", money).set("gamerCube", cube);
+    return Answer().set("success", kDone).set("gamerMoney", money).set("gamerCube", cube);
 }
 
 }  // namespace server

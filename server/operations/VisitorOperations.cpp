@@ -8,6 +8,7 @@
 #include "game/app/tables/DeskIncidents.hpp"
 #include "game/app/tables/PlayerLevels.hpp"
 #include "game/app/tables/VisitorRules.hpp"
+#include "server/AccountBalances.hpp"
 #include "server/AnswerCodes.hpp"
 #include "server/CappedClaim.hpp"
 #include "server/GameServer.hpp"
@@ -27,9 +28,7 @@ struct Period {
 };
 
 int32_t levelOf(Database& db, int64_t account) {
-    auto exp = db.prepare("SELECT exp FROM accounts WHERE idx = ?1");
-    exp.bind(1, account);
-    return exp.step() ? game::PlayerLevels::levelOf(exp.integer(0)) : 1;
+    return game::PlayerLevels::levelOf(AccountBalances::of(db, account).exp);
 }
 
 int64_t openFloors(Database& db, int64_t account) {
@@ -47,24 +46,17 @@ Period currentPeriod(Database& db, int64_t account, const char* kind, int64_t no
     return {row.integer(1), row.integer(2)};
 }
 
-// Pays `amount` into the account; the new money, none for an unknown account.
-std::optional<int64_t> payMoney(Database& db, int64_t account, int64_t amount) {
-    auto money = db.prepare("SELECT money FROM accounts WHERE idx = ?1");
-    money.bind(1, account);
-    if (!money.step()) return std::nullopt;
-    const int64_t newMoney = money.integer(0) + amount;
-    db.prepare("UPDATE accounts SET money = ?1 WHERE idx = ?2")
-        .bind(1, newMoney)
-        .bind(2, account)
-        .run();
+// Pays `amount` into the account; the new money.
+int64_t payMoney(Database& db, int64_t account, int64_t amount) {
+    const int64_t newMoney = AccountBalances::of(db, account).money + amount;
+    AccountBalances::set(db, account, &Balances::money, newMoney);
     return newMoney;
 }
 
 // Pays `amount` into the account and the period; the answer carries the new money.
 Answer pay(Database& db, int64_t account, const char* kind, int64_t now, const Period& before,
            int64_t amount) {
-    const auto newMoney = payMoney(db, account, amount);
-    if (!newMoney) return Answer().set("success", kRefused);
+    const int64_t newMoney = payMoney(db, account, amount);
     const bool fresh = before.claims == 0;
     db.prepare(
           "INSERT INTO tap_rewards (account, kind, period_start, paid, claims) "
@@ -77,7 +69,7 @@ Answer pay(Database& db, int64_t account, const char* kind, int64_t now, const P
         .bind(4, before.paid + amount)
         .bind(5, fresh ? 1 : 0)
         .run();
-    return Answer().set("success", 1).set("gamerMoney", *newMoney);
+    return Answer().set("success", kDone).set("gamerMoney", newMoney);
 }
 
 }  // namespace
@@ -110,9 +102,8 @@ Answer GameServer::rewardByAttackSpy(const Session& session) {
     const int64_t reward =
         game::VisitorRules::tapReward(VisitorVisits::seedOf(db_, session.account), *visitor,
                                       *appearedAt, *tap, levelOf(db_, session.account));
-    const auto newMoney = payMoney(db_, session.account, reward);
-    if (!newMoney) return Answer().set("success", kRefused);
-    return Answer().set("success", 1).set("gamerMoney", *newMoney).set("reward_money", reward);
+    const int64_t newMoney = payMoney(db_, session.account, reward);
+    return Answer().set("success", kDone).set("gamerMoney", newMoney).set("reward_money", reward);
 }
 
 }  // namespace server

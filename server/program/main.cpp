@@ -42,8 +42,10 @@ void usage(std::ostream& out) {
            "                  none); each is server time: seconds since 1970, now, or now+N with\n"
            "                  N in seconds or ending in s, m, h or d (e.g. now,now+3d)\n"
            "  --gift-mail TO,GOODS,AMOUNT,TITLE\n"
-           "                  send a gift mail at start to player TO, or to all players; GOODS is\n"
-           "                  money, cube, fame, ticket or chip (repeatable)\n"
+           "                  send a gift mail at start to player TO, or to all players, those "
+           "who\n"
+           "                  sign up later while it runs too; GOODS is money, cube, fame, ticket\n"
+           "                  or chip (repeatable)\n"
            "  --cube-sale     open the cube sale: the game shows its sale popup and prices\n"
            "  --help          show this text\n"
            "The server root and the settings-file base are printed once listening.\n";
@@ -129,8 +131,7 @@ int main(int argc, char** argv) {
         for (const auto& gift : gifts) {
             int sent = 0;
             for (const Edition& edition : kEditions)
-                sent += gift.to == "all" ? game.sendMailToAll(edition, gift.mail)
-                                         : game.sendMail(edition, gift.to, gift.mail);
+                sent += server::sendGiftMail(game, edition, gift);
             std::cout << "tallowbrook-server: gift mail \"" << gift.mail.title << "\" sent to "
                       << sent << (sent == 1 ? " player" : " players") << '\n';
         }

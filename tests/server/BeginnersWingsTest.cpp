@@ -24,20 +24,23 @@ constexpr int64_t kHour = BeginnersWingsRules::APPLY_TIME;
 // Japanese table: floor 1 slot 1 needs 12000 and costs nothing, slot 2 needs 110000 for 330,
 // slot 3 needs 24000 for 112; floor 2 slot 1 needs 15000 and costs nothing. The founder puts
 // 52 work and 10 synergy into floor 1; a designer at floor 2's design desk puts in 24 and 0.
+// Slot 3 is the customer's, who asks for a member of rank 0: a creative designer beside the
+// founder makes 84 and 20.
 struct Project {
     int order;
     const char* work;
     const char* synergy;
     const char* price;
     int32_t requireTime;
+    int32_t staff = 1;
 };
 constexpr Project kFloor1Slot1{1, "52", "10", "0", 12000};
 constexpr Project kFloor1Slot2{2, "52", "10", "330", 110000};
-constexpr Project kFloor1Slot3{3, "52", "10", "112", 24000};
+constexpr Project kFloor1Slot3{3, "84", "20", "112", 24000, 2};
 constexpr Project kFloor2Slot1{4, "24", "0", "0", 15000};
 
 int32_t fullTime(const Project& p) {
-    return ProjectRules::duration(p.requireTime, 1, std::stoi(p.work));
+    return ProjectRules::duration(p.requireTime, p.staff, std::stoi(p.work));
 }
 
 class BeginnersWings : public ServerHarness {
@@ -56,12 +59,17 @@ protected:
         EXPECT_EQ(answer.at("success"), "1");
         return std::stoll(answer.at("endTimeBeginnersWings"));
     }
+    // Slot 3 comes with its customer and the designer his floor asks for.
     Fields start(const Project& p) {
-        return signedCall("projectstarttime", login,
-                          {{"project_order", std::to_string(p.order)},
-                           {"sum_of_work", p.work},
-                           {"sum_of_synergy", p.synergy},
-                           {"require_money", p.price}});
+        Fields form{{"project_order", std::to_string(p.order)},
+                    {"sum_of_work", p.work},
+                    {"sum_of_synergy", p.synergy},
+                    {"require_money", p.price}};
+        if (p.order == kFloor1Slot3.order) {
+            sql("INSERT OR REPLACE INTO staff VALUES (?1, 1, 2009, 0, 1, 2, 0, 0)", {account()});
+            form["customer_arrived_at"] = std::to_string(customerArrives(login, 1));
+        }
+        return signedCall("projectstarttime", login, form);
     }
     std::string finish(const Project& p) {
         return signedCall("projectImmediateComplete", login,
@@ -235,7 +243,8 @@ TEST_F(BeginnersWings, AnAccountFromBeforeTheHourWasKeptHadItLongAgo) {
     server.reset();
     {
         server::Database db(folder.file("game.db").string());
-        // Back before the step that kept the hours, and the one after it.
+        // Back before the step that kept the hours, and the ones after it.
+        db.execute("DROP TABLE customer_offers");
         db.execute("DROP INDEX accounts_company_key");
         db.execute("ALTER TABLE accounts DROP COLUMN company_key");
         db.execute("DROP TRIGGER accounts_income");
@@ -244,7 +253,7 @@ TEST_F(BeginnersWings, AnAccountFromBeforeTheHourWasKeptHadItLongAgo) {
         db.execute("DROP TABLE server_secrets");
         db.execute("DROP TABLE beginners_wings");
         db.execute("ALTER TABLE project_terms DROP COLUMN time_bonus_ratio");
-        db.execute(("PRAGMA user_version = " + std::to_string(server::Schema::latestVersion() - 2))
+        db.execute(("PRAGMA user_version = " + std::to_string(server::Schema::latestVersion() - 3))
                        .c_str());
     }
     restart();

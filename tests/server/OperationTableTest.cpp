@@ -87,6 +87,61 @@ TEST_F(OperationTable, EveryOperationThatChangesStateIsCarriedOutOncePerRequestI
     EXPECT_GT(signedIn, 80);
 }
 
+// Every row of every table but `unread`, as text.
+std::string everything(server::Database& db, const std::string& unread = "") {
+    std::string all;
+    auto tables = db.prepare(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> ?1 ORDER BY name");
+    tables.bind(1, unread);
+    while (tables.step()) {
+        const std::string table = tables.text(0);
+        auto columns = db.prepare("SELECT name FROM pragma_table_info(?1)");
+        columns.bind(1, table);
+        std::string row;
+        while (columns.step())
+            row += (row.empty() ? "" : " || ',' || ") + ("quote(\"" + columns.text(0) + "\")");
+        auto rows = db.prepare("SELECT group_concat(r, ';') FROM (SELECT " + row + " AS r FROM \"" +
+                               table + "\" ORDER BY r)");
+        all += table + ": " + (rows.step() ? rows.text(0) : "") + "\n";
+    }
+    return all;
+}
+
+TEST_F(OperationTable, ARefusedRequestLeavesEveryTableAsItWas) {
+    int refusals = 0;
+    int players = 0;
+    for (const server::GameServer::Operation& row : server::GameServer::operations()) {
+        const std::string name(row.name);
+        if (name == "signin_complete" || name == "signup_complete100100250") continue;
+        SCOPED_TRACE(name);
+        // A form that asks for nothing the player can have: most operations refuse it.
+        const Fields form{{"project_order", "3"}, {"product_num", "1"}, {"coin_num", "-1"},
+                          {"visitor", "spy"},     {"appeared_at", "1"}, {"staff_order", "9"}};
+        // Share prices walk a few periods on, should a request read them, and the request is
+        // the player's first of its kind, should it make something at its first ask.
+        clock.advance(600);
+        login = newAccount("refused" + std::to_string(++players));
+        // The quests count a bank request at the tap, whatever its answer.
+        const std::string kept = name == "bank_product_starttime" ? "quests" : "";
+        std::string before;
+        {
+            server::Database db(folder.file("game.db").string());
+            before = everything(db, kept);
+        }
+        const Fields answer = signedCall(name, login, form);
+        const auto code = answer.find("success");
+        if (code == answer.end()) continue;
+        const int64_t value = std::stoll(code->second);
+        EXPECT_TRUE(row.done.has(value) || row.refused.has(value))
+            << "answers " << value << ", which its row does not name";
+        if (!row.refused.has(value)) continue;
+        ++refusals;
+        server::Database db(folder.file("game.db").string());
+        EXPECT_EQ(everything(db, kept), before);
+    }
+    EXPECT_GT(refusals, 50);
+}
+
 TEST_F(OperationTable, NamesEachOperationOnce) {
     std::map<std::string_view, int> seen;
     for (const auto& row : server::GameServer::operations()) ++seen[row.name];

@@ -42,12 +42,12 @@ protected:
     }
 
     Fields start(int order, const std::string& work, const std::string& synergy,
-                 const std::string& price) {
-        return signedCall("projectstarttime", login,
-                          {{"project_order", std::to_string(order)},
+                 const std::string& price, Fields extra = {}) {
+        extra.merge(Fields{{"project_order", std::to_string(order)},
                            {"sum_of_work", work},
                            {"sum_of_synergy", synergy},
                            {"require_money", price}});
+        return signedCall("projectstarttime", login, extra);
     }
     Fields finish(int k) {
         return signedCall("projectImmediateComplete", login, {{"project_num", std::to_string(k)}});
@@ -270,7 +270,9 @@ TEST_F(ProjectCycle, CubesThePlayerDoesNotHaveFinishNothing) {
 }
 
 TEST_F(ProjectCycle, TheEventProjectsTicketIsRolledAgainstItsChance) {
-    // Floor 1, slot 3: one ticket at a chance of the table's cubeRandom percent.
+    // Floor 1, slot 3: one ticket at a chance of the table's cubeRandom percent. Its customer
+    // asks for a member of rank 0: a creative designer beside the creative founder.
+    seat(1, 2009, 1, 2);
     struct Case {
         double draw;
         const char* tickets;
@@ -280,8 +282,10 @@ TEST_F(ProjectCycle, TheEventProjectsTicketIsRolledAgainstItsChance) {
         sql("UPDATE accounts SET money = 1000, ticket = 0 WHERE idx = ?1", {account()});
         server->game().setRandom(
             std::make_unique<platform::runtime::SequenceRandom>(std::vector<double>{c.draw}));
-        ASSERT_EQ(start(3, "52", kFounderSynergy, "112").at("success"), "1");
-        clock.advance(ProjectRules::duration(24000, 1, kFounderWork));
+        const std::string arrival = std::to_string(customerArrives(login, 1));
+        ASSERT_EQ(start(3, "84", "20", "112", {{"customer_arrived_at", arrival}}).at("success"),
+                  "1");
+        clock.advance(ProjectRules::duration(24000, 2, 84));
         ASSERT_EQ(finish(2).at("success"), "1");
         const Fields paid = collect(1, 2,
                                     {{"reward_money", "320"},

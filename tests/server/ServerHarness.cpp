@@ -4,6 +4,7 @@
 
 #include "platform/runtime/UrlVariables.hpp"
 #include "server/Database.hpp"
+#include "tests/server/CustomerSeed.hpp"
 
 namespace server_test {
 
@@ -105,6 +106,13 @@ Fields ServerHarness::signedCall(const std::string& operation, const Login& logi
     const auto answer = call(operation, extra);
     EXPECT_TRUE(answer) << operation << " got no answer";
     return answer.value_or(Fields{});
+}
+
+int64_t ServerHarness::customerArrives(const Login& login, int32_t floor) {
+    const int64_t now = clock.epochSeconds();
+    sql("INSERT OR REPLACE INTO visitor_seeds (account, seed) VALUES (?1, ?2)",
+        {std::stoll(login.gamerIdx), seedBringingCustomer(now, floor)});
+    return now;
 }
 
 void ServerHarness::sql(const std::string& text, std::initializer_list<int64_t> values) {

@@ -68,6 +68,10 @@ protected:
     // An operation with the four credential fields, `version` and `location`.
     Fields signedCall(const std::string& operation, const Login& login, Fields extra = {});
 
+    // Gives the account the visitor seed that brings a customer for `floor` at this second of
+    // the clock, and returns the second: the arrival a start of his project names.
+    int64_t customerArrives(const Login& login, int32_t floor);
+
     // Runs a statement on the server's database with its whole-number parameters in order.
     void sql(const std::string& text, std::initializer_list<int64_t> values = {});
     // The first column of the first row a query gives, -1 for no row.

@@ -144,6 +144,24 @@ TEST(ServerProgram, RunsTheTradingEventSendsGiftsAndOpensTheCubeSale) {
     EXPECT_EQ(program.terminate(), 0);
 }
 
+TEST(ServerProgram, APlayerWhoSignsUpLaterFindsTheEventAndTheGiftToAll) {
+    TempFolder folder;
+    ServerProgram program({"--port", "0", "--db", folder.file("game.db").string(),
+                           "--trading-event", "now,now+3d", "--gift-mail",
+                           "all,cube,50,A welcome gift", "--gift-mail", "early,money,900,Not his"});
+    ASSERT_FALSE(program.url().empty()) << program.output();
+    const auto up = post(program.url(), "signup_complete100100250", signUpForm("late"));
+    ASSERT_TRUE(up);
+    ASSERT_EQ(up->at("success"), "1");
+    const Fields login = sessionForm("late", *up);
+    EXPECT_EQ(post(program.url(), "simulation_event_info", login)->at("success"), "1");
+    const auto mails = post(program.url(), "load_message", login);
+    ASSERT_TRUE(mails);
+    EXPECT_EQ(listColumn(*mails, "titleList"), (std::vector<std::string>{"A welcome gift"}));
+    EXPECT_EQ(listColumn(*mails, "amountList"), (std::vector<std::string>{"50"}));
+    EXPECT_EQ(program.terminate(), 0);
+}
+
 TEST(ServerProgram, RunsNoEventGiftOrSaleUnlessAsked) {
     TempFolder folder;
     ServerProgram program({"--port", "0", "--db", folder.file("game.db").string()});

@@ -8,6 +8,7 @@
 #include "game/view/tower/TowerGeometry.hpp"
 #include "platform/ext/LocalNotifications.hpp"
 #include "tests/scene/GameScene.hpp"
+#include "tests/server/CustomerSeed.hpp"
 
 namespace scene {
 namespace {
@@ -54,6 +55,16 @@ protected:
         Main::timeStampFromServer += jump;
         harness().advance(static_cast<double>(seconds - jump));
         ASSERT_TRUE(runUntil([this] { return !busy(); }));
+    }
+    // From now on the account's seed brings a customer for floor 1 at this second, on the
+    // device and on the server alike.
+    void shareSeedOfACustomerForFloorOne() {
+        const int64_t seed = server_test::seedBringingCustomer(Main::timeStampFromServer, 1);
+        server::Database((dataFolder_ / "server.db").string())
+            .prepare("UPDATE visitor_seeds SET seed = ?1")
+            .bind(1, seed)
+            .run();
+        main()->visitorSeed = seed;
     }
     // The newest alert of the main object; empty while none is up.
     std::string mainAlert() { return main()->alertText ? main()->alertText->text() : ""; }
@@ -248,6 +259,7 @@ TEST_F(BuildingScene, CustomersProjectStartsSlotThreeOnTheServer) {
     }));
     harness().onFrame([this](double seconds) { serverClock().advance(seconds); });
     Main& m = *main();
+    shareSeedOfACustomerForFloorOne();
     m.customerId = "6002";
     m.customerFloorNum = 1;
     m.timeStampForCustomer = Main::timeStampFromServer;
@@ -267,6 +279,7 @@ TEST_F(BuildingScene, ACustomersProjectRefusedForMoneyKeepsTheOfferAndItsCustome
     }));
     harness().onFrame([this](double seconds) { serverClock().advance(seconds); });
     Main& m = *main();
+    shareSeedOfACustomerForFloorOne();
     m.showCustomer(1, 0);
     ASSERT_TRUE(m.customerArt && m.eventProjectBtn);
 

@@ -7,6 +7,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/app/tables/CustomerRules.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/VideoRewards.hpp"
 #include "game/app/tables/VisitorRules.hpp"
@@ -134,27 +135,6 @@ TEST(TowerDiceTables, ApplicantGrades) {
         EXPECT_EQ(TowerDice::specialApplicantGrade(dice), grade) << dice;
 }
 
-TEST(TowerDiceTables, CustomerFloors) {
-    for (auto [dice, floor] : {std::pair{1, 1},
-                               {20, 1},
-                               {21, 2},
-                               {35, 2},
-                               {36, 3},
-                               {65, 5},
-                               {66, 6},
-                               {90, 10},
-                               {91, 11},
-                               {100, 15},
-                               {101, 16},
-                               {104, 19},
-                               {105, 20},
-                               {110, 20},
-                               {111, 0},
-                               {0, 0},
-                               {50000, 0}})
-        EXPECT_EQ(TowerDice::customerFloor(dice), floor) << dice;
-}
-
 TEST_F(GameTick, ApplicantArrivesOnTheLobbysBeat) {
     Main::timeStampFromServer = 1000;
     // Clock 1001 to 1009: no arrival, so no applicant draw is taken.
@@ -208,16 +188,23 @@ TEST_F(GameTick, SpecialApplicantOfATopLobbyStaysAnHour) {
     EXPECT_EQ(saved("timeStampForSpecialApplicant"), 0);
 }
 
-TEST_F(GameTick, CustomerDiceAndLifetime) {
+TEST_F(GameTick, CustomerComesByTheSharedRollAndLeavesAfterAnHour) {
+    using game::CustomerRules;
+    // A seed whose roll of the second the tick reaches is `dice` under `bonus`.
+    const auto seedRolling = [](int64_t second, int32_t dice, int32_t bonus) {
+        int64_t seed = 1;
+        while (CustomerRules::roll(seed, second, bonus) != dice) ++seed;
+        return seed;
+    };
     Main::timeStampFromServer = 5000;
-    // Top dice of the table on the widest die: floor 20; one more brings nobody.
-    draws_ = {face(110, 50000)};
+    // Top roll of the table on the widest die: floor 20; one more brings nobody.
+    main_->visitorSeed = seedRolling(5001, 110, 0);
     main_->gameTimerHandler();
-    draws_ = {face(111, 50000)};
+    main_->visitorSeed = seedRolling(5002, 111, 0);
     main_->gameTimerHandler();
     // The best vehicle narrows the die to 48400.
     game::CacheSaveData::vehicle_bonus_business = 16;
-    draws_ = {face(36, 48400)};
+    main_->visitorSeed = seedRolling(5003, 36, 16);
     main_->gameTimerHandler();
     EXPECT_EQ(main_->customers, (std::vector<std::pair<int32_t, int32_t>>{{20, 110}, {3, 36}}));
 
@@ -299,14 +286,14 @@ TEST_F(GameTick, DesksBreakAndStaffSleepByTheOneBasedRoll) {
     Main::timeStampFromServer = 7;
     // Computer: 941 is above the small tower's 940, the desk roll 8 is desk index 7.
     // Sleep: 941 again, desk roll 8 is floor 2 room 4, where slot 3 sits.
-    draws_ = {0.5, face(941, 1000), face(8, 8), face(941, 1000), face(8, 8)};
+    draws_ = {face(941, 1000), face(8, 8), face(941, 1000), face(8, 8)};
     main_->gameTimerHandler();
     EXPECT_EQ(main_->brokenPCArray[7], 1);
     EXPECT_EQ(main_->sleepingStaffArray[7], 1);
     EXPECT_EQ(saved("brokenPCArray")[7], 1);
     EXPECT_EQ(saved("sleepingStaffArray")[7], 1);
     // 940 breaks nothing.
-    draws_ = {0.5, face(940, 1000), face(940, 1000)};
+    draws_ = {face(940, 1000), face(940, 1000)};
     main_->gameTimerHandler();
     EXPECT_EQ(std::count(main_->brokenPCArray.begin(), main_->brokenPCArray.end(), 1), 1);
 }
@@ -319,8 +306,8 @@ TEST_F(GameTick, VisitorsComeBelowTheThresholdAndLeaveAfter181Seconds) {
     while (VisitorRules::roll(main_->visitorSeed, VisitorRules::Visitor::SPY, 101) != 21 ||
            VisitorRules::roll(main_->visitorSeed, VisitorRules::Visitor::REPORTER, 101) != 22)
         ++main_->visitorSeed;
-    // Customer quiet, desks quiet, then the spy's floor.
-    draws_ = {0.5, 0.5, 0.5, face(1, 1)};
+    // Desks quiet, then the spy's floor.
+    draws_ = {0.5, 0.5, face(1, 1)};
     main_->gameTimerHandler();
     EXPECT_TRUE(main_->isSpyOn);
     EXPECT_FALSE(main_->isReporterOn);

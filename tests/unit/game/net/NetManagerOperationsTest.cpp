@@ -36,11 +36,12 @@ const std::vector<OperationCase>& operationCases() {
         {NM::LOAD, [](NM& n, const UserData& u) { n.loadGamerInfo(u, ignore); }, {}},
 
         {NM::PROJ_START_TIME,
-         [](NM& n, const UserData& u) { n.projectStarTtime(u, 8, 120, 15, 3000, ignore); },
-         {{"project_order", "8"},
+         [](NM& n, const UserData& u) { n.projectStarTtime(u, 9, 120, 15, 3000, 5000, ignore); },
+         {{"project_order", "9"},
           {"sum_of_work", "120"},
           {"sum_of_synergy", "15"},
-          {"require_money", "3000"}}},
+          {"require_money", "3000"},
+          {"customer_arrived_at", "5000"}}},
         {NM::WORK_TOGETHER,
          [](NM& n, const UserData& u) {
              n.workTogether(u, 2, "2,5,7", "10,20,30", "1,2,3", 4500000000.0, ignore);
