@@ -1,12 +1,11 @@
-#include <httplib.h>
-
 #include <algorithm>
-#include <thread>
+#include <string>
 
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "tests/scene/GameScene.hpp"
+#include "tests/scene/ScriptedHost.hpp"
 
 namespace scene {
 namespace {
@@ -18,27 +17,10 @@ using game::Root;
 class AnswerCodesScene : public GameScene {
 protected:
     AnswerCodesScene() {
-        host_.Get("/tallowbrook/settings/settings.json",
-                  [](const httplib::Request&, httplib::Response& res) {
-                      res.set_content(R"({"code":0})", "application/json");
-                  });
-        host_.Post(R"(/game/(\w+)\.php)",
-                   [this](const httplib::Request& req, httplib::Response& res) {
-                       lastOperation_ = req.matches[1];
-                       lastForm_ = req.params;
-                       res.status = status_;
-                       res.set_content(answer_, "text/plain");
-                   });
-        const int port = host_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { host_.listen_after_bind(); });
-        settingsHost_ = "http://127.0.0.1:" + std::to_string(port);
-        serverRoot_ = settingsHost_ + "/game/";
+        settingsHost_ = host_.origin();
+        serverRoot_ = host_.serverRoot();
     }
-    ~AnswerCodesScene() override {
-        quit();
-        host_.stop();
-        thread_.join();
-    }
+    ~AnswerCodesScene() override { quit(); }
 
     void toForm(const char* opener) {
         launch("ko");
@@ -53,12 +35,7 @@ protected:
         ASSERT_TRUE(runUntil([this] { return !busy(); }));
     }
 
-    httplib::Server host_;
-    std::thread thread_;
-    std::string answer_;
-    int status_ = 200;
-    std::string lastOperation_;
-    httplib::Params lastForm_;
+    ScriptedHost host_;
 };
 
 TEST_F(AnswerCodesScene, EverySignInAndSignUpCodeShowsItsLineOrNone) {
@@ -82,7 +59,7 @@ TEST_F(AnswerCodesScene, EverySignInAndSignUpCodeShowsItsLineOrNone) {
              Case{"newUserBtn", "registerBtn", "success=1&randomKey=4444&gamer_idx=3", ""},
          }) {
         SCOPED_TRACE(std::string(c.button) + " " + c.answer);
-        answer_ = c.answer;
+        host_.answerWith(c.answer);
         toForm(c.opener);
         send(c.button);
         EXPECT_EQ(alertText(), *c.message ? Root::SYS_TXT[c.message] : "");
@@ -102,15 +79,15 @@ TEST_F(AnswerCodesScene, SignUpSendsTheFormAsTypedWithTheBuildAndEdition) {
     for (const Case& c : {Case{"org.tallowbrook.game", "1"}, Case{"org.tallowbrook.free", "0"}}) {
         SCOPED_TRACE(c.applicationId);
         device_.applicationId = c.applicationId;
-        answer_ = "success=4";
+        host_.answerWith("success=4");
         toForm("newUserBtn");
         typeInto("gamerCompanyTextBox", "탤로(株)");
         typeInto("gamerCEOTextBox", "Jun");
         send("registerBtn");
-        EXPECT_EQ(lastOperation_, "signup_complete100100250");
-        auto field = [this](const char* name) {
-            auto it = lastForm_.find(name);
-            return it == lastForm_.end() ? std::string("(absent)") : it->second;
+        EXPECT_EQ(host_.lastOperation(), "signup_complete100100250");
+        auto field = [form = host_.lastForm()](const char* name) {
+            auto it = form.find(name);
+            return it == form.end() ? std::string("(absent)") : it->second;
         };
         EXPECT_EQ(field("gamer_id"), "someone1");
         EXPECT_EQ(field("passwd"), "secret1");
@@ -124,8 +101,7 @@ TEST_F(AnswerCodesScene, SignUpSendsTheFormAsTypedWithTheBuildAndEdition) {
 }
 
 TEST_F(AnswerCodesScene, AnErrorStatusIsATransportFailureAndTheFormStays) {
-    answer_ = "success=1&randomKey=77&gamer_idx=3";
-    status_ = 500;
+    host_.answerWith("success=1&randomKey=77&gamer_idx=3", 500);
     toForm("newUserBtn");
     send("registerBtn");
     EXPECT_NE(harness().find("contRegisterWindow"), nullptr);
@@ -139,11 +115,11 @@ TEST_F(AnswerCodesScene, AnAutomaticLoginWhoseLoadFailsSaysSoAndWaitsForATouch) 
     LocalSaveData::getData().setText("isAdOn", "off");
     LocalSaveData::gamerPasswd("secret1");
     LocalSaveData::getData().flush();
-    status_ = 500;
+    host_.answerWith("", 500);
     launch("ko");
     ASSERT_TRUE(runUntilTitle());
     ASSERT_TRUE(touchTitle());
-    EXPECT_EQ(lastOperation_, "load");
+    EXPECT_EQ(host_.lastOperation(), "load");
     EXPECT_NE(harness().find("cafeBtn"), nullptr);
     EXPECT_EQ(harness().find("contDefaultUI"), nullptr);
     // The player is told, and a touch tries again.
@@ -169,7 +145,8 @@ TEST_F(AnswerCodesScene, ANewerVersionStopsAtAnAlertThatStaysAndOpensTheStorePag
         LocalSaveData::getData().setWhole("gamer_idx", 3);
         LocalSaveData::gamerPasswd("secret1");
         LocalSaveData::getData().flush();
-        answer_ = std::string("success=1&serverTimeStamp=1800000000&latestVersion=") + c.latest;
+        host_.answerWith(std::string("success=1&serverTimeStamp=1800000000&latestVersion=") +
+                         c.latest);
         device_.ios = c.ios;
         launch("ko");
         ASSERT_TRUE(runUntilTitle());
@@ -180,7 +157,7 @@ TEST_F(AnswerCodesScene, ANewerVersionStopsAtAnAlertThatStaysAndOpensTheStorePag
             c.ios ? game::AppSettings::STORE_URL_IOS() : game::AppSettings::STORE_URL_ANDROID();
         EXPECT_EQ(std::count(opened.begin(), opened.end(), store), c.gated ? 1 : 0);
         if (c.gated) {
-            EXPECT_EQ(lastOperation_, "load") << "nothing is asked after the load";
+            EXPECT_EQ(host_.lastOperation(), "load") << "nothing is asked after the load";
             EXPECT_EQ(main()->alertText ? main()->alertText->text() : "",
                       Root::SYS_TXT["INFO_UPDATE_MSG"]);
             EXPECT_EQ(harness().find("closeBtnOnAlert"), nullptr);

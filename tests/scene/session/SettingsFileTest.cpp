@@ -1,9 +1,6 @@
-#include <httplib.h>
-
-#include <thread>
-
 #include "game/Root.hpp"
 #include "tests/scene/GameScene.hpp"
+#include "tests/scene/ScriptedHost.hpp"
 
 namespace scene {
 namespace {
@@ -11,24 +8,10 @@ namespace {
 // A settings host that serves whatever body the test gives it.
 class SettingsFileScene : public GameScene {
 protected:
-    SettingsFileScene() {
-        host_.Get("/tallowbrook/settings/settings.json",
-                  [this](const httplib::Request&, httplib::Response& res) {
-                      res.set_content(body_, "application/json");
-                  });
-        const int port = host_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { host_.listen_after_bind(); });
-        settingsHost_ = "http://127.0.0.1:" + std::to_string(port);
-    }
-    ~SettingsFileScene() override {
-        quit();
-        host_.stop();
-        thread_.join();
-    }
+    SettingsFileScene() { settingsHost_ = host_.origin(); }
+    ~SettingsFileScene() override { quit(); }
 
-    httplib::Server host_;
-    std::thread thread_;
-    std::string body_;
+    ScriptedHost host_;
 };
 
 TEST_F(SettingsFileScene, OnlyANonZeroCodeStopsTheStart) {
@@ -44,7 +27,7 @@ TEST_F(SettingsFileScene, OnlyANonZeroCodeStopsTheStart) {
           Case{R"({"code":1,"msg":"Closed for repairs"})", true, true},
           Case{R"({"code":"7","msg":"Closed for repairs"})", true, true}}) {
         SCOPED_TRACE(c.body);
-        body_ = c.body;
+        host_.settingsFile(c.body);
         launch("ko");
         ASSERT_TRUE(runUntilTitle());
         ASSERT_TRUE(touchTitle());
@@ -57,12 +40,12 @@ TEST_F(SettingsFileScene, OnlyANonZeroCodeStopsTheStart) {
 }
 
 TEST_F(SettingsFileScene, AStoppedStartChecksAgainOnTheNextTouch) {
-    body_ = R"({"code":1,"msg":"Closed for repairs"})";
+    host_.settingsFile(R"({"code":1,"msg":"Closed for repairs"})");
     launch("ko");
     ASSERT_TRUE(runUntilTitle());
     ASSERT_TRUE(touchTitle());
     ASSERT_EQ(harness().find("contDefaultUI"), nullptr);
-    body_ = R"({"code":0})";
+    host_.settingsFile(R"({"code":0})");
     ASSERT_TRUE(touchTitle());
     EXPECT_NE(harness().find("contDefaultUI"), nullptr);
 }
