@@ -14,6 +14,7 @@ Database::Database(const std::string& path) {
         sqlite3_close(db_);
         throw DatabaseError("cannot open " + path + ": " + why);
     }
+    statements_ = std::make_shared<StatementCache>(db_);
     try {
         sqlite3_busy_timeout(db_, 5000);
         Schema::refuseNewer(*this);
@@ -23,14 +24,15 @@ Database::Database(const std::string& path) {
         execute("PRAGMA foreign_keys = ON");
         Schema::migrate(*this);
     } catch (...) {
+        statements_.reset();
         sqlite3_close(db_);
         throw;
     }
 }
 
 Database::~Database() {
-    // A statement may outlive its connection; the connection then closes once the last one is
-    // finalized, rather than staying open for good.
+    // A statement still in use keeps the cache, and the connection open until it is finalized.
+    statements_.reset();
     sqlite3_close_v2(db_);
 }
 

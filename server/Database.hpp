@@ -2,10 +2,12 @@
 // The server's one SQLite file, in write-ahead mode so that a committed change survives a
 // crash of the process, and brought to the newest schema when it is opened.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "server/Statement.hpp"
+#include "server/StatementCache.hpp"
 
 struct sqlite3;
 
@@ -18,7 +20,7 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    Statement prepare(std::string_view sql) { return Statement(db_, sql); }
+    Statement prepare(std::string_view sql) { return Statement(statements_, sql); }
     // Fixed SQL of our own only (schema, pragmas, transactions): it takes no parameters.
     void execute(const char* sql);
     int64_t lastInsertId() const;
@@ -28,6 +30,7 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
+    std::shared_ptr<StatementCache> statements_;
 };
 
 }  // namespace server
