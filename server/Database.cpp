@@ -7,9 +7,10 @@
 
 namespace server {
 
-Database::Database(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+Database::Database(const std::string& path, Access access) {
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         throw DatabaseError("cannot open " + path + ": " + why);
@@ -17,6 +18,7 @@ Database::Database(const std::string& path) {
     statements_ = std::make_shared<StatementCache>(db_);
     try {
         sqlite3_busy_timeout(db_, 5000);
+        if (access == Access::ReadOnly) return;
         Schema::refuseNewer(*this);
         execute("PRAGMA journal_mode = WAL");
         // Every commit reaches the disk before its answer goes out.

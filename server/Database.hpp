@@ -1,6 +1,7 @@
 #pragma once
 // The server's one SQLite file, in write-ahead mode so that a committed change survives a
-// crash of the process, and brought to the newest schema when it is opened.
+// crash of the process, and brought to the newest schema when it is opened for writing. Opened
+// read-only, it reads the file as the writer left it and changes nothing.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,7 +16,8 @@ namespace server {
 
 class Database {
 public:
-    explicit Database(const std::string& path);
+    enum class Access { ReadWrite, ReadOnly };
+    explicit Database(const std::string& path, Access access = Access::ReadWrite);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

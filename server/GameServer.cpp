@@ -23,7 +23,7 @@ size_t noticeIndex(const Edition& edition) {
 
 GameServer::GameServer(const std::string& databasePath, const platform::runtime::Clock& clock,
                        PasswordHasher::Cost passwordCost)
-    : clock_(clock), hasher_(passwordCost), db_(databasePath) {}
+    : clock_(clock), hasher_(passwordCost), db_(databasePath), readers_(databasePath) {}
 
 std::optional<Answer> GameServer::handle(std::string_view operation, const Form& form) {
     static const auto kByName = [] {
@@ -56,6 +56,12 @@ Answer GameServer::withSession(const Operation& operation, const Form& form) {
                            PasswordGate::Use::Session))
         return signedInElsewhere();
 
+    if (const auto* read = std::get_if<ReadOperation>(&operation.handler)) {
+        auto reader = readers_.take();
+        // The snapshot holds every sign-in answered before this request came.
+        if (Accounts(reader.db()).sessionKey(record->idx) != *key) return signedInElsewhere();
+        return (this->*(*read))(Session{record->idx, edition, form, now()}, reader);
+    }
     std::lock_guard lock(dbMutex_);
     Transaction tx(db_);
     // Read again under the lock: a sign-in elsewhere may have replaced the key meanwhile.

@@ -1,10 +1,10 @@
 #pragma once
 // The game server's rules, apart from HTTP: one request in, one answer out. Every operation
 // after sign-in checks the account, its password and its latest session key, and does its
-// work inside one transaction. A refused request moves no balance and grants nothing; what it
-// may leave behind is the server's own bookkeeping: a bank request the quests count whatever
-// its answer, the share prices walked up to the server's clock, and the account's seeds,
-// wallets and secrets made at their first ask.
+// work inside one transaction; one that only reads reads a snapshot, beside the writes. A refused
+// request moves no balance and grants nothing; what it may leave behind is the server's own
+// bookkeeping: a bank request the quests count whatever its answer, the share prices walked up to
+// the server's clock, and the account's seeds, wallets and secrets made at their first ask.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/Random.hpp"
@@ -25,6 +26,7 @@
 #include "server/Mailbox.hpp"
 #include "server/PasswordGate.hpp"
 #include "server/PasswordHasher.hpp"
+#include "server/ReadConnections.hpp"
 
 namespace server {
 
@@ -32,15 +34,17 @@ class GameServer {
     struct Session;
     using OpenOperation = Answer (GameServer::*)(const Form&);
     using SessionOperation = Answer (GameServer::*)(const Session&);
+    using ReadOperation = Answer (GameServer::*)(const Session&, ReadConnections::Reader&);
 
 public:
     // One operation the server knows: its name, its handler (open ones are sent before sign-in,
-    // the rest with a session) and whether a request sent again under its `request_id` gets
-    // its first answer back instead of being carried out again. Every operation that changes
-    // state does, so a retry after a lost answer never charges or pays twice.
+    // the rest with a session, on the writer or on a snapshot when it only reads) and whether a
+    // request sent again under its `request_id` gets its first answer back instead of being carried
+    // out again. Every operation that changes state does, so a retry after a lost answer never
+    // charges or pays twice.
     struct Operation {
         std::string_view name;
-        std::variant<OpenOperation, SessionOperation> handler;
+        std::variant<OpenOperation, SessionOperation, ReadOperation> handler;
         bool replays;
     };
     // Every operation, once; the dispatch and the replay rule read it.
@@ -100,9 +104,9 @@ private:
     // The game state and what the game asks for right after it.
     Answer load(const Session& session);
     Answer messageMaker(const Session& session);
-    Answer loadMessage(const Session& session);
+    Answer loadMessage(const Session& session, ReadConnections::Reader& reader);
     Answer takeGiftFromMessage(const Session& session);
-    Answer loadQuestProcess(const Session& session);
+    Answer loadQuestProcess(const Session& session, ReadConnections::Reader& reader);
     Answer saveQuestCount(const Session& session);
     Answer takeRewardFromQuest(const Session& session);
     // The player's level.
@@ -133,12 +137,15 @@ private:
     // The top bar's share price.
     Answer loadGamerStockPrice(const Session& session);
     // The share market's lists, of normal play and of the trading event.
-    Answer loadAllStockList(const Session& session);
-    Answer loadFavoriteStockList(const Session& session);
-    Answer loadOwnStockList(const Session& session);
-    Answer simulationLoadAllStockList(const Session& session);
-    Answer simulationLoadFavoriteStockList(const Session& session);
-    Answer simulationLoadOwnStockList(const Session& session);
+    Answer loadAllStockList(const Session& session, ReadConnections::Reader& reader);
+    Answer loadFavoriteStockList(const Session& session, ReadConnections::Reader& reader);
+    Answer loadOwnStockList(const Session& session, ReadConnections::Reader& reader);
+    Answer simulationLoadAllStockList(const Session& session, ReadConnections::Reader& reader);
+    Answer simulationLoadFavoriteStockList(const Session& session, ReadConnections::Reader& reader);
+    Answer simulationLoadOwnStockList(const Session& session, ReadConnections::Reader& reader);
+    // Walks these companies' prices up to now on the writer, for a list read beside it.
+    void walkSharePrices(const Edition& edition, const std::vector<std::string>& publicIds,
+                         int64_t now);
     // Trading on the share market, the favourites and the look at an owner's attendance.
     Answer buyStockLimit(const Session& session);
     Answer sellStock(const Session& session);
@@ -215,6 +222,7 @@ private:
     std::mutex dbMutex_;
     Database db_;
     Accounts accounts_{db_};
+    ReadConnections readers_;
     // Read under dbMutex_, as every operation runs.
     std::unique_ptr<platform::runtime::Random> random_ =
         std::make_unique<platform::runtime::SeededRandom>();
