@@ -43,11 +43,9 @@ Answer GameServer::withSession(const Operation& operation, const Form& form) {
     const auto key = form.integer("random_key");
     if (!key) return signedInElsewhere();
 
-    std::optional<Accounts::SignInRecord> record;
-    {
-        std::lock_guard lock(dbMutex_);
-        record = accounts_.find(edition, form.text("gamer_id"));
-    }
+    // The account is looked up on a snapshot, which waits for no write.
+    auto reader = readers_.take();
+    const auto record = Accounts(reader.db()).find(edition, form.text("gamer_id"));
     if (!record) return signedInElsewhere();
     // The share lists send no account number; -1 is a client that was never given one.
     if (const auto idx = form.integer("gamer_idx"); idx && *idx != -1 && *idx != record->idx)
@@ -57,7 +55,6 @@ Answer GameServer::withSession(const Operation& operation, const Form& form) {
         return signedInElsewhere();
 
     if (const auto* read = std::get_if<ReadOperation>(&operation.handler)) {
-        auto reader = readers_.take();
         // The snapshot holds every sign-in answered before this request came.
         if (Accounts(reader.db()).sessionKey(record->idx) != *key) return signedInElsewhere();
         return (this->*(*read))(Session{record->idx, edition, form, now()}, reader);
