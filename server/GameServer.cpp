@@ -59,6 +59,8 @@ Answer GameServer::withSession(const Operation& operation, const Form& form) {
         if (Accounts(reader.db()).sessionKey(record->idx) != *key) return signedInElsewhere();
         return (this->*(*read))(Session{record->idx, edition, form, now()}, reader);
     }
+    // A snapshot left open would keep the file's log from being folded back while writes go on.
+    reader.renew();
     std::lock_guard lock(dbMutex_);
     Transaction tx(db_);
     // Read again under the lock: a sign-in elsewhere may have replaced the key meanwhile.

@@ -25,7 +25,8 @@ public:
         Reader& operator=(const Reader&) = delete;
 
         Database& db() { return *db_; }
-        // Ends the snapshot: what is read next sees every write committed by then.
+        // Ends the snapshot, which holds nothing up from then on: the next read takes a new
+        // one, seeing every write committed by then.
         void renew();
 
     private:
