@@ -2,7 +2,8 @@
 // sending 1,000 mixed operations, on a fresh database, and how long a new player's sign-up and
 // first load take: once alone, once beside 256 connections that hold a request's headers open
 // by sending one header line a second (and open anew when the server drops them). Reports the
-// throughput beside them as a share of the throughput alone. Reports; never fails.
+// throughput beside them as a share of the throughput alone, and the requests' median and 99th
+// percentile latency. Reports; never fails.
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +26,14 @@ namespace {
 constexpr int kHeldConnections = 256;
 constexpr auto kTrickleInterval = std::chrono::seconds(1);
 constexpr int kNewPlayers = 5;
+
+// The latency below which `share` of the requests were answered, in milliseconds.
+double percentileMs(std::vector<double> latencies, double share) {
+    if (latencies.empty()) return 0;
+    const auto at = latencies.begin() + static_cast<long>(share * double(latencies.size() - 1));
+    std::nth_element(latencies.begin(), at, latencies.end());
+    return *at * 1e3;
+}
 
 struct Figures {
     double requestsPerSecond = 0;
@@ -67,10 +76,12 @@ Figures runOn(const std::filesystem::path& database, int held) {
     figures.requestsPerSecond = result.requests / result.seconds;
     std::printf(
         "8 players x 1,000 mixed operations beside %d held connections (%d dropped by the server "
-        "and opened anew): %lld requests in %.2f s, %.0f requests/s, %zu errors; a new player's "
-        "sign-up and load at most %.3f s\n",
+        "and opened anew): %lld requests in %.2f s, %.0f requests/s (latency p50 %.2f ms, p99 %.2f "
+        "ms), %zu errors; a new player's sign-up and load at most %.3f s\n",
         held, dropped.load(), static_cast<long long>(result.requests), result.seconds,
-        figures.requestsPerSecond, result.errors.size() + errors.size(), figures.slowestSignUp);
+        figures.requestsPerSecond, percentileMs(result.latencies, 0.5),
+        percentileMs(result.latencies, 0.99), result.errors.size() + errors.size(),
+        figures.slowestSignUp);
     for (const auto& e : result.errors) std::printf("  %s\n", e.c_str());
     for (const auto& e : errors) std::printf("  %s\n", e.c_str());
     return figures;

@@ -7,15 +7,18 @@
 
 namespace server {
 
-Database::Database(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+Database::Database(const std::string& path, Access access) {
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         throw DatabaseError("cannot open " + path + ": " + why);
     }
+    statements_ = std::make_shared<StatementCache>(db_);
     try {
         sqlite3_busy_timeout(db_, 5000);
+        if (access == Access::ReadOnly) return;
         Schema::refuseNewer(*this);
         execute("PRAGMA journal_mode = WAL");
         // Every commit reaches the disk before its answer goes out.
@@ -23,14 +26,15 @@ Database::Database(const std::string& path) {
         execute("PRAGMA foreign_keys = ON");
         Schema::migrate(*this);
     } catch (...) {
+        statements_.reset();
         sqlite3_close(db_);
         throw;
     }
 }
 
 Database::~Database() {
-    // A statement may outlive its connection; the connection then closes once the last one is
-    // finalized, rather than staying open for good.
+    // A statement still in use keeps the cache, and the connection open until it is finalized.
+    statements_.reset();
     sqlite3_close_v2(db_);
 }
 

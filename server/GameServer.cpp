@@ -20,7 +20,7 @@ Answer signedInElsewhere() {
 
 GameServer::GameServer(const std::string& databasePath, const platform::runtime::Clock& clock,
                        PasswordHasher::Cost passwordCost)
-    : clock_(clock), hasher_(passwordCost), db_(databasePath) {}
+    : clock_(clock), hasher_(passwordCost), db_(databasePath), readers_(databasePath) {}
 
 std::optional<Answer> GameServer::handle(std::string_view operation, const Form& form) {
     static const auto kByName = [] {
@@ -40,11 +40,9 @@ Answer GameServer::withSession(const Operation& operation, const Form& form) {
     const auto key = form.integer("random_key");
     if (!key) return signedInElsewhere();
 
-    std::optional<Accounts::SignInRecord> record;
-    {
-        std::lock_guard lock(dbMutex_);
-        record = accounts_.find(edition, form.text("gamer_id"));
-    }
+    // The account is looked up on a snapshot, which waits for no write.
+    auto reader = readers_.take();
+    const auto record = Accounts(reader.db()).find(edition, form.text("gamer_id"));
     if (!record) return signedInElsewhere();
     // The share lists send no account number; -1 is a client that was never given one.
     if (const auto idx = form.integer("gamer_idx"); idx && *idx != -1 && *idx != record->idx)
@@ -53,6 +51,13 @@ Answer GameServer::withSession(const Operation& operation, const Form& form) {
                            PasswordGate::Use::Session))
         return signedInElsewhere();
 
+    if (const auto* read = std::get_if<ReadOperation>(&operation.handler)) {
+        // The snapshot holds every sign-in answered before this request came.
+        if (Accounts(reader.db()).sessionKey(record->idx) != *key) return signedInElsewhere();
+        return (this->*(*read))(Session{record->idx, edition, form, now()}, reader);
+    }
+    // A snapshot left open would keep the file's log from being folded back while writes go on.
+    reader.renew();
     std::lock_guard lock(dbMutex_);
     Transaction tx(db_);
     // Read again under the lock: a sign-in elsewhere may have replaced the key meanwhile.

@@ -1,10 +1,11 @@
 #pragma once
 // The game server's rules, apart from HTTP: one request in, one answer out. Every operation
 // after sign-in checks the account, its password and its latest session key, and does its
-// work inside one transaction. A request its operation refuses (a code its row names as
-// refused) changes nothing: whatever its handler wrote is undone, but for what the request
-// keeps whatever its answer, which a handler names through Session::keep (the quests count a
-// bank request at the tap), and the answer kept for a retry under its request id.
+// work inside one transaction; one that only reads reads a snapshot, beside the writes. A
+// request its operation refuses (a code its row names as refused) changes nothing: whatever its
+// handler wrote is undone, but for what the request keeps whatever its answer, which a handler
+// names through Session::keep (the quests count a bank request at the tap), and the answer kept
+// for a retry under its request id.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "server/Mailbox.hpp"
 #include "server/PasswordGate.hpp"
 #include "server/PasswordHasher.hpp"
+#include "server/ReadConnections.hpp"
 
 namespace server {
 
@@ -35,17 +37,19 @@ class GameServer {
     struct Session;
     using OpenOperation = Answer (GameServer::*)(const Form&);
     using SessionOperation = Answer (GameServer::*)(const Session&);
+    using ReadOperation = Answer (GameServer::*)(const Session&, ReadConnections::Reader&);
 
 public:
     // One operation the server knows: its name, its handler (open ones are sent before sign-in,
-    // the rest with a session) and whether a request sent again under its `request_id` gets
-    // its first answer back instead of being carried out again. Every operation that changes
-    // state does, so a retry after a lost answer never charges or pays twice.
+    // the rest with a session, on the writer or on a snapshot when it only reads) and whether a
+    // request sent again under its `request_id` gets its first answer back instead of being
+    // carried out again. Every operation that changes state does, so a retry after a lost answer
+    // never charges or pays twice.
     // The `success` codes it answers: those with which it carried the request out, and those
     // with which it refused it.
     struct Operation {
         std::string_view name;
-        std::variant<OpenOperation, SessionOperation> handler;
+        std::variant<OpenOperation, SessionOperation, ReadOperation> handler;
         bool replays;
         AnswerCodes done;
         AnswerCodes refused;
@@ -115,9 +119,9 @@ private:
     // The game state and what the game asks for right after it.
     Answer load(const Session& session);
     Answer messageMaker(const Session& session);
-    Answer loadMessage(const Session& session);
+    Answer loadMessage(const Session& session, ReadConnections::Reader& reader);
     Answer takeGiftFromMessage(const Session& session);
-    Answer loadQuestProcess(const Session& session);
+    Answer loadQuestProcess(const Session& session, ReadConnections::Reader& reader);
     Answer saveQuestCount(const Session& session);
     Answer takeRewardFromQuest(const Session& session);
     // The player's level.
@@ -148,12 +152,15 @@ private:
     // The top bar's share price.
     Answer loadGamerStockPrice(const Session& session);
     // The share market's lists, of normal play and of the trading event.
-    Answer loadAllStockList(const Session& session);
-    Answer loadFavoriteStockList(const Session& session);
-    Answer loadOwnStockList(const Session& session);
-    Answer simulationLoadAllStockList(const Session& session);
-    Answer simulationLoadFavoriteStockList(const Session& session);
-    Answer simulationLoadOwnStockList(const Session& session);
+    Answer loadAllStockList(const Session& session, ReadConnections::Reader& reader);
+    Answer loadFavoriteStockList(const Session& session, ReadConnections::Reader& reader);
+    Answer loadOwnStockList(const Session& session, ReadConnections::Reader& reader);
+    Answer simulationLoadAllStockList(const Session& session, ReadConnections::Reader& reader);
+    Answer simulationLoadFavoriteStockList(const Session& session, ReadConnections::Reader& reader);
+    Answer simulationLoadOwnStockList(const Session& session, ReadConnections::Reader& reader);
+    // Walks these companies' prices up to now on the writer, for a list read beside it.
+    void walkSharePrices(const Edition& edition, const std::vector<std::string>& publicIds,
+                         int64_t now);
     // Trading on the share market, the favourites and the look at an owner's attendance.
     Answer buyStockLimit(const Session& session);
     Answer sellStock(const Session& session);
@@ -232,6 +239,7 @@ private:
     Accounts accounts_{db_};
     // The mails to all of each edition, for the players still to come; under dbMutex_.
     std::array<std::vector<Mailbox::Mail>, 2> mailsToAll_;
+    ReadConnections readers_;
     // Read under dbMutex_, as every operation runs.
     std::unique_ptr<platform::runtime::Random> random_ =
         std::make_unique<platform::runtime::SeededRandom>();

@@ -26,8 +26,8 @@ std::string joined(const std::vector<int64_t>& prices) {
 
 }  // namespace
 
-ShareMarket::ShareMarket(Database& db, const Edition& edition, int64_t now)
-    : db_(db), edition_(edition), now_(now) {}
+ShareMarket::ShareMarket(Database& db, const Edition& edition, int64_t now, Prices prices)
+    : db_(db), edition_(edition), now_(now), prices_(prices) {}
 
 std::vector<ShareMarket::Listing> ShareMarket::listings(int64_t exceptAccount,
                                                         const std::string& publicId, int64_t most) {
@@ -87,6 +87,10 @@ std::vector<int64_t> ShareMarket::bringUpToDate(const std::string& publicId, int
         .bind(1, publicId)
         .bind(2, period - SharePriceRules::RECENT_PRICES)
         .run();
+    return keptPrices(publicId);
+}
+
+std::vector<int64_t> ShareMarket::keptPrices(const std::string& publicId) {
     auto recent = db_.prepare(
         "SELECT price FROM share_prices WHERE public_id = ?1 ORDER BY period DESC LIMIT ?2");
     recent.bind(1, publicId).bind(2, int64_t{SharePriceRules::RECENT_PRICES});
@@ -96,7 +100,9 @@ std::vector<int64_t> ShareMarket::bringUpToDate(const std::string& publicId, int
 }
 
 ShareMarket::Company ShareMarket::priced(const Listing& listing, Board board) {
-    const auto prices = bringUpToDate(listing.publicId, listing.firstPrice);
+    const bool walks = prices_ == Prices::Walked;
+    const auto prices =
+        walks ? bringUpToDate(listing.publicId, listing.firstPrice) : keptPrices(listing.publicId);
     Company c;
     c.publicId = listing.publicId;
     c.name = listing.name;
@@ -108,7 +114,7 @@ ShareMarket::Company ShareMarket::priced(const Listing& listing, Board board) {
     c.recentPrices = joined(prices);
     c.tradeStop = listing.tradeStop;
     c.trash = listing.trash;
-    if (listing.account)
+    if (listing.account && walks)
         db_.prepare("UPDATE accounts SET stock_price = ?1 WHERE idx = ?2")
             .bind(1, c.price)
             .bind(2, *listing.account)
@@ -128,6 +134,24 @@ std::vector<ShareMarket::Company> ShareMarket::companies(int64_t account, Board 
     std::stable_sort(out.begin(), out.end(), [](const Company& a, const Company& b) {
         return a.price != b.price ? a.price > b.price : a.name < b.name;
     });
+    return out;
+}
+
+std::vector<std::string> ShareMarket::listed(int64_t account, int64_t most) {
+    std::vector<std::string> ids;
+    for (const Listing& l : listings(account, "", most)) ids.push_back(l.publicId);
+    return ids;
+}
+
+std::vector<std::string> ShareMarket::behind(const std::vector<std::string>& publicIds) {
+    const int64_t period = SharePriceRules::periodOf(now_);
+    std::vector<std::string> out;
+    for (const std::string& id : publicIds) {
+        auto last = db_.prepare(
+            "SELECT period FROM share_prices WHERE public_id = ?1 ORDER BY period DESC LIMIT 1");
+        last.bind(1, id);
+        if (!last.step() || last.integer(0) < period) out.push_back(id);
+    }
     return out;
 }
 

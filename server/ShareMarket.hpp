@@ -43,7 +43,13 @@ public:
         int64_t amount = 0;
     };
 
-    ShareMarket(Database& db, const Edition& edition, int64_t now);
+    enum class Prices {
+        // Walked up to now as they are read, and kept: on the writer.
+        Walked,
+        // As last walked, changing nothing: on a snapshot.
+        AsKept,
+    };
+    ShareMarket(Database& db, const Edition& edition, int64_t now, Prices prices = Prices::Walked);
 
     // The companies the market's list shows: the dearest, at most this many.
     static constexpr int64_t LISTED = 100;
@@ -51,6 +57,10 @@ public:
     // The companies on the market but `account`'s own, dearest first: the `most` dearest by
     // the prices last walked to, or every one (-1).
     std::vector<Company> companies(int64_t account, Board board, int64_t most = -1);
+    // The public ids of those companies, by the prices last walked to.
+    std::vector<std::string> listed(int64_t account, int64_t most);
+    // Of these companies, those whose prices are not walked up to now.
+    std::vector<std::string> behind(const std::vector<std::string>& publicIds);
     // One listed company by its public id; none for an id the market does not list.
     std::optional<Company> company(const std::string& publicId, Board board);
     // The price of the account's own company now; it is kept with the account as well.
@@ -73,10 +83,13 @@ private:
     Company priced(const Listing& listing, Board board);
     // The prices of the recent periods, the latest first, after walking them up to now.
     std::vector<int64_t> bringUpToDate(const std::string& publicId, int64_t firstPrice);
+    // The prices of the recent periods as kept, the latest first.
+    std::vector<int64_t> keptPrices(const std::string& publicId);
 
     Database& db_;
     Edition edition_;
     int64_t now_;
+    Prices prices_;
 };
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "server/DatabaseError.hpp"
+#include "server/StatementCache.hpp"
 
 namespace server {
 
@@ -14,14 +15,11 @@ namespace {
 
 }  // namespace
 
-Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) !=
-        SQLITE_OK)
-        fail(db, "prepare");
-}
+Statement::Statement(std::shared_ptr<StatementCache> cache, std::string_view sql)
+    : cache_(std::move(cache)), db_(cache_->connection()), stmt_(cache_->take(sql)) {}
 
 Statement::~Statement() {
-    sqlite3_finalize(stmt_);
+    cache_->giveBack(stmt_);
 }
 
 Statement& Statement::bind(int index, int64_t value) {

@@ -1,6 +1,9 @@
 #pragma once
-// One prepared statement. Values from outside only ever reach SQL through bind().
+// One prepared statement, taken from its connection's cache and given back when it goes; it may
+// outlive its Database, whose connection then closes with the last statement. Values from outside
+// only ever reach SQL through bind().
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,9 +12,11 @@ struct sqlite3_stmt;
 
 namespace server {
 
+class StatementCache;
+
 class Statement {
 public:
-    Statement(sqlite3* db, std::string_view sql);
+    Statement(std::shared_ptr<StatementCache> cache, std::string_view sql);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -29,6 +34,7 @@ public:
     std::string text(int column) const;
 
 private:
+    std::shared_ptr<StatementCache> cache_;
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
 };

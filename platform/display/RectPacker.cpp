@@ -6,13 +6,17 @@ namespace platform::display {
 
 std::optional<RectPacker::Spot> RectPacker::insert(int w, int h) {
     if (w <= 0 || h <= 0) return std::nullopt;
-    // The free area whose shorter leftover side is the smallest.
+    // The free area where the rectangle's bottom is highest, and of those the one whose shorter
+    // leftover side is the smallest: the area fills from the top, so what lies below the lowest
+    // rectangle stays untouched.
     auto best = free_.end();
-    int bestFit = 0;
+    int bestBottom = 0, bestFit = 0;
     for (auto it = free_.begin(); it != free_.end(); ++it) {
         if (it->w < w || it->h < h) continue;
-        int fit = std::min(it->w - w, it->h - h);
-        if (best == free_.end() || fit < bestFit) best = it, bestFit = fit;
+        const int bottom = it->y + h;
+        const int fit = std::min(it->w - w, it->h - h);
+        if (best == free_.end() || bottom < bestBottom || (bottom == bestBottom && fit < bestFit))
+            best = it, bestBottom = bottom, bestFit = fit;
     }
     if (best == free_.end()) return std::nullopt;
     Area area = *best;

@@ -1,7 +1,7 @@
 #pragma once
-// Places rectangles on a fixed area, each in the free space it fits most snugly; what is left
-// of that space is cut in two and stays free. Space is never given back: a page that fills up
-// is followed by a new one.
+// Places rectangles on a fixed area, each as high up as it fits and there in the free space it
+// fits most snugly; what is left of that space is cut in two and stays free. Space is never given
+// back: a page that fills up is followed by a new one.
 #include <optional>
 #include <vector>
 

@@ -50,10 +50,10 @@ Answer GameServer::messageMaker(const Session& session) {
 }
 
 // The mails of the last week, newest first, as seven parallel lists.
-Answer GameServer::loadMessage(const Session& session) {
+Answer GameServer::loadMessage(const Session& session, ReadConnections::Reader& reader) {
     std::vector<int64_t> ids, dates, amounts;
     std::vector<std::string> senders, titles, contents, types;
-    for (const auto& mail : Mailbox(db_, session.account).current(session.now)) {
+    for (const auto& mail : Mailbox(reader.db(), session.account).current(session.now)) {
         ids.push_back(mail.id);
         senders.push_back(mail.sender);
         titles.push_back(mail.title);

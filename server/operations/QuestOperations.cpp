@@ -29,8 +29,8 @@ std::optional<int32_t> int32Field(const Form& form, const char* name) {
 }  // namespace
 
 // Each chain as counts in chain order, -1 for a quest whose reward has been taken.
-Answer GameServer::loadQuestProcess(const Session& session) {
-    const QuestProgress progress(db_, session.edition, session.account);
+Answer GameServer::loadQuestProcess(const Session& session, ReadConnections::Reader& reader) {
+    const QuestProgress progress(reader.db(), session.edition, session.account);
     Answer a;
     a.set("success", kDone);
     for (size_t chain = 0; chain < kChains.size(); ++chain) {

@@ -1,7 +1,9 @@
 // The share market's three lists, for normal play and for the trading event: every listed
 // company, the player's favourites, and the player's holdings one row per purchase. Each
 // column is one field, one item per row; items are percent-encoded, as company names may
-// hold the separators.
+// hold the separators. A list is read from a snapshot, beside the writes; only the prices it
+// shows that are not walked up to now are walked first, on the writer, once a period.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 #include "server/GameServer.hpp"
 #include "server/ListField.hpp"
 #include "server/ShareMarket.hpp"
+#include "server/Transaction.hpp"
 
 namespace server {
 
@@ -49,8 +52,11 @@ void addCompany(Columns& c, const ShareMarket::Company& company) {
     c.add("collectExp", company.exp);
 }
 
-Answer allList(Database& db, const Edition& edition, int64_t account, int64_t now, Board board) {
-    ShareMarket market(db, edition, now);
+std::vector<std::string> allIds(ShareMarket& market, int64_t account, Board) {
+    return market.listed(account, ShareMarket::LISTED);
+}
+
+Answer allList(ShareMarket& market, int64_t account, int64_t now, Board board) {
     const auto favorites = market.favorites(account, board);
     Columns c;
     for (const auto& company : market.companies(account, board, ShareMarket::LISTED)) {
@@ -63,9 +69,12 @@ Answer allList(Database& db, const Edition& edition, int64_t account, int64_t no
                     now);
 }
 
-Answer favoriteList(Database& db, const Edition& edition, int64_t account, int64_t now,
-                    Board board) {
-    ShareMarket market(db, edition, now);
+std::vector<std::string> favoriteIds(ShareMarket& market, int64_t account, Board board) {
+    const auto favorites = market.favorites(account, board);
+    return {favorites.begin(), favorites.end()};
+}
+
+Answer favoriteList(ShareMarket& market, int64_t account, int64_t now, Board board) {
     Columns c;
     for (const auto& id : market.favorites(account, board))
         if (const auto company = market.company(id, board)) addCompany(c, *company);
@@ -74,8 +83,13 @@ Answer favoriteList(Database& db, const Edition& edition, int64_t account, int64
                     now);
 }
 
-Answer ownList(Database& db, const Edition& edition, int64_t account, int64_t now, Board board) {
-    ShareMarket market(db, edition, now);
+std::vector<std::string> ownIds(ShareMarket& market, int64_t account, Board board) {
+    std::vector<std::string> ids;
+    for (const auto& holding : market.holdings(account, board)) ids.push_back(holding.publicId);
+    return ids;
+}
+
+Answer ownList(ShareMarket& market, int64_t account, int64_t now, Board board) {
     const auto favorites = market.favorites(account, board);
     std::map<std::string, std::optional<ShareMarket::Company>> companies;
     Columns c;
@@ -99,30 +113,65 @@ Answer ownList(Database& db, const Edition& edition, int64_t account, int64_t no
                     now);
 }
 
+using ListIds = std::vector<std::string> (*)(ShareMarket&, int64_t account, Board);
+using ListAnswer = Answer (*)(ShareMarket&, int64_t account, int64_t now, Board);
+// Walks the prices of these companies up to now on the writer.
+using Walk = std::function<void(const std::vector<std::string>& publicIds)>;
+
+Answer readList(ReadConnections::Reader& reader, const Edition& edition, int64_t account,
+                int64_t now, Board board, ListIds ids, ListAnswer list, const Walk& walk) {
+    {
+        ShareMarket market(reader.db(), edition, now, ShareMarket::Prices::AsKept);
+        const auto behind = market.behind(ids(market, account, board));
+        if (!behind.empty()) {
+            walk(behind);
+            reader.renew();
+        }
+    }
+    ShareMarket market(reader.db(), edition, now, ShareMarket::Prices::AsKept);
+    return list(market, account, now, board);
+}
+
 }  // namespace
 
-Answer GameServer::loadAllStockList(const Session& s) {
-    return allList(db_, s.edition, s.account, s.now, Board::Normal);
+void GameServer::walkSharePrices(const Edition& edition, const std::vector<std::string>& publicIds,
+                                 int64_t now) {
+    std::lock_guard lock(dbMutex_);
+    Transaction tx(db_);
+    ShareMarket market(db_, edition, now);
+    for (const std::string& id : publicIds) market.company(id, Board::Normal);
+    tx.commit();
 }
 
-Answer GameServer::loadFavoriteStockList(const Session& s) {
-    return favoriteList(db_, s.edition, s.account, s.now, Board::Normal);
+Answer GameServer::loadAllStockList(const Session& s, ReadConnections::Reader& reader) {
+    return readList(reader, s.edition, s.account, s.now, Board::Normal, allIds, allList,
+                    [&](const auto& ids) { walkSharePrices(s.edition, ids, s.now); });
 }
 
-Answer GameServer::loadOwnStockList(const Session& s) {
-    return ownList(db_, s.edition, s.account, s.now, Board::Normal);
+Answer GameServer::loadFavoriteStockList(const Session& s, ReadConnections::Reader& reader) {
+    return readList(reader, s.edition, s.account, s.now, Board::Normal, favoriteIds, favoriteList,
+                    [&](const auto& ids) { walkSharePrices(s.edition, ids, s.now); });
 }
 
-Answer GameServer::simulationLoadAllStockList(const Session& s) {
-    return allList(db_, s.edition, s.account, s.now, Board::Event);
+Answer GameServer::loadOwnStockList(const Session& s, ReadConnections::Reader& reader) {
+    return readList(reader, s.edition, s.account, s.now, Board::Normal, ownIds, ownList,
+                    [&](const auto& ids) { walkSharePrices(s.edition, ids, s.now); });
 }
 
-Answer GameServer::simulationLoadFavoriteStockList(const Session& s) {
-    return favoriteList(db_, s.edition, s.account, s.now, Board::Event);
+Answer GameServer::simulationLoadAllStockList(const Session& s, ReadConnections::Reader& reader) {
+    return readList(reader, s.edition, s.account, s.now, Board::Event, allIds, allList,
+                    [&](const auto& ids) { walkSharePrices(s.edition, ids, s.now); });
 }
 
-Answer GameServer::simulationLoadOwnStockList(const Session& s) {
-    return ownList(db_, s.edition, s.account, s.now, Board::Event);
+Answer GameServer::simulationLoadFavoriteStockList(const Session& s,
+                                                   ReadConnections::Reader& reader) {
+    return readList(reader, s.edition, s.account, s.now, Board::Event, favoriteIds, favoriteList,
+                    [&](const auto& ids) { walkSharePrices(s.edition, ids, s.now); });
+}
+
+Answer GameServer::simulationLoadOwnStockList(const Session& s, ReadConnections::Reader& reader) {
+    return readList(reader, s.edition, s.account, s.now, Board::Event, ownIds, ownList,
+                    [&](const auto& ids) { walkSharePrices(s.edition, ids, s.now); });
 }
 
 }  // namespace server

@@ -21,6 +21,8 @@ namespace reliability {
 struct MixedLoadResult {
     int64_t requests = 0;
     double seconds = 0;
+    // Each request's time from sending to its answer, in seconds, in no order.
+    std::vector<double> latencies;
     std::vector<std::string> errors;
 };
 
@@ -41,6 +43,8 @@ public:
                 player.play(operations);
                 requests += player.requests;
                 std::lock_guard lock(errorsMutex);
+                result.latencies.insert(result.latencies.end(), player.latencies.begin(),
+                                        player.latencies.end());
                 for (auto& e : player.errors) result.errors.push_back(player.id + ": " + e);
             });
         }
@@ -108,7 +112,10 @@ private:
 
         std::optional<game::ServerAnswer> post(const std::string& operation, httplib::Params form) {
             ++requests;
+            const auto sent = std::chrono::steady_clock::now();
             const auto res = client.Post("/" + operation + ".php", form);
+            latencies.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count());
             if (!res || res->status != 200) {
                 errors.push_back(operation + ": " +
                                  (res ? "status " + std::to_string(res->status)
@@ -157,6 +164,7 @@ private:
         std::string idx;
         std::optional<int64_t> balance;
         int64_t requests = 0;
+        std::vector<double> latencies;
         std::vector<std::string> errors;
     };
 

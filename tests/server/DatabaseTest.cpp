@@ -46,6 +46,35 @@ TEST(Database, FileOfANewerServerIsRefusedAndKept) {
     EXPECT_TRUE(contents(path) == before);
 }
 
+TEST(Database, AStatementRunAgainStartsAfreshAndTwoAtOnceKeepTheirOwnRows) {
+    TempFolder folder;
+    server::Database db(folder.file("game.db").string());
+    db.execute("CREATE TABLE note (x)");
+    for (int64_t x : {1, 2, 3}) db.prepare("INSERT INTO note VALUES (?1)").bind(1, x).run();
+    constexpr const char* kAbove = "SELECT x FROM note WHERE x > ?1 ORDER BY x";
+    {
+        // Left half read: given back, it must not carry its row or its binding to the next use.
+        auto st = db.prepare(kAbove);
+        st.bind(1, int64_t{0});
+        ASSERT_TRUE(st.step());
+    }
+    auto outer = db.prepare(kAbove);
+    outer.bind(1, int64_t{1});
+    ASSERT_TRUE(outer.step());
+    EXPECT_EQ(outer.integer(0), 2);
+    {
+        auto inner = db.prepare(kAbove);
+        inner.bind(1, int64_t{2});
+        ASSERT_TRUE(inner.step());
+        EXPECT_EQ(inner.integer(0), 3);
+        EXPECT_FALSE(inner.step());
+    }
+    ASSERT_TRUE(outer.step());
+    EXPECT_EQ(outer.integer(0), 3);
+    // Without a binding the parameter is NULL, which nothing is above.
+    EXPECT_FALSE(db.prepare(kAbove).step());
+}
+
 TEST(Database, MissingFolderIsAClearError) {
     TempFolder folder;
     try {

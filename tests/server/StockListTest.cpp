@@ -1,6 +1,7 @@
 // The share market's lists: other players' companies under their public ids beside the house
 // companies, prices that step once a period of the server clock, and holdings and favourites
 // that belong to one account and one board.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,31 @@ TEST_F(StockList, TheMarketListShowsItsHundredDearestCompaniesHoweverManyThereAr
     EXPECT_EQ(rowOf(list, "Cobrowser"), -1) << "never one's own";
     // The rankings still count every company.
     EXPECT_EQ(signedCall("load_my_ranking", me).count("success"), 1u);
+}
+
+TEST_F(StockList, EachListIsReadWhileAWriteHoldsTheDatabase) {
+    const Login me = newAccount("reader");
+    const Login other = newAccount("writer");
+    hold(me, 0, publicId(other), 1000, 1);
+    favour(me, 0, publicId(other));
+    constexpr const char* kLists[] = {"load_all_stock_list", "load_favorite_stock_list",
+                                      "load_own_stock_list"};
+    // The first lists of the period walk the prices they show.
+    std::vector<Fields> walked;
+    for (const char* list : kLists) walked.push_back(signedCall(list, me));
+
+    server::Database elsewhere = db();
+    elsewhere.execute("BEGIN IMMEDIATE");
+    elsewhere.prepare("UPDATE accounts SET money = money + 1 WHERE gamer_id = 'writer'").run();
+    for (size_t i = 0; i < std::size(kLists); ++i) {
+        const Fields list = signedCall(kLists[i], me);
+        ASSERT_EQ(list.count("success"), 1u) << kLists[i];
+        EXPECT_EQ(list.at("success"), "1") << kLists[i];
+        EXPECT_GE(rowOf(list, "Cowriter"), 0) << kLists[i];
+        EXPECT_EQ(listColumn(list, "collectPrice"), listColumn(walked[i], "collectPrice"))
+            << kLists[i];
+    }
+    elsewhere.execute("ROLLBACK");
 }
 
 TEST_F(StockList, HoldingsAndFavouritesBelongToOneAccountAndOneBoard) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,28 @@ TEST(TexturePages, APageIsOnlyAsTallAsItsPicturesNeedAndKeepsThemInPlaceAsItGrow
     ASSERT_TRUE(next);
     EXPECT_NE(next->page.get(), red->page.get());
     EXPECT_EQ(sizes(), (Sizes{{512, 512}, {512, 256}}));
+}
+
+TEST(TexturePages, ManyPicturesFillAPageFromTheTopAndLeaveTheRestUntouched) {
+    // Icons and glyphs of many sizes, together a tenth of the page.
+    TexturePages pages(1024, 32);
+    std::mt19937 random(61);
+    std::uniform_int_distribution<int> side(6, 60);
+    std::vector<TexturePages::Placed> held;
+    double area = 0;
+    while (area < 1024.0 * 1024 / 10) {
+        const int w = side(random), h = side(random);
+        SDL_Surface* s = filled(w, h, 0x336699);
+        auto placed = pages.place(s);
+        SDL_FreeSurface(s);
+        ASSERT_TRUE(placed);
+        held.push_back(*placed);
+        area += (w + 2) * (h + 2);
+    }
+    ASSERT_EQ(pages.pageSizes().size(), 1u);
+    // Packed from the top, the rows in use are a little over a tenth of the page's height; the
+    // surface doubles past them, to a quarter at most.
+    EXPECT_LE(pages.pageSizes()[0].y, 256);
 }
 
 TEST(TexturePages, MissingPicturesShareOnePlaceholder) {
