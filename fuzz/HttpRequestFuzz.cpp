@@ -17,7 +17,7 @@
 namespace {
 
 platform::runtime::ManualClock serverClock;
-std::unique_ptr<server::GameServer> game;
+std::unique_ptr<server::GameServer> gameServer;
 
 bool isRefusal(unsigned status) {
     return status == 400 || status == 411 || status == 413 || status == 415 || status == 431;
@@ -27,8 +27,8 @@ bool isRefusal(unsigned status) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const std::string database = (fuzz::makeTempFolder("tb-fuzz-http") / "game.db").string();
-    game = std::make_unique<server::GameServer>(database, serverClock,
-                                                server::PasswordHasher::Cost::Minimum);
+    gameServer = std::make_unique<server::GameServer>(database, serverClock,
+                                                      server::PasswordHasher::Cost::Minimum);
     return 0;
 }
 
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (state != State::Complete) return 0;
     const auto& req = reader.request();
     if (req.body().size() > server::HttpRequestReader::LARGEST_BODY) abort();
-    const server::HttpAnswer answer = server::GameRoutes::answer(*game, req, "127.0.0.1");
+    const server::HttpAnswer answer = server::GameRoutes::answer(*gameServer, req, "127.0.0.1");
     if (answer.status != 200 && answer.status != 404 && answer.status != 500) abort();
     serverClock.advance(1.0);
     return 0;

@@ -26,7 +26,7 @@ struct Player {
 };
 
 platform::runtime::ManualClock serverClock;
-std::unique_ptr<server::GameServer> game;
+std::unique_ptr<server::GameServer> gameServer;
 Player player;
 
 httplib::Params fieldsOf(const std::string& body) {
@@ -60,14 +60,14 @@ void follow(const server::Answer& answer) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Commits sync the file; memory-backed storage keeps that cheap.
     const std::string database = (fuzz::makeTempFolder("tb-fuzz-server") / "game.db").string();
-    game = std::make_unique<server::GameServer>(database, serverClock,
-                                                server::PasswordHasher::Cost::Minimum);
+    gameServer = std::make_unique<server::GameServer>(database, serverClock,
+                                                      server::PasswordHasher::Cost::Minimum);
     const auto answer =
-        game->handle("signup_complete100100250", server::Form({{"gamer_id", "fuzzer"},
-                                                               {"passwd", "fuzzpw"},
-                                                               {"company_name", "FuzzCo"},
-                                                               {"ceo_name", "Ceo"},
-                                                               {"location", "ko"}}));
+        gameServer->handle("signup_complete100100250", server::Form({{"gamer_id", "fuzzer"},
+                                                                     {"passwd", "fuzzpw"},
+                                                                     {"company_name", "FuzzCo"},
+                                                                     {"ceo_name", "Ceo"},
+                                                                     {"location", "ko"}}));
     const httplib::Params fields = fieldsOf(answer->body());
     player = {fields.find("randomKey")->second, fields.find("gamer_idx")->second};
     std::cerr << "tb-fuzz: database " << database << "\n";
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t line = input.find('\n');
     if (line == std::string::npos) return 0;
     const auto answer =
-        game->handle(std::string_view(input).substr(0, line), formOf(input.substr(line + 1)));
+        gameServer->handle(std::string_view(input).substr(0, line), formOf(input.substr(line + 1)));
     if (answer) follow(*answer);
     serverClock.advance(1.0);
     return 0;
