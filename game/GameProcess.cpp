@@ -1,5 +1,6 @@
 #include "game/GameProcess.hpp"
 
+#include "game/CacheSaveData.hpp"
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
@@ -26,6 +27,7 @@ void GameProcess::forgetProcessState() {
     LocalSaveData::reset();
     GameSetting::reset();
     Main::userData.reset();
+    CacheSaveData::init();
     // Modals of a game that was torn down are no longer on any stage.
     ModalStack::reset();
     Main::rankingWindowOpen = false;

@@ -18,6 +18,7 @@
 #include "game/view/component/ConfirmDialog.hpp"
 #include "platform/runtime/Random.hpp"
 #include "tests/scene/GameScene.hpp"
+#include "tests/scene/LineScene.hpp"
 
 namespace scene {
 namespace {
@@ -265,6 +266,31 @@ TEST_F(CampusScene, ARefusedCompletionWaitsForANewAnswerOrANewOpening) {
     ASSERT_TRUE(runUntil([this] { return plot(1).status() == CampusRules::COMPLETED_CONSTRUCT; }));
     EXPECT_EQ(server("status", 1), 2);
     EXPECT_EQ(server("grade", 1), 1);
+}
+
+class LostCompletionScene : public OnBadLine<CampusScene> {};
+
+// A completion lost on its way is sent again at each next second, and the building completes
+// once the line carries it.
+TEST_F(LostCompletionScene, ALostCompletionIsSentAgainAtTheNextSecond) {
+    homeWithVehicle();
+    openCampus();
+    place(121, 1);
+    ASSERT_TRUE(harness().tap("campus_btnConfirm"));
+    ASSERT_TRUE(settled());
+    line_.fail(std::string(game::NetManager::CONSTRUCT_COMPLETE), Fault::Drop);
+    passSeconds(3600);
+    for (int second = 0; second < 2; ++second) {
+        harness().advance(1);
+        ASSERT_TRUE(settled());
+    }
+    EXPECT_EQ(plot(1).status(), CampusRules::ON_CONSTRUCT);
+    EXPECT_EQ(line_.dropped(), 3) << "sent again at each second after the first was lost";
+    EXPECT_EQ(server("status", 1), 1);
+    line_.mend();
+    harness().advance(1);
+    ASSERT_TRUE(runUntil([this] { return plot(1).status() == CampusRules::COMPLETED_CONSTRUCT; }));
+    EXPECT_EQ(server("status", 1), 2);
 }
 
 // The player lingers over a picked plot until the catalogue's price is no longer the server's:

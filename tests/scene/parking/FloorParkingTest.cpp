@@ -76,8 +76,14 @@ protected:
 };
 
 TEST_F(ParkingScene, NineOpenFloorsHaveNoParkingFloor) {
-    game::CacheSaveData::vehicle_bonus_coding = 7;
     homeWith(9, 2);
+    EXPECT_EQ(main()->floorParking, nullptr);
+    EXPECT_EQ(harness().find("floorParking"), nullptr);
+    EXPECT_EQ(game::CacheSaveData::vehicle_bonus_coding, 0);
+    // Home built again sets no bonus either: only a parking floor does.
+    game::CacheSaveData::vehicle_bonus_coding = 7;
+    main()->removeMain();
+    main()->createMainAgain();
     EXPECT_EQ(main()->floorParking, nullptr);
     EXPECT_EQ(harness().find("floorParking"), nullptr);
     EXPECT_EQ(game::CacheSaveData::vehicle_bonus_coding, 7);

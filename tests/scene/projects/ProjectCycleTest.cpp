@@ -110,6 +110,42 @@ TEST_F(ProjectCycleScene, StartOnAllFloorsLeavesOutTheFloorTheMoneyDoesNotReach)
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM projects WHERE start_time <> -1"), 2);
 }
 
+// A start the server refuses (the slot runs already there, or the floor's work sum is not the
+// staff's) is told to the player and charges and starts nothing.
+TEST_F(ProjectCycleScene, ARefusedStartSaysSoAndStartsNothing) {
+    const int64_t now = serverClock().epochSeconds();
+    comeBack([](server::Database&, int64_t) {});
+    game::Main& m = *main();
+    const game::Main::FloorWork work = m.floorWorkOf(1);
+    struct Case {
+        const char* name;
+        bool runningOnTheServer;
+        int32_t sumOfWork;
+    };
+    for (const Case& c : {Case{"running there already", true, work.sumOfWork},
+                          Case{"a work sum the staff lacks", false, work.sumOfWork + 500}}) {
+        SCOPED_TRACE(c.name);
+        {
+            server::Database db((dataFolder_ / "server.db").string());
+            if (c.runningOnTheServer)
+                run(db, "INSERT INTO projects SELECT idx, 0, 52, ?1, 0 FROM accounts", {now});
+        }
+        const std::string shown = m.moneyNumText->text();
+        const int64_t money = serverValue("SELECT money FROM accounts");
+        m.projectStart(1, 1, c.sumOfWork, work.sumOfSynergy);
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(m.alertText ? m.alertText->text() : "",
+                  game::Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
+        EXPECT_EQ(m.projectStartTimeArray[0], -1);
+        EXPECT_EQ(m.moneyNumText->text(), shown);
+        EXPECT_EQ(serverValue("SELECT money FROM accounts"), money);
+        ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
+        EXPECT_FALSE(m.isWindowOpen());
+        server::Database db((dataFolder_ / "server.db").string());
+        db.prepare("DELETE FROM projects").run();
+    }
+}
+
 TEST_F(ProjectCycleScene, CollectAllStopsAtTheFirstCollectionTheServerRefuses) {
     const int64_t now = serverClock().epochSeconds();
     comeBack([now](server::Database& db, int64_t account) {

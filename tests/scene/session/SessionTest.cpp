@@ -231,5 +231,23 @@ TEST_F(SessionScene, ACompletedVideoPaysOnce) {
     EXPECT_EQ(cube.integer(0), 11);
 }
 
+// A relaunch in the same program starts as a new process would: nothing the last run shared
+// with its screens (the player, his vehicles, the free video's pause) is there before a load.
+TEST_F(SessionScene, ARelaunchStartsWithNothingTheLastRunShared) {
+    ASSERT_TRUE(returningPlayer("ko", [](server::Database& db, int64_t account) {
+        db.prepare("UPDATE video_cycles SET rest_start = 1700000000 WHERE account = ?1")
+            .bind(1, account)
+            .run();
+    }));
+    ASSERT_TRUE(game::CacheSaveData::userData);
+    ASSERT_TRUE(game::CacheSaveData::gamerData);
+    relaunch("ko");
+    ASSERT_TRUE(runUntilTitle());
+    EXPECT_FALSE(game::CacheSaveData::userData);
+    EXPECT_FALSE(game::CacheSaveData::gamerData);
+    EXPECT_TRUE(game::CacheSaveData::owned_vehicles.empty());
+    EXPECT_FALSE(game::CacheSaveData::startTimeFreeAd);
+}
+
 }  // namespace
 }  // namespace scene
