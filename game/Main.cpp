@@ -42,6 +42,7 @@ Main::Main() {
     updateURL =
         AppSettings::isIOS ? AppSettings::STORE_URL_IOS() : AppSettings::STORE_URL_ANDROID();
     gamerDataArray.push_back(makeRef<GamerData>());
+    routeWindows();
     startLocalNotifications();
     listenToOfferWall();
 

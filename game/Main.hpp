@@ -27,6 +27,7 @@
 #include "game/net/UserData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
+#include "game/screens/WindowRouter.hpp"
 #include "game/story/StoryScene.hpp"
 #include "game/tutorial/TutorialScript.hpp"
 #include "game/tutorial/TutorialSite.hpp"
@@ -571,7 +572,8 @@ public:
     std::optional<double> beforeMoneyNum;
 
     // --- Windows and navigation.
-    int32_t currentOpenWindow = 0;
+    // The window between the bars; each window's take-down is registered by routeWindows().
+    screens::WindowRouter windowRouter;
     int32_t currentFloorNumOnOfficeControl = 0;
     int32_t floorNumForPlacement = -1;
     int32_t roomNumForPlacement = -1;
@@ -690,19 +692,20 @@ public:
     std::unique_ptr<platform::runtime::Timer> gameTimer;
 
     // --- Windows and routing (game/main/Windows.cpp). Each remover acts only while its window
-    // is current (the garage's: while it exists) and never changes the current id.
+    // is current (the garage's: while it exists) and never changes the current id; the router
+    // calls the current one's.
+    void routeWindows();
     void onMainButtonsClick(platform::display::Event& event);
     void returnToHome();
     void drawVehicleControlView();
     void removeHomeWindow();
     void removeOfficeControlWindow();
-    void removeSelectStaffWindow(bool byHomeBtn = false);
+    void removeSelectStaffWindow();
     void removeLobbyApplicantWindow();
     void removeStaffWindow();
     void removeBankWindow();
     void removeStockWindow();
     void removeGridWindow();
-    void removeRankingWindow();
     void removeCampusWindow();
     void removeVehicleControlVew();
     void closeTradeShopHandler();

@@ -31,31 +31,22 @@ void Main::onKey(platform::display::Event& event) {
 
     ++countBackBtnPressed;
     if (countBackBtnPressed < 2) {
-        removeOfficeControlWindow();
-        removeLobbyApplicantWindow();
-        // Nothing shows the floor view hidden under the seat picker again: it goes with it.
-        removeSelectStaffWindow(true);
-        removeStaffWindow();
-        removeBankWindow();
-        removeStockWindow();
-        removeGridWindow();
-        removeVehicleControlVew();
-        removeCampusWindow();
-        if (currentOpenWindow != TRADE_SHOP_WINDOW) {
+        const int32_t leaving = windowRouter.current();
+        if (leaving != HOME_WINDOW) windowRouter.takeDown();
+        if (leaving != TRADE_SHOP_WINDOW) {
             for (const ObjectRef& piece :
                  {ObjectRef(simulationTopBar), ObjectRef(exitBackQuad), ObjectRef(exitBtn)})
                 if (piece) piece->setVisible(false);
-            if (currentOpenWindow != HOME_WINDOW) {
+            if (leaving != HOME_WINDOW) {
                 createMainAgain();
                 if (allWorkBtn) allWorkBtn->setVisible(false);
                 if (allMoneyGetBtn) allMoneyGetBtn->setVisible(false);
-                currentOpenWindow = HOME_WINDOW;
+                windowRouter.setCurrent(HOME_WINDOW);
             }
         } else {
             // From the trade shop the market in its event mode comes first; home after it.
-            closeTradeShopHandler();
             drawStockWindow(0, true);
-            currentOpenWindow = STOCK_WINDOW;
+            windowRouter.setCurrent(STOCK_WINDOW);
             countBackBtnPressed = 0;
         }
     } else if (!isOpenAlertQuestionForQuitGame) {

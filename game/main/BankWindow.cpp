@@ -297,9 +297,10 @@ void Main::takeBankMoney(const ServerAnswer& answer) {
 }
 
 void Main::redrawBankWindow() {
-    if (currentOpenWindow != BANK_WINDOW) return;
-    removeBankWindow();
+    if (windowRouter.current() != BANK_WINDOW) return;
+    windowRouter.takeDown();
     drawBankWindow();
+    windowRouter.setCurrent(BANK_WINDOW);
 }
 
 }  // namespace game

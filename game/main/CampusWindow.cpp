@@ -68,7 +68,7 @@ void Main::showCampusScreen() {
     view->addEventListener(CampusView::STATUS_UPDATE,
                            [this](Event& event) { onUserStatusUpdate(event); });
     view->addEventListener(Event::CLOSE, [this](Event& event) { onCloseCampusWindow(event); });
-    currentOpenWindow = CAMPUS_WINDOW;
+    windowRouter.setCurrent(CAMPUS_WINDOW);
     // The back key leaves the campus for home before it asks about quitting.
     countBackBtnPressed = 0;
 }
@@ -79,7 +79,7 @@ void Main::onCloseCampusWindow(Event&) {
     createMainAgain();
     if (allWorkBtn) allWorkBtn->setVisible(false);
     if (allMoneyGetBtn) allMoneyGetBtn->setVisible(false);
-    currentOpenWindow = HOME_WINDOW;
+    windowRouter.setCurrent(HOME_WINDOW);
     checkStaffNumOfPlacement();
 }
 

@@ -187,7 +187,7 @@ void Main::companyDetailBtnHandler(int32_t variant, Event& event) {
             if (!m) return;
             if (answer.equals("success", 1)) {
                 m->closeDetailFavoriteStockInfo();
-                if (m->currentOpenWindow == STOCK_WINDOW) {
+                if (m->windowRouter.current() == STOCK_WINDOW) {
                     m->removeStockWindow();
                     m->drawStockWindow(kFavoriteTab, inEvent);
                 }
@@ -251,7 +251,7 @@ void Main::buyStockComplete(const ServerAnswer& answer, int32_t amount, int32_t 
         addSoldAt(cached, id, amount);
         shareMarket.keep(inEvent, std::move(cached));
     }
-    if (variant == kOwnTab && shown && currentOpenWindow == STOCK_WINDOW) {
+    if (variant == kOwnTab && shown && windowRouter.current() == STOCK_WINDOW) {
         StockColumns reopened = columns;
         addSoldAt(reopened, id, amount);
         closeDetailOwnStockInfo();

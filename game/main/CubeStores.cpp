@@ -29,12 +29,12 @@ void showWindowContent(Main& m, bool shown) {
     auto show = [shown](const auto& object) {
         if (object) object->setVisible(shown);
     };
-    if (m.currentOpenWindow == Main::HOME_WINDOW) show(m.mainContainer);
-    if (m.currentOpenWindow == Main::STAFF_WINDOW) {
+    if (m.windowRouter.current() == Main::HOME_WINDOW) show(m.mainContainer);
+    if (m.windowRouter.current() == Main::STAFF_WINDOW) {
         show(m.staffListScrollContainer);
         show(m.staffListQuad);
     }
-    if (m.currentOpenWindow == Main::STOCK_WINDOW) show(m.stocklist);
+    if (m.windowRouter.current() == Main::STOCK_WINDOW) show(m.stocklist);
 }
 
 // Opens `shelf`; a press on row i hands i to `buy` and closes the store. With

@@ -190,7 +190,7 @@ void Main::answerQuestionNo(const Question& q) {
             break;
     }
     // On home the next back key asks to quit at once.
-    countBackBtnPressed = currentOpenWindow == HOME_WINDOW ? 1 : 0;
+    countBackBtnPressed = windowRouter.current() == HOME_WINDOW ? 1 : 0;
 }
 
 void Main::takeStaffBlockerDown() {

@@ -110,7 +110,7 @@ void Main::buildOfficeFinish(int32_t x) {
         floorOpenInfoArray[opened - 1].isOfficeOpen = 1;
         floorOpenInfoArray[opened - 1].buildStartTime = -1;
         cancelNotificationForBuildingOffice(x + 1);
-        if (currentOpenWindow == HOME_WINDOW) {
+        if (windowRouter.current() == HOME_WINDOW) {
             buildFinishSoundPlay();
             removeMain();
             createMainAgain();

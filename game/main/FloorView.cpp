@@ -423,7 +423,7 @@ void Main::onOfficeControlTap(platform::display::Event& event) {
         floorNumForPlacement = f;
         roomNumForPlacement = d + 1;
         drawStaffWindow();
-        currentOpenWindow = SELECT_STAFF_WINDOW;
+        windowRouter.setCurrent(SELECT_STAFF_WINDOW);
         if (loaderMC) loaderMC->setVisible(false);
         tutorialStep(TutorialSite::EMPTY_DESK);
         return;

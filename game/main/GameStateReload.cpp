@@ -25,7 +25,7 @@ void Main::reloadGameState() {
             m->isReloadingGameState_ = false;
             // A tutorial pointing into a floor view goes on in that floor view.
             const int32_t floorView =
-                isTutorialOn != 0 && m->currentOpenWindow == OFFICE_CONTROL_WINDOW
+                isTutorialOn != 0 && m->windowRouter.current() == OFFICE_CONTROL_WINDOW
                     ? m->currentFloorNumOnOfficeControl
                     : 0;
             // What was still out belongs to the state that is replaced, waits included.
@@ -37,7 +37,7 @@ void Main::reloadGameState() {
             if (floorView > 0 && floorView <= m->currentMaxFloorNum) {
                 m->removeMain();
                 m->drawOfficeControlView(floorView);
-                m->currentOpenWindow = OFFICE_CONTROL_WINDOW;
+                m->windowRouter.setCurrent(OFFICE_CONTROL_WINDOW);
             }
             m->resumeTutorial();
             m->alertRequestFailed();

@@ -62,10 +62,10 @@ int32_t Main::getProjectRequireTime(int32_t floor, int32_t slot) const {
 }
 
 void Main::gameTimerHandler() {
-    const bool onHome = currentOpenWindow == HOME_WINDOW;
+    const bool onHome = windowRouter.current() == HOME_WINDOW;
     const int64_t clock = ++timeStampFromServer;
 
-    if (currentOpenWindow == CAMPUS_WINDOW && campusView) campusUpdateStatus(clock);
+    if (windowRouter.current() == CAMPUS_WINDOW && campusView) campusUpdateStatus(clock);
 
     // Projects, floor by floor.
     int32_t busyFloors = 0;
@@ -74,7 +74,7 @@ void Main::gameTimerHandler() {
         bool hasProject = false;
         bool hasDone = false;
         const bool floorShown =
-            currentOpenWindow == OFFICE_CONTROL_WINDOW && currentFloorNumOnOfficeControl == f;
+            windowRouter.current() == OFFICE_CONTROL_WINDOW && currentFloorNumOnOfficeControl == f;
         for (int32_t s = 1; s <= 3; ++s) {
             const int32_t k = (f - 1) * 3 + (s - 1);
             if (!inRange(projectStartTimeArray, k) || projectStartTimeArray[k] == -1) continue;
@@ -143,7 +143,7 @@ void Main::gameTimerHandler() {
         officeUpgradeInfoArray.empty() ? 0 : textToInt(officeUpgradeInfoArray[0]);
     if (kickApplicantId.empty()) {
         const int32_t interval = lobbyLevel == 0 ? APPLICANT_TIME_COUNT1 : APPLICANT_TIME_COUNT2;
-        if (currentOpenWindow != LOBBY_APPLICANT_WINDOW && clock % interval == 0 &&
+        if (windowRouter.current() != LOBBY_APPLICANT_WINDOW && clock % interval == 0 &&
             static_cast<int32_t>(keepApplicantIdArray.size()) < maxKeepNum) {
             const int32_t grade = TowerDice::applicantGrade(lobbyLevel, TowerDice::roll(100));
             keepApplicantIdArray.push_back(TowerDice::pickStaffId(grade));
@@ -166,7 +166,7 @@ void Main::gameTimerHandler() {
     // The special applicant of a top lobby.
     if (lobbyLevel == 2) {
         auto& save = LocalSaveData::getData();
-        const bool lobbyShown = currentOpenWindow == LOBBY_APPLICANT_WINDOW;
+        const bool lobbyShown = windowRouter.current() == LOBBY_APPLICANT_WINDOW;
         if (keepSpecialApplicantId.empty()) {
             keepSpecialApplicantId =
                 TowerDice::pickStaffId(TowerDice::specialApplicantGrade(TowerDice::roll(100)));
@@ -217,7 +217,7 @@ void Main::gameTimerHandler() {
         }
     }
 
-    if (currentOpenWindow == BANK_WINDOW) updateBankData();
+    if (windowRouter.current() == BANK_WINDOW) updateBankData();
 
     // The floor under construction, on home only.
     if (onHome) refreshNextFloorPanel();
@@ -228,7 +228,7 @@ void Main::gameTimerHandler() {
     if (clock % kStockPeriod == 0) refreshGamerStockPriceFromServer();
 
     // The share market redraws itself once a period.
-    if (currentOpenWindow == STOCK_WINDOW) {
+    if (windowRouter.current() == STOCK_WINDOW) {
         const int64_t passed =
             ((clock - 3 - refreshTimeOnServer) % kStockPeriod + kStockPeriod) % kStockPeriod;
         if ((clock % kStockPeriod) - 3 == refreshTimeOnServer && isTutorialOn == 0 && !isStoreOpen)

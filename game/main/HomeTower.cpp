@@ -52,7 +52,7 @@ double stageHeight(const platform::display::DisplayObject& object) {
 }  // namespace
 
 void Main::createUI() {
-    currentOpenWindow = HOME_WINDOW;
+    windowRouter.setCurrent(HOME_WINDOW);
     drawTopBar();
     drawFloors();
     drawQuestBadge();

@@ -237,7 +237,7 @@ void Main::drawLobbyUpgradeBlock(platform::display::Sprite& list, double top) {
 }
 
 void Main::redrawLobbyApplicantsList() {
-    if (currentOpenWindow != LOBBY_APPLICANT_WINDOW) return;
+    if (windowRouter.current() != LOBBY_APPLICANT_WINDOW) return;
     removeLobbyApplicantWindow();
     drawLobbyApplicantsList();
 }

@@ -149,15 +149,12 @@ void Main::endSession() {
 
     questBook.reset();
 
-    removeHomeWindow();
-    removeOfficeControlWindow();
-    removeLobbyApplicantWindow();
-    removeSelectStaffWindow(true);
-    removeStaffWindow();
-    removeBankWindow();
-    removeStockWindow();
-    removeGridWindow();
-    removeCampusWindow();
+    // The garage goes without telling the server which vehicle is in use: the session is over.
+    if (vehicleControlVew) {
+        terminateVehicleControlView();
+        takeOff(vehicleControlVew);
+    }
+    windowRouter.takeDown();
     stopAllSounds();
 
     // Every dialog and pop-up goes too, and with them the modal state; so do the tutorial's
@@ -230,10 +227,6 @@ void Main::endSession() {
     takeOff(ranklist);
     rankingWindowOpen = false;
     isStockRedrawAfterRanking = false;
-    if (vehicleControlVew) {
-        terminateVehicleControlView();
-        takeOff(vehicleControlVew);
-    }
     // Whatever else the session put on the main object goes with it.
     intro_ = nullptr;
     removeChildren(0, -1, true);

@@ -29,8 +29,9 @@ TableRow upgradeRow(const IXmlData* tables, int32_t floor, int32_t level) {
 }  // namespace
 
 bool Main::isUpgradeViewCurrent(int32_t floor) const {
-    if (floor == 0) return currentOpenWindow == LOBBY_APPLICANT_WINDOW;
-    return currentOpenWindow == OFFICE_CONTROL_WINDOW && currentFloorNumOnOfficeControl == floor;
+    if (floor == 0) return windowRouter.current() == LOBBY_APPLICANT_WINDOW;
+    return windowRouter.current() == OFFICE_CONTROL_WINDOW &&
+           currentFloorNumOnOfficeControl == floor;
 }
 
 bool Main::isOfficeUpgradeRunning(int32_t floor) const {

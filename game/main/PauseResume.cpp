@@ -66,7 +66,7 @@ void Main::activate() {
         bgmSoundPlay();
         keyboardSoundPlay();
         loadByBackground();
-        if (isEffectOn && currentOpenWindow == CAMPUS_WINDOW) citySoundPlay();
+        if (isEffectOn && windowRouter.current() == CAMPUS_WINDOW) citySoundPlay();
     }
     deviceHomeBtnIsClicked = false;
     backgroundAppCount = 0;

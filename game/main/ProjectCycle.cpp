@@ -102,7 +102,7 @@ std::string joined(const std::vector<int32_t>& items) {
 // Sleepers of the finished floor wake; the desks of other floors keep theirs.
 void wakeFloor(Main& m, int32_t floor) {
     bool changed = false;
-    const bool onHome = m.currentOpenWindow == Main::HOME_WINDOW;
+    const bool onHome = m.windowRouter.current() == Main::HOME_WINDOW;
     for (int32_t d = (floor - 1) * kDesks; d < floor * kDesks; ++d) {
         if (!inRange(m.sleepingStaffArray, d) || m.sleepingStaffArray[d] != 1) continue;
         m.sleepingStaffArray[d] = 0;
@@ -200,7 +200,7 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
             m->createMainAgain();
             setShown(m->allWorkBtn, false);
             setShown(m->allMoneyGetBtn, false);
-            m->currentOpenWindow = HOME_WINDOW;
+            m->windowRouter.setCurrent(HOME_WINDOW);
             announceStart(*m, floorNum, p - 1);
             playRunning(*m);
             m->tutorialStep(TutorialSite::PROJECT_START);
@@ -263,7 +263,7 @@ void Main::projectStartAll(int32_t, int32_t roomNum) {
             playRunning(*m);
             setShown(m->allWorkBtn, false);
             setShown(m->allMoneyGetBtn, false);
-            m->currentOpenWindow = HOME_WINDOW;
+            m->windowRouter.setCurrent(HOME_WINDOW);
         });
 }
 
@@ -282,12 +282,12 @@ void Main::projectFinish(int32_t _projectNum) {
             m->projectCompleteArray[p] = 1;
             const int32_t floor = p / kSlots + 1;
             setFigureStates(*m, floor, STAFF_STOP,
-                            m->currentOpenWindow == HOME_WINDOW ? m->staffStateArray
-                                                                : m->beforeStaffStateArray);
+                            m->windowRouter.current() == HOME_WINDOW ? m->staffStateArray
+                                                                     : m->beforeStaffStateArray);
             m->cancelNotification(floor);
             wakeFloor(*m, floor);
             // The floor's view trades the finished card's finish button for its reward button.
-            if (m->currentOpenWindow == OFFICE_CONTROL_WINDOW &&
+            if (m->windowRouter.current() == OFFICE_CONTROL_WINDOW &&
                 m->currentFloorNumOnOfficeControl == floor) {
                 m->removeOfficeControlWindow();
                 m->drawOfficeControlView(floor);
@@ -403,14 +403,14 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
                 m->projectCompleteArray[p] = 0;
                 const int32_t floor = p / kSlots + 1;
                 const int32_t at = floor - 1;
-                if (m->currentOpenWindow == HOME_WINDOW && inRange(m->getRewardBtnArray, at)) {
+                if (m->windowRouter.current() == HOME_WINDOW && inRange(m->getRewardBtnArray, at)) {
                     setShown(m->projectGageBackImgArray[at], false);
                     setShown(m->projectRedGageArray[at], false);
                     setShown(m->projectRemainTimeArray[at], false);
                     setShown(m->getRewardBtnArray[at], false);
                 }
                 // The floor view shows the collected card idle again.
-                if (m->currentOpenWindow == OFFICE_CONTROL_WINDOW &&
+                if (m->windowRouter.current() == OFFICE_CONTROL_WINDOW &&
                     m->currentFloorNumOnOfficeControl == floor) {
                     m->removeOfficeControlWindow();
                     m->drawOfficeControlView(floor);

@@ -43,7 +43,7 @@ void Main::drawRankingWindow(platform::display::DisplayObject* currentScreen) {
             if (ranklist.get() == open.get()) ranklist = nullptr;
             rankingWindowOpen = false;
             // The market's price step that came while the ranking was up.
-            if (isStockRedrawAfterRanking && currentOpenWindow == STOCK_WINDOW &&
+            if (isStockRedrawAfterRanking && windowRouter.current() == STOCK_WINDOW &&
                 isTutorialOn == 0 && !isStoreOpen)
                 redrawStockWindowForNewPrices();
             isStockRedrawAfterRanking = false;

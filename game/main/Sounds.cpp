@@ -138,7 +138,7 @@ void Main::stopAllSounds() {
 void Main::restartLoops() {
     bgmSoundPlay();
     keyboardSoundPlay();
-    if (isEffectOn && currentOpenWindow == CAMPUS_WINDOW) citySoundPlay();
+    if (isEffectOn && windowRouter.current() == CAMPUS_WINDOW) citySoundPlay();
 }
 
 }  // namespace game

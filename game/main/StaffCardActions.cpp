@@ -43,7 +43,7 @@ void Main::showStaffPopup(int32_t _staffOrder, int32_t floorNum, int32_t roomNum
                           const std::string& _param) {
     if (!inRange(allStaffDataArray, _staffOrder) || staffPopupContainer) return;
     int32_t mode = StaffPopup::MODE_FLOOR;
-    if (currentOpenWindow == STAFF_WINDOW) {
+    if (windowRouter.current() == STAFF_WINDOW) {
         removeStaffWindow();
         mode = StaffPopup::MODE_STAFF_LIST;
     } else if (_param == "placement") {
@@ -126,17 +126,17 @@ void Main::onStaffPopupChange(const std::string& pressed, const OpenCard& card) 
         closeStaffPopup();
         staffPlacementHandler(slot, card.floorNum, card.roomNum);
         // The placement's answer replaces the floor view that waits under the seat picker.
-        currentOpenWindow = OFFICE_CONTROL_WINDOW;
+        windowRouter.setCurrent(OFFICE_CONTROL_WINDOW);
     } else if (pressed == "closeBtnOnAlert") {
         buttonSoundPlay();
         closeStaffPopup();
         if (card.param == "placement") {
             roomNumForPlacement = card.roomNum;
             drawStaffWindow();
-            currentOpenWindow = SELECT_STAFF_WINDOW;
+            windowRouter.setCurrent(SELECT_STAFF_WINDOW);
             if (staffListScrollContainer)
                 staffListScrollContainer->setVerticalScrollPosition(selectStaffPositionY);
-        } else if (currentOpenWindow == STAFF_WINDOW) {
+        } else if (windowRouter.current() == STAFF_WINDOW) {
             showStaffList(true);
         } else {
             removeOfficeControlWindow();
@@ -173,7 +173,7 @@ void Main::showStaffList(bool scrolledBack) {
     removeOfficeControlWindow();
     removeStaffWindow();
     drawStaffWindow();
-    currentOpenWindow = STAFF_WINDOW;
+    windowRouter.setCurrent(STAFF_WINDOW);
     if (scrolledBack && staffListScrollContainer)
         staffListScrollContainer->setVerticalScrollPosition(selectStaffPositionY);
 }
@@ -241,7 +241,7 @@ void Main::onStaffPromoted(const ServerAnswer& answer, int32_t slot) {
 }
 
 void Main::onPromotionPopupClosed(int32_t slot, int32_t floor) {
-    if (currentOpenWindow == OFFICE_CONTROL_WINDOW) {
+    if (windowRouter.current() == OFFICE_CONTROL_WINDOW) {
         removeOfficeControlWindow();
         drawOfficeControlView(floor);
         return;
@@ -291,7 +291,7 @@ void Main::onStaffFired(const ServerAnswer& answer, int32_t slot) {
     if (at < newStaffArray.size()) newStaffArray[at] = 0;
 
     removeStaffWindow();
-    if (currentOpenWindow == OFFICE_CONTROL_WINDOW) {
+    if (windowRouter.current() == OFFICE_CONTROL_WINDOW) {
         removeOfficeControlWindow();
         drawOfficeControlView(floor);
     } else {

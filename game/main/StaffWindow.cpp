@@ -117,7 +117,7 @@ void Main::drawStaffWindow() {
                 if (main->officeControlQuad) main->officeControlQuad->setVisible(true);
                 if (main->officeControlScrollContainer)
                     main->officeControlScrollContainer->setVisible(true);
-                main->currentOpenWindow = OFFICE_CONTROL_WINDOW;
+                main->windowRouter.setCurrent(OFFICE_CONTROL_WINDOW);
             } else if (name == "staffRecruitBtn" || name == "staffRecruitEventBtn") {
                 main->buttonSoundPlay();
                 main->showRecruitWindow();

@@ -90,7 +90,7 @@ void Main::sellStockComplete(const ServerAnswer& answer, const std::string& stoc
     } else if (chipNumText) {
         chipNumText->setText(numberFormat(answer.text("gamerChip")));
     }
-    if (currentOpenWindow == STOCK_WINDOW) {
+    if (windowRouter.current() == STOCK_WINDOW) {
         removeStockWindow();
         drawStockWindow(kOwnTab, inEvent);
     }

@@ -201,7 +201,7 @@ void Main::loadStockTab(int32_t drawing, double rememberedPosition) {
     auto onAnswer = [self, drawing, tab, event, rememberedPosition](const ServerAnswer& answer) {
         Root::showBusyIndicator(false);
         Main* m = self.get();
-        if (!m || drawing != m->stockDrawingCount || m->currentOpenWindow != STOCK_WINDOW ||
+        if (!m || drawing != m->stockDrawingCount || m->windowRouter.current() != STOCK_WINDOW ||
             !answer.equals("success", 1))
             return;
         if (answer.has("serverTimestamp")) timeStampFromServer = answer.toInt64("serverTimestamp");

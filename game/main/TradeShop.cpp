@@ -82,7 +82,7 @@ void Main::drawTradeShop() {
         Main* m = self.get();
         // An answer for a shop that has been taken down meanwhile draws nothing.
         if (!m || !answer.equals("success", 1) || !m->rankingScrollContainer ||
-            m->currentOpenWindow != TRADE_SHOP_WINDOW)
+            m->windowRouter.current() != TRADE_SHOP_WINDOW)
             return;
         auto& shop = *m->rankingScrollContainer;
         const bool japanese = AppSettings::sysLanguage == "ja";
@@ -117,9 +117,9 @@ void Main::buttonHandlerOnTradeShop(Event& event) {
     if (tradeShopCloseBtn && target == tradeShopCloseBtn.get()) {
         buttonSoundPlay();
         closeTradeShopHandler();
-        if (currentOpenWindow != STOCK_WINDOW) {
+        if (windowRouter.current() != STOCK_WINDOW) {
             drawStockWindow(0, true);
-            currentOpenWindow = STOCK_WINDOW;
+            windowRouter.setCurrent(STOCK_WINDOW);
         }
         return;
     }
@@ -170,7 +170,7 @@ void Main::onTradeShopExchange(const ServerAnswer& answer) {
     takeStaffBook(answer);
     // Fresh numbers for the takes, the stock and the greyed rows.
     closeTradeShopHandler();
-    currentOpenWindow = TRADE_SHOP_WINDOW;
+    windowRouter.setCurrent(TRADE_SHOP_WINDOW);
     drawTradeShop();
     coinSoundPlay();
     alert(Root::SYS_TXT["ALERT_HIRE_EVENT_STAFF"]);

@@ -86,19 +86,10 @@ void Main::onSimulationParticipation(const ServerAnswer& answer) {
     addTradeTicketByTime(
         TradeTicketRules::ticketsFor(timeStampFromServer - simulationTradeTicketChargedTime));
 
-    removeVehicleControlVew();
-    removeCampusWindow();
-    removeHomeWindow();
-    removeOfficeControlWindow();
-    removeLobbyApplicantWindow();
-    removeSelectStaffWindow();
-    removeStaffWindow();
-    removeBankWindow();
-    removeGridWindow();
-    removeRankingWindow();
-    if (currentOpenWindow != STOCK_WINDOW) {
+    if (windowRouter.current() != STOCK_WINDOW) {
+        windowRouter.takeDown();
         drawStockWindow(0, true);
-        currentOpenWindow = STOCK_WINDOW;
+        windowRouter.setCurrent(STOCK_WINDOW);
     }
 }
 

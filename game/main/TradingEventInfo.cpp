@@ -14,7 +14,7 @@ using platform::core::makeRef;
 void Main::showSimulationEventInfoPopup() {
     if (simulationEventInfoPopup && ModalStack::isOpen(simulationEventInfoPopup.get())) return;
     simulationEventInfoPopup = nullptr;
-    if (currentOpenWindow == HOME_WINDOW && mainContainer) mainContainer->setVisible(false);
+    if (windowRouter.current() == HOME_WINDOW && mainContainer) mainContainer->setVisible(false);
     auto popup = makeRef<EventPopUp>(
         "eventSimulationBackImg_" + AppSettings::sysLanguage,
         static_cast<int32_t>(gamerScreenHeight.value_or(AppSettings::height)), topbarHeight,
@@ -47,7 +47,7 @@ void Main::closeSimulationEventInfoPopup() {
     ModalStack::close(popup.get());
     popup->removeFromParent();
     popup->dispose();
-    if (currentOpenWindow == HOME_WINDOW && mainContainer) mainContainer->setVisible(true);
+    if (windowRouter.current() == HOME_WINDOW && mainContainer) mainContainer->setVisible(true);
 }
 
 }  // namespace game

@@ -58,7 +58,7 @@ void Main::showCustomer(int32_t floorNum, int32_t dice) {
     if (floorNum > currentMaxFloorNum) return;
     customerId = dice % 2 == 0 ? "6002" : "6003";
     customerFloorNum = floorNum;
-    if (currentOpenWindow == HOME_WINDOW && mainContainer) {
+    if (windowRouter.current() == HOME_WINDOW && mainContainer) {
         if (customerArt) customerArt->removeFromParent(true);
         customerArt = nullptr;
         if (auto art = FigureArt::make("staff" + customerId + "_", FigureMotion::WALK_FPS)) {

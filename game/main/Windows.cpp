@@ -1,5 +1,5 @@
-// One window at a time between the bars. Leaving a window means calling the removers of every
-// window one may be leaving: each acts only on its own, so the others change nothing.
+// One window at a time between the bars. Leaving a window means taking down the current one,
+// which the router knows; each window's remover is registered with it here.
 #include <algorithm>
 
 #include "game/Main.hpp"
@@ -36,46 +36,59 @@ void removePieces(Backdrop& backdrop, Container& container) {
 
 }  // namespace
 
+// The ranking list is no window of its own: it lies over the current one and closes only by its
+// own button.
+void Main::routeWindows() {
+    windowRouter.add(HOME_WINDOW, [this] { removeHomeWindow(); });
+    windowRouter.add(OFFICE_CONTROL_WINDOW, [this] { removeOfficeControlWindow(); });
+    // Nothing shows the floor view hidden under the seat picker again: it goes with it.
+    windowRouter.add(
+        SELECT_STAFF_WINDOW, [this] { removeSelectStaffWindow(); }, OFFICE_CONTROL_WINDOW);
+    windowRouter.add(LOBBY_APPLICANT_WINDOW, [this] { removeLobbyApplicantWindow(); });
+    windowRouter.add(STAFF_WINDOW, [this] { removeStaffWindow(); });
+    windowRouter.add(BANK_WINDOW, [this] { removeBankWindow(); });
+    windowRouter.add(STOCK_WINDOW, [this] { removeStockWindow(); });
+    windowRouter.add(GRID_WINDOW, [this] { removeGridWindow(); });
+    windowRouter.add(PARKING_WINDOW, [this] { removeVehicleControlVew(); });
+    windowRouter.add(TRADE_SHOP_WINDOW, [this] { closeTradeShopHandler(); });
+    windowRouter.add(CAMPUS_WINDOW, [this] { removeCampusWindow(); });
+}
+
 void Main::removeHomeWindow() {
-    if (currentOpenWindow != HOME_WINDOW) return;
+    if (windowRouter.current() != HOME_WINDOW) return;
     if (mainContainer) mainContainer->removeEventListeners(platform::display::Event::ENTER_FRAME);
     removeMain();
 }
 
 void Main::removeOfficeControlWindow() {
-    if (currentOpenWindow != OFFICE_CONTROL_WINDOW) return;
+    if (windowRouter.current() != OFFICE_CONTROL_WINDOW) return;
     removePieces(officeControlQuad, officeControlScrollContainer);
     forgetOfficeControlWidgets();
 }
 
-void Main::removeSelectStaffWindow(bool byHomeBtn) {
-    if (currentOpenWindow != SELECT_STAFF_WINDOW) return;
-    // The floor view lies hidden under the chooser.
-    if (byHomeBtn) {
-        removePieces(officeControlQuad, officeControlScrollContainer);
-        forgetOfficeControlWidgets();
-    }
+void Main::removeSelectStaffWindow() {
+    if (windowRouter.current() != SELECT_STAFF_WINDOW) return;
     removePieces(staffListQuad, staffListScrollContainer);
 }
 
 void Main::removeLobbyApplicantWindow() {
-    if (currentOpenWindow != LOBBY_APPLICANT_WINDOW) return;
+    if (windowRouter.current() != LOBBY_APPLICANT_WINDOW) return;
     removePieces(lobbyQuad, lobbyScrollContainer);
 }
 
 void Main::removeStaffWindow() {
-    if (currentOpenWindow != STAFF_WINDOW || !staffListScrollContainer) return;
+    if (windowRouter.current() != STAFF_WINDOW || !staffListScrollContainer) return;
     removePieces(staffListQuad, staffListScrollContainer);
 }
 
 void Main::removeBankWindow() {
-    if (currentOpenWindow != BANK_WINDOW) return;
+    if (windowRouter.current() != BANK_WINDOW) return;
     removePieces(bankQuad, bankScrollContainer);
     bankProductRows = {};
 }
 
 void Main::removeStockWindow() {
-    if (currentOpenWindow != STOCK_WINDOW) return;
+    if (windowRouter.current() != STOCK_WINDOW) return;
     if (stocklist) {
         prevPosStocklist = stocklist->verticalScrollPosition();
         stocklist->removeEventListeners();
@@ -100,15 +113,12 @@ void Main::removeStockWindow() {
 }
 
 void Main::removeGridWindow() {
-    if (currentOpenWindow != GRID_WINDOW) return;
+    if (windowRouter.current() != GRID_WINDOW) return;
     removePieces(gridQuad, gridScrollContainer);
 }
 
-// The ranking list lies over the current window and closes only by its own button.
-void Main::removeRankingWindow() {}
-
 void Main::removeCampusWindow() {
-    if (currentOpenWindow != CAMPUS_WINDOW) return;
+    if (windowRouter.current() != CAMPUS_WINDOW) return;
     stopCitySound();
     if (campusView) {
         terminateCampusView();
@@ -130,7 +140,7 @@ void Main::removeVehicleControlVew() {
 }
 
 void Main::closeTradeShopHandler() {
-    if (currentOpenWindow != TRADE_SHOP_WINDOW) return;
+    if (windowRouter.current() != TRADE_SHOP_WINDOW) return;
     removePieces(rankingQuad, rankingScrollContainer);
     tradeShopRows.clear();
     tradeShopCloseBtn = nullptr;
@@ -148,7 +158,7 @@ void Main::drawVehicleControlView() {
                     showDetailVehiclePopUp(*index);
             });
     }
-    currentOpenWindow = PARKING_WINDOW;
+    windowRouter.setCurrent(PARKING_WINDOW);
 }
 
 void Main::returnToHome() {
@@ -158,22 +168,12 @@ void Main::returnToHome() {
          {ObjectRef(simulationTopBar), ObjectRef(backOnTopBarForSimulation),
           ObjectRef(exitBackQuad), ObjectRef(exitBtn)})
         if (piece) piece->setVisible(false);
-    removeVehicleControlVew();
-    removeCampusWindow();
-    removeOfficeControlWindow();
-    removeLobbyApplicantWindow();
-    removeSelectStaffWindow(true);
-    removeStaffWindow();
-    removeBankWindow();
-    removeStockWindow();
-    removeGridWindow();
-    removeRankingWindow();
-    closeTradeShopHandler();
-    if (currentOpenWindow != HOME_WINDOW) {
+    if (windowRouter.current() != HOME_WINDOW) {
+        windowRouter.takeDown();
         createMainAgain();
         if (allWorkBtn) allWorkBtn->setVisible(false);
         if (allMoneyGetBtn) allMoneyGetBtn->setVisible(false);
-        currentOpenWindow = HOME_WINDOW;
+        windowRouter.setCurrent(HOME_WINDOW);
         checkStaffNumOfPlacement();
     } else if (currentMaxFloorNum > 1 && mainContainer) {
         // Down to the lobby.
@@ -190,14 +190,9 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
     auto* target = event.target();
     if (!target) return;
     auto is = [target](const ButtonRef& button) { return button && button.get() == target; };
-    // A tab: leave whatever window is current, then enter the tab's own unless it is current.
-    auto leaveForTab = [this]() {
-        removeVehicleControlVew();
-        removeCampusWindow();
-        removeHomeWindow();
-        removeOfficeControlWindow();
-        removeLobbyApplicantWindow();
-        removeSelectStaffWindow(true);
+    // A tab leaves whatever window is current, then enters its own unless it is current.
+    auto leaveForTab = [this](int32_t tab) {
+        if (windowRouter.current() != tab) windowRouter.takeDown();
     };
     auto startTabTutorial = [this](bool ended, int32_t id) {
         if (!TutorialProgress::tabStarts(isTutorialOn, ended)) return;
@@ -240,7 +235,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         if (ranklist) return;
         buttonSoundPlay();
         ScrollRef container;
-        switch (currentOpenWindow) {
+        switch (windowRouter.current()) {
             case HOME_WINDOW:
                 container = mainContainer;
                 break;
@@ -279,14 +274,10 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         returnToHome();
     } else if (is(staffBtn)) {
         buttonSoundPlay();
-        leaveForTab();
-        removeBankWindow();
-        removeStockWindow();
-        removeGridWindow();
-        removeRankingWindow();
+        leaveForTab(STAFF_WINDOW);
         for (int32_t k = 0; k < maxStaffNum && static_cast<size_t>(k) < newStaffArray.size(); ++k)
             if (newStaffArray[static_cast<size_t>(k)] > 0) --newStaffArray[static_cast<size_t>(k)];
-        if (currentOpenWindow != STAFF_WINDOW) {
+        if (windowRouter.current() != STAFF_WINDOW) {
             std::stable_sort(
                 allStaffDataArray.begin(), allStaffDataArray.end(),
                 [](const StaffData& a, const StaffData& b) { return a.order < b.order; });
@@ -294,44 +285,31 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 0;
             floorNumForPlacement = roomNumForPlacement = -1;
             drawStaffWindow();
-            currentOpenWindow = STAFF_WINDOW;
+            windowRouter.setCurrent(STAFF_WINDOW);
             startTabTutorial(isStaffTutorialEnd, 1002);
         }
     } else if (is(bankBtn)) {
         buttonSoundPlay();
-        leaveForTab();
-        removeStaffWindow();
-        removeStockWindow();
-        removeGridWindow();
-        removeRankingWindow();
-        if (currentOpenWindow != BANK_WINDOW) {
+        leaveForTab(BANK_WINDOW);
+        if (windowRouter.current() != BANK_WINDOW) {
             drawBankWindow();
-            currentOpenWindow = BANK_WINDOW;
+            windowRouter.setCurrent(BANK_WINDOW);
             startTabTutorial(isBankTutorialEnd, 1003);
         }
     } else if (is(stockBtn)) {
         buttonSoundPlay();
-        leaveForTab();
-        removeStaffWindow();
-        removeBankWindow();
-        removeGridWindow();
-        removeRankingWindow();
-        if (currentOpenWindow != STOCK_WINDOW) {
+        leaveForTab(STOCK_WINDOW);
+        if (windowRouter.current() != STOCK_WINDOW) {
             drawStockWindow(0);
-            currentOpenWindow = STOCK_WINDOW;
+            windowRouter.setCurrent(STOCK_WINDOW);
             startTabTutorial(isStockTutorialEnd, 1004);
         }
     } else if (is(gridBtn)) {
         buttonSoundPlay();
-        leaveForTab();
-        removeStaffWindow();
-        removeBankWindow();
-        removeStockWindow();
-        removeRankingWindow();
         // Tapped again it goes back to its main page.
-        removeGridWindow();
+        windowRouter.takeDown();
         drawGridWindow();
-        currentOpenWindow = GRID_WINDOW;
+        windowRouter.setCurrent(GRID_WINDOW);
     } else if (is(mailBtn)) {
         buttonSoundPlay();
         messageMaker();
@@ -342,15 +320,9 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
     } else if (is(applicantsListBtn) || (!floorYelloBtnArray.empty() && is(floorYelloBtnArray[0]) &&
                                          !(mainContainer && mainContainer->isScrolling()))) {
         buttonSoundPlay();
-        removeHomeWindow();
-        removeOfficeControlWindow();
-        removeSelectStaffWindow(true);
-        removeStaffWindow();
-        removeBankWindow();
-        removeStockWindow();
-        removeGridWindow();
+        windowRouter.takeDown();
         drawLobbyApplicantsList();
-        currentOpenWindow = LOBBY_APPLICANT_WINDOW;
+        windowRouter.setCurrent(LOBBY_APPLICANT_WINDOW);
         tutorialStep(TutorialSite::LOBBY_APPLICANTS);
     } else if (is(eventProjectBtn)) {
         buttonSoundPlay();
@@ -374,18 +346,10 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
             showTradeTicketStoreWindow();
     } else if (is(simulationTradeBtn)) {
         buttonSoundPlay();
-        removeHomeWindow();
-        removeOfficeControlWindow();
-        removeLobbyApplicantWindow();
-        removeSelectStaffWindow(true);
-        removeStaffWindow();
-        removeBankWindow();
-        removeStockWindow();
-        removeGridWindow();
-        removeRankingWindow();
-        if (currentOpenWindow != TRADE_SHOP_WINDOW) {
+        if (windowRouter.current() != TRADE_SHOP_WINDOW) {
+            windowRouter.takeDown();
             drawTradeShop();
-            currentOpenWindow = TRADE_SHOP_WINDOW;
+            windowRouter.setCurrent(TRADE_SHOP_WINDOW);
         }
     } else if (is(cafeBtn)) {
         buttonSoundPlay();
@@ -400,7 +364,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 buttonSoundPlay();
                 removeMain();
                 drawOfficeControlView(static_cast<int32_t>(i));
-                currentOpenWindow = OFFICE_CONTROL_WINDOW;
+                windowRouter.setCurrent(OFFICE_CONTROL_WINDOW);
                 tutorialStep(TutorialSite::FLOOR_BUTTON);
                 return;
             }

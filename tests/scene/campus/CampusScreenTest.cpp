@@ -71,7 +71,7 @@ protected:
         // A player past the campus tutorial, unless the test plays it.
         if (!campusTutorial_) game::LocalSaveData::isCampusTutorialEnd(true);
         ASSERT_TRUE(harness().tap("btn_campus"));
-        ASSERT_EQ(main()->currentOpenWindow, Main::CAMPUS_WINDOW);
+        ASSERT_EQ(main()->windowRouter.current(), Main::CAMPUS_WINDOW);
         ASSERT_TRUE(runUntil([this] { return campus() && campus()->isLoadedData() && !busy(); }));
     }
     CampusView* campus() { return dynamic_cast<CampusView*>(main()->campusView.get()); }
@@ -208,7 +208,7 @@ TEST_F(CampusScene, ABuildingIsBuiltCollectedUpgradedFinishedAndTheCampusComesBa
 
     // Leaving and coming back: the plots as the server holds them.
     ASSERT_TRUE(harness().tap("campus_btnBack"));
-    EXPECT_EQ(main()->currentOpenWindow, Main::HOME_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), Main::HOME_WINDOW);
     EXPECT_EQ(main()->campusView, nullptr);
     EXPECT_FALSE(main()->citySoundChannel && main()->citySoundChannel->playing());
     openCampus();
@@ -333,7 +333,7 @@ TEST_F(CampusScene, APlayerWithACampusGetsNoTutorialAndTheBackKeyLeavesIt) {
     EXPECT_EQ(campus()->citizenCount(), 21u) << "twenty and one per plot the server listed";
     ASSERT_TRUE(main()->citySoundChannel && main()->citySoundChannel->playing());
     ASSERT_TRUE(harness().pressBack());
-    EXPECT_EQ(main()->currentOpenWindow, Main::HOME_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), Main::HOME_WINDOW);
     EXPECT_EQ(main()->campusView, nullptr);
     EXPECT_FALSE(main()->citySoundChannel->playing());
     EXPECT_NE(harness().find("btn_campus"), nullptr);
@@ -348,14 +348,14 @@ TEST_F(CampusScene, ANewCampusLeavesTheBackKeyWorking) {
     EXPECT_EQ(Main::isTutorialOn, 2);
     EXPECT_NE(harness().find("tutorialBlockQuad"), nullptr);
     harness().pressBack();
-    EXPECT_EQ(main()->currentOpenWindow, Main::CAMPUS_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), Main::CAMPUS_WINDOW);
     main()->removeTutorialFinger();
     main()->endTutorial(CampusView::CAMPUS_TUTORIAL);
     EXPECT_EQ(harness().find("tutorialBlockQuad"), nullptr);
     EXPECT_EQ(Main::isTutorialOn, 0);
     EXPECT_TRUE(game::LocalSaveData::isCampusTutorialEnd());
     ASSERT_TRUE(harness().pressBack());
-    EXPECT_EQ(main()->currentOpenWindow, Main::HOME_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), Main::HOME_WINDOW);
     EXPECT_EQ(main()->campusView, nullptr);
 }
 

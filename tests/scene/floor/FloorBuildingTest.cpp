@@ -184,7 +184,7 @@ TEST_F(BuildingScene, UpgradesFinishOnlyOnTheirOwnViewAndTheirCubesFollowTheTime
         EXPECT_EQ(m.officeUpgradeComplete[floor], 0);
     }
     // Floor 5's 3,600 s and the lobby's 3,000 s run out while floor 6's view is up.
-    m.currentOpenWindow = Main::OFFICE_CONTROL_WINDOW;
+    m.windowRouter.setCurrent(Main::OFFICE_CONTROL_WINDOW);
     m.currentFloorNumOnOfficeControl = 6;
     pass(4200);
     EXPECT_EQ(m.officeUpgradeInfoArray[0], "0");
@@ -200,7 +200,7 @@ TEST_F(BuildingScene, UpgradesFinishOnlyOnTheirOwnViewAndTheirCubesFollowTheTime
     EXPECT_EQ(serverValue("SELECT level FROM floor_upgrades WHERE floor = 5"), 1);
 
     // The lobby's completion posts floor 0 on its own window.
-    m.currentOpenWindow = Main::LOBBY_APPLICANT_WINDOW;
+    m.windowRouter.setCurrent(Main::LOBBY_APPLICANT_WINDOW);
     m.currentFloorNumOnOfficeControl = 0;
     pass(1);
     EXPECT_EQ(m.officeUpgradeInfoArray[0], "1");
@@ -228,7 +228,7 @@ TEST_F(BuildingScene, TheUpgradeButtonRestsUnderTheRunningUpgradeAndComesBackWhe
     };
     m.removeMain();
     m.drawOfficeControlView(5);
-    m.currentOpenWindow = Main::OFFICE_CONTROL_WINDOW;
+    m.windowRouter.setCurrent(Main::OFFICE_CONTROL_WINDOW);
     m.officeControlScrollContainer->setVerticalScrollPosition(
         m.officeControlScrollContainer->maxVerticalScrollPosition());
     harness().frame();

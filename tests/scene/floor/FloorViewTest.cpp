@@ -41,7 +41,7 @@ TEST_F(FloorViewScene, OpenedFromTheTowerItShowsTheStaffAndTheRunningProject) {
     game::Main& m = *main();
     ASSERT_TRUE(harness().tap("floorBtn1"));
     harness().frame();
-    EXPECT_EQ(m.currentOpenWindow, game::Main::OFFICE_CONTROL_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
     EXPECT_EQ(m.currentFloorNumOnOfficeControl, 1);
     EXPECT_EQ(m.mainContainer, nullptr);
     for (const char* portrait : {"staff1001_01", "staff1003_01", "staff3005_01"})
@@ -69,7 +69,7 @@ TEST_F(FloorViewScene, OpenedFromTheTowerItShowsTheStaffAndTheRunningProject) {
 
     // Home leaves the view and builds the tower again.
     ASSERT_TRUE(harness().tap("homeBtn"));
-    EXPECT_EQ(m.currentOpenWindow, game::Main::HOME_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::Main::HOME_WINDOW);
     EXPECT_EQ(m.officeControlScrollContainer, nullptr);
     EXPECT_TRUE(m.projectStartBtnArray.empty());
 }

@@ -29,7 +29,7 @@ TEST_F(HomeArrivalScene, NewPlayerLandsOnHomeWithTheBarsTheTickAndTheRouter) {
     Main& m = *main();
     EXPECT_TRUE(m.isGamerSignUp());
     EXPECT_EQ(harness().find("touchthescreen"), nullptr);
-    EXPECT_EQ(m.currentOpenWindow, Main::HOME_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), Main::HOME_WINDOW);
     EXPECT_EQ(m.companyNameText->text(), "Brookworks");
     EXPECT_NE(m.bottomBar->stage(), nullptr);
     EXPECT_EQ(m.currentMaxFloorNum, 1);
@@ -51,7 +51,7 @@ TEST_F(HomeArrivalScene, NewPlayerLandsOnHomeWithTheBarsTheTickAndTheRouter) {
          {Route{"bankBtn", Main::BANK_WINDOW}, Route{"stockBtn", Main::STOCK_WINDOW},
           Route{"homeBtn", Main::HOME_WINDOW}}) {
         ASSERT_TRUE(harness().tap(r.button)) << r.button;
-        EXPECT_EQ(m.currentOpenWindow, r.window) << r.button;
+        EXPECT_EQ(m.windowRouter.current(), r.window) << r.button;
         // The market loads its list before it takes touches again.
         ASSERT_TRUE(runUntil([&] { return !busy(); })) << r.button;
     }
@@ -70,7 +70,7 @@ TEST_F(HomeArrivalScene, ReturningPlayerSignsInToTheSameState) {
     }));
     Main& m = *main();
     EXPECT_FALSE(m.isGamerSignUp());
-    EXPECT_EQ(m.currentOpenWindow, Main::HOME_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), Main::HOME_WINDOW);
     EXPECT_EQ(m.companyNameText->text(), "Brookworks");
     EXPECT_EQ(m.moneyNumText->text(), "777,000");
     EXPECT_EQ(m.cubeNumText->text(), "12");

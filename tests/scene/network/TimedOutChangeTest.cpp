@@ -68,7 +68,7 @@ TEST_F(TimedOutTutorialScene, TheFirstTutorialGoesOnWhereItWas) {
     EXPECT_EQ(game::LocalSaveData::endTimeBeginnersWings(), -2);
     EXPECT_FALSE(main()->isStaffTutorialEnd);
     // The floor view is shown again, and the player plays the step again.
-    EXPECT_EQ(main()->currentOpenWindow, game::Main::OFFICE_CONTROL_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
     ASSERT_TRUE(tapOn(main()->closeBtnOnAlert.get()));
     EXPECT_EQ(cursor(), at);
     ASSERT_TRUE(talkToFinger());

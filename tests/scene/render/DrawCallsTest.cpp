@@ -76,19 +76,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, DrawCallsScene,
                                            Screen{"floorView",
                                                   [](platform::testing::Harness& h, game::Main& m) {
                                                       return h.tap("floorBtn1") &&
-                                                             m.currentOpenWindow ==
+                                                             m.windowRouter.current() ==
                                                                  game::Main::OFFICE_CONTROL_WINDOW;
                                                   }},
                                            Screen{"staffWindow",
                                                   [](platform::testing::Harness& h, game::Main& m) {
                                                       return h.tap("staffBtn") &&
-                                                             m.currentOpenWindow ==
+                                                             m.windowRouter.current() ==
                                                                  game::Main::STAFF_WINDOW;
                                                   }},
                                            Screen{"lobby",
                                                   [](platform::testing::Harness& h, game::Main& m) {
                                                       return h.tap("lobbySignBtn") &&
-                                                             m.currentOpenWindow ==
+                                                             m.windowRouter.current() ==
                                                                  game::Main::LOBBY_APPLICANT_WINDOW;
                                                   }}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -68,7 +68,7 @@ TEST_F(StaffHeaderScene, EveryonesVacationCostsTwiceTheSalariesAndRestsAll) {
     EXPECT_EQ(main()->allStaffDataArray[1].staffStress, "0");
     EXPECT_EQ(main()->allStaffDataArray[2].staffStress, "0");
     EXPECT_EQ(main()->currentSelectClass, 0);
-    EXPECT_EQ(main()->currentOpenWindow, game::Main::STAFF_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::Main::STAFF_WINDOW);
     EXPECT_EQ(serverValue("SELECT MAX(stress) FROM staff"), 0);
     EXPECT_EQ(serverValue("SELECT money FROM accounts"), 870);
 }
@@ -116,7 +116,7 @@ TEST_F(StaffHeaderScene, APurchaseThatGetsNoAnswerLeavesNoBusySign) {
         ASSERT_NE(main()->alertText, nullptr);
         EXPECT_EQ(main()->alertText->text(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
-        EXPECT_EQ(main()->currentOpenWindow, game::Main::STAFF_WINDOW);
+        EXPECT_EQ(main()->windowRouter.current(), game::Main::STAFF_WINDOW);
         EXPECT_EQ(main()->LIMIT_STAFF_NUM, 180);
     }
 }
@@ -148,7 +148,7 @@ TEST_P(RecruitScene, ARecruitShowsTheNewMemberThenTheListUnderTheRecruitWindowAg
     EXPECT_NE(harness().find("staffBlockQuad"), nullptr);
     // The back key waits for the answer, which draws the staff window again.
     EXPECT_TRUE(harness().pressBack());
-    EXPECT_EQ(main()->currentOpenWindow, game::Main::STAFF_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::Main::STAFF_WINDOW);
     ASSERT_TRUE(runUntil([this] { return main()->hireShow != nullptr; }));
     EXPECT_TRUE(main()->isWindowOpen());
     EXPECT_EQ(main()->newStaffArray[1], 5);

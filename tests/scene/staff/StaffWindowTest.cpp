@@ -54,7 +54,7 @@ TEST_F(StaffWindowScene, TheStaffButtonListsEveryMemberInSlotOrder) {
     game::Main& m = *main();
     ASSERT_TRUE(harness().tap("staffBtn"));
     harness().frame();
-    EXPECT_EQ(m.currentOpenWindow, game::Main::STAFF_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
     EXPECT_EQ(m.staffBoxTapSlots, (std::vector<int32_t>{0, 1, 3}));
     EXPECT_TRUE(showsText(game::Root::SYS_TXT["TOTAL_STAFF_EQ"] + "3/24"));
     // Levels 1, 3 and 3.
@@ -91,7 +91,7 @@ TEST_F(StaffWindowScene, LeavingTheSeatPickerByBackOrATabTakesTheHiddenFloorView
         ASSERT_TRUE(harness().tap("floorBtn1"));
         harness().frame();
         ASSERT_TRUE(harness().tap("officeDesk3"));
-        ASSERT_EQ(m.currentOpenWindow, game::Main::SELECT_STAFF_WINDOW);
+        ASSERT_EQ(m.windowRouter.current(), game::Main::SELECT_STAFF_WINDOW);
     };
     const auto leaveBy = [&](const std::string& way) {
         openPicker();
@@ -119,17 +119,17 @@ TEST_F(StaffWindowScene, AnEmptyDeskOfTheFloorViewIsFilledFromThePickerAndEmptie
     game::Main& m = *main();
     ASSERT_TRUE(harness().tap("floorBtn1"));
     harness().frame();
-    ASSERT_EQ(m.currentOpenWindow, game::Main::OFFICE_CONTROL_WINDOW);
+    ASSERT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
     EXPECT_FALSE(shown("staff1002_01"));
 
     ASSERT_TRUE(harness().tap("officeDesk3"));
-    EXPECT_EQ(m.currentOpenWindow, game::Main::SELECT_STAFF_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::Main::SELECT_STAFF_WINDOW);
     EXPECT_EQ(m.staffBoxTapSlots, std::vector<int32_t>{1});
     ASSERT_TRUE(harness().tap("staffBox1"));
     ASSERT_TRUE(harness().tap("placementBtn"));
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
     harness().frame();
-    EXPECT_EQ(m.currentOpenWindow, game::Main::OFFICE_CONTROL_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
     EXPECT_TRUE(shown("staff1002_01")) << "the floor view shows him at his desk";
     EXPECT_EQ(serverSeat(1), "1/3");
     screenshot("staff_seated_floor_view.png");
@@ -142,7 +142,7 @@ TEST_F(StaffWindowScene, AnEmptyDeskOfTheFloorViewIsFilledFromThePickerAndEmptie
     EXPECT_EQ(serverSeat(1), "0/0");
     EXPECT_EQ(m.allStaffDataArray[1].staffFloor, "");
     EXPECT_FALSE(shown("staff1002_01"));
-    EXPECT_EQ(m.currentOpenWindow, game::Main::OFFICE_CONTROL_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
 }
 
 TEST_F(StaffWindowScene, APickFromTheSeatPickerIsSeatedAndTakenOffOnTheServersAnswer) {
@@ -153,7 +153,7 @@ TEST_F(StaffWindowScene, APickFromTheSeatPickerIsSeatedAndTakenOffOnTheServersAn
     m.floorNumForPlacement = 1;
     m.roomNumForPlacement = 3;
     m.drawStaffWindow();
-    m.currentOpenWindow = game::Main::SELECT_STAFF_WINDOW;
+    m.windowRouter.setCurrent(game::Main::SELECT_STAFF_WINDOW);
     harness().frame();
     EXPECT_EQ(m.staffBoxTapSlots, std::vector<int32_t>{1})
         << "the seated CEO and slot 3 are covered";
@@ -165,7 +165,7 @@ TEST_F(StaffWindowScene, APickFromTheSeatPickerIsSeatedAndTakenOffOnTheServersAn
     ASSERT_TRUE(harness().tap("placementBtn"));
     EXPECT_TRUE(busy());
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
-    EXPECT_EQ(m.currentOpenWindow, game::Main::OFFICE_CONTROL_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
     EXPECT_EQ(m.allStaffDataArray[1].staffFloor, "1");
     EXPECT_EQ(m.allStaffDataArray[1].staffRoom, "3");
     EXPECT_EQ(m.staffFloorArray[1], "1");

@@ -234,7 +234,7 @@ TEST_F(StoreScene, TheStaffListHidesUnderTheStoreAndComesBack) {
     homeWith(10);
     Main& m = *main();
     ASSERT_TRUE(harness().tap("staffBtn"));
-    ASSERT_EQ(m.currentOpenWindow, Main::STAFF_WINDOW);
+    ASSERT_EQ(m.windowRouter.current(), Main::STAFF_WINDOW);
     ASSERT_TRUE(harness().tap("moreBtn"));
     EXPECT_FALSE(m.staffListScrollContainer->visible());
     ASSERT_TRUE(harness().tap("closeBtn"));

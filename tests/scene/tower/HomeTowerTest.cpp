@@ -33,7 +33,7 @@ protected:
 TEST_F(HomeTowerScene, FloorsStandOnTheLobbyUnderTheTopBar) {
     homeWith("ja", 9);
     game::Main& m = *main();
-    EXPECT_EQ(m.currentOpenWindow, game::Main::HOME_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::Main::HOME_WINDOW);
     ASSERT_NE(m.mainContainer, nullptr);
     EXPECT_DOUBLE_EQ(m.mainContainer->y(), 106);
     ASSERT_EQ(m.floorYelloBtnArray.size(), 10u);

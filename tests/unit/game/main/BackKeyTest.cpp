@@ -28,7 +28,7 @@ protected:
     bool shown(const char* name) { return scene_.harness.find(name) != nullptr; }
     // The pieces of window `id`, as if it had been drawn.
     void enter(int32_t id) {
-        main_->currentOpenWindow = id;
+        main_->windowRouter.setCurrent(id);
         auto pieces = [&](Main::QuadRef& quad, Main::ScrollRef& container) {
             quad = makeRef<platform::display::Quad>(10, 10);
             container = makeRef<platform::ui::ScrollContainer>();
@@ -90,7 +90,7 @@ TEST_F(BackKey, EachPressFromEachStart) {
         main_->countBackBtnPressed = c.count;
         for (const Step& step : c.steps) {
             EXPECT_TRUE(scene_.harness.pressBack());
-            EXPECT_EQ(main_->currentOpenWindow, step.window);
+            EXPECT_EQ(main_->windowRouter.current(), step.window);
             EXPECT_EQ(quitAsked(), step.quitAsked);
         }
         // The window that was open is gone, and home stands in its place.
@@ -110,7 +110,7 @@ TEST_F(BackKey, TheQuitQuestionClosesOnBackAndQuitsOnYes) {
         int32_t countAfter;
     };
     for (const Case c : {Case{Main::HOME_WINDOW, 1}, Case{Main::BANK_WINDOW, 0}}) {
-        main_->currentOpenWindow = c.window;
+        main_->windowRouter.setCurrent(c.window);
         main_->countBackBtnPressed = 5;
         EXPECT_TRUE(scene_.harness.pressBack());
         ASSERT_TRUE(quitAsked());
@@ -122,7 +122,7 @@ TEST_F(BackKey, TheQuitQuestionClosesOnBackAndQuitsOnYes) {
         EXPECT_FALSE(app_.exitRequested());
     }
     main_->countBackBtnPressed = 1;
-    main_->currentOpenWindow = Main::HOME_WINDOW;
+    main_->windowRouter.setCurrent(Main::HOME_WINDOW);
     scene_.harness.pressBack();
     ASSERT_TRUE(scene_.harness.tap("yesBtn"));
     EXPECT_TRUE(app_.exitRequested());
@@ -148,7 +148,7 @@ TEST_F(BackKey, WaitsWhileSomethingElseHasThePlayer) {
         // The platform never closes the app for it, but the game does nothing either.
         EXPECT_TRUE(scene_.harness.pressBack());
         EXPECT_TRUE(scene_.harness.pressBack());
-        EXPECT_EQ(main_->currentOpenWindow, Main::GRID_WINDOW);
+        EXPECT_EQ(main_->windowRouter.current(), Main::GRID_WINDOW);
         EXPECT_NE(main_->gridQuad, nullptr);
         EXPECT_EQ(main_->countBackBtnPressed, 0);
         EXPECT_FALSE(main_->isOpenAlertQuestionForQuitGame);

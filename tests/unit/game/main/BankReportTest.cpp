@@ -24,7 +24,7 @@ protected:
         Main::userData = game::UserData("kim01", "pw", 77, 5);
         Main::timeStampFromServer = kNow;
         main_ = makeRef<Main>();
-        main_->currentOpenWindow = Main::BANK_WINDOW;
+        main_->windowRouter.setCurrent(Main::BANK_WINDOW);
         // The deposit of level 1 (3,600 s) has just run out; the investment runs a day.
         game::GamerData& g = gamer();
         g.bankLoanLevel = g.bankDepositLevel = g.bankInvestLevel = 1;

@@ -45,7 +45,7 @@ protected:
         main_->allStaffDataArray[5].staffFloor = main_->staffFloorArray[5] = "5";
         main_->allStaffDataArray[5].staffRoom = main_->staffRoomArray[5] = "4";
         main_->staffStateArray.assign(kSlots, Main::STAFF_SIT);
-        main_->currentOpenWindow = Main::OFFICE_CONTROL_WINDOW;
+        main_->windowRouter.setCurrent(Main::OFFICE_CONTROL_WINDOW);
     }
     void TearDown() override {
         game::Root::netManager = nullptr;

@@ -185,7 +185,7 @@ TEST_F(Dialogs, DecliningFireOrPromoteReopensTheCard) {
 
 TEST_F(Dialogs, DecliningSetsTheBackKeyCountByWindow) {
     for (auto [window, count] : {std::pair{Main::HOME_WINDOW, 1}, {Main::STAFF_WINDOW, 0}}) {
-        main_->currentOpenWindow = window;
+        main_->windowRouter.setCurrent(window);
         main_->countBackBtnPressed = 5;
         main_->alertQuestion("?", 30, 1, "", 2);
         ASSERT_TRUE(tap("noBtn"));

@@ -87,7 +87,7 @@ protected:
         main_->officeUpgradeInfoArray = {std::string("0")};
         main_->currentMaxFloorNum = 1;
         main_->maxKeepNum = 1;
-        main_->currentOpenWindow = Main::HOME_WINDOW;
+        main_->windowRouter.setCurrent(Main::HOME_WINDOW);
         game::CacheSaveData::vehicle_bonus_business = 0;
     }
     void TearDown() override {
@@ -160,9 +160,9 @@ TEST_F(GameTick, NoApplicantWhileTheLobbyIsShownOrSomeoneWalksOut) {
     draws_ = {face(21, 100), face(1, 12)};
     tickTo(1020);
     EXPECT_EQ(main_->keepApplicantIdArray, std::vector<std::string>{"1002"});
-    main_->currentOpenWindow = Main::LOBBY_APPLICANT_WINDOW;
+    main_->windowRouter.setCurrent(Main::LOBBY_APPLICANT_WINDOW);
     tickTo(1040);
-    main_->currentOpenWindow = Main::STAFF_WINDOW;
+    main_->windowRouter.setCurrent(Main::STAFF_WINDOW);
     main_->kickApplicantId = "1002";
     tickTo(1060);
     EXPECT_EQ(main_->keepApplicantIdArray.size(), 1u);
@@ -220,7 +220,7 @@ TEST_F(GameTick, CustomerComesByTheSharedRollAndLeavesAfterAnHour) {
 }
 
 TEST_F(GameTick, ShareMarketRedrawsOncePerPeriod) {
-    main_->currentOpenWindow = Main::STOCK_WINDOW;
+    main_->windowRouter.setCurrent(Main::STOCK_WINDOW);
     main_->refreshTimeOnServer = 7;
     main_->stockTapNum = 2;
     main_->watch60Text = makeRef<platform::display::TextField>(100, 20, "");
@@ -231,7 +231,7 @@ TEST_F(GameTick, ShareMarketRedrawsOncePerPeriod) {
     tickTo(180 * 100 + 10);
     EXPECT_EQ(main_->stockRedraws, (std::vector<std::pair<int32_t, bool>>{{2, false}}));
     EXPECT_EQ(main_->watch60Text->text(), "180s");
-    EXPECT_EQ(main_->currentOpenWindow, Main::STOCK_WINDOW);
+    EXPECT_EQ(main_->windowRouter.current(), Main::STOCK_WINDOW);
     // During a tutorial the period's redraw is skipped, not put off.
     Main::isTutorialOn = 1;
     tickTo(180 * 101 + 10);

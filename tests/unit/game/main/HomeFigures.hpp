@@ -111,7 +111,7 @@ protected:
         main->createEventBtn();
         main->createDriveToCampusBtn();
         main->createAllWorkMoneyBtn();
-        main->currentOpenWindow = game::Main::HOME_WINDOW;
+        main->windowRouter.setCurrent(game::Main::HOME_WINDOW);
     }
     void rebuildHome() {
         main->removeMain();

@@ -15,7 +15,7 @@ TEST_F(LogOut, ClosesEveryDialogThePopupsAndTheWebViewAndForgetsTheSession) {
     main_->activateListeners();
     main_->LIMIT_STAFF_NUM = 100;
     main_->initArrays();
-    main_->currentOpenWindow = Main::GRID_WINDOW;
+    main_->windowRouter.setCurrent(Main::GRID_WINDOW);
     main_->drawGridWindow(2);
     main_->isBgmOn = false;
     main_->doNotShowToday3 = 1234;

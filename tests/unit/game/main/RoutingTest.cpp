@@ -23,6 +23,7 @@ public:
     void drawBankWindow() override { drawn.push_back("bank"); }
     void drawStockWindow(int32_t, bool) override { drawn.push_back("stock"); }
     void drawGridWindow(int32_t) override { drawn.push_back("grid"); }
+    void addTradeTicketByTime(int32_t) override {}
 };
 
 struct Pieces {
@@ -103,10 +104,10 @@ TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
          }) {
         giveEveryWindowItsPieces();
         main_->drawn.clear();
-        main_->currentOpenWindow = c.from;
+        main_->windowRouter.setCurrent(c.from);
         main_->countBackBtnPressed = 5;
         tap(c.button);
-        EXPECT_EQ(main_->currentOpenWindow, c.current) << c.name;
+        EXPECT_EQ(main_->windowRouter.current(), c.current) << c.name;
         if (c.removed) EXPECT_EQ(main_.get()->*c.removed, nullptr) << c.name;
         // Only the window that was current is torn down.
         int32_t left = 0;
@@ -118,6 +119,41 @@ TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
                                                              : std::vector<std::string>{c.drawn})
             << c.name;
         EXPECT_EQ(main_->countBackBtnPressed, c.button == &Main::homeBtn ? 1 : 0) << c.name;
+    }
+}
+
+// The market's trading event, once the server lets the player in, stands in place of the current
+// window and of whatever lies hidden under it.
+TEST_F(Routing, TheTradingEventLeavesTheCurrentWindowForTheEventMarket) {
+    struct Case {
+        const char* name;
+        int32_t from;
+        std::vector<Main::QuadRef Main::*> removed;
+        const char* drawn;
+    };
+    const Case cases[] = {
+        {"from the seat picker",
+         Main::SELECT_STAFF_WINDOW,
+         {&Main::staffListQuad, &Main::officeControlQuad},
+         "stock"},
+        {"from the trade shop", Main::TRADE_SHOP_WINDOW, {&Main::rankingQuad}, "stock"},
+        {"from the bank", Main::BANK_WINDOW, {&Main::bankQuad}, "stock"},
+        {"from the market itself", Main::STOCK_WINDOW, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        giveEveryWindowItsPieces();
+        main_->drawn.clear();
+        main_->windowRouter.setCurrent(c.from);
+        main_->onSimulationParticipation(game::ServerAnswer());
+        EXPECT_EQ(main_->windowRouter.current(), Main::STOCK_WINDOW);
+        size_t left = 0;
+        for (Pieces p : kPieces)
+            if (main_.get()->*p.quad) ++left;
+        EXPECT_EQ(left, std::size(kPieces) - c.removed.size());
+        for (Main::QuadRef Main::*quad : c.removed) EXPECT_EQ(main_.get()->*quad, nullptr);
+        EXPECT_EQ(main_->drawn, std::string(c.drawn).empty() ? std::vector<std::string>{}
+                                                             : std::vector<std::string>{c.drawn});
     }
 }
 

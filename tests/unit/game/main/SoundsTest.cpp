@@ -101,7 +101,7 @@ TEST_F(MainSounds, LoopVolumesThroughTheDay) {
         // The campus: clatter silent, the street.
         main_->applyKeyboardVolume(3);
         main_->applyKeyboardVolume(0);
-        main_->currentOpenWindow = Main::CAMPUS_WINDOW;
+        main_->windowRouter.setCurrent(Main::CAMPUS_WINDOW);
         main_->citySoundPlay();
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, 0.5}));
 
@@ -116,14 +116,14 @@ TEST_F(MainSounds, LoopVolumesThroughTheDay) {
 
         // Leaving the campus stops the street; a rewarded video stops music and clatter.
         main_->stopCitySound();
-        main_->currentOpenWindow = Main::HOME_WINDOW;
+        main_->windowRouter.setCurrent(Main::HOME_WINDOW);
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, -1}));
         main_->stopLoops();
         EXPECT_EQ(loops(), (std::vector<double>{-1, -1, -1}));
 
         // Back with effects off: no street even on the campus, and no clatter at home.
         main_->isEffectOn = false;
-        main_->currentOpenWindow = Main::CAMPUS_WINDOW;
+        main_->windowRouter.setCurrent(Main::CAMPUS_WINDOW);
         main_->restartLoops();
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, -1}));
         main_->applyKeyboardVolume(4);
