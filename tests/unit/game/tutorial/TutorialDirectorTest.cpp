@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "game/tutorial/TutorialProgress.hpp"
 #include "platform/display/TouchEvent.hpp"
 
@@ -14,7 +16,7 @@ using platform::display::TouchPhase;
 // Two talks, a finger on the lobby's applicants, a last talk and the closing row.
 const TableDocument& firstSteps() {
     static const TableDocument table(R"(<t>
-        <dialog><id>1001</id><char>jesica</char><lines>Hello.</lines></dialog>
+        <dialog><id>1001</id><char>jesica</char><lines>, hello.</lines></dialog>
         <dialog><id>1001</id><char>jesica</char><lines>Tap the lobby.</lines></dialog>
         <dialog><id>1001</id><char>system</char><indicate>1</indicate></dialog>
         <dialog><id>1001</id><char>jesica</char><lines>Well done.</lines></dialog>
@@ -64,7 +66,7 @@ protected:
 
 TEST_F(TutorialDirectorTest, TapsTellTheTalkThePointedControlMovesItOnAndTheLastTapEndsIt) {
     director.tutorialStart(TutorialProgress::FIRST_STEPS);
-    EXPECT_EQ(line(), "Hello.");
+    EXPECT_EQ(line(), "Robin, hello.");  // the first row greets the CEO
     tap();
     EXPECT_EQ(line(), "Tap the lobby.");
     tap();
@@ -104,6 +106,17 @@ TEST_F(TutorialDirectorTest, OnlyTheControlTheFingerPointsAtMovesItOn) {
         director.tutorialStep(c.site);
         EXPECT_EQ(director.dialogStartOrder, c.rowAfter) << c.what;
     }
+}
+
+TEST_F(TutorialDirectorTest, ADirectorGoneLeavesNoListenerOnItsBlocker) {
+    auto gone = std::make_unique<TutorialDirector>(game);
+    gone->tutorialStart(TutorialProgress::FIRST_STEPS);
+    const platform::core::Ref<platform::display::DisplayObject> blocker(
+        game.layer->getChildByName("tutorialBlockQuad"));
+    ASSERT_TRUE(blocker);
+    ASSERT_TRUE(blocker->hasEventListener(TouchEvent::TOUCH));
+    gone.reset();
+    EXPECT_FALSE(blocker->hasEventListener(TouchEvent::TOUCH));
 }
 
 TEST_F(TutorialDirectorTest, AFinishStepIsPassedOnceWhatItWouldFinishIsDone) {
