@@ -21,6 +21,7 @@
 #include "game/main/ServerText.hpp"
 #include "game/main/StaffData.hpp"
 #include "game/main/StaffTableRow.hpp"
+#include "game/main/TutorialGame.hpp"
 #include "game/market/ShareMarket.hpp"
 #include "game/market/StockColumns.hpp"
 #include "game/net/ServerAnswer.hpp"
@@ -29,6 +30,7 @@
 #include "game/quest/QuestBook.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/story/StoryScene.hpp"
+#include "game/tutorial/TutorialDirector.hpp"
 #include "game/tutorial/TutorialScript.hpp"
 #include "game/tutorial/TutorialSite.hpp"
 #include "game/utils/NumberFormat.hpp"
@@ -566,9 +568,6 @@ public:
     std::string placementAD;
     int32_t cubeRewardNum = 0;
     int32_t savedLevel = -1;
-    bool isStaffTutorialEnd = false;
-    bool isBankTutorialEnd = false;
-    bool isStockTutorialEnd = false;
     std::optional<double> beforeMoneyNum;
 
     // --- Windows and navigation.
@@ -709,19 +708,11 @@ public:
     void removeCampusWindow();
     void removeVehicleControlVew();
     void closeTradeShopHandler();
-    // The guided tutorial's next row, after the action that the pointed control stood for; only
-    // while the finger points at that control (game/main/Tutorial.cpp).
-    void tutorialStep(TutorialSite site);
-    // A project or the floor under construction finished, by cubes or by the clock: the first
-    // tutorial goes on past its finish-now button and cube question (`yes` names which).
-    void tutorialFinished(TutorialSite yes);
-    // A cube finish was refused under the finger: the secretary asks again for the finish-now
-    // button, whose question prices the time left afresh.
-    void tutorialFinishRefused(TutorialSite yes);
-    // The running tutorial goes back to the talk that leads to the finger on `site`.
-    void tutorialAgainAt(TutorialSite site);
-    // What a finish-now step or its cube question's Yes would point at is finished already.
-    bool finishedAlready(TutorialSite site) const;
+    // The secretary's tutorials, run by `tutorialDirector`.
+    void tutorialStep(TutorialSite site) { tutorialDirector.tutorialStep(site); }
+    void tutorialFinished(TutorialSite yes) { tutorialDirector.tutorialFinished(yes); }
+    void tutorialFinishRefused(TutorialSite yes) { tutorialDirector.tutorialFinishRefused(yes); }
+    void tutorialAgainAt(TutorialSite site) { tutorialDirector.tutorialAgainAt(site); }
 
     // --- Project cycle (game/main/ProjectCycle.cpp): start, start on every idle floor, the
     // finish report, the cube finish and the collection; the CEO's forms
@@ -856,26 +847,14 @@ public:
     void showBeginnersWingsInfo();
     // The home button and the return from the background set the box's count from the clock.
     void showBeginnersWingsAtHome();
-    // --- The secretary's tutorials (game/main/Tutorial.cpp, game/main/TutorialFinger.cpp).
-    // Tutorial `dialogId` from its first row, or from the row at `dialogOrder`.
-    void tutorialStart(int32_t dialogId, int32_t dialogOrder = -1);
-    // The box, its blockers and the hole's marker go; the finger stays.
-    void removeTutorialDialogBox();
-    void removeTutorialFinger();
-    // The next row after a pointing row, or the first row with `atBegin`.
-    void goNextTutorial(int32_t dialogId, bool atBegin = false);
-    // The finger over the control of a pointing row, and the blocker around it.
-    void showFinger(int32_t dialogId, int32_t indicate);
-    // The campus tutorial, on a first visit to a campus without buildings.
-    void startCampusTutorial();
-    // A lifted touch on the full blocker moves the talk on.
-    void onTutorialTouch(platform::display::Event& event);
-    void showTutorialRow(const TutorialScript& script);
-    void endTutorial(int32_t dialogId);
-    // Moves the tutorial on from the Yes of a cube question, with no question left up.
-    void passFinishSteps(const TutorialScript& script, TutorialSite yesSite);
-    // Adds a piece of the tutorial over everything, the open dialogs included.
-    void addOverDialogs(const ObjectRef& piece);
+    // --- The secretary's tutorials (game/tutorial/TutorialDirector.hpp).
+    void tutorialStart(int32_t dialogId, int32_t dialogOrder = -1) {
+        tutorialDirector.tutorialStart(dialogId, dialogOrder);
+    }
+    void removeTutorialDialogBox() { tutorialDirector.removeTutorialDialogBox(); }
+    void removeTutorialFinger() { tutorialDirector.removeTutorialFinger(); }
+    void startCampusTutorial() { tutorialDirector.startCampusTutorial(); }
+    void endTutorial(int32_t dialogId) { tutorialDirector.endTutorial(dialogId); }
     // The three- and seven-day reminders (game/main/Notifications.cpp).
     void makeRemindNotification();
     void cancelRemindNotification();
@@ -1169,18 +1148,16 @@ public:
     platform::core::Ref<platform::display::Button> refreshBtn;
     platform::core::Ref<platform::display::MovieClip> refreshClip;
 
-    // --- Tutorial state the routes advance.
-    int32_t dialogStartOrder = 0;
-    bool isBlockAll = false;
-    // The tutorial whose box is up or whose finger points; 0 none.
-    int32_t tutorialDialogId = 0;
-    QuadRef tutorialBlackLine, tutorialOutline, tutorialInner, tutorialBlockQuad,
-        tutorialBlockQuad1, tutorialBlockQuad2, tutorialBlockQuad3, tutorialBlockQuad4;
-    // Marks the hole for whoever looks for it; never drawn, never touched.
-    QuadRef tutorialHole;
-    platform::core::Ref<platform::display::MovieClip> jesicaFace;
-    TextRef dialogText;
-    ObjectRef dialogCheck, fingerImg;
+    // --- The secretary's tutorials, and where they are under the names the routes use.
+    TutorialGame tutorialGame{*this};
+    TutorialDirector tutorialDirector{tutorialGame};
+    int32_t& dialogStartOrder = tutorialDirector.dialogStartOrder;
+    bool& isBlockAll = tutorialDirector.isBlockAll;
+    int32_t& tutorialDialogId = tutorialDirector.tutorialDialogId;
+    bool& isStaffTutorialEnd = tutorialDirector.isStaffTutorialEnd;
+    bool& isBankTutorialEnd = tutorialDirector.isBankTutorialEnd;
+    bool& isStockTutorialEnd = tutorialDirector.isStockTutorialEnd;
+    const TextRef& dialogText = tutorialDirector.lineText();
 
     // --- Widgets the tick and the router reach; drawn by the tower, the bars and the windows.
     ButtonRef allMoneyGetBtn, driveToCampusBtn, lockBtn, buildCompleteBtn, cafeBtn, eventBtn,
@@ -1213,6 +1190,7 @@ public:
     const char* kind() const override { return "Main"; }
 
 private:
+    friend class TutorialGame;
     // Staff card helpers (game/main/StaffCardActions.cpp).
     struct OpenCard {
         int32_t slot;
@@ -1287,8 +1265,7 @@ private:
     // What only this device holds of the account: its broken computers, waiting applicants and
     // customer, and where the tutorial is.
     void forgetDeviceState();
-    // A tutorial kept through a reload shows its row again on the screen built anew.
-    void resumeTutorial();
+    void resumeTutorial() { tutorialDirector.resumeTutorial(); }
     bool isReloadingGameState_ = false;
     void startLocalNotifications();
     // Leaves one notification on the device unless they are switched off; takes one back.

@@ -7,7 +7,6 @@
 #include "game/Root.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/net/NetManager.hpp"
-#include "game/tutorial/TutorialScript.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 
 namespace game {
@@ -46,12 +45,6 @@ void Main::reloadGameState() {
             Root::showBusyIndicator(false);
             if (Main* m = self.get()) m->isReloadingGameState_ = false;
         });
-}
-
-void Main::resumeTutorial() {
-    if (!xmlData || tutorialDialogId == 0) return;
-    tutorialStart(tutorialDialogId, dialogStartOrder);
-    showTutorialRow(TutorialScript(xmlData->dialogXML()));
 }
 
 }  // namespace game

@@ -19,7 +19,6 @@ using platform::display::Event;
 
 namespace {
 
-constexpr int32_t kFirstTutorial = 1001;
 // The applicant who waits in the lobby for the tutorial's first hire.
 constexpr const char* kTutorialApplicant = "1002";
 
@@ -69,9 +68,7 @@ void Main::skipIntro() {
     save.setList("keepApplicantIdArray", nlohmann::json(keepApplicantIdArray));
     save.flush();
 
-    isBlockAll = true;
-    tutorialStart(kFirstTutorial);
-    isTutorialOn = 1;
+    tutorialDirector.startFirstSteps();
     activateListeners();
 }
 

@@ -1,25 +1,19 @@
 // The secretary's box at the bottom of the screen, over a blocker that turns every tap into the
 // next line; the end of each tutorial and what it opens next.
-#include "game/Main.hpp"
-#include "game/Root.hpp"
-#include "game/app/AppSettings.hpp"
+#include "game/tutorial/TutorialDirector.hpp"
+
 #include "game/app/LocalSaveData.hpp"
-#include "game/main/AlertQuestion.hpp"
-#include "game/tutorial/PointingCases.hpp"
 #include "game/tutorial/TutorialProgress.hpp"
 #include "game/view/component/TouchBlockQuad.hpp"
 #include "game/view/figures/FigureArt.hpp"
 #include "game/view/story/SpeechBox.hpp"
 #include "platform/display/Image.hpp"
-#include "platform/display/Stage.hpp"
 #include "platform/display/TouchEvent.hpp"
 
 namespace game {
 
 using platform::core::makeRef;
 using platform::display::Event;
-using platform::display::Quad;
-using platform::display::TextField;
 using platform::display::TouchEvent;
 using platform::display::TouchPhase;
 
@@ -43,15 +37,12 @@ void takeOff(Pieces&... pieces) {
     (drop(pieces), ...);
 }
 
-std::string ceoName(const Main& m) {
-    return m.gamerDataArray.empty() ? "" : m.gamerDataArray[0]->ceoName.value_or("");
-}
-
 }  // namespace
 
-void Main::tutorialStart(int32_t dialogId, int32_t dialogOrder) {
-    if (!xmlData) return;
-    const TutorialScript script(xmlData->dialogXML());
+void TutorialDirector::tutorialStart(int32_t dialogId, int32_t dialogOrder) {
+    const TableDocument* table = game_.dialogTable();
+    if (!table) return;
+    const TutorialScript script(*table);
     const std::optional<int32_t> at =
         dialogOrder == -1 ? script.firstRowOf(dialogId) : std::optional(dialogOrder);
     // A tutorial the script does not hold starts nothing.
@@ -61,13 +52,9 @@ void Main::tutorialStart(int32_t dialogId, int32_t dialogOrder) {
     dialogStartOrder = *at;
     if (script.idAt(dialogStartOrder) != dialogId) return endTutorial(dialogId);
 
-    const double height = stageHeightNow();
-    // Dialogs lie on the stage above the game; the tutorial lies above them.
-    auto* onStage = stage() ? stage() : platform::display::Stage::current();
-    platform::display::Sprite& over =
-        onStage ? static_cast<platform::display::Sprite&>(*onStage) : *this;
-    SpeechBox box = SpeechBox::frame(
-        over, SpeechBox::top(height, AppSettings::isAdOn ? AD_HEIGHT : 0), "tutorial");
+    const double height = game_.stageHeight();
+    platform::display::Sprite& over = game_.overlay();
+    SpeechBox box = SpeechBox::frame(over, SpeechBox::top(height, game_.adStrip()), "tutorial");
     tutorialBlackLine = box.blackLine;
     tutorialOutline = box.outline;
     tutorialInner = box.inner;
@@ -107,9 +94,9 @@ void Main::tutorialStart(int32_t dialogId, int32_t dialogOrder) {
          {tutorialBlockQuad1, tutorialBlockQuad2, tutorialBlockQuad3, tutorialBlockQuad4})
         piece->setVisible(!isBlockAll);
 
-    dialogText->setText(script.lineAt(dialogStartOrder, ceoName(*this)));
-    tutorialBlockQuad->addEventListener(TouchEvent::TOUCH,
-                                        [this](Event& event) { onTutorialTouch(event); });
+    dialogText->setText(script.lineAt(dialogStartOrder, game_.ceoName()));
+    blockerTouch_ = platform::display::Subscription(
+        *tutorialBlockQuad, TouchEvent::TOUCH, [this](Event& event) { onTutorialTouch(event); });
 }
 
 namespace {
@@ -131,16 +118,17 @@ const FinishSteps* finishStepsOf(TutorialSite site) {
 
 }  // namespace
 
-void Main::onTutorialTouch(Event& event) {
+void TutorialDirector::onTutorialTouch(Event& event) {
     auto* touch = dynamic_cast<TouchEvent*>(&event);
-    if (!touch || touch->phase() != TouchPhase::Ended || !xmlData) return;
-    const TutorialScript script(xmlData->dialogXML());
+    const TableDocument* table = game_.dialogTable();
+    if (!touch || touch->phase() != TouchPhase::Ended || !table) return;
+    const TutorialScript script(*table);
     if (script.kindAt(dialogStartOrder) != TutorialScript::Kind::POINTING) ++dialogStartOrder;
     if (script.idAt(dialogStartOrder) != tutorialDialogId) return endTutorial(tutorialDialogId);
     showTutorialRow(script);
 }
 
-void Main::showTutorialRow(const TutorialScript& script) {
+void TutorialDirector::showTutorialRow(const TutorialScript& script) {
     const TutorialScript::Kind kind = script.kindAt(dialogStartOrder);
     if (kind == TutorialScript::Kind::QUIET) return;
     const bool talk = kind == TutorialScript::Kind::TALK;
@@ -149,7 +137,7 @@ void Main::showTutorialRow(const TutorialScript& script) {
           ObjectRef(jesicaFace), ObjectRef(dialogCheck), ObjectRef(dialogText)})
         if (piece) piece->setVisible(talk);
     if (dialogText)
-        dialogText->setText(talk ? script.lineAt(dialogStartOrder, ceoName(*this)) : "");
+        dialogText->setText(talk ? script.lineAt(dialogStartOrder, game_.ceoName()) : "");
     if (talk) return;
     const int32_t indicate = script.indicateAt(dialogStartOrder);
     if (const PointingCase* pointing = PointingCases::find(tutorialDialogId, indicate);
@@ -159,9 +147,10 @@ void Main::showTutorialRow(const TutorialScript& script) {
     showFinger(tutorialDialogId, indicate);
 }
 
-void Main::endTutorial(int32_t dialogId) {
+void TutorialDirector::endTutorial(int32_t dialogId) {
     removeTutorialDialogBox();
     tutorialDialogId = 0;
+    int32_t& isTutorialOn = game_.tutorialOn();
     TutorialProgress::State state{isTutorialOn, isStaffTutorialEnd, isBankTutorialEnd,
                                   isStockTutorialEnd, LocalSaveData::isCampusTutorialEnd()};
     const bool firstStepsDone = TutorialProgress::end(dialogId, state);
@@ -170,14 +159,10 @@ void Main::endTutorial(int32_t dialogId) {
     isBankTutorialEnd = state.isBankTutorialEnd;
     isStockTutorialEnd = state.isStockTutorialEnd;
     if (dialogId == TutorialProgress::CAMPUS) LocalSaveData::isCampusTutorialEnd(true);
-    if (firstStepsDone) {
-        alert(Root::SYS_TXT["ALERT_BEGINNERS_WING_0"]);
-        LocalSaveData::endTimeBeginnersWings(0);
-        showBeginnersWings();
-    }
+    if (firstStepsDone) game_.startBeginnersHour();
 }
 
-void Main::goNextTutorial(int32_t dialogId, bool atBegin) {
+void TutorialDirector::goNextTutorial(int32_t dialogId, bool atBegin) {
     removeTutorialDialogBox();
     removeTutorialFinger();
     isBlockAll = true;
@@ -185,31 +170,31 @@ void Main::goNextTutorial(int32_t dialogId, bool atBegin) {
     tutorialStart(dialogId, atBegin ? -1 : dialogStartOrder);
 }
 
-void Main::tutorialStep(TutorialSite site) {
-    if (!xmlData || isTutorialOn == TutorialProgress::OFF) return;
-    const TutorialScript script(xmlData->dialogXML());
+void TutorialDirector::tutorialStep(TutorialSite site) {
+    const TableDocument* table = game_.dialogTable();
+    if (!table || game_.tutorialOn() == TutorialProgress::OFF) return;
+    const TutorialScript script(*table);
     if (!TutorialProgress::expects(script, dialogStartOrder, tutorialDialogId, site)) return;
     goNextTutorial(tutorialDialogId);
 }
 
-bool Main::finishedAlready(TutorialSite site) const {
+bool TutorialDirector::finishedAlready(TutorialSite site) const {
     switch (site) {
         case TutorialSite::PROJECT_FINISH_NOW:
         case TutorialSite::PROJECT_FINISH_YES:
-            // The first tutorial runs floor 1's first project.
-            return projectStartTimeArray.empty() || projectStartTimeArray[0] == -1 ||
-                   (!projectCompleteArray.empty() && projectCompleteArray[0] == 1);
+            return !game_.firstProjectUnderWay();
         case TutorialSite::BUILD_FINISH_NOW:
         case TutorialSite::BUILD_FINISH_YES:
-            return floorOpenInfoArray.size() < 2 || floorOpenInfoArray[1].isOfficeOpen == 1;
+            return !game_.secondFloorClosed();
         default:
             return false;
     }
 }
 
-void Main::tutorialFinished(TutorialSite yes) {
-    if (!xmlData || isTutorialOn == TutorialProgress::OFF) return;
-    const TutorialScript script(xmlData->dialogXML());
+void TutorialDirector::tutorialFinished(TutorialSite yes) {
+    const TableDocument* table = game_.dialogTable();
+    if (!table || game_.tutorialOn() == TutorialProgress::OFF) return;
+    const TutorialScript script(*table);
     const FinishSteps* steps = finishStepsOf(yes);
     if (!steps) return;
     const auto rowOf = [&](TutorialSite site) -> std::optional<int32_t> {
@@ -222,18 +207,20 @@ void Main::tutorialFinished(TutorialSite yes) {
     passFinishSteps(script, steps->yes);
 }
 
-void Main::tutorialFinishRefused(TutorialSite yes) {
-    if (!xmlData || isTutorialOn == TutorialProgress::OFF) return;
-    const TutorialScript script(xmlData->dialogXML());
+void TutorialDirector::tutorialFinishRefused(TutorialSite yes) {
+    const TableDocument* table = game_.dialogTable();
+    if (!table || game_.tutorialOn() == TutorialProgress::OFF) return;
+    const TutorialScript script(*table);
     const FinishSteps* steps = finishStepsOf(yes);
     if (!steps || !TutorialProgress::expects(script, dialogStartOrder, tutorialDialogId, yes))
         return;
     tutorialAgainAt(steps->finishNow);
 }
 
-void Main::tutorialAgainAt(TutorialSite site) {
-    if (!xmlData || isTutorialOn == TutorialProgress::OFF || tutorialDialogId == 0) return;
-    const TutorialScript script(xmlData->dialogXML());
+void TutorialDirector::tutorialAgainAt(TutorialSite site) {
+    const TableDocument* table = game_.dialogTable();
+    if (!table || game_.tutorialOn() == TutorialProgress::OFF || tutorialDialogId == 0) return;
+    const TutorialScript script(*table);
     const PointingCase* pointing = PointingCases::find(tutorialDialogId, site);
     const auto row =
         pointing ? script.pointingRowOf(tutorialDialogId, pointing->indicate) : std::nullopt;
@@ -243,35 +230,41 @@ void Main::tutorialAgainAt(TutorialSite site) {
     goNextTutorial(tutorialDialogId);
 }
 
-void Main::passFinishSteps(const TutorialScript& script, TutorialSite yesSite) {
+void TutorialDirector::passFinishSteps(const TutorialScript& script, TutorialSite yesSite) {
     // The clock may have been first: the finish-now button and its cube question went with
     // what they would finish, so the secretary goes on as after the cube finish.
     const PointingCase* yes = PointingCases::find(tutorialDialogId, yesSite);
     const auto row = yes ? script.pointingRowOf(tutorialDialogId, yes->indicate) : std::nullopt;
     if (!row) return;
     dialogStartOrder = *row;
-    const auto open = questions_;
-    for (const auto& question : open)
-        if (auto* asked = dynamic_cast<AlertQuestion*>(question.get())) asked->no(false);
+    game_.dismissQuestions();
     goNextTutorial(tutorialDialogId);
 }
 
-void Main::startCampusTutorial() {
-    isTutorialOn = TutorialProgress::TABS_OR_CAMPUS_ON;
+void TutorialDirector::startFirstSteps() {
+    isBlockAll = true;
+    tutorialStart(TutorialProgress::FIRST_STEPS);
+    game_.tutorialOn() = TutorialProgress::FIRST_STEPS_ON;
+}
+
+void TutorialDirector::startCampusTutorial() {
+    game_.tutorialOn() = TutorialProgress::TABS_OR_CAMPUS_ON;
     goNextTutorial(TutorialProgress::CAMPUS, true);
 }
 
-void Main::addOverDialogs(const ObjectRef& piece) {
-    // Dialogs lie on the stage above the game; the tutorial lies above them.
-    auto* onStage = stage() ? stage() : platform::display::Stage::current();
-    if (onStage)
-        onStage->addChild(piece);
-    else
-        addChild(piece);
+void TutorialDirector::resumeTutorial() {
+    const TableDocument* table = game_.dialogTable();
+    if (!table || tutorialDialogId == 0) return;
+    tutorialStart(tutorialDialogId, dialogStartOrder);
+    showTutorialRow(TutorialScript(*table));
 }
 
-void Main::removeTutorialDialogBox() {
-    if (tutorialBlockQuad) tutorialBlockQuad->removeEventListeners(TouchEvent::TOUCH);
+void TutorialDirector::addOverDialogs(const ObjectRef& piece) {
+    game_.overlay().addChild(piece);
+}
+
+void TutorialDirector::removeTutorialDialogBox() {
+    blockerTouch_.cancel();
     if (jesicaFace && jesicaFace->parent()) {
         const platform::core::Ref<platform::display::DisplayObject> frame(jesicaFace->parent());
         jesicaFace->removeFromParent(true);

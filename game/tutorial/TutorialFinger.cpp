@@ -1,14 +1,11 @@
 // The pointing rows of a tutorial: a bouncing finger over one control and a blocker in four
 // pieces that leaves a hole over it, so that the control is the only thing the player can use.
-#include "game/Main.hpp"
 #include "game/Root.hpp"
-#include "game/app/AppSettings.hpp"
-#include "game/tutorial/PointingCases.hpp"
+#include "game/tutorial/TutorialDirector.hpp"
 #include "platform/anim/Tween.hpp"
 #include "platform/display/FindVisible.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/ui/ScrollContainer.hpp"
 
 namespace game {
 
@@ -39,7 +36,7 @@ void place(platform::display::DisplayObject& piece, const Rectangle& at) {
 
 }  // namespace
 
-void Main::showFinger(int32_t dialogId, int32_t indicate) {
+void TutorialDirector::showFinger(int32_t dialogId, int32_t indicate) {
     const PointingCase* pointing = PointingCases::find(dialogId, indicate);
     // A row whose control this game does not know is passed over rather than left blocking.
     if (!pointing) return goNextTutorial(dialogId);
@@ -52,40 +49,18 @@ void Main::showFinger(int32_t dialogId, int32_t indicate) {
     fingerImg = finger;
 
     // The list comes to where the case wants it before the hole is laid over its control.
-    switch (pointing->scroll) {
-        case ScrollEffect::LOCK_HOME:
-            lock(mainContainer.get());
-            break;
-        case ScrollEffect::LOCK_FLOOR_VIEW:
-            lock(officeControlScrollContainer.get());
-            break;
-        case ScrollEffect::FLOOR_VIEW_TO_500:
-            if (officeControlScrollContainer) {
-                officeControlScrollContainer->stopScrolling();
-                officeControlScrollContainer->setVerticalScrollPosition(kFloorViewJump);
-            }
-            lock(officeControlScrollContainer.get());
-            break;
-        case ScrollEffect::LOCK_STOCK:
-            lock(stockScrollContainer.get());
-            break;
-        case ScrollEffect::NONE:
-            break;
-    }
+    applyScroll(pointing->scroll);
 
     isBlockAll = false;
-    const double barTop =
-        bottomBar ? bottomBar->y() : stageHeightNow() - (AppSettings::isAdOn ? AD_HEIGHT : 0);
     // Where the pointed control stands on this screen.
-    auto* onStage = stage() ? stage() : platform::display::Stage::current();
+    platform::display::Sprite& over = game_.overlay();
     std::optional<Rectangle> control;
-    if (auto* shown =
-            onStage ? platform::display::findVisible(*onStage, pointing->control) : nullptr)
-        control = shown->bounds(onStage);
+    if (auto* shown = platform::display::findVisible(over, pointing->control))
+        control = shown->bounds(&over);
     const PointingLayout layout =
         PointingCases::layOut(*pointing,
-                              {kStageWidth, stageHeightNow(), barTop,
-                               static_cast<double>(getPosYtoCenter(kCentredPanelHeight))},
+                              {kStageWidth, game_.stageHeight(), game_.bottomBarTop(),
+                               game_.centredPanelTop(kCentredPanelHeight)},
                               control);
     if (tutorialBlockQuad) tutorialBlockQuad->setVisible(false);
     const QuadRef pieces[] = {tutorialBlockQuad1, tutorialBlockQuad2, tutorialBlockQuad3,
@@ -112,7 +87,16 @@ void Main::showFinger(int32_t dialogId, int32_t indicate) {
     if (auto* stage = platform::display::Stage::current()) stage->juggler().add(bounce);
 }
 
-void Main::removeTutorialFinger() {
+void TutorialDirector::applyScroll(ScrollEffect effect) {
+    platform::ui::ScrollContainer* list = game_.list(effect);
+    if (effect == ScrollEffect::FLOOR_VIEW_TO_500 && list) {
+        list->stopScrolling();
+        list->setVerticalScrollPosition(kFloorViewJump);
+    }
+    if (effect != ScrollEffect::NONE) lock(list);
+}
+
+void TutorialDirector::removeTutorialFinger() {
     if (!fingerImg) return;
     fingerImg->removeFromParent(true);
     fingerImg = nullptr;

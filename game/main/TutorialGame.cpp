@@ -1,0 +1,85 @@
+#include "game/main/TutorialGame.hpp"
+
+#include "game/Main.hpp"
+#include "game/Root.hpp"
+#include "game/app/AppSettings.hpp"
+#include "game/app/LocalSaveData.hpp"
+#include "game/main/AlertQuestion.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace game {
+
+const TableDocument* TutorialGame::dialogTable() const {
+    return main_.xmlData ? &main_.xmlData->dialogXML() : nullptr;
+}
+
+int32_t& TutorialGame::tutorialOn() {
+    return Main::isTutorialOn;
+}
+
+platform::display::Sprite& TutorialGame::overlay() {
+    // Dialogs lie on the stage above the game; the tutorial lies above them.
+    auto* onStage = main_.stage() ? main_.stage() : platform::display::Stage::current();
+    return onStage ? static_cast<platform::display::Sprite&>(*onStage) : main_;
+}
+
+double TutorialGame::stageHeight() const {
+    return main_.stageHeightNow();
+}
+
+double TutorialGame::adStrip() const {
+    return AppSettings::isAdOn ? Main::AD_HEIGHT : 0;
+}
+
+double TutorialGame::bottomBarTop() const {
+    return main_.bottomBar ? main_.bottomBar->y() : stageHeight() - adStrip();
+}
+
+double TutorialGame::centredPanelTop(double panelHeight) const {
+    return main_.getPosYtoCenter(static_cast<int32_t>(panelHeight));
+}
+
+std::string TutorialGame::ceoName() const {
+    return main_.gamerDataArray.empty() ? "" : main_.gamerDataArray[0]->ceoName.value_or("");
+}
+
+platform::ui::ScrollContainer* TutorialGame::list(ScrollEffect effect) {
+    switch (effect) {
+        case ScrollEffect::LOCK_HOME:
+            return main_.mainContainer.get();
+        case ScrollEffect::LOCK_FLOOR_VIEW:
+        case ScrollEffect::FLOOR_VIEW_TO_500:
+            return main_.officeControlScrollContainer.get();
+        case ScrollEffect::LOCK_STOCK:
+            return main_.stockScrollContainer.get();
+        case ScrollEffect::NONE:
+            break;
+    }
+    return nullptr;
+}
+
+bool TutorialGame::firstProjectUnderWay() const {
+    // The first tutorial runs floor 1's first project.
+    const auto& started = main_.projectStartTimeArray;
+    const auto& complete = main_.projectCompleteArray;
+    return !started.empty() && started[0] != -1 && (complete.empty() || complete[0] != 1);
+}
+
+bool TutorialGame::secondFloorClosed() const {
+    const auto& floors = main_.floorOpenInfoArray;
+    return floors.size() >= 2 && floors[1].isOfficeOpen != 1;
+}
+
+void TutorialGame::dismissQuestions() {
+    const auto open = main_.questions_;
+    for (const auto& question : open)
+        if (auto* asked = dynamic_cast<AlertQuestion*>(question.get())) asked->no(false);
+}
+
+void TutorialGame::startBeginnersHour() {
+    main_.alert(Root::SYS_TXT["ALERT_BEGINNERS_WING_0"]);
+    LocalSaveData::endTimeBeginnersWings(0);
+    main_.showBeginnersWings();
+}
+
+}  // namespace game
