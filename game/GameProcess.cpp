@@ -25,11 +25,11 @@ void GameProcess::forgetProcessState() {
     AppSettings::forgetDevice();
     LocalSaveData::reset();
     GameSetting::reset();
-    Main::userData.reset();
+    Session::userData.reset();
     // Modals of a game that was torn down are no longer on any stage.
     ModalStack::reset();
     Main::rankingWindowOpen = false;
-    Main::isTutorialOn = 0;
+    Session::isTutorialOn = 0;
 }
 
 }  // namespace game

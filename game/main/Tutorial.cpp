@@ -44,7 +44,7 @@ void takeOff(Pieces&... pieces) {
 }
 
 std::string ceoName(const Main& m) {
-    return m.gamerDataArray.empty() ? "" : m.gamerDataArray[0]->ceoName.value_or("");
+    return !m.player ? "" : m.player->ceoName.value_or("");
 }
 
 }  // namespace
@@ -162,10 +162,10 @@ void Main::showTutorialRow(const TutorialScript& script) {
 void Main::endTutorial(int32_t dialogId) {
     removeTutorialDialogBox();
     tutorialDialogId = 0;
-    TutorialProgress::State state{isTutorialOn, isStaffTutorialEnd, isBankTutorialEnd,
+    TutorialProgress::State state{Session::isTutorialOn, isStaffTutorialEnd, isBankTutorialEnd,
                                   isStockTutorialEnd, LocalSaveData::isCampusTutorialEnd()};
     const bool firstStepsDone = TutorialProgress::end(dialogId, state);
-    isTutorialOn = state.isTutorialOn;
+    Session::isTutorialOn = state.isTutorialOn;
     isStaffTutorialEnd = state.isStaffTutorialEnd;
     isBankTutorialEnd = state.isBankTutorialEnd;
     isStockTutorialEnd = state.isStockTutorialEnd;
@@ -186,7 +186,7 @@ void Main::goNextTutorial(int32_t dialogId, bool atBegin) {
 }
 
 void Main::tutorialStep(TutorialSite site) {
-    if (!xmlData || isTutorialOn == TutorialProgress::OFF) return;
+    if (!xmlData || Session::isTutorialOn == TutorialProgress::OFF) return;
     const TutorialScript script(xmlData->dialogXML());
     if (!TutorialProgress::expects(script, dialogStartOrder, tutorialDialogId, site)) return;
     goNextTutorial(tutorialDialogId);
@@ -197,18 +197,19 @@ bool Main::finishedAlready(TutorialSite site) const {
         case TutorialSite::PROJECT_FINISH_NOW:
         case TutorialSite::PROJECT_FINISH_YES:
             // The first tutorial runs floor 1's first project.
-            return projectStartTimeArray.empty() || projectStartTimeArray[0] == -1 ||
-                   (!projectCompleteArray.empty() && projectCompleteArray[0] == 1);
+            return tower.projectStartTimeArray.empty() || tower.projectStartTimeArray[0] == -1 ||
+                   (!tower.projectCompleteArray.empty() && tower.projectCompleteArray[0] == 1);
         case TutorialSite::BUILD_FINISH_NOW:
         case TutorialSite::BUILD_FINISH_YES:
-            return floorOpenInfoArray.size() < 2 || floorOpenInfoArray[1].isOfficeOpen == 1;
+            return tower.floorOpenInfoArray.size() < 2 ||
+                   tower.floorOpenInfoArray[1].isOfficeOpen == 1;
         default:
             return false;
     }
 }
 
 void Main::tutorialFinished(TutorialSite yes) {
-    if (!xmlData || isTutorialOn == TutorialProgress::OFF) return;
+    if (!xmlData || Session::isTutorialOn == TutorialProgress::OFF) return;
     const TutorialScript script(xmlData->dialogXML());
     const FinishSteps* steps = finishStepsOf(yes);
     if (!steps) return;
@@ -223,7 +224,7 @@ void Main::tutorialFinished(TutorialSite yes) {
 }
 
 void Main::tutorialFinishRefused(TutorialSite yes) {
-    if (!xmlData || isTutorialOn == TutorialProgress::OFF) return;
+    if (!xmlData || Session::isTutorialOn == TutorialProgress::OFF) return;
     const TutorialScript script(xmlData->dialogXML());
     const FinishSteps* steps = finishStepsOf(yes);
     if (!steps || !TutorialProgress::expects(script, dialogStartOrder, tutorialDialogId, yes))
@@ -232,7 +233,7 @@ void Main::tutorialFinishRefused(TutorialSite yes) {
 }
 
 void Main::tutorialAgainAt(TutorialSite site) {
-    if (!xmlData || isTutorialOn == TutorialProgress::OFF || tutorialDialogId == 0) return;
+    if (!xmlData || Session::isTutorialOn == TutorialProgress::OFF || tutorialDialogId == 0) return;
     const TutorialScript script(xmlData->dialogXML());
     const PointingCase* pointing = PointingCases::find(tutorialDialogId, site);
     const auto row =
@@ -257,7 +258,7 @@ void Main::passFinishSteps(const TutorialScript& script, TutorialSite yesSite) {
 }
 
 void Main::startCampusTutorial() {
-    isTutorialOn = TutorialProgress::TABS_OR_CAMPUS_ON;
+    Session::isTutorialOn = TutorialProgress::TABS_OR_CAMPUS_ON;
     goNextTutorial(TutorialProgress::CAMPUS, true);
 }
 
