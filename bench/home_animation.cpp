@@ -72,26 +72,26 @@ struct Home {
         loadServices();
         main = core::makeRef<game::Main>();
         main->removeEventListeners(display::Event::ADDED_TO_STAGE);
-        main->LIMIT_STAFF_NUM = kSlots;
+        main->roster.slotLimit = kSlots;
         main->initArrays();
-        main->allStaffDataArray.resize(kSlots);
-        main->brokenPCArray.assign(kFloors * 4, 0);
-        main->projectStartTimeArray.assign(kFloors * 3, -1);
-        main->projectCompleteArray.assign(kFloors * 3, 0);
-        main->officeUpgradeInfoArray.clear();
+        main->roster.slots.resize(kSlots);
+        main->tower.brokenPCArray.assign(kFloors * 4, 0);
+        main->tower.projectStartTimeArray.assign(kFloors * 3, -1);
+        main->tower.projectCompleteArray.assign(kFloors * 3, 0);
+        main->tower.officeUpgradeInfoArray.clear();
         for (int f = 0; f <= kFloors; ++f)
-            main->officeUpgradeInfoArray.push_back(std::to_string(f % 3));
-        for (int f = 0; f < kFloors; ++f) main->floorOpenInfoArray[f].isOfficeOpen = 1;
+            main->tower.officeUpgradeInfoArray.push_back(std::to_string(f % 3));
+        for (int f = 0; f < kFloors; ++f) main->tower.floorOpenInfoArray[f].isOfficeOpen = 1;
         for (int desk = 0; desk < kFloors * 4; ++desk) {
-            game::StaffData& staff = main->allStaffDataArray[desk];
+            game::StaffData& staff = main->roster.slots[desk];
             staff.staffId = desk == 0 ? "1001" : staffId(desk);
             staff.staffFloor = std::to_string(desk / 4 + 1);
             staff.staffRoom = std::to_string(desk % 4 + 1);
             staff.staffStress = std::to_string(desk * 7 % 100);
-            if (desk % 9 == 0) main->brokenPCArray[desk] = 1;
+            if (desk % 9 == 0) main->tower.brokenPCArray[desk] = 1;
         }
         // Every other floor works on its first project.
-        for (int f = 1; f <= kFloors; f += 2) main->projectStartTimeArray[(f - 1) * 3] = 0;
+        for (int f = 1; f <= kFloors; f += 2) main->tower.projectStartTimeArray[(f - 1) * 3] = 0;
         main->isSpyOn = main->isReporterOn = true;
         main->spyFloorNum = kFloors / 2;
         main->reporterFloorNum = kFloors / 2 + 1;

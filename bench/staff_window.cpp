@@ -38,12 +38,12 @@ platform::core::Ref<game::Main> fullCompany() {
     auto main = platform::core::makeRef<game::Main>();
     main->topbarHeight = 106;
     main->gamerScreenHeight = 950;
-    main->LIMIT_STAFF_NUM = main->maxStaffNum = kSlots;
-    main->currentMaxFloorNum = 40;
+    main->roster.slotLimit = main->roster.maxStaffNum = kSlots;
+    main->tower.currentMaxFloorNum = 40;
     main->initArrays();
-    main->allStaffDataArray.resize(kSlots);
+    main->roster.slots.resize(kSlots);
     for (int32_t i = 0; i < kSlots; ++i) {
-        game::StaffData& s = main->allStaffDataArray[static_cast<size_t>(i)];
+        game::StaffData& s = main->roster.slots[static_cast<size_t>(i)];
         s.order = i;
         s.staffId = std::to_string(1001 + i % 12);
         s.staffExp = std::to_string(i * 150);
@@ -51,7 +51,7 @@ platform::core::Ref<game::Main> fullCompany() {
         s.staffRank = std::to_string(i % 6);
         s.staffStress = std::to_string(i % 100);
         s.staffClass = "coding";
-        main->newStaffArray[static_cast<size_t>(i)] = i % 3;
+        main->roster.newMarks[static_cast<size_t>(i)] = i % 3;
     }
     return main;
 }

@@ -3,7 +3,6 @@
 namespace game {
 
 void CacheSaveData::init() {
-    userData.reset();
     gamerData = nullptr;
     owned_vehicles.clear();
     vehicle_bonus_coding = 0;

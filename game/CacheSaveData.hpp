@@ -5,18 +5,15 @@
 #include <optional>
 #include <vector>
 
-#include "game/main/GamerData.hpp"
-#include "game/net/UserData.hpp"
+#include "game/state/PlayerState.hpp"
 #include "platform/core/Ref.hpp"
 
 namespace game {
 
 class CacheSaveData {
 public:
-    // The credentials of the signed-in player; none before the load and after logout.
-    static inline std::optional<UserData> userData;
     // The main object's player record itself, not a copy; none before the load.
-    static inline platform::core::Ref<GamerData> gamerData;
+    static inline platform::core::Ref<PlayerState> gamerData;
     // By vehicle index: 0 not owned, 1 owned, 2 owned and in use (at most one; where it stands
     // is the vehicle in use).
     static inline std::vector<int32_t> owned_vehicles;

@@ -26,12 +26,11 @@ void GameProcess::forgetProcessState() {
     AppSettings::forgetDevice();
     LocalSaveData::reset();
     GameSetting::reset();
-    Main::userData.reset();
+    Session::reset();
     CacheSaveData::init();
     // Modals of a game that was torn down are no longer on any stage.
     ModalStack::reset();
     Main::rankingWindowOpen = false;
-    Main::isTutorialOn = 0;
 }
 
 }  // namespace game

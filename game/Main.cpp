@@ -41,7 +41,6 @@ Main::Main() {
     loaderMC = Root::loaderMC;
     updateURL =
         AppSettings::isIOS ? AppSettings::STORE_URL_IOS() : AppSettings::STORE_URL_ANDROID();
-    gamerDataArray.push_back(makeRef<GamerData>());
     routeWindows();
     startLocalNotifications();
     listenToOfferWall();

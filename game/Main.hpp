@@ -17,10 +17,6 @@
 #include "game/bank/Bank.hpp"
 #include "game/mail/Mailbox.hpp"
 #include "game/main/DialogBox.hpp"
-#include "game/main/GamerData.hpp"
-#include "game/main/ServerText.hpp"
-#include "game/main/StaffData.hpp"
-#include "game/main/StaffTableRow.hpp"
 #include "game/main/TutorialGame.hpp"
 #include "game/market/ShareMarket.hpp"
 #include "game/market/StockColumns.hpp"
@@ -29,6 +25,13 @@
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
 #include "game/screens/WindowRouter.hpp"
+#include "game/state/PlayerState.hpp"
+#include "game/state/ServerText.hpp"
+#include "game/state/Session.hpp"
+#include "game/state/StaffData.hpp"
+#include "game/state/StaffRoster.hpp"
+#include "game/state/StaffTableRow.hpp"
+#include "game/state/Tower.hpp"
 #include "game/story/StoryScene.hpp"
 #include "game/tutorial/TutorialDirector.hpp"
 #include "game/tutorial/TutorialScript.hpp"
@@ -38,6 +41,7 @@
 #include "game/view/bank/BankProductRow.hpp"
 #include "game/view/component/EventPopUp.hpp"
 #include "game/view/figures/AllworkButton.hpp"
+#include "game/view/figures/FigureState.hpp"
 #include "game/view/grid/GridPage.hpp"
 #include "game/view/mail/MailDetailPopup.hpp"
 #include "game/view/mail/MailListPopup.hpp"
@@ -104,12 +108,6 @@ public:
     static constexpr int32_t TRADE_SHOP_WINDOW = 80;
     static constexpr int32_t CAMPUS_WINDOW = 90;
 
-    // Figure states; running and sitting count as working, only a sitting member falls asleep.
-    static constexpr int32_t STAFF_STOP = 10;
-    static constexpr int32_t STAFF_MOVE = 20;
-    static constexpr int32_t STAFF_RUN = 30;
-    static constexpr int32_t STAFF_SIT = 40;
-
     // Seconds between applicants at lobby level 0, and at levels 1 and 2.
     static constexpr int32_t APPLICANT_TIME_COUNT1 = 10;
     static constexpr int32_t APPLICANT_TIME_COUNT2 = 20;
@@ -120,8 +118,6 @@ public:
         DeviceNotification::REMIND_AFTER_7_DAYS_ID;
 
     static constexpr int32_t QUEST_SLOTS = QuestBook::QUEST_SLOTS;
-    static constexpr int32_t STAFF_MAX_LEVEL = 50;
-    static constexpr int32_t EXP_PER_STAFF_LEVEL = 600;
     static constexpr int32_t MAX_CUBES_FOR_TIME = 60;
 
     // The two timed values of a project, in seconds.
@@ -129,15 +125,6 @@ public:
         int32_t projectOriginalTime = 0;
         // Negative once overdue; meaningless for an idle slot.
         int32_t projectRemainTime = 0;
-    };
-
-    using StaffTableRow = game::StaffTableRow;
-
-    // A floor's building state, by floor - 1.
-    struct FloorOpenInfo {
-        int32_t isOfficeOpen = 0;
-        // Server seconds; -1 not being built; -2 only for floor 1, which is always open.
-        int64_t buildStartTime = -1;
     };
 
     // What a yes/no question carries until it closes; the parameters mean what its type says.
@@ -226,19 +213,11 @@ public:
     platform::core::Ref<platform::display::Sprite> staffPopupModal;
 
     // --- Process-wide state that other classes read.
-    // The game clock in server seconds: replaced by every answer that carries a server time,
-    // advanced by one on every tick; no countdown reads the device clock.
-    static inline int64_t timeStampFromServer = 0;
     // A modal (alert, question, pop-up) or the ranking window is up.
     static bool isWindowOpen();
     static inline bool rankingWindowOpen = false;
     // The banner's strip at the bottom while ads are on, in design units.
     static inline int32_t AD_HEIGHT = 100;
-    // 0 none, 1 the first guided tutorial, 2 the tab or campus tutorials pending or running.
-    static inline int32_t isTutorialOn = 0;
-    static inline bool isCampusTutorialEnd = false;
-    // The credentials of the game's requests, from the saved login; none after a logout.
-    static inline std::optional<UserData> userData;
 
     // --- Start-up.
     // The object's own added-to-stage listener, once.
@@ -248,7 +227,7 @@ public:
     // Restores the switches, quest marks, popup stamps, lobby visitors and broken desks, or
     // writes the switches of a fresh device.
     void initSharedObject();
-    // Sizes and empties the per-slot and per-floor lists; needs LIMIT_STAFF_NUM.
+    // Sizes and empties the per-slot and per-floor lists; needs roster.slotLimit.
     void initArrays();
 
     // The title screen's "loadComplete": [the load answer, whether this was a sign-up].
@@ -260,13 +239,6 @@ public:
     void reloadGameState();
 
     // --- Formulas and lookups.
-    // 1 to 50.
-    static int32_t expToLevelForStaff(int32_t _exp);
-    // Experience at which a level starts; past the top a sum no one reaches.
-    static int32_t levelToSumExp(int32_t _staffLevel);
-    static StaffTableRow staffXMLTable(const ServerText& _staffId);
-    // Cubes that finish the remaining time at once, 1 to 60.
-    static int32_t timeToCube(int32_t _remainTime);
     ProjectTimes getProjectTimes(int32_t projectRequireTime, int32_t countStaff,
                                  int32_t projectOrder, int32_t tempSum = -1) const;
     // 0 sincere, 1 friendly, 2 active, 3 sensitive, 4 creative; anything else 0.
@@ -423,49 +395,16 @@ public:
     virtual bool isBeginnersWingsEnabled() const;
 
     // --- The player.
-    // Element 0 is the player's record; no other is used.
-    std::vector<platform::core::Ref<GamerData>> gamerDataArray;
+    // Always one record; a logout starts a fresh one.
+    platform::core::Ref<PlayerState> player = platform::core::makeRef<PlayerState>();
 
-    // --- Staff slots (L = LIMIT_STAFF_NUM).
-    int32_t LIMIT_STAFF_NUM = 0;
-    int32_t addStaffBox = 0;
-    int32_t maxStaffNum = 0;
-    int32_t currentMaxFloorNum = 0;
-    // L records; record i has order i.
-    std::vector<StaffData> allStaffDataArray;
-    // L texts each, as the load filled them.
-    std::vector<ServerText> staffIdArray, staffExpArray, staffFloorArray, staffRoomArray,
-        staffRankArray, staffStressArray, staffClassArray;
-    // Per slot: presses of the staff button that still show the "new" mark.
-    std::vector<int32_t> newStaffArray;
+    // --- Staff slots (L = roster.slotLimit).
+    StaffRoster roster;
 
-    // --- Floors (MAX = GameSetting::MAX_AVAIL_FLOOR).
-    // MAX records by floor - 1.
-    std::vector<FloorOpenInfo> floorOpenInfoArray;
-    // By floor number, 0 the lobby: "0", "1" or "2".
-    std::vector<ServerText> officeUpgradeInfoArray;
-    // MAX + 1 by floor number: server seconds (-1 none), and 1 once the last one finished.
-    std::vector<int64_t> officeUpgradeStartTime;
-    std::vector<int32_t> officeUpgradeComplete;
+    // --- Floors, projects and desks.
+    Tower tower;
 
-    // --- Projects, MAX x 3 by project index (floor - 1) x 3 + slot - 1.
-    // Server seconds; -1 idle.
-    std::vector<int64_t> projectStartTimeArray;
-    // 1 finished and not yet collected.
-    std::vector<int32_t> projectCompleteArray;
-    // Work points fixed at the start; 0 while idle.
-    std::vector<int32_t> sumOfWorkArray;
-    // Divides the slot-1 durations: 5 while the beginner's bonus runs.
-    int32_t projectTimeBonusRatio = 1;
-    // The ratio each running project was started with, as the server fixed it; 1 while idle.
-    std::vector<int32_t> projectTimeBonusRatioArray;
-
-    // --- Desks (MAX x 4 by desk index) and figures (by slot).
-    std::vector<int32_t> brokenPCArray;
-    std::vector<int32_t> sleepingStaffArray;
-    // By floor number 1 to MAX: someone is placed there.
-    std::vector<int32_t> isStaffExistOnFloorArray;
-    int32_t isStaffExistOnFloorNum = 0;
+    // --- Figures (by slot).
     std::vector<int32_t> staffStateArray;
     // Places, states and facings of the figures across a rebuild of the home tower.
     std::vector<double> beforeStaffArtArray;
@@ -968,7 +907,7 @@ public:
 
     // --- Floor building (game/main/FloorBuilding.cpp): the floor above the top one, from its
     // lock through the construction to the open floor, with the cube finish and a notification.
-    // Asks the server to open the floor of record index `x`, always currentMaxFloorNum.
+    // Asks the server to open the floor of record index `x`, always tower.currentMaxFloorNum.
     virtual void buildOfficeFinish(int32_t x);
     // The answer to "nextoffice".
     virtual void buildNextOfficeStartOnServer(const ServerAnswer& answer);
@@ -1209,7 +1148,7 @@ private:
     void onPromotionPopupClosed(int32_t slot, int32_t floor);
     void onStaffFired(const ServerAnswer& answer, int32_t slot);
     void applyBalance(const ServerAnswer& answer, const char* field, const TextRef& shown,
-                      ServerText GamerData::*balance);
+                      ServerText PlayerState::*balance);
     double stageHeightNow() const;
     // The quest and mail windows' panel, centred in the play area of the stage as it is now.
     PanelPopup::Layout panelPopupLayout() const;

@@ -13,21 +13,21 @@ bool isProduct(int32_t productNum) {
 
 // The record's three keys of a product; none for a number the bank does not know.
 struct Keys {
-    int32_t GamerData::*level;
-    int64_t GamerData::*startTime;
-    int32_t GamerData::*complete;
+    int32_t PlayerState::*level;
+    int64_t PlayerState::*startTime;
+    int32_t PlayerState::*complete;
 };
 std::optional<Keys> keysOf(int32_t productNum) {
     switch (productNum) {
         case BankRules::LOAN:
-            return Keys{&GamerData::bankLoanLevel, &GamerData::bankLoanStartTime,
-                        &GamerData::bankLoanComplete};
+            return Keys{&PlayerState::bankLoanLevel, &PlayerState::bankLoanStartTime,
+                        &PlayerState::bankLoanComplete};
         case BankRules::DEPOSIT:
-            return Keys{&GamerData::bankDepositLevel, &GamerData::bankDepositStartTime,
-                        &GamerData::bankDepositComplete};
+            return Keys{&PlayerState::bankDepositLevel, &PlayerState::bankDepositStartTime,
+                        &PlayerState::bankDepositComplete};
         case BankRules::INVEST:
-            return Keys{&GamerData::bankInvestLevel, &GamerData::bankInvestStartTime,
-                        &GamerData::bankInvestComplete};
+            return Keys{&PlayerState::bankInvestLevel, &PlayerState::bankInvestStartTime,
+                        &PlayerState::bankInvestComplete};
         default:
             return std::nullopt;
     }
@@ -48,7 +48,7 @@ int32_t Bank::productOfTable(int32_t productType) {
     }
 }
 
-Bank::Holding Bank::holding(const GamerData& gamer, int32_t productNum) {
+Bank::Holding Bank::holding(const PlayerState& gamer, int32_t productNum) {
     const auto keys = keysOf(productNum);
     if (!keys) return {};
     return {gamer.*(keys->level), gamer.*(keys->startTime), gamer.*(keys->complete)};
@@ -59,7 +59,7 @@ Bank::State Bank::stateOf(const Holding& h) {
     return h.complete == 1 ? State::Over : State::Running;
 }
 
-Bank::Standing Bank::standing(const IXmlData& tables, const GamerData& gamer, int32_t productNum,
+Bank::Standing Bank::standing(const IXmlData& tables, const PlayerState& gamer, int32_t productNum,
                               int64_t now) {
     Standing s;
     s.productNum = productNum;
@@ -76,7 +76,7 @@ Bank::Standing Bank::standing(const IXmlData& tables, const GamerData& gamer, in
     return s;
 }
 
-std::optional<int32_t> Bank::finishNowCubes(const IXmlData& tables, const GamerData& gamer,
+std::optional<int32_t> Bank::finishNowCubes(const IXmlData& tables, const PlayerState& gamer,
                                             int32_t productNum, int64_t now) {
     if (productNum != BankRules::DEPOSIT && productNum != BankRules::INVEST) return std::nullopt;
     const Holding h = holding(gamer, productNum);
@@ -92,18 +92,18 @@ std::optional<int64_t> Bank::serverTime(const ServerAnswer& answer) {
     return answer.toInt64("currentTime");
 }
 
-void Bank::markOver(GamerData& gamer, int32_t productNum) {
+void Bank::markOver(PlayerState& gamer, int32_t productNum) {
     if (const auto keys = keysOf(productNum)) gamer.*(keys->complete) = 1;
 }
 
-void Bank::markStarted(GamerData& gamer, int32_t productNum, int64_t startTime) {
+void Bank::markStarted(PlayerState& gamer, int32_t productNum, int64_t startTime) {
     if (const auto keys = keysOf(productNum)) {
         gamer.*(keys->startTime) = startTime;
         gamer.*(keys->complete) = 0;
     }
 }
 
-void Bank::markClosed(GamerData& gamer, int32_t productNum, int32_t level) {
+void Bank::markClosed(PlayerState& gamer, int32_t productNum, int32_t level) {
     if (const auto keys = keysOf(productNum)) {
         gamer.*(keys->level) = level;
         gamer.*(keys->startTime) = -1;

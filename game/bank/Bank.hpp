@@ -9,8 +9,8 @@
 
 #include "game/app/tables/BankRules.hpp"
 #include "game/app/tables/IXmlData.hpp"
-#include "game/main/GamerData.hpp"
 #include "game/net/ServerAnswer.hpp"
+#include "game/state/PlayerState.hpp"
 
 namespace game {
 
@@ -48,25 +48,25 @@ public:
 
     // 1 loan, 2 deposit, 3 investment, from the lookup type 10, 20 or 30; 0 for another.
     static int32_t productOfTable(int32_t productType);
-    static Holding holding(const GamerData& gamer, int32_t productNum);
+    static Holding holding(const PlayerState& gamer, int32_t productNum);
     // Running from its start until its end is reported, then over until it is repaid or
     // collected.
     static State stateOf(const Holding& holding);
-    static Standing standing(const IXmlData& tables, const GamerData& gamer, int32_t productNum,
+    static Standing standing(const IXmlData& tables, const PlayerState& gamer, int32_t productNum,
                              int64_t now);
     // The cubes a finish-now of a running deposit or investment asks for; none for another
     // product or state, or with less than 3 seconds left.
-    static std::optional<int32_t> finishNowCubes(const IXmlData& tables, const GamerData& gamer,
+    static std::optional<int32_t> finishNowCubes(const IXmlData& tables, const PlayerState& gamer,
                                                  int32_t productNum, int64_t now);
 
     // The server time of a bank answer: only a present, numeric `currentTime` sets the clock.
     static std::optional<int64_t> serverTime(const ServerAnswer& answer);
 
     // The answers' effects on the record.
-    static void markOver(GamerData& gamer, int32_t productNum);
-    static void markStarted(GamerData& gamer, int32_t productNum, int64_t startTime);
+    static void markOver(PlayerState& gamer, int32_t productNum);
+    static void markStarted(PlayerState& gamer, int32_t productNum, int64_t startTime);
     // Repaid or collected: free again at the level the server gives.
-    static void markClosed(GamerData& gamer, int32_t productNum, int32_t level);
+    static void markClosed(PlayerState& gamer, int32_t productNum, int32_t level);
 
     // One report of a term's end out per product: false while one already is, else it counts
     // as out until `endReport`.

@@ -33,7 +33,7 @@ AlertQuestion::AlertQuestion(Main& main, const std::string& content, Main::Quest
         if (!main || !main->isNewestQuestion(this)) return;
         key->preventDefault();
         // While a tutorial leads the player its pointed Yes stays up.
-        if (Main::isTutorialOn != 0) return;
+        if (Session::isTutorialOn != 0) return;
         no(false);
     });
 }

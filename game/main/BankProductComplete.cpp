@@ -9,19 +9,19 @@ namespace game {
 // run out, and the answer or the failure lets the next one go. Only an accepted report marks
 // the product over, so a refused one leaves it running.
 void Main::bankProductComplete(int32_t productType) {
-    if (!Root::netManager || !userData || !bank.beginReport(productType)) return;
+    if (!Root::netManager || !Session::userData || !bank.beginReport(productType)) return;
     platform::core::Weak<Main> self(this);
     Root::showBusyIndicator(true);
     Root::netManager->bankProductComplete(
-        *userData, productType,
+        *Session::userData, productType,
         [self, productType](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             Main* m = self.get();
             if (!m) return;
             m->bank.endReport(productType);
-            if (const auto time = Bank::serverTime(answer)) timeStampFromServer = *time;
-            if (!answer.equals("success", 1) || m->gamerDataArray.empty()) return;
-            Bank::markOver(*m->gamerDataArray[0], answer.toInt("bankProductKind"));
+            if (const auto time = Bank::serverTime(answer)) Session::timeStampFromServer = *time;
+            if (!answer.equals("success", 1) || !m->player) return;
+            Bank::markOver(*m->player, answer.toInt("bankProductKind"));
         },
         [self, productType](const NetFailure&) {
             Root::showBusyIndicator(false);

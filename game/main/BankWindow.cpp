@@ -104,7 +104,7 @@ BankRules::Product Main::getFinancialProductTable(int32_t productType, int32_t p
 }
 
 void Main::drawBankWindow() {
-    if (gamerDataArray.empty() || !xmlData) return;
+    if (!player || !xmlData) return;
     const double top = topbarHeight;
     const double height = gamerScreenHeight.value_or(AppSettings::height) - top;
     bankQuad = makeRef<platform::display::Quad>(kStageWidth, height, 0xFFFFFF);
@@ -120,9 +120,9 @@ void Main::drawBankWindow() {
 
     // The amounts the buttons send are those of the rows as the window was built.
     std::array<BankRules::Product, Bank::PRODUCTS> products;
-    const GamerData& gamer = *gamerDataArray[0];
+    const PlayerState& gamer = *player;
     for (int32_t p = BankRules::LOAN; p <= BankRules::INVEST; ++p) {
-        const Bank::Standing s = Bank::standing(*xmlData, gamer, p, timeStampFromServer);
+        const Bank::Standing s = Bank::standing(*xmlData, gamer, p, Session::timeStampFromServer);
         products[static_cast<size_t>(p - 1)] = s.product;
         auto row = makeRef<BankProductRow>(p, linesOf(p, s.product));
         row->setPosition(kRowX, kFirstRowY + kRowStep * (p - 1));
@@ -158,10 +158,9 @@ void Main::drawBankWindow() {
 }
 
 void Main::updateBankData() {
-    if (gamerDataArray.empty() || !xmlData) return;
+    if (!player || !xmlData) return;
     for (int32_t p = BankRules::LOAN; p <= BankRules::INVEST; ++p) {
-        const Bank::Standing s =
-            Bank::standing(*xmlData, *gamerDataArray[0], p, timeStampFromServer);
+        const Bank::Standing s = Bank::standing(*xmlData, *player, p, Session::timeStampFromServer);
         if (s.state == Bank::State::Free) continue;
         if (const auto& row = bankProductRows[static_cast<size_t>(p - 1)]) showStanding(*row, s);
         if (s.isDue) bankProductComplete(p);
@@ -169,16 +168,17 @@ void Main::updateBankData() {
 }
 
 void Main::requestBankProduct(int32_t productNum, int64_t money) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     Weak<Main> self(this);
     Root::showBusyIndicator(true);
     Root::netManager->bankProductStartTime(
-        *userData, productNum, static_cast<double>(money), [self](const ServerAnswer& answer) {
+        *Session::userData, productNum, static_cast<double>(money),
+        [self](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             Main* m = self.get();
-            if (!m || m->gamerDataArray.empty()) return;
+            if (!m || !m->player) return;
             const auto time = Bank::serverTime(answer);
-            if (time) timeStampFromServer = *time;
+            if (time) Session::timeStampFromServer = *time;
             if (answer.equals("success", kShort)) {
                 m->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
                 return;
@@ -186,45 +186,45 @@ void Main::requestBankProduct(int32_t productNum, int64_t money) {
             const int32_t kind = answer.toInt("bankProductKind");
             if (!answer.equals("success", kDone) || !isProduct(kind)) return;
             m->takeBankMoney(answer);
-            Bank::markStarted(*m->gamerDataArray[0], kind, time.value_or(timeStampFromServer));
+            Bank::markStarted(*m->player, kind, time.value_or(Session::timeStampFromServer));
             // The row turns to its running term in place.
             if (const auto& row = m->bankProductRows[static_cast<size_t>(kind - 1)])
-                showStanding(*row, Bank::standing(*m->xmlData, *m->gamerDataArray[0], kind,
-                                                  timeStampFromServer));
+                showStanding(*row, Bank::standing(*m->xmlData, *m->player, kind,
+                                                  Session::timeStampFromServer));
         });
 }
 
 void Main::repayBankLoan(int64_t payment) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     Weak<Main> self(this);
     Root::showBusyIndicator(true);
     Root::netManager->bankProductRepay(
-        *userData, BankRules::LOAN, static_cast<double>(payment),
+        *Session::userData, BankRules::LOAN, static_cast<double>(payment),
         [self](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             Main* m = self.get();
-            if (!m || m->gamerDataArray.empty()) return;
+            if (!m || !m->player) return;
             if (answer.equals("success", kShort)) {
                 m->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY_LOAN"]);
                 return;
             }
             if (!answer.equals("success", kDone)) return;
-            if (const auto time = Bank::serverTime(answer)) timeStampFromServer = *time;
+            if (const auto time = Bank::serverTime(answer)) Session::timeStampFromServer = *time;
             m->takeBankMoney(answer);
             if (answer.toInt("bankProductKind") != BankRules::LOAN) return;
-            Bank::markClosed(*m->gamerDataArray[0], BankRules::LOAN, answer.toInt("bankLoanLevel"));
+            Bank::markClosed(*m->player, BankRules::LOAN, answer.toInt("bankLoanLevel"));
             m->redrawBankWindow();
         });
 }
 
 void Main::collectBankProduct(int32_t productNum, int64_t rewardMoney) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     Weak<Main> self(this);
     auto onAnswer = [self, productNum, rewardMoney](const ServerAnswer& answer) {
         Root::showBusyIndicator(false);
         Main* m = self.get();
-        if (!m || m->gamerDataArray.empty()) return;
-        if (const auto time = Bank::serverTime(answer)) timeStampFromServer = *time;
+        if (!m || !m->player) return;
+        if (const auto time = Bank::serverTime(answer)) Session::timeStampFromServer = *time;
         if (answer.equals("success", kShort)) {
             m->alert(Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
             return;
@@ -234,23 +234,23 @@ void Main::collectBankProduct(int32_t productNum, int64_t rewardMoney) {
         m->createBillArt(rewardMoney);
         const char* level =
             productNum == BankRules::DEPOSIT ? "bankDepositLevel" : "bankInvestLevel";
-        Bank::markClosed(*m->gamerDataArray[0], productNum, answer.toInt(level));
+        Bank::markClosed(*m->player, productNum, answer.toInt(level));
         m->redrawBankWindow();
         m->checkShowRatingBox();
     };
     Root::showBusyIndicator(true);
     if (productNum == BankRules::DEPOSIT)
-        Root::netManager->getDepositRewardMoney(*userData, static_cast<double>(rewardMoney),
-                                                std::move(onAnswer));
+        Root::netManager->getDepositRewardMoney(
+            *Session::userData, static_cast<double>(rewardMoney), std::move(onAnswer));
     else
-        Root::netManager->getInvestRewardMoney(*userData, static_cast<double>(rewardMoney),
+        Root::netManager->getInvestRewardMoney(*Session::userData, static_cast<double>(rewardMoney),
                                                std::move(onAnswer));
 }
 
 void Main::askBankFinishNow(int32_t productNum) {
-    if (gamerDataArray.empty() || !xmlData) return;
+    if (!player || !xmlData) return;
     const auto cubes =
-        Bank::finishNowCubes(*xmlData, *gamerDataArray[0], productNum, timeStampFromServer);
+        Bank::finishNowCubes(*xmlData, *player, productNum, Session::timeStampFromServer);
     if (!cubes) return;
     const bool deposit = productNum == BankRules::DEPOSIT;
     alertQuestion(
@@ -269,12 +269,12 @@ void Main::useCubeForInvest(int32_t cubeNum) {
 
 // The cubes only end the term; the player then collects in the window.
 void Main::finishBankProductWithCubes(int32_t productNum, int32_t cubeNum) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     Weak<Main> self(this);
     auto onAnswer = [self, productNum](const ServerAnswer& answer) {
         Main* m = self.get();
         if (m && answer.equals("success", kDone)) {
-            if (!m->gamerDataArray.empty()) m->gamerDataArray[0]->cube = answer.text("gamerCube");
+            if (m->player) m->player->cube = answer.text("gamerCube");
             if (m->cubeNumText) m->cubeNumText->setText(numberFormat(answer.text("gamerCube")));
             m->bankProductComplete(productNum);
         } else if (m && answer.equals("success", kShort)) {
@@ -285,14 +285,14 @@ void Main::finishBankProductWithCubes(int32_t productNum, int32_t cubeNum) {
     };
     Root::showBusyIndicator(true);
     if (productNum == BankRules::DEPOSIT)
-        Root::netManager->useCubeForDeposit(*userData, cubeNum, std::move(onAnswer));
+        Root::netManager->useCubeForDeposit(*Session::userData, cubeNum, std::move(onAnswer));
     else
-        Root::netManager->useCubeForInvest(*userData, cubeNum, std::move(onAnswer));
+        Root::netManager->useCubeForInvest(*Session::userData, cubeNum, std::move(onAnswer));
 }
 
 void Main::takeBankMoney(const ServerAnswer& answer) {
-    if (gamerDataArray.empty() || !answer.has("gamerMoney")) return;
-    gamerDataArray[0]->money = answer.text("gamerMoney");
+    if (!player || !answer.has("gamerMoney")) return;
+    player->money = answer.text("gamerMoney");
     if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
 }
 

@@ -26,7 +26,7 @@ constexpr double kLeftOfStage = 6;
 
 // Seconds of the hour that ends at `end` that have passed on the game clock.
 int32_t elapsedOf(int64_t end) {
-    const int64_t elapsed = Main::timeStampFromServer - (end - BeginnersWings::APPLY_TIME);
+    const int64_t elapsed = Session::timeStampFromServer - (end - BeginnersWings::APPLY_TIME);
     return static_cast<int32_t>(std::clamp<int64_t>(elapsed, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));
 }
@@ -43,14 +43,14 @@ void countFromClock(BeginnersWings& box, int64_t end) {
 // Tells the server that the hour starts and takes the end it keeps: an account whose hour
 // was had before gets its old end back, and the box comes down at home.
 void startOnServer(Main& m) {
-    if (!Root::netManager || !Main::userData) return;
+    if (!Root::netManager || !Session::userData) return;
     platform::core::Weak<Main> self(&m);
-    Root::netManager->startBeginnersWings(*Main::userData, [self](const ServerAnswer& answer) {
+    Root::netManager->startBeginnersWings(*Session::userData, [self](const ServerAnswer& answer) {
         Main* main = self.get();
         const int64_t kept = answer.toInt64("endTimeBeginnersWings");
         if (!main || !answer.equals("success", 1) || kept <= 0) return;
         if (answer.number("serverTimeStamp"))
-            Main::timeStampFromServer = answer.toInt64("serverTimeStamp");
+            Session::timeStampFromServer = answer.toInt64("serverTimeStamp");
         LocalSaveData::endTimeBeginnersWings(kept);
         // Counted again as at its start, from the end the server keeps.
         if (BeginnersWings* box = main->beginnersWings.get()) {
@@ -73,7 +73,7 @@ void Main::showBeginnersWings() {
     // A waiting or finished hour, or a save that holds no time, starts nothing.
     if (end < kStartNow) return;
     if (end == kStartNow) {
-        end = timeStampFromServer + BeginnersWings::APPLY_TIME;
+        end = Session::timeStampFromServer + BeginnersWings::APPLY_TIME;
         LocalSaveData::endTimeBeginnersWings(end);
         startOnServer(*this);
     }
@@ -84,7 +84,7 @@ void Main::showBeginnersWings() {
     if (!box->isEnabled) {
         box->dispose();
         LocalSaveData::endTimeBeginnersWings(kOver);
-        projectTimeBonusRatio = BeginnersWingsRules::NO_BONUS;
+        tower.projectTimeBonusRatio = BeginnersWingsRules::NO_BONUS;
         return;
     }
     // At the top bar's lower edge, at its left end: over the tower's wall, clear of the floor
@@ -97,7 +97,7 @@ void Main::showBeginnersWings() {
     platform::display::Sprite* holder = parent() ? parent() : this;
     holder->addChild(box);
     beginnersWings = box;
-    projectTimeBonusRatio = BeginnersWingsRules::BONUS_RATIO;
+    tower.projectTimeBonusRatio = BeginnersWingsRules::BONUS_RATIO;
 }
 
 void Main::showBeginnersWingsInfo() {

@@ -23,48 +23,49 @@ CampusView* campusOf(const Main::ObjectRef& view) {
 }  // namespace
 
 void Main::showCampusScreen() {
-    if (!userData || !Root::netManager) return;
+    if (!Session::userData || !Root::netManager) return;
     removeMain();
     keyboardSoundTransform = 0;
     if (keyboardSoundChannel) keyboardSoundChannel->setVolume(keyboardSoundTransform);
     if (isEffectOn) citySoundPlay();
 
-    const std::string ceo = allStaffDataArray.empty()
-                                ? std::string()
-                                : allStaffDataArray[0].staffId.value_or(std::string());
-    auto view = makeRef<CampusView>(ceo, currentMaxFloorNum);
+    const std::string ceo =
+        roster.slots.empty() ? std::string() : roster.slots[0].staffId.value_or(std::string());
+    auto view = makeRef<CampusView>(ceo, tower.currentMaxFloorNum);
     view->setY(topbarHeight);
     addChild(view);
     view->setHeight(AppSettings::height - topbarHeight - (AppSettings::isAdOn ? AD_HEIGHT : 0));
     campusView = view;
 
     Root::showBusyIndicator(true);
-    Root::netManager->loadConstructData(*userData, [this, weakView = Weak<CampusView>(view.get())](
-                                                       const ServerAnswer& answer) {
-        CampusView* shown = weakView.get();
-        if (!shown) {
-            Root::showBusyIndicator(false);
-            return;
-        }
-        if (answer.equals("success", 1)) {
-            LocalSaveData::isCampusTutorialEnd(true);
-        } else if (answer.equals("success", 2) && !LocalSaveData::isCampusTutorialEnd()) {
-            shown->setCallbackTutorial([this](int32_t, std::optional<TutorialSite> step) {
-                if (step)
-                    tutorialStep(*step);
-                else
-                    startCampusTutorial();
-            });
-            // A price that moved on brings the catalogue back, and the secretary with it.
-            shown->setCallbackTutorialAgain([this](TutorialSite site) { tutorialAgainAt(site); });
-            // A failed construction ends the tutorial at once; it does not come back.
-            shown->setCallbackTurorialImmEnd([this]() {
-                removeTutorialFinger();
-                endTutorial(CampusView::CAMPUS_TUTORIAL);
-            });
-        }
-        shown->loadCompleteCampusData(answer);
-    });
+    Root::netManager->loadConstructData(
+        *Session::userData,
+        [this, weakView = Weak<CampusView>(view.get())](const ServerAnswer& answer) {
+            CampusView* shown = weakView.get();
+            if (!shown) {
+                Root::showBusyIndicator(false);
+                return;
+            }
+            if (answer.equals("success", 1)) {
+                LocalSaveData::isCampusTutorialEnd(true);
+            } else if (answer.equals("success", 2) && !LocalSaveData::isCampusTutorialEnd()) {
+                shown->setCallbackTutorial([this](int32_t, std::optional<TutorialSite> step) {
+                    if (step)
+                        tutorialStep(*step);
+                    else
+                        startCampusTutorial();
+                });
+                // A price that moved on brings the catalogue back, and the secretary with it.
+                shown->setCallbackTutorialAgain(
+                    [this](TutorialSite site) { tutorialAgainAt(site); });
+                // A failed construction ends the tutorial at once; it does not come back.
+                shown->setCallbackTurorialImmEnd([this]() {
+                    removeTutorialFinger();
+                    endTutorial(CampusView::CAMPUS_TUTORIAL);
+                });
+            }
+            shown->loadCompleteCampusData(answer);
+        });
     view->addEventListener(CampusView::STATUS_UPDATE,
                            [this](Event& event) { onUserStatusUpdate(event); });
     view->addEventListener(Event::CLOSE, [this](Event& event) { onCloseCampusWindow(event); });

@@ -9,20 +9,20 @@
 namespace game {
 
 void Main::changeVovor(int32_t _nextStarNum) {
-    if (_nextStarNum < 2 || _nextStarNum > CeoForm::TOP_GRADE || allStaffDataArray.empty()) return;
+    if (_nextStarNum < 2 || _nextStarNum > CeoForm::TOP_GRADE || roster.slots.empty()) return;
     const std::string id = CeoForm::idOfGrade(_nextStarNum);
-    const ServerText before = allStaffDataArray[0].staffId;
-    allStaffDataArray[0].staffId = id;
-    if (!Root::netManager || !userData) return;
+    const ServerText before = roster.slots[0].staffId;
+    roster.slots[0].staffId = id;
+    if (!Root::netManager || !Session::userData) return;
     if (Root::loaderMC) Root::loaderMC->setVisible(true);
     platform::core::Weak<Main> self(this);
     // A form the server did not take is not kept on the device either.
     auto keepServersForm = [self, before] {
-        if (Main* m = self.get(); m && !m->allStaffDataArray.empty())
-            m->allStaffDataArray[0].staffId = before;
+        if (Main* m = self.get(); m && !m->roster.slots.empty())
+            m->roster.slots[0].staffId = before;
     };
     Root::netManager->changeVovor(
-        *userData, id,
+        *Session::userData, id,
         [self, keepServersForm](const ServerAnswer& answer) {
             if (Root::loaderMC) Root::loaderMC->setVisible(false);
             Main* m = self.get();

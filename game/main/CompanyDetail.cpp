@@ -63,7 +63,7 @@ void Main::showDetailOwnStockInfo(const std::string& uid) {
 }
 
 void Main::openCompanyDetail(int32_t variant, const StockColumns& columns, const std::string& uid) {
-    if (isUserInSimulation && simulationEventClosingTime3 < timeStampFromServer) {
+    if (isUserInSimulation && simulationEventClosingTime3 < Session::timeStampFromServer) {
         alert(Root::SYS_TXT["ALERT_END_EVENT"]);
         return;
     }
@@ -79,7 +79,8 @@ void Main::openCompanyDetail(int32_t variant, const StockColumns& columns, const
     company.recentPrices = StockColumns::item(columns.savedPrice, *row);
     company.isFavorite = StockColumns::item(columns.registeredFavorite, *row) == "1";
     company.attendance = Root::SYS_TXT[kAttendanceTerms[CompanyDetailFigures::attendanceTerm(
-        timeStampFromServer, LooseNumber::toInt64(StockColumns::item(columns.lastLogin, *row)))]];
+        Session::timeStampFromServer,
+        LooseNumber::toInt64(StockColumns::item(columns.lastLogin, *row)))]];
     company.ownerExp = LooseNumber::toInt64(StockColumns::item(columns.exp, *row));
     company.soldToday = LooseNumber::toInt64(StockColumns::item(columns.soldAmount, *row));
 
@@ -120,7 +121,7 @@ void Main::closeDetailOwnStockInfo() {
 void Main::companyDetailBtnHandler(int32_t variant, Event& event) {
     auto* pressed = dynamic_cast<Button*>(event.target());
     const Ref<CompanyDetailPopup> popup = companyDetailOf(variant);
-    if (!pressed || !popup || !userData || !Root::netManager) return;
+    if (!pressed || !popup || !Session::userData || !Root::netManager) return;
     const std::string name = pressed->name();
     const std::string id = popup->company().id;
     const bool inEvent = isUserInSimulation;
@@ -150,11 +151,11 @@ void Main::companyDetailBtnHandler(int32_t variant, Event& event) {
                 m->buyStockComplete(answer, bought, variant, inEvent, id, columns, shown.get());
         };
         if (variant == kOwnTab)
-            inEvent ? net.buyStock3ForSimulation(*userData, id, amount, onBought)
-                    : net.buyStock3(*userData, id, amount, onBought);
+            inEvent ? net.buyStock3ForSimulation(*Session::userData, id, amount, onBought)
+                    : net.buyStock3(*Session::userData, id, amount, onBought);
         else
-            inEvent ? net.buyStockForSimulation(*userData, id, amount, onBought)
-                    : net.buyStock(*userData, id, amount, onBought);
+            inEvent ? net.buyStockForSimulation(*Session::userData, id, amount, onBought)
+                    : net.buyStock(*Session::userData, id, amount, onBought);
         return;
     }
     if (name == "defaultFavoriteRegBtn") {
@@ -171,8 +172,8 @@ void Main::companyDetailBtnHandler(int32_t variant, Event& event) {
                 m->alert(Root::SYS_TXT["ALERT_ALREADY_FAVOR_STOCK"]);
             }
         };
-        inEvent ? net.favoriteRegisterForSimulation(*userData, id, onRegistered)
-                : net.favoriteRegister(*userData, id, onRegistered);
+        inEvent ? net.favoriteRegisterForSimulation(*Session::userData, id, onRegistered)
+                : net.favoriteRegister(*Session::userData, id, onRegistered);
         return;
     }
     if (name == "favoriteRegBtn") {
@@ -196,21 +197,20 @@ void Main::companyDetailBtnHandler(int32_t variant, Event& event) {
                 m->alert(Root::SYS_TXT["ALERT_ALREADY_REMOVE_FAVOR_STOCK"]);
             }
         };
-        inEvent ? net.favoriteRemoveForSimulation(*userData, id, onRemoved)
-                : net.favoriteRemove(*userData, id, onRemoved);
+        inEvent ? net.favoriteRemoveForSimulation(*Session::userData, id, onRemoved)
+                : net.favoriteRemove(*Session::userData, id, onRemoved);
         return;
     }
     if (name == "infoBtn") {
         buttonSoundPlay();
         Root::showBusyIndicator(true);
-        net.consumeFameForLastLogin(*userData, [self, shown](const ServerAnswer& answer) {
+        net.consumeFameForLastLogin(*Session::userData, [self, shown](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             Main* m = self.get();
             if (!m) return;
             if (answer.equals("success", 1)) {
                 if (CompanyDetailPopup* p = shown.get()) p->revealAttendance();
-                if (!m->gamerDataArray.empty())
-                    m->gamerDataArray[0]->fame = answer.text("gamerFame");
+                if (m->player) m->player->fame = answer.text("gamerFame");
                 if (m->fameNumText) m->fameNumText->setText(numberFormat(answer.text("gamerFame")));
             } else if (answer.equals("success", 2)) {
                 m->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_FAME"]);
@@ -236,7 +236,7 @@ void Main::buyStockComplete(const ServerAnswer& answer, int32_t amount, int32_t 
     buyStockSoundPlay();
     checkStockQuest(QuestRules::STOCK_BUY, answer.toInt("realStockPrice"), amount);
     if (!inEvent) {
-        if (!gamerDataArray.empty()) gamerDataArray[0]->money = answer.text("gamerMoney");
+        if (player) player->money = answer.text("gamerMoney");
         if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
     } else {
         if (chipNumText) chipNumText->setText(numberFormat(answer.text("gamerChip")));

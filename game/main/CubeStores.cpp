@@ -81,7 +81,7 @@ bool boughtOrTold(Main& m, const ServerAnswer& answer) {
         return false;
     }
     if (answer.equals("success", 2)) m.alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
-    return answer.equals("success", 1) && !m.gamerDataArray.empty();
+    return answer.equals("success", 1) && m.player;
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void Main::showCubeStoreWindow() {
         },
         false);
     if (!storeWindow) return;
-    const int64_t rest = FreeVideoCycle::restLeft(timeStampFromServer);
+    const int64_t rest = FreeVideoCycle::restLeft(Session::timeStampFromServer);
     if (rest <= 0) return;
     freeAdTimeTextfield = storeWindow->explainText(0);
     freeAdTimeButton = storeWindow->rowButton(0);
@@ -150,17 +150,17 @@ void Main::closeStoreWindow() {
 
 void Main::buyMoneyByCube(int32_t row) {
     const auto offers = StoreOffers::money();
-    if (!inRange(offers, row) || !userData || !Root::netManager) return;
+    if (!inRange(offers, row) || !Session::userData || !Root::netManager) return;
     const StoreOffer offer = offers[static_cast<size_t>(row)];
     Root::showBusyIndicator(true);
     Weak<Main> self(this);
     Root::netManager->buyMoneyByCube(
-        *userData, static_cast<int32_t>(offer.amount), offer.cubes,
+        *Session::userData, static_cast<int32_t>(offer.amount), offer.cubes,
         [self, offer](const ServerAnswer& answer) {
             Main* m = self.get();
             if (!m) return Root::showBusyIndicator(false);
             if (!boughtOrTold(*m, answer)) return;
-            GamerData& gamer = *m->gamerDataArray[0];
+            PlayerState& gamer = *m->player;
             takeBalance(answer, "gamerMoney", gamer.money, m->moneyNumText);
             takeBalance(answer, "gamerCube", gamer.cube, m->cubeNumText);
             m->coinSoundPlay();
@@ -171,12 +171,12 @@ void Main::buyMoneyByCube(int32_t row) {
 
 void Main::buyChipByCube(int32_t row) {
     const auto offers = StoreOffers::chips();
-    if (!inRange(offers, row) || !userData || !Root::netManager) return;
+    if (!inRange(offers, row) || !Session::userData || !Root::netManager) return;
     const StoreOffer offer = offers[static_cast<size_t>(row)];
     Root::showBusyIndicator(true);
     Weak<Main> self(this);
     Root::netManager->buyChipByCube(
-        *userData, static_cast<int32_t>(offer.amount), offer.cubes,
+        *Session::userData, static_cast<int32_t>(offer.amount), offer.cubes,
         [self, offer](const ServerAnswer& answer) {
             Main* m = self.get();
             if (!m) return Root::showBusyIndicator(false);
@@ -185,7 +185,7 @@ void Main::buyChipByCube(int32_t row) {
             if (!boughtOrTold(*m, answer)) return;
             ServerText chips;
             takeBalance(answer, "gamerChip", chips, m->chipNumText);
-            takeBalance(answer, "gamerCube", m->gamerDataArray[0]->cube, m->cubeNumText);
+            takeBalance(answer, "gamerCube", m->player->cube, m->cubeNumText);
             m->chipBuyCount = answer.toInt("chipBuyCount");
             m->chipSoundPlay();
             m->alert(Root::SYS_TXT["ALERT_CHIP"] + NumberFormat::style1(offer.amount) +
@@ -195,12 +195,12 @@ void Main::buyChipByCube(int32_t row) {
 
 void Main::buyTradeTicketByCube(int32_t row) {
     const auto offers = StoreOffers::tradeTickets();
-    if (!inRange(offers, row) || !userData || !Root::netManager) return;
+    if (!inRange(offers, row) || !Session::userData || !Root::netManager) return;
     const StoreOffer offer = offers[static_cast<size_t>(row)];
     Root::showBusyIndicator(true);
     Weak<Main> self(this);
     Root::netManager->buyTradeTicketByCube(
-        *userData, static_cast<int32_t>(offer.amount), offer.cubes,
+        *Session::userData, static_cast<int32_t>(offer.amount), offer.cubes,
         [self, offer](const ServerAnswer& answer) {
             Main* m = self.get();
             if (!m) return Root::showBusyIndicator(false);
@@ -208,7 +208,7 @@ void Main::buyTradeTicketByCube(int32_t row) {
             if (m->tradeTicketNumText)
                 m->tradeTicketNumText->setText(NumberFormat::style1(answer.text("tradeTicket")) +
                                                "/10");
-            takeBalance(answer, "gamerCube", m->gamerDataArray[0]->cube, m->cubeNumText);
+            takeBalance(answer, "gamerCube", m->player->cube, m->cubeNumText);
             m->chipSoundPlay();
             m->alert(Root::SYS_TXT["ALERT_TICKET"] + NumberFormat::style1(offer.amount) +
                      Root::SYS_TXT["ALERT_GET"]);

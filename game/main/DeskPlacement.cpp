@@ -17,29 +17,27 @@ std::string Main::secondToHour(int32_t _second) {
 
 void Main::staffPlacementHandler(int32_t inventoryStaffOrder, int32_t selectFloorNum,
                                  int32_t selectRoomNum) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     // Up before the request leaves, so that a request that cannot leave takes it down again.
     Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->staffPlacementHandler(
-        *userData, inventoryStaffOrder, selectFloorNum, selectRoomNum,
+        *Session::userData, inventoryStaffOrder, selectFloorNum, selectRoomNum,
         [self, selectFloorNum](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             Main* main = self.get();
             if (!main) return;
             const int32_t slot = answer.toInt("staffOrder");
-            const bool known =
-                slot >= 0 && static_cast<size_t>(slot) < main->allStaffDataArray.size();
+            const bool known = slot >= 0 && static_cast<size_t>(slot) < main->roster.slots.size();
             int32_t floorShown = selectFloorNum;
             if (answer.equals("success", 1) && known) {
                 const auto at = static_cast<size_t>(slot);
                 const ServerText floor = answer.text("staffFloor");
                 const ServerText room = answer.text("staffRoom");
-                main->allStaffDataArray[at].staffFloor = floor;
-                main->allStaffDataArray[at].staffRoom = room;
-                if (at < main->staffFloorArray.size()) main->staffFloorArray[at] = floor;
-                if (at < main->staffRoomArray.size()) main->staffRoomArray[at] = room;
-                if (at < main->staffStateArray.size()) main->staffStateArray[at] = STAFF_STOP;
+                main->roster.slots[at].staffFloor = floor;
+                main->roster.slots[at].staffRoom = room;
+                if (at < main->staffStateArray.size())
+                    main->staffStateArray[at] = FigureState::STOP;
                 floorShown = textToInt(floor);
             }
             // A refused seat leaves the seats as they were; the floor view that the seat
@@ -59,35 +57,33 @@ void Main::staffPlacementHandler(int32_t inventoryStaffOrder, int32_t selectFloo
 }
 
 void Main::staffClearHandler(int32_t inventoryStaffOrder, int32_t floorNum) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->staffClear(
-        *userData, inventoryStaffOrder, [self, floorNum](const ServerAnswer& answer) {
+        *Session::userData, inventoryStaffOrder, [self, floorNum](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             Main* main = self.get();
             if (!main || !answer.equals("success", 1)) return;
             const int32_t slot = answer.toInt("staffOrder");
-            if (slot < 0 || static_cast<size_t>(slot) >= main->allStaffDataArray.size()) return;
+            if (slot < 0 || static_cast<size_t>(slot) >= main->roster.slots.size()) return;
             const auto at = static_cast<size_t>(slot);
-            main->allStaffDataArray[at].staffFloor = "";
-            main->allStaffDataArray[at].staffRoom = "";
-            if (at < main->staffFloorArray.size()) main->staffFloorArray[at] = "";
-            if (at < main->staffRoomArray.size()) main->staffRoomArray[at] = "";
+            main->roster.slots[at].staffFloor = "";
+            main->roster.slots[at].staffRoom = "";
             main->removeOfficeControlWindow();
             main->drawOfficeControlView(floorNum);
         });
 }
 
 void Main::checkStaffNumOfPlacement() {
-    isStaffExistOnFloorArray.assign(static_cast<size_t>(GameSetting::MAX_AVAIL_FLOOR) + 1, 0);
-    isStaffExistOnFloorNum = 0;
-    const size_t slots = std::min<size_t>(std::max(LIMIT_STAFF_NUM, 0), allStaffDataArray.size());
+    tower.isStaffExistOnFloorArray.assign(static_cast<size_t>(GameSetting::MAX_AVAIL_FLOOR) + 1, 0);
+    tower.isStaffExistOnFloorNum = 0;
+    const size_t slots = roster.countedSlots();
     for (int32_t f = 1; f <= GameSetting::MAX_AVAIL_FLOOR; ++f) {
         for (size_t slot = 0; slot < slots; ++slot) {
-            if (textToInt(allStaffDataArray[slot].staffFloor) != f) continue;
-            isStaffExistOnFloorArray[static_cast<size_t>(f)] = 1;
-            ++isStaffExistOnFloorNum;
+            if (textToInt(roster.slots[slot].staffFloor) != f) continue;
+            tower.isStaffExistOnFloorArray[static_cast<size_t>(f)] = 1;
+            ++tower.isStaffExistOnFloorNum;
             break;
         }
     }

@@ -65,7 +65,7 @@ void Main::alert(const std::string& _content, bool hasCloseBtn) {
 
 void Main::alertRequestFailed() {
     // Only a session that plays: the title screen tells of its own requests.
-    if (!userData || !gameTimer) return;
+    if (!Session::userData || !gameTimer) return;
     // One alert says it, over whatever the failure brought back.
     const std::string& text = Root::SYS_TXT["ALERT_ERR_RETRY"];
     if (alertText && alertText->text() == text) closeAlert(alerts_.back().box.get());
@@ -137,9 +137,9 @@ void Main::answerQuestionYes(const Question& q) {
             break;
         case BUILD_OFFICE:
             if (Root::loaderMC) Root::loaderMC->setVisible(true);
-            if (Root::netManager && userData)
+            if (Root::netManager && Session::userData)
                 Root::netManager->buildNextOffice(
-                    *userData, q.param, currentMaxFloorNum,
+                    *Session::userData, q.param, tower.currentMaxFloorNum,
                     [this](const ServerAnswer& answer) { buildNextOfficeStartOnServer(answer); });
             break;
         case FINISH_BUILD_OFFICE:

@@ -79,7 +79,7 @@ void Main::drawProposeEventProjectPopup() {
     body += text["PROPOSE_EXP_TICKET_1"];
 
     const int64_t left =
-        std::max<int64_t>(kOfferSeconds - (timeStampFromServer - timeStampForCustomer), 0);
+        std::max<int64_t>(kOfferSeconds - (Session::timeStampFromServer - timeStampForCustomer), 0);
     auto* onStage = stage() ? stage() : platform::display::Stage::current();
     const double width = onStage ? onStage->stageWidth() : AppSettings::width;
     const double height = onStage ? onStage->stageHeight() : AppSettings::height;
@@ -98,7 +98,7 @@ void Main::drawProposeEventProjectPopup() {
                 alert(Root::SYS_TXT["ALERT_NOT_MATCH_STAFFRANK"]);
                 return;
             }
-            for (const StaffData* member : countedStaff(allStaffDataArray, floor))
+            for (const StaffData* member : countedStaff(roster.slots, floor))
                 if (textToInt(member->staffStress) > kFullStress) {
                     alert(Root::SYS_TXT["ALERT_FULL_STRESS"]);
                     return;
@@ -124,7 +124,7 @@ void Main::sendCustomerAway() {
         customerArt->removeFromParent(true);
         customerArt = nullptr;
     }
-    customerState = STAFF_STOP;
+    customerState = FigureState::STOP;
     if (eventProjectBtn) eventProjectBtn->setVisible(false);
     clearOffer(*this);
     saveOffer(*this);
@@ -132,7 +132,7 @@ void Main::sendCustomerAway() {
 
 bool Main::checkStaffRankForEventProject(int32_t floorNum) {
     std::vector<int32_t> ranks;
-    for (const StaffData* member : countedStaff(allStaffDataArray, floorNum))
+    for (const StaffData* member : countedStaff(roster.slots, floorNum))
         ranks.push_back(textToInt(member->staffRank));
     return GameSetting::eventProjectConditionMet(floorNum, ranks);
 }
@@ -141,7 +141,7 @@ void Main::eventProjectStart(int32_t floorNum) {
     if (!isOfferedFloor(floorNum)) return;
     for (int32_t slot = 1; slot <= kEventSlot; ++slot) {
         const size_t k = static_cast<size_t>((floorNum - 1) * 3 + slot - 1);
-        if (k < projectStartTimeArray.size() && projectStartTimeArray[k] != -1) {
+        if (k < tower.projectStartTimeArray.size() && tower.projectStartTimeArray[k] != -1) {
             alert(std::to_string(floorNum) + Root::SYS_TXT["ALERT_ALREADY_PROJ_STARTED"]);
             return;
         }

@@ -23,18 +23,21 @@ void show(const Ref& object, bool shown) {
 
 int64_t Main::nextFloorRemainingTime() const {
     const int64_t total =
-        xmlData ? xmlData->openOfficeXML().row(currentMaxFloorNum).int64Value("requireTime") : 0;
-    const bool known = currentMaxFloorNum >= 0 &&
-                       static_cast<size_t>(currentMaxFloorNum) < floorOpenInfoArray.size();
-    const int64_t start = known ? floorOpenInfoArray[currentMaxFloorNum].buildStartTime : -1;
-    return total - (timeStampFromServer - start);
+        xmlData ? xmlData->openOfficeXML().row(tower.currentMaxFloorNum).int64Value("requireTime")
+                : 0;
+    const bool known =
+        tower.currentMaxFloorNum >= 0 &&
+        static_cast<size_t>(tower.currentMaxFloorNum) < tower.floorOpenInfoArray.size();
+    const int64_t start =
+        known ? tower.floorOpenInfoArray[tower.currentMaxFloorNum].buildStartTime : -1;
+    return total - (Session::timeStampFromServer - start);
 }
 
 void Main::refreshNextFloorPanel() {
-    if (currentMaxFloorNum < 0 || currentMaxFloorNum >= GameSetting::MAX_AVAIL_FLOOR ||
-        static_cast<size_t>(currentMaxFloorNum) >= floorOpenInfoArray.size())
+    if (tower.currentMaxFloorNum < 0 || tower.currentMaxFloorNum >= GameSetting::MAX_AVAIL_FLOOR ||
+        static_cast<size_t>(tower.currentMaxFloorNum) >= tower.floorOpenInfoArray.size())
         return;
-    const FloorOpenInfo& next = floorOpenInfoArray[currentMaxFloorNum];
+    const FloorOpenInfo& next = tower.floorOpenInfoArray[tower.currentMaxFloorNum];
     const bool building = next.buildStartTime >= 0;
     if (building && next.isOfficeOpen == 1) {
         show(buildCompleteBtn, false);
@@ -49,14 +52,15 @@ void Main::refreshNextFloorPanel() {
         show(piece, building);
     if (!building) return;
     const int64_t total =
-        xmlData ? xmlData->openOfficeXML().row(currentMaxFloorNum).int64Value("requireTime") : 0;
+        xmlData ? xmlData->openOfficeXML().row(tower.currentMaxFloorNum).int64Value("requireTime")
+                : 0;
     const int64_t remain = std::max<int64_t>(nextFloorRemainingTime(), 0);
     if (remainOfficeBuildTimeText)
         remainOfficeBuildTimeText->setText(NumberFormat::secondToHour(remain));
     if (buildOfficeBlueGage)
         buildOfficeBlueGage->setWidth(
             total > 0 ? kGaugeWidth * static_cast<double>(remain) / static_cast<double>(total) : 0);
-    if (remain < 1) buildOfficeFinish(currentMaxFloorNum);
+    if (remain < 1) buildOfficeFinish(tower.currentMaxFloorNum);
 }
 
 void Main::buildNextOfficeStartOnServer(const ServerAnswer& answer) {
@@ -66,60 +70,62 @@ void Main::buildNextOfficeStartOnServer(const ServerAnswer& answer) {
         return;
     }
     const int64_t started = answer.toInt64("serverTimeStamp");
-    timeStampFromServer = started;
-    if (!gamerDataArray.empty()) gamerDataArray[0]->money = answer.text("gamerMoney");
+    Session::timeStampFromServer = started;
+    if (player) player->money = answer.text("gamerMoney");
     if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
-    if (currentMaxFloorNum >= 0 &&
-        static_cast<size_t>(currentMaxFloorNum) < floorOpenInfoArray.size())
-        floorOpenInfoArray[currentMaxFloorNum].buildStartTime = started;
+    if (tower.currentMaxFloorNum >= 0 &&
+        static_cast<size_t>(tower.currentMaxFloorNum) < tower.floorOpenInfoArray.size())
+        tower.floorOpenInfoArray[tower.currentMaxFloorNum].buildStartTime = started;
     buildSoundPlay();
     tutorialStep(TutorialSite::BUILD_YES);
-    const int32_t floor = currentMaxFloorNum + 1;
+    const int32_t floor = tower.currentMaxFloorNum + 1;
     const int64_t remain = nextFloorRemainingTime();
     refreshNextFloorPanel();
     makeNotificationForBuildingOffice(floor, remain);
 }
 
 void Main::usingCubeForBuild(int32_t cubeNum) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     Root::showBusyIndicator(true);
-    Root::netManager->useCubeForBuild(*userData, cubeNum, [this](const ServerAnswer& answer) {
-        if (answer.equals("success", 1)) {
-            if (!gamerDataArray.empty()) gamerDataArray[0]->cube = answer.text("gamerCube");
-            if (cubeNumText) cubeNumText->setText(numberFormat(answer.text("gamerCube")));
-            buildOfficeFinish(currentMaxFloorNum);
-        } else {
-            // The alert lies over the secretary's box, so the player can close it.
-            tutorialFinishRefused(TutorialSite::BUILD_FINISH_YES);
-            if (answer.equals("success", 2)) alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
-        }
-        // After the finish has shown its own wait, so the screen never comes free in between.
-        Root::showBusyIndicator(false);
-    });
+    Root::netManager->useCubeForBuild(
+        *Session::userData, cubeNum, [this](const ServerAnswer& answer) {
+            if (answer.equals("success", 1)) {
+                if (player) player->cube = answer.text("gamerCube");
+                if (cubeNumText) cubeNumText->setText(numberFormat(answer.text("gamerCube")));
+                buildOfficeFinish(tower.currentMaxFloorNum);
+            } else {
+                // The alert lies over the secretary's box, so the player can close it.
+                tutorialFinishRefused(TutorialSite::BUILD_FINISH_YES);
+                if (answer.equals("success", 2)) alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
+            }
+            // After the finish has shown its own wait, so the screen never comes free in between.
+            Root::showBusyIndicator(false);
+        });
 }
 
 void Main::buildOfficeFinish(int32_t x) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     Root::showBusyIndicator(true);
-    Root::netManager->buildOfficeComplete(*userData, x + 1, [this, x](const ServerAnswer& answer) {
-        Root::showBusyIndicator(false);
-        const int32_t opened = answer.toInt("openFloorNum");
-        if (!answer.equals("success", 1) || opened < 1 ||
-            static_cast<size_t>(opened) > floorOpenInfoArray.size())
-            return;
-        floorOpenInfoArray[opened - 1].isOfficeOpen = 1;
-        floorOpenInfoArray[opened - 1].buildStartTime = -1;
-        cancelNotificationForBuildingOffice(x + 1);
-        if (windowRouter.current() == HOME_WINDOW) {
-            buildFinishSoundPlay();
-            removeMain();
-            createMainAgain();
-            show(allWorkBtn, false);
-            show(allMoneyGetBtn, false);
-            tutorialFinished(TutorialSite::BUILD_FINISH_YES);
-        }
-        if (opened == kParkingFloors) alert(Root::SYS_TXT["ALERT_GET_PARKINGLOT"]);
-    });
+    Root::netManager->buildOfficeComplete(
+        *Session::userData, x + 1, [this, x](const ServerAnswer& answer) {
+            Root::showBusyIndicator(false);
+            const int32_t opened = answer.toInt("openFloorNum");
+            if (!answer.equals("success", 1) || opened < 1 ||
+                static_cast<size_t>(opened) > tower.floorOpenInfoArray.size())
+                return;
+            tower.floorOpenInfoArray[opened - 1].isOfficeOpen = 1;
+            tower.floorOpenInfoArray[opened - 1].buildStartTime = -1;
+            cancelNotificationForBuildingOffice(x + 1);
+            if (windowRouter.current() == HOME_WINDOW) {
+                buildFinishSoundPlay();
+                removeMain();
+                createMainAgain();
+                show(allWorkBtn, false);
+                show(allMoneyGetBtn, false);
+                tutorialFinished(TutorialSite::BUILD_FINISH_YES);
+            }
+            if (opened == kParkingFloors) alert(Root::SYS_TXT["ALERT_GET_PARKINGLOT"]);
+        });
 }
 
 }  // namespace game

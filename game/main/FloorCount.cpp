@@ -17,8 +17,8 @@ void Main::initMaxNum_Floor_Staff(const std::vector<FloorOpenInfo>& floorRecords
     const int32_t bonus = AppSettings::sysLanguage == "ko" ? kKoreanEditionSlots : 0;
     for (size_t i = floorRecords.size(); i-- > 0;) {
         if (floorRecords[i].isOfficeOpen != 1) continue;
-        currentMaxFloorNum = static_cast<int32_t>(i) + 1;
-        maxStaffNum = currentMaxFloorNum * 4 + bonus + addStaffBox;
+        tower.currentMaxFloorNum = static_cast<int32_t>(i) + 1;
+        roster.maxStaffNum = tower.currentMaxFloorNum * 4 + bonus + roster.addStaffBox;
         return;
     }
 }

@@ -9,6 +9,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/IXmlData.hpp"
+#include "game/app/tables/ProjectRules.hpp"
 #include "game/app/tables/StaffPersonality.hpp"
 #include "game/utils/FontWeight.hpp"
 #include "game/utils/InRange.hpp"
@@ -153,9 +154,10 @@ void Main::drawOfficeControlView(int32_t floorNum) {
     currentFloorNumOnOfficeControl = f;
     forgetOfficeControlWidgets();
     const FloorTeam team =
-        FloorTeam::of(allStaffDataArray, LIMIT_STAFF_NUM, f, FloorTeam::gameLookups());
+        FloorTeam::of(roster.slots, roster.slotLimit, f, FloorTeam::gameLookups());
     const int32_t level = std::clamp(
-        inRange(officeUpgradeInfoArray, f) ? textToInt(officeUpgradeInfoArray[f]) : 0, 0, 2);
+        inRange(tower.officeUpgradeInfoArray, f) ? textToInt(tower.officeUpgradeInfoArray[f]) : 0,
+        0, 2);
 
     const double height = gamerScreenHeight.value_or(stageHeight(*this) - 80) - topbarHeight;
     officeControlQuad = makeRef<Quad>(kStageWidth, height, kPaper);
@@ -214,7 +216,7 @@ void Main::drawOfficeControlView(int32_t floorNum) {
         pointBox->setTouchable(false);
         view.addChild(pointBox);
         if (!member || slot < 0) continue;
-        const ServerText& id = allStaffDataArray[static_cast<size_t>(member->slot)].staffId;
+        const ServerText& id = roster.slots[static_cast<size_t>(member->slot)].staffId;
         still(view, "staff" + id.value_or("") + "_01", x + 36, kDeskTop + 20, 4);
         still(view, "charStar" + std::to_string(std::clamp(member->row.rare, 1, 5)), x + 26,
               kDeskTop + kDeskSize - 20, 1);
@@ -254,14 +256,17 @@ void Main::drawOfficeControlView(int32_t floorNum) {
     bool floorBusy = false;
     for (int32_t k = 0; k < kSlots; ++k) {
         const int32_t i = (f - 1) * 3 + k;
-        if (inRange(projectStartTimeArray, i) && projectStartTimeArray[i] != -1) floorBusy = true;
+        if (inRange(tower.projectStartTimeArray, i) && tower.projectStartTimeArray[i] != -1)
+            floorBusy = true;
     }
     std::vector<int32_t> dueNow;
     double belowCards = kCardTop;
     for (int32_t k = 0; k < kSlots; ++k) {
         const int32_t i = (f - 1) * 3 + k;
-        const int64_t start = inRange(projectStartTimeArray, i) ? projectStartTimeArray[i] : -1;
-        const bool done = inRange(projectCompleteArray, i) && projectCompleteArray[i] == 1;
+        const int64_t start =
+            inRange(tower.projectStartTimeArray, i) ? tower.projectStartTimeArray[i] : -1;
+        const bool done =
+            inRange(tower.projectCompleteArray, i) && tower.projectCompleteArray[i] == 1;
         const bool idle = start == -1;
         const ProjectRow row = getProjectRequiredMoneyAndTime(f, k + 1);
         const double top = kCardTop + k * kCardStep;
@@ -319,7 +324,7 @@ void Main::drawOfficeControlView(int32_t floorNum) {
             const int32_t remain = std::max(times.projectRemainTime, 0);
             remainText->setText(NumberFormat::secondToHour(remain));
             setGaugeWidth(g.bar, remain, times.projectOriginalTime);
-            cubes = timeToCube(remain);
+            cubes = ProjectRules::cubesForTime(remain);
             if (remain < 1) dueNow.push_back(i);
         }
         show(cover, !idle);
@@ -358,8 +363,9 @@ void Main::drawOfficeControlView(int32_t floorNum) {
     upgradeCompleteBtn = pictureButton(view, "immediateCompleteBtn", "upgradeCompleteBtn",
                                        kUpgradeX + 236, upgradeTop + 5);
     const int64_t upgradeStart =
-        inRange(officeUpgradeStartTime, f) ? officeUpgradeStartTime[f] : -1;
-    const bool upgradeDone = inRange(officeUpgradeComplete, f) && officeUpgradeComplete[f] == 1;
+        inRange(tower.officeUpgradeStartTime, f) ? tower.officeUpgradeStartTime[f] : -1;
+    const bool upgradeDone =
+        inRange(tower.officeUpgradeComplete, f) && tower.officeUpgradeComplete[f] == 1;
     const bool upgrading = level < 2 && upgradeStart != -1 && !upgradeDone;
     show(upgradeBtn, level < 2 && !upgrading);
     for (const ObjectRef& widget :
@@ -410,11 +416,11 @@ void Main::onOfficeControlTap(platform::display::Event& event) {
         if (d < 0 || d >= FloorTeam::DESKS) return;
         for (int32_t k = 0; k < kSlots; ++k) {
             const int32_t i = (f - 1) * 3 + k;
-            if (inRange(projectStartTimeArray, i) && projectStartTimeArray[i] != -1)
+            if (inRange(tower.projectStartTimeArray, i) && tower.projectStartTimeArray[i] != -1)
                 return alert(text("ALERT_CANT_WHEN_RUN_PROJ"));
         }
         const FloorTeam team =
-            FloorTeam::of(allStaffDataArray, LIMIT_STAFF_NUM, f, FloorTeam::gameLookups());
+            FloorTeam::of(roster.slots, roster.slotLimit, f, FloorTeam::gameLookups());
         if (team.seatedSlot[d] >= 0)
             return showStaffPopup(team.seatedSlot[d], f, -1, "staffAlreadyPlaced");
         if (loaderMC) loaderMC->setVisible(true);
@@ -432,7 +438,7 @@ void Main::onOfficeControlTap(platform::display::Event& event) {
     if (const int32_t k = indexIn(projectStartBtnArray); k >= 0) {
         buttonSoundPlay();
         const FloorTeam team =
-            FloorTeam::of(allStaffDataArray, LIMIT_STAFF_NUM, f, FloorTeam::gameLookups());
+            FloorTeam::of(roster.slots, roster.slotLimit, f, FloorTeam::gameLookups());
         if (team.workSum != 0 && !team.anyoneBurntOut())
             return projectStart(f, k + 1, team.workSum, team.synergy);
         if (team.workSum == 0) alert(text("ALERT_SET_STAFF_FIRST"));
@@ -452,8 +458,8 @@ void Main::onOfficeControlTap(platform::display::Event& event) {
         askOfficeUpgrade(f);
     } else if (upgradeCompleteBtn && target == upgradeCompleteBtn.get()) {
         buttonSoundPlay();
-        const int32_t cubes =
-            timeToCube(static_cast<int32_t>(std::max<int64_t>(upgradeRemainingTime(f), 0)));
+        const int32_t cubes = ProjectRules::cubesForTime(
+            static_cast<int32_t>(std::max<int64_t>(upgradeRemainingTime(f), 0)));
         alertQuestion(text("CUBE") + " " + std::to_string(cubes) + text("ALERT_Q_IMM_UPGRADE"), 90,
                       f, "", cubes);
     }
@@ -482,7 +488,7 @@ void Main::showOfficeControlCardTime(int32_t slot, int64_t remain, int64_t total
     // The finish-now price goes down with the time left.
     if (inRange(projectCubePriceOnOfficeControl, k))
         projectCubePriceOnOfficeControl[static_cast<size_t>(k)] =
-            timeToCube(static_cast<int32_t>(std::max<int64_t>(remain, 0)));
+            ProjectRules::cubesForTime(static_cast<int32_t>(std::max<int64_t>(remain, 0)));
 }
 
 void Main::forgetOfficeControlWidgets() {

@@ -26,49 +26,14 @@ int32_t storedInt32(double value) {
 
 }  // namespace
 
-int32_t Main::expToLevelForStaff(int32_t _exp) {
-    if (_exp < EXP_PER_STAFF_LEVEL) return 1;
-    return std::min(1 + _exp / EXP_PER_STAFF_LEVEL, STAFF_MAX_LEVEL);
-}
-
-int32_t Main::levelToSumExp(int32_t _staffLevel) {
-    // The level after the top starts at 9,999,999,999 as a 32-bit number: out of reach.
-    constexpr int32_t kBeyondTop = static_cast<int32_t>(9999999999LL & 0xFFFFFFFF);
-    if (_staffLevel >= 1 && _staffLevel <= STAFF_MAX_LEVEL)
-        return EXP_PER_STAFF_LEVEL * (_staffLevel - 1);
-    if (_staffLevel == STAFF_MAX_LEVEL + 1) return kBeyondTop;
-    return 0;
-}
-
-Main::StaffTableRow Main::staffXMLTable(const ServerText& _staffId) {
-    StaffTableRow result;
-    if (!_staffId || !Root::xmlData) return result;
-    const TableRow row = Root::xmlData->staffXML().findFirst("id", std::string_view(*_staffId));
-    if (!row.exists()) return result;
-    auto text = [&](std::string_view column) { return std::string(row.value(column)); };
-    result.name = text("name");
-    result.rare = tableInt32(row.value("rare"));
-    result.job = text("job");
-    result.design = tableInt32(row.value("design"));
-    result.coding = tableInt32(row.value("coding"));
-    result.creative = tableInt32(row.value("creative"));
-    result.media = tableInt32(row.value("media"));
-    result.personality = text("personality");
-    result.story = text("story");
-    return result;
-}
-
-int32_t Main::timeToCube(int32_t _remainTime) {
-    return ProjectRules::cubesForTime(_remainTime);
-}
-
 Main::ProjectTimes Main::getProjectTimes(int32_t projectRequireTime, int32_t countStaff,
                                          int32_t projectOrder, int32_t tempSum) const {
     const bool known =
-        projectOrder >= 0 && static_cast<size_t>(projectOrder) < projectStartTimeArray.size();
-    const int64_t startTime = known ? projectStartTimeArray[projectOrder] : -1;
+        projectOrder >= 0 && static_cast<size_t>(projectOrder) < tower.projectStartTimeArray.size();
+    const int64_t startTime = known ? tower.projectStartTimeArray[projectOrder] : -1;
     const auto remainOf = [&](double original) {
-        return storedInt32(original - static_cast<double>(timeStampFromServer - startTime));
+        return storedInt32(original -
+                           static_cast<double>(Session::timeStampFromServer - startTime));
     };
 
     ProjectTimes times;
@@ -76,19 +41,20 @@ Main::ProjectTimes Main::getProjectTimes(int32_t projectRequireTime, int32_t cou
     if (countStaff >= 1 && countStaff <= ProjectRules::DESKS_PER_FLOOR) {
         int32_t sum = tempSum;
         if (sum <= 0)
-            sum = projectOrder >= 0 && static_cast<size_t>(projectOrder) < sumOfWorkArray.size()
-                      ? sumOfWorkArray[projectOrder]
-                      : 0;
+            sum =
+                projectOrder >= 0 && static_cast<size_t>(projectOrder) < tower.sumOfWorkArray.size()
+                    ? tower.sumOfWorkArray[projectOrder]
+                    : 0;
         times.projectOriginalTime = ProjectRules::duration(projectRequireTime, countStaff, sum);
         times.projectRemainTime = remainOf(times.projectOriginalTime);
     }
     // A running project keeps the ratio its start was given, whether the beginner's hour has
     // ended since or not; one not started is shown as the hour would start it now.
     int32_t ratio = BeginnersWingsRules::NO_BONUS;
-    if (startTime != -1 && inRange(projectTimeBonusRatioArray, projectOrder))
-        ratio = projectTimeBonusRatioArray[projectOrder];
+    if (startTime != -1 && inRange(tower.projectTimeBonusRatioArray, projectOrder))
+        ratio = tower.projectTimeBonusRatioArray[projectOrder];
     else if (isBeginnersWingsEnabled() && BeginnersWingsRules::isFirstOfFloor(projectOrder))
-        ratio = projectTimeBonusRatio;
+        ratio = tower.projectTimeBonusRatio;
     if (ratio != BeginnersWingsRules::NO_BONUS && ratio > 0) {
         times.projectOriginalTime =
             storedInt32(std::floor(static_cast<double>(times.projectOriginalTime) / ratio));
@@ -118,22 +84,11 @@ int32_t Main::getPosYtoCenterBelowTopBar(int32_t panelHeight) const {
 }
 
 int32_t Main::sumStaffSalary() const {
-    const size_t slots = std::min<size_t>(std::max(LIMIT_STAFF_NUM, 0), allStaffDataArray.size());
-    int32_t sum = 0;
-    for (size_t i = 0; i < slots; ++i) {
-        const StaffData& staff = allStaffDataArray[i];
-        // An absent id is neither empty nor 0, so it is paid for like anyone.
-        if (staff.staffId && equalsZero(staff.staffId)) continue;
-        sum += StaffRules::SALARY_PER_LEVEL * expToLevelForStaff(textToInt(staff.staffExp));
-    }
-    return sum;
+    return roster.salaries();
 }
 
 int32_t Main::currentNumOfStaff() const {
-    const size_t slots = std::min<size_t>(std::max(LIMIT_STAFF_NUM, 0), allStaffDataArray.size());
-    return static_cast<int32_t>(std::count_if(allStaffDataArray.begin(),
-                                              allStaffDataArray.begin() + slots,
-                                              [](const StaffData& s) { return s.isFilled(); }));
+    return roster.filledCount();
 }
 
 std::vector<std::string> Main::duplicateCheck(const std::vector<std::string>& input_array) const {

@@ -12,28 +12,27 @@
 namespace game {
 
 void Main::reloadGameState() {
-    if (isReloadingGameState_ || !userData || !Root::netManager) return;
+    if (isReloadingGameState_ || !Session::userData || !Root::netManager) return;
     isReloadingGameState_ = true;
     Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->loadGamerInfo(
-        *userData,
+        *Session::userData,
         [self](const ServerAnswer& answer) {
             Main* m = self.get();
             if (!m) return Root::showBusyIndicator(false);
             m->isReloadingGameState_ = false;
             // A tutorial pointing into a floor view goes on in that floor view.
             const int32_t floorView =
-                isTutorialOn != 0 && m->windowRouter.current() == OFFICE_CONTROL_WINDOW
+                Session::isTutorialOn != 0 && m->windowRouter.current() == OFFICE_CONTROL_WINDOW
                     ? m->currentFloorNumOnOfficeControl
                     : 0;
             // What was still out belongs to the state that is replaced, waits included.
             Root::netManager->dropPendingAnswers();
             m->endSession();
             if (Root::loaderMC) Root::loaderMC->hideAll();
-            CacheSaveData::userData = m->userData;
             if (!m->startPlay(answer, false)) return;
-            if (floorView > 0 && floorView <= m->currentMaxFloorNum) {
+            if (floorView > 0 && floorView <= m->tower.currentMaxFloorNum) {
                 m->removeMain();
                 m->drawOfficeControlView(floorView);
                 m->windowRouter.setCurrent(OFFICE_CONTROL_WINDOW);

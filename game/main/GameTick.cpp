@@ -63,24 +63,25 @@ int32_t Main::getProjectRequireTime(int32_t floor, int32_t slot) const {
 
 void Main::gameTimerHandler() {
     const bool onHome = windowRouter.current() == HOME_WINDOW;
-    const int64_t clock = ++timeStampFromServer;
+    const int64_t clock = ++Session::timeStampFromServer;
 
     if (windowRouter.current() == CAMPUS_WINDOW && campusView) campusUpdateStatus(clock);
 
     // Projects, floor by floor.
     int32_t busyFloors = 0;
     bool anyCollectable = false;
-    for (int32_t f = 1; f <= currentMaxFloorNum; ++f) {
+    for (int32_t f = 1; f <= tower.currentMaxFloorNum; ++f) {
         bool hasProject = false;
         bool hasDone = false;
         const bool floorShown =
             windowRouter.current() == OFFICE_CONTROL_WINDOW && currentFloorNumOnOfficeControl == f;
         for (int32_t s = 1; s <= 3; ++s) {
             const int32_t k = (f - 1) * 3 + (s - 1);
-            if (!inRange(projectStartTimeArray, k) || projectStartTimeArray[k] == -1) continue;
+            if (!inRange(tower.projectStartTimeArray, k) || tower.projectStartTimeArray[k] == -1)
+                continue;
             hasProject = true;
             const size_t floorAt = static_cast<size_t>(f - 1);
-            if (inRange(projectCompleteArray, k) && projectCompleteArray[k] == 1) {
+            if (inRange(tower.projectCompleteArray, k) && tower.projectCompleteArray[k] == 1) {
                 hasDone = true;
                 if (onHome && inRange(projectRemainTimeArray, f - 1)) {
                     setText(projectRemainTimeArray[floorAt], NumberFormat::secondToHour(0));
@@ -90,7 +91,7 @@ void Main::gameTimerHandler() {
                 continue;
             }
             int32_t staffOnFloor = 0;
-            for (const StaffData& staff : allStaffDataArray)
+            for (const StaffData& staff : roster.slots)
                 if (textToInt(staff.staffFloor) == f) ++staffOnFloor;
             const ProjectTimes times =
                 getProjectTimes(getProjectRequireTime(f, s), staffOnFloor, k);
@@ -107,8 +108,9 @@ void Main::gameTimerHandler() {
         if (hasProject) {
             ++busyFloors;
             if (hasDone) anyCollectable = true;
-        } else if (inRange(isStaffExistOnFloorArray, f) && isStaffExistOnFloorArray[f] == 1) {
-            for (const StaffData& staff : allStaffDataArray)
+        } else if (inRange(tower.isStaffExistOnFloorArray, f) &&
+                   tower.isStaffExistOnFloorArray[f] == 1) {
+            for (const StaffData& staff : roster.slots)
                 if (textToInt(staff.staffFloor) == f && textToInt(staff.staffStress) > 99) {
                     ++busyFloors;
                     break;
@@ -124,8 +126,8 @@ void Main::gameTimerHandler() {
     }
 
     // Start-all and collect-all, for big towers only.
-    if (onHome && currentMaxFloorNum >= 20) {
-        const int32_t idle = isStaffExistOnFloorNum - busyFloors;
+    if (onHome && tower.currentMaxFloorNum >= 20) {
+        const int32_t idle = tower.isStaffExistOnFloorNum - busyFloors;
         const double offset = driveToCampusBtn && driveToCampusBtn->visible() ? 90 : 0;
         if (allWorkBtn) {
             allWorkBtn->setX(12 + offset);
@@ -140,7 +142,7 @@ void Main::gameTimerHandler() {
 
     // Applicants.
     const int32_t lobbyLevel =
-        officeUpgradeInfoArray.empty() ? 0 : textToInt(officeUpgradeInfoArray[0]);
+        tower.officeUpgradeInfoArray.empty() ? 0 : textToInt(tower.officeUpgradeInfoArray[0]);
     if (kickApplicantId.empty()) {
         const int32_t interval = lobbyLevel == 0 ? APPLICANT_TIME_COUNT1 : APPLICANT_TIME_COUNT2;
         if (windowRouter.current() != LOBBY_APPLICANT_WINDOW && clock % interval == 0 &&
@@ -231,44 +233,46 @@ void Main::gameTimerHandler() {
     if (windowRouter.current() == STOCK_WINDOW) {
         const int64_t passed =
             ((clock - 3 - refreshTimeOnServer) % kStockPeriod + kStockPeriod) % kStockPeriod;
-        if ((clock % kStockPeriod) - 3 == refreshTimeOnServer && isTutorialOn == 0 && !isStoreOpen)
+        if ((clock % kStockPeriod) - 3 == refreshTimeOnServer && Session::isTutorialOn == 0 &&
+            !isStoreOpen)
             redrawStockWindowForNewPrices();
         // After a redraw too: the new period's countdown shows from its first second.
         setText(watch60Text, std::to_string(kStockPeriod - passed) + "s");
     }
 
     // Broken computers and sleepers; a small tower breaks more often.
-    const int32_t openDesks = currentMaxFloorNum * 4;
-    const int32_t deskThreshold = DeskIncidents::threshold(currentMaxFloorNum);
+    const int32_t openDesks = tower.currentMaxFloorNum * 4;
+    const int32_t deskThreshold = DeskIncidents::threshold(tower.currentMaxFloorNum);
     if (TowerDice::roll(DeskIncidents::SIDES) > deskThreshold && openDesks > 0) {
         const int32_t desk = TowerDice::roll(openDesks) - 1;
-        if (inRange(brokenPCArray, desk) && brokenPCArray[static_cast<size_t>(desk)] != 1) {
-            brokenPCArray[static_cast<size_t>(desk)] = 1;
+        if (inRange(tower.brokenPCArray, desk) &&
+            tower.brokenPCArray[static_cast<size_t>(desk)] != 1) {
+            tower.brokenPCArray[static_cast<size_t>(desk)] = 1;
             if (onHome && inRange(smokeImageArray, desk)) {
                 show(smokeImageArray[static_cast<size_t>(desk)], true);
                 show(smokeBtnArray[static_cast<size_t>(desk)], true);
             }
-            saveFlags("brokenPCArray", brokenPCArray);
+            saveFlags("brokenPCArray", tower.brokenPCArray);
         }
     }
     if (TowerDice::roll(DeskIncidents::SIDES) > deskThreshold && openDesks > 0) {
         const int32_t desk = TowerDice::roll(openDesks) - 1;
-        if (inRange(sleepingStaffArray, desk) &&
-            sleepingStaffArray[static_cast<size_t>(desk)] == 0) {
+        if (inRange(tower.sleepingStaffArray, desk) &&
+            tower.sleepingStaffArray[static_cast<size_t>(desk)] == 0) {
             const int32_t floor = desk / 4 + 1;
             const int32_t room = desk % 4 + 1;
-            for (size_t slot = 0; slot < allStaffDataArray.size(); ++slot) {
-                const StaffData& staff = allStaffDataArray[slot];
+            for (size_t slot = 0; slot < roster.slots.size(); ++slot) {
+                const StaffData& staff = roster.slots[slot];
                 if (textToInt(staff.staffFloor) != floor || textToInt(staff.staffRoom) != room)
                     continue;
                 if (inRange(staffStateArray, static_cast<int64_t>(slot)) &&
-                    staffStateArray[slot] == STAFF_SIT) {
-                    sleepingStaffArray[static_cast<size_t>(desk)] = 1;
+                    staffStateArray[slot] == FigureState::SIT) {
+                    tower.sleepingStaffArray[static_cast<size_t>(desk)] = 1;
                     if (onHome && inRange(sleepingBubbleArray, desk)) {
                         show(sleepingBubbleArray[static_cast<size_t>(desk)], true);
                         show(smokeBtnArray[static_cast<size_t>(desk)], true);
                     }
-                    saveFlags("sleepingStaffArray", sleepingStaffArray);
+                    saveFlags("sleepingStaffArray", tower.sleepingStaffArray);
                 }
                 break;
             }
@@ -291,7 +295,7 @@ void Main::gameTimerHandler() {
     }
 
     // The spy and the reporter, rolled from the account's seed as the server rolls them.
-    const int32_t visitorThreshold = VisitorRules::threshold(currentMaxFloorNum);
+    const int32_t visitorThreshold = VisitorRules::threshold(tower.currentMaxFloorNum);
     struct Visitor {
         VisitorRules::Visitor who;
         bool& on;
@@ -311,13 +315,13 @@ void Main::gameTimerHandler() {
         if (!v.on) {
             v.dice = VisitorRules::roll(visitorSeed, v.who, clock);
             activeChance = visitorThreshold;
-            if (v.dice < visitorThreshold && currentMaxFloorNum > 0) {
+            if (v.dice < visitorThreshold && tower.currentMaxFloorNum > 0) {
                 v.on = true;
-                v.floor = TowerDice::roll(currentMaxFloorNum);
-                v.state = STAFF_MOVE;
+                v.floor = TowerDice::roll(tower.currentMaxFloorNum);
+                v.state = FigureState::MOVE;
                 v.shownAt = clock;
                 if (v.art) {
-                    v.art->setY(216.0 * (currentMaxFloorNum + 1 - v.floor) + 40 + v.below);
+                    v.art->setY(216.0 * (tower.currentMaxFloorNum + 1 - v.floor) + 40 + v.below);
                     v.art->setVisible(true);
                 }
             }

@@ -24,7 +24,7 @@ constexpr int32_t kGiftBoxQuestion = 160;
 
 void Main::createGiftBox() {
     if (!mainContainer) return;
-    const double top = TowerGeometry::lobbyTop(currentMaxFloorNum) + kBoxBelowLobbyTop;
+    const double top = TowerGeometry::lobbyTop(tower.currentMaxFloorNum) + kBoxBelowLobbyTop;
     giftBoxBtn = makeRef<platform::display::Button>(Root::texture("gift"));
     giftBoxBtn->setName("giftBoxBtn");
     giftBoxBtn->setScale(kPixelScale);

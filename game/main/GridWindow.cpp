@@ -11,6 +11,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/net/LooseNumber.hpp"
+#include "game/state/StaffTableRow.hpp"
 #include "game/view/grid/PictureBookItem.hpp"
 #include "game/view/grid/PictureBookItemRenderer.hpp"
 #include "platform/display/Image.hpp"
@@ -116,7 +117,7 @@ void Main::drawGridWindow(int32_t selectedBtn) {
         if (xmlData)
             for (const TableRow row : xmlData->staffXML().rows()) {
                 const std::string id(row.value("id"));
-                const int32_t grade = staffXMLTable(id).rare;
+                const int32_t grade = StaffTableRow::of(id).rare;
                 const int64_t index = LooseNumber::toInt64(id) - grade * 1000 - 1;
                 const bool isEnabled =
                     grade >= 1 && grade <= 5 && collected(*books[grade - 1], index);

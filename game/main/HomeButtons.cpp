@@ -72,9 +72,9 @@ void Main::createCafeBtn() {
 }
 
 void Main::createEventBtn() {
-    const bool stockTutorialPending = isTutorialOn == 2 && !isStockTutorialEnd;
+    const bool stockTutorialPending = Session::isTutorialOn == 2 && !isStockTutorialEnd;
     if (stockTutorialPending || simulationEventClosingTime3 == 0 ||
-        simulationEventClosingTime3 + 86400 <= timeStampFromServer)
+        simulationEventClosingTime3 + 86400 <= Session::timeStampFromServer)
         return;
     eventBtn = pictureButton("simulationBtn", 1);
     eventBtn->setPosition(kEventX, (bottomBar ? bottomBar->y() : 0) + kEventAboveBar);
@@ -130,20 +130,21 @@ void Main::removeHomeButtons() {
 }
 
 void Main::setVovorInVehicle() {
-    const bool atWork = !staffStateArray.empty() && staffStateArray[0] == STAFF_SIT;
+    const bool atWork = !staffStateArray.empty() && staffStateArray[0] == FigureState::SIT;
     if (atWork) {
         alert(Root::SYS_TXT["ALERT_VOVOR_ON_WORK"]);
         return;
     }
     if (!staffArtArray.empty() && staffArtArray[0]) staffArtArray[0]->setVisible(false);
-    if (!allStaffDataArray.empty() && allStaffDataArray[0].staffId)
-        toggleVovorInVehicle(*allStaffDataArray[0].staffId);
+    if (!roster.slots.empty() && roster.slots[0].staffId)
+        toggleVovorInVehicle(*roster.slots[0].staffId);
 }
 
 void Main::createSmoke() {
     if (!mainContainer) return;
-    platform::display::Sprite& tower = mainContainer->content();
-    const int32_t desks = std::min<int32_t>(currentMaxFloorNum, GameSetting::MAX_AVAIL_FLOOR) * 4;
+    platform::display::Sprite& towerView = mainContainer->content();
+    const int32_t desks =
+        std::min<int32_t>(tower.currentMaxFloorNum, GameSetting::MAX_AVAIL_FLOOR) * 4;
     const size_t allDesks = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0)) * 4;
     smokeImageArray.assign(allDesks, nullptr);
     sleepingBubbleArray.assign(allDesks, nullptr);
@@ -154,21 +155,21 @@ void Main::createSmoke() {
     for (int32_t d = 0; d < desks; ++d) {
         const DeskGeometry::Markers& at = DeskGeometry::markers(DeskGeometry::roomOfDesk(d));
         const double top =
-            TowerGeometry::floorTop(DeskGeometry::floorOfDesk(d), currentMaxFloorNum);
-        const bool broken = flagged(brokenPCArray, d);
-        const bool sleeping = flagged(sleepingStaffArray, d);
+            TowerGeometry::floorTop(DeskGeometry::floorOfDesk(d), tower.currentMaxFloorNum);
+        const bool broken = flagged(tower.brokenPCArray, d);
+        const bool sleeping = flagged(tower.sleepingStaffArray, d);
         if (auto smoke = FigureArt::make("smoke_", 7)) {
             smoke->setScale(3);
             smoke->setPosition(at.smokeX, top + DeskGeometry::SMOKE_Y);
             smoke->setVisible(broken);
-            tower.addChild(smoke);
+            towerView.addChild(smoke);
             smokeImageArray[static_cast<size_t>(d)] = smoke;
         }
         if (auto bubble = FigureArt::make("sleep_", 7)) {
             bubble->setScale(4);
             bubble->setPosition(at.bubbleX, top + DeskGeometry::BUBBLE_Y);
             bubble->setVisible(sleeping);
-            tower.addChild(bubble);
+            towerView.addChild(bubble);
             sleepingBubbleArray[static_cast<size_t>(d)] = bubble;
         }
         // An invisible area over the desk.
@@ -176,7 +177,7 @@ void Main::createSmoke() {
         tap->setName("deskTap" + std::to_string(d));
         tap->setPosition(at.tapX, top + DeskGeometry::TAP_Y);
         tap->setVisible(broken || sleeping);
-        tower.addChild(tap);
+        towerView.addChild(tap);
         smokeBtnArray[static_cast<size_t>(d)] = tap;
     }
     for (ClipRef* art : {&repairArt, &coffeeArt}) {
@@ -185,7 +186,7 @@ void Main::createSmoke() {
         (*art)->setPosition(0, 0);
         (*art)->pause();
         (*art)->setVisible(false);
-        tower.addChild(*art);
+        towerView.addChild(*art);
     }
     if (repairArt) repairArt->setAlpha(0.7);
 }
@@ -200,8 +201,9 @@ void Main::forgetDeskMarkers() {
 void Main::deskIncidentTap(int32_t d) {
     if (!mainContainer || !inRange(smokeBtnArray, d)) return;
     const size_t desk = static_cast<size_t>(d);
-    const bool repair = inRange(brokenPCArray, d) && brokenPCArray[desk] == 1;
-    const bool coffee = !repair && inRange(sleepingStaffArray, d) && sleepingStaffArray[desk] == 1;
+    const bool repair = inRange(tower.brokenPCArray, d) && tower.brokenPCArray[desk] == 1;
+    const bool coffee =
+        !repair && inRange(tower.sleepingStaffArray, d) && tower.sleepingStaffArray[desk] == 1;
     if (!repair && !coffee) return;
 
     checkOtherQuest(repair ? "repair" : "coffee");
@@ -211,8 +213,9 @@ void Main::deskIncidentTap(int32_t d) {
     else
         coffeeSoundPlay();
     const DeskGeometry::Markers& at = DeskGeometry::markers(DeskGeometry::roomOfDesk(d));
-    const double y = TowerGeometry::floorTop(DeskGeometry::floorOfDesk(d), currentMaxFloorNum) +
-                     DeskGeometry::ANIMATION_Y;
+    const double y =
+        TowerGeometry::floorTop(DeskGeometry::floorOfDesk(d), tower.currentMaxFloorNum) +
+        DeskGeometry::ANIMATION_Y;
     if (const ClipRef& art = repair ? repairArt : coffeeArt) {
         art->setPosition(repair ? at.repairX : at.coffeeX, y);
         art->setCurrentFrame(0);
@@ -225,28 +228,28 @@ void Main::deskIncidentTap(int32_t d) {
     if (repair) {
         isRepairOn = true;
         if (smokeImageArray[desk]) smokeImageArray[desk]->setVisible(false);
-        brokenPCArray[desk] = 0;
-        saveFlags("brokenPCArray", brokenPCArray);
+        tower.brokenPCArray[desk] = 0;
+        saveFlags("brokenPCArray", tower.brokenPCArray);
     } else {
         isCoffeeOn = true;
         if (sleepingBubbleArray[desk]) sleepingBubbleArray[desk]->setVisible(false);
-        sleepingStaffArray[desk] = 0;
-        saveFlags("sleepingStaffArray", sleepingStaffArray);
+        tower.sleepingStaffArray[desk] = 0;
+        saveFlags("sleepingStaffArray", tower.sleepingStaffArray);
     }
 
     // Two, three or four halves of the level.
     const int32_t r =
         2 + static_cast<int32_t>(std::floor(platform::runtime::Random::shared().next() * 3));
-    const int32_t level =
-        gamerDataArray.empty() ? 1 : expToLevelForUser(textToInt(gamerDataArray[0]->gamerExp));
+    const int32_t level = !player ? 1 : expToLevelForUser(textToInt(player->gamerExp));
     const int32_t bonus = r * level / 2;
     // The money comes with the server's answer to the report, which may grant less.
     (repair ? addBonusCoinNum_repair : addBonusCoinNum_coffee) += bonus;
     coinSoundPlay();
     RisingAmount::show(mainContainer->content(), at.bonusTextX, y, bonus);
 
-    const bool stillMarked = (inRange(brokenPCArray, d) && brokenPCArray[desk] == 1) ||
-                             (inRange(sleepingStaffArray, d) && sleepingStaffArray[desk] == 1);
+    const bool stillMarked =
+        (inRange(tower.brokenPCArray, d) && tower.brokenPCArray[desk] == 1) ||
+        (inRange(tower.sleepingStaffArray, d) && tower.sleepingStaffArray[desk] == 1);
     if (!stillMarked && smokeBtnArray[desk]) smokeBtnArray[desk]->setVisible(false);
 }
 
@@ -261,11 +264,11 @@ void Main::reportDeskBonus() {
         on = false;
         const int32_t coins = pending;
         pending = 0;
-        if (!userData || !Root::netManager) return;
-        Root::netManager->bonusCoin(*userData, coins, [this](const ServerAnswer& answer) {
+        if (!Session::userData || !Root::netManager) return;
+        Root::netManager->bonusCoin(*Session::userData, coins, [this](const ServerAnswer& answer) {
             if (answer.isSignedInElsewhere()) return logOut();
             if (answer.equals("success", 1))
-                applyBalance(answer, "gamerMoney", moneyNumText, &GamerData::money);
+                applyBalance(answer, "gamerMoney", moneyNumText, &PlayerState::money);
         });
     };
     report(isRepairOn, addBonusCoinNum_repair, repairArt);

@@ -70,7 +70,7 @@ void Main::createUI() {
     checkStaffNumOfPlacement();
     if (!isGamerSignUp())
         mainContainer->setVerticalScrollPosition(
-            TowerGeometry::returningScroll(currentMaxFloorNum, mainContainer->viewHeight()));
+            TowerGeometry::returningScroll(tower.currentMaxFloorNum, mainContainer->viewHeight()));
 }
 
 void Main::drawFloors() {
@@ -84,26 +84,26 @@ void Main::drawFloors() {
     mainContainer->setY(topbarHeight);
     // Under the bars, so that they stay on top of the tower.
     addChildAt(mainContainer, 0);
-    initMaxNum_Floor_Staff(floorOpenInfoArray);
-    createFloorArt(currentMaxFloorNum);
+    initMaxNum_Floor_Staff(tower.floorOpenInfoArray);
+    createFloorArt(tower.currentMaxFloorNum);
 }
 
 void Main::createFloorArt(int32_t maxFloorNum) {
     TowerArt::Plan plan;
     plan.openFloors = maxFloorNum;
     plan.topFloor = GameSetting::MAX_AVAIL_FLOOR;
-    for (const ServerText& level : officeUpgradeInfoArray)
+    for (const ServerText& level : tower.officeUpgradeInfoArray)
         plan.upgradeLevels.push_back(textToInt(level));
     if (maxFloorNum < GameSetting::MAX_AVAIL_FLOOR && xmlData) {
         const TableRow row = xmlData->openOfficeXML().row(maxFloorNum);
         plan.nextFloor.requireMoney = static_cast<double>(row.int64Value("requireMoney"));
         plan.nextFloor.requireTime = row.int64Value("requireTime");
-        if (maxFloorNum < static_cast<int32_t>(floorOpenInfoArray.size()) &&
-            floorOpenInfoArray[maxFloorNum].buildStartTime >= 0)
-            plan.nextFloor.buildStartTime = floorOpenInfoArray[maxFloorNum].buildStartTime;
+        if (maxFloorNum < static_cast<int32_t>(tower.floorOpenInfoArray.size()) &&
+            tower.floorOpenInfoArray[maxFloorNum].buildStartTime >= 0)
+            plan.nextFloor.buildStartTime = tower.floorOpenInfoArray[maxFloorNum].buildStartTime;
     }
-    Sprite& tower = mainContainer->content();
-    homeTowerArt = std::make_unique<TowerArt>(tower, plan);
+    Sprite& towerView = mainContainer->content();
+    homeTowerArt = std::make_unique<TowerArt>(towerView, plan);
     floorYelloBtnArray = homeTowerArt->floorYelloBtnArray;
     projectGageBackImgArray.assign(homeTowerArt->projectGageBackImgArray.begin(),
                                    homeTowerArt->projectGageBackImgArray.end());
@@ -118,17 +118,18 @@ void Main::createFloorArt(int32_t maxFloorNum) {
     buildOfficeBlueGage = homeTowerArt->buildOfficeBlueGage;
     remainOfficeBuildTimeText = homeTowerArt->remainOfficeBuildTimeText;
     buildCompleteBtn = homeTowerArt->buildCompleteBtn;
-    if (homeTowerArt->refreshConstruction(timeStampFromServer)) buildOfficeFinish(maxFloorNum);
+    if (homeTowerArt->refreshConstruction(Session::timeStampFromServer))
+        buildOfficeFinish(maxFloorNum);
 
     const double lobbyTop = TowerGeometry::lobbyTop(maxFloorNum);
     // The quest board hangs right of the mail, clear of the waiting applicant's "?".
     questGetBtn = pictureButton("questBtn", kPixelScale, 430, lobbyTop + 20);
-    tower.addChild(questGetBtn);
+    towerView.addChild(questGetBtn);
     mailBtn = pictureButton("mailBtn", kPixelScale, 340, lobbyTop + 24);
-    tower.addChild(mailBtn);
+    towerView.addChild(mailBtn);
     applicantsListBtn = pictureButton("applicantsListBtn", kPixelScale, 150, lobbyTop + 40);
     applicantsListBtn->setVisible(false);
-    tower.addChild(applicantsListBtn);
+    towerView.addChild(applicantsListBtn);
     if (auto bad = Root::texture("applicantsBad")) {
         applicantsBad = makeRef<Image>(bad);
         applicantsBad->setName("applicantsBad");
@@ -136,23 +137,23 @@ void Main::createFloorArt(int32_t maxFloorNum) {
         applicantsBad->setPosition(150, lobbyTop + 40);
         applicantsBad->setTouchable(false);
         applicantsBad->setVisible(false);
-        tower.addChild(applicantsBad);
+        towerView.addChild(applicantsBad);
     }
     eventProjectBtn = pictureButton("eventProjectBtn", kPixelScale, 0, lobbyTop + 100);
     eventProjectBtn->setX(kStageWidth - eventProjectBtn->width() - 10);
     eventProjectBtn->setVisible(false);
-    tower.addChild(eventProjectBtn);
+    towerView.addChild(eventProjectBtn);
     secretaryArt1 = secretary("secretaryImg1_", 2, 250, lobbyTop + 100);
     secretaryArt2 = secretary("secretaryImg2_", 3, 320, lobbyTop + 100);
     for (const auto& art : {secretaryArt1, secretaryArt2}) {
         if (!art) continue;
-        tower.addChild(art);
+        towerView.addChild(art);
         if (auto* stage = platform::display::Stage::current()) stage->juggler().add(art);
     }
 
     // The lobby keeps 1, 3 or 5 applicants by its upgrade level.
     const int32_t lobbyLevel =
-        officeUpgradeInfoArray.empty() ? 0 : textToInt(officeUpgradeInfoArray[0]);
+        tower.officeUpgradeInfoArray.empty() ? 0 : textToInt(tower.officeUpgradeInfoArray[0]);
     maxKeepNum = lobbyLevel >= 2 ? 5 : lobbyLevel == 1 ? 3 : 1;
     if (secretaryArt2) secretaryArt2->setVisible(lobbyLevel >= 1);
     createApplicantArt();
@@ -166,18 +167,18 @@ void Main::createFloorArt(int32_t maxFloorNum) {
 
 void Main::createProjectRedGageAndButton() {
     if (!homeTowerArt) return;
-    for (int32_t floor = 1; floor <= currentMaxFloorNum; ++floor) {
+    for (int32_t floor = 1; floor <= tower.currentMaxFloorNum; ++floor) {
         int32_t staffOnFloor = 0;
-        for (const StaffData& staff : allStaffDataArray)
+        for (const StaffData& staff : roster.slots)
             if (textToInt(staff.staffFloor) == floor) ++staffOnFloor;
         std::vector<ProjectClock> started;
         for (int32_t slot = 1; slot <= 3; ++slot) {
             const int32_t k = (floor - 1) * 3 + slot - 1;
-            if (k >= static_cast<int32_t>(projectStartTimeArray.size()) ||
-                projectStartTimeArray[k] == -1)
+            if (k >= static_cast<int32_t>(tower.projectStartTimeArray.size()) ||
+                tower.projectStartTimeArray[k] == -1)
                 continue;
-            const bool complete = k < static_cast<int32_t>(projectCompleteArray.size()) &&
-                                  projectCompleteArray[k] == 1;
+            const bool complete = k < static_cast<int32_t>(tower.projectCompleteArray.size()) &&
+                                  tower.projectCompleteArray[k] == 1;
             ProjectClock clock{k, complete, 0, 0};
             if (!complete && xmlData) {
                 const int32_t requireTime = xmlData->projectXML().row(k).int32Value("requireTime");
@@ -193,10 +194,10 @@ void Main::createProjectRedGageAndButton() {
     }
     // Built after the figures and the desk markers, the gauges and reward buttons lie over them
     // and take their touches first.
-    Sprite& tower = mainContainer->content();
-    auto raise = [&tower](auto& pieces) {
+    Sprite& towerView = mainContainer->content();
+    auto raise = [&towerView](auto& pieces) {
         for (auto& piece : pieces)
-            if (piece && piece->parent() == &tower) tower.addChild(piece.get());
+            if (piece && piece->parent() == &towerView) towerView.addChild(piece.get());
     };
     raise(projectGageBackImgArray);
     raise(projectRedGageArray);
@@ -208,7 +209,7 @@ void Main::drawMessageBadge() {
     if (!mainContainer || !Root::texture("badge")) return;
     auto badge = makeRef<Image>(Root::texture("badge"));
     badge->setName("newBadgeForMessage");
-    badge->setPosition(406, TowerGeometry::lobbyTop(currentMaxFloorNum) + 10);
+    badge->setPosition(406, TowerGeometry::lobbyTop(tower.currentMaxFloorNum) + 10);
     badge->setTouchable(false);
     badge->setVisible(false);
     mainContainer->addChild(badge);

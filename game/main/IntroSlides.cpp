@@ -28,8 +28,7 @@ void Main::introStart() {
     if (introSlideShow) return;
     activateAppListeners();
     const double adStrip = AppSettings::isAdOn ? AD_HEIGHT : 0;
-    const std::string ceoName =
-        gamerDataArray.empty() ? "" : gamerDataArray[0]->ceoName.value_or("");
+    const std::string ceoName = !player ? "" : player->ceoName.value_or("");
     const double resolution =
         IntroSlideShow::textResolution(Root::app ? Root::app->screenDpi() : 0, AppSettings::ratio);
     introSlideShow = platform::core::makeRef<IntroSlideShow>(

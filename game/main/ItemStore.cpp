@@ -48,17 +48,17 @@ void Main::closeItemStorePopup() {
 }
 
 void Main::buyItemOnStore(int32_t order) {
-    if (order != ItemStorePopup::RENAME_ROW || !Root::netManager || !userData) return;
+    if (order != ItemStorePopup::RENAME_ROW || !Root::netManager || !Session::userData) return;
     Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->buyCompanyNameChangeOnServer(
-        *userData, SmallStoreRules::RENAME_PRICE_CUBES, [self](const ServerAnswer& answer) {
+        *Session::userData, SmallStoreRules::RENAME_PRICE_CUBES,
+        [self](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             Main* m = self.get();
             if (!m) return;
             if (answer.equals("success", 1)) {
-                if (!m->gamerDataArray.empty())
-                    m->gamerDataArray[0]->cube = answer.text("gamerCube");
+                if (m->player) m->player->cube = answer.text("gamerCube");
                 if (m->cubeNumText) m->cubeNumText->setText(numberFormat(answer.text("gamerCube")));
                 m->drawCompanyNameChangePopup();
             } else if (answer.equals("success", 2)) {
@@ -76,11 +76,12 @@ void Main::drawCompanyNameChangePopup() {
                 closeCompanyNameChangePopup();
             } else if (press == CompanyRenamePopup::Press::Check) {
                 companyNameDuplicateCheck(companyRenamePopup->typedName());
-            } else if (Root::netManager && userData) {
+            } else if (Root::netManager && Session::userData) {
                 Root::showBusyIndicator(true);
                 platform::core::Weak<Main> self(this);
                 Root::netManager->tallowBrookNameChangeOnServer(
-                    *userData, companyRenamePopup->typedName(), [self](const ServerAnswer& answer) {
+                    *Session::userData, companyRenamePopup->typedName(),
+                    [self](const ServerAnswer& answer) {
                         Root::showBusyIndicator(false);
                         if (Main* m = self.get()) m->onCompanyNameChanged(answer);
                     });
@@ -104,8 +105,8 @@ void Main::onCompanyNameChanged(const ServerAnswer& answer) {
         showOnlyNameLine(duplicateShowText);
     } else if (answer.equals("success", 1)) {
         closeCompanyNameChangePopup();
-        if (gamerDataArray.empty()) return;
-        GamerData& gamer = *gamerDataArray[0];
+        if (!player) return;
+        PlayerState& gamer = *player;
         const std::string before = gamer.companyName.value_or("");
         gamer.companyName = answer.text("companyName");
         if (companyNameText) companyNameText->setText(answer.text("companyName"));
@@ -116,11 +117,11 @@ void Main::onCompanyNameChanged(const ServerAnswer& answer) {
 }
 
 void Main::companyNameDuplicateCheck(const std::string& _companyName) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->companyNameDuplicateCheckOnServer(
-        *userData, _companyName, [self](const ServerAnswer& answer) {
+        *Session::userData, _companyName, [self](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             Main* m = self.get();
             if (!m) return;

@@ -15,6 +15,7 @@
 #include "game/net/GameStateAnswer.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/rating/RatingLadder.hpp"
+#include "game/state/StaffTableRow.hpp"
 #include "game/store/FreeVideoCycle.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/IntroScreen.hpp"
@@ -44,10 +45,9 @@ void Main::loadComplete(platform::display::Event& event) {
     if (!loaded) return;
     if (Root::app) Root::app->setKeepAwake(true);
     auto& save = LocalSaveData::getData();
-    userData =
+    Session::userData =
         UserData(save.text("gamerId").value_or(""), LocalSaveData::gamerPasswd().value_or(""),
                  LocalSaveData::randomKey(), static_cast<int32_t>(save.whole("gamer_idx")));
-    CacheSaveData::userData = userData;
     // The title screen takes itself off once this returns; nothing keeps it after that.
     intro_ = nullptr;
     if (loaded->answer.isSignedInElsewhere()) {
@@ -60,9 +60,7 @@ void Main::loadComplete(platform::display::Event& event) {
     // The rating prompt's next threshold, above the money held now.
     const int32_t ratingLimit = LocalSaveData::requestRatingLimit();
     const int32_t raised = RatingLadder::afterLoad(
-        ratingLimit, gamerDataArray.empty()
-                         ? 0
-                         : LooseNumber::parse(gamerDataArray[0]->money.value_or("")).value_or(0));
+        ratingLimit, !player ? 0 : LooseNumber::parse(player->money.value_or("")).value_or(0));
     if (raised != ratingLimit) LocalSaveData::requestRatingLimit(raised);
     setUpRewardedVideo();
     // The video network confirms each watched video to the server under the analytics id.
@@ -75,7 +73,7 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     isGamerSignUp_ = signedUp;
     auto& save = LocalSaveData::getData();
     const GameStateAnswer state(answer);
-    timeStampFromServer = state.serverTimeStamp;
+    Session::timeStampFromServer = state.serverTimeStamp;
 
     // Versions compare part by part, so "1.10" is newer than "1.5.02".
     if (state.latestVersion.empty()) {
@@ -92,8 +90,8 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
         for (int32_t owned : *state.ownedVehicles)
             if (owned != 0) hasUserVehicle = true;
     }
-    GamerData& gamer = *gamerDataArray[0];
-    CacheSaveData::gamerData = gamerDataArray[0];
+    PlayerState& gamer = *player;
+    CacheSaveData::gamerData = player;
     gamer.gamerExp = state.gamerExp;
     gamer.companyName = state.companyName;
     gamer.ceoName = state.ceoName;
@@ -127,16 +125,16 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     // A loan that fell due while the player was away is reported at once; a deposit or an
     // investment waits for the bank window.
     if (gamer.bankLoanComplete == 0 && Root::xmlData &&
-        Bank::standing(*Root::xmlData, gamer, BankRules::LOAN, timeStampFromServer).isDue)
+        Bank::standing(*Root::xmlData, gamer, BankRules::LOAN, Session::timeStampFromServer).isDue)
         bankProductComplete(BankRules::LOAN);
 
-    addStaffBox = state.addStaffBox;
-    LIMIT_STAFF_NUM = GameStateAnswer::staffSlotCount(GameSetting::MAX_AVAIL_FLOOR,
-                                                      AppSettings::sysLanguage, addStaffBox);
+    roster.addStaffBox = state.addStaffBox;
+    roster.slotLimit = GameStateAnswer::staffSlotCount(
+        GameSetting::MAX_AVAIL_FLOOR, AppSettings::sysLanguage, roster.addStaffBox);
     initArrays();
-    initMaxNum_Floor_Staff(floorOpenInfoArray);
+    initMaxNum_Floor_Staff(tower.floorOpenInfoArray);
 
-    allStaffDataArray.clear();
+    roster.slots.clear();
     for (size_t i = 0; i < state.staff.size(); ++i) {
         const auto& slot = state.staff[i];
         auto text = [](const std::string& value) -> ServerText { return value; };
@@ -149,46 +147,38 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
         staff.staffRank = text(slot.staffRank);
         staff.staffStress = text(slot.staffStress);
         if (staff.isFilled()) {
-            const StaffTableRow row = staffXMLTable(staff.staffId);
+            const StaffTableRow row = StaffTableRow::of(staff.staffId);
             staff.staffClass = row.job;
             staff.staffPersonal = row.personality;
         }
-        if (i < staffIdArray.size()) {
-            staffIdArray[i] = staff.staffId;
-            staffExpArray[i] = staff.staffExp;
-            staffFloorArray[i] = staff.staffFloor;
-            staffRoomArray[i] = staff.staffRoom;
-            staffRankArray[i] = staff.staffRank;
-            staffStressArray[i] = staff.staffStress;
-            staffClassArray[i] = staff.staffClass;
-        }
-        allStaffDataArray.push_back(staff);
+        roster.slots.push_back(staff);
     }
 
-    projectStartTimeArray.clear();
-    projectCompleteArray.clear();
-    sumOfWorkArray.clear();
-    projectTimeBonusRatioArray.clear();
+    tower.projectStartTimeArray.clear();
+    tower.projectCompleteArray.clear();
+    tower.sumOfWorkArray.clear();
+    tower.projectTimeBonusRatioArray.clear();
     for (const auto& project : state.projects) {
-        sumOfWorkArray.push_back(whole(project.projSumOfWork));
-        projectTimeBonusRatioArray.push_back(
+        tower.sumOfWorkArray.push_back(whole(project.projSumOfWork));
+        tower.projectTimeBonusRatioArray.push_back(
             BeginnersWingsRules::knownRatio(whole(project.projTimeBonusRatio)));
-        projectStartTimeArray.push_back(
+        tower.projectStartTimeArray.push_back(
             project.projStartTime.empty() ? -1 : whole(project.projStartTime));
-        projectCompleteArray.push_back(whole(project.proj_complete));
+        tower.projectCompleteArray.push_back(whole(project.proj_complete));
     }
-    for (size_t floor = 2; floor < state.openOffice.size() && floor - 1 < floorOpenInfoArray.size();
-         ++floor) {
-        floorOpenInfoArray[floor - 1].isOfficeOpen = whole(state.openOffice[floor]);
-        floorOpenInfoArray[floor - 1].buildStartTime =
+    for (size_t floor = 2;
+         floor < state.openOffice.size() && floor - 1 < tower.floorOpenInfoArray.size(); ++floor) {
+        tower.floorOpenInfoArray[floor - 1].isOfficeOpen = whole(state.openOffice[floor]);
+        tower.floorOpenInfoArray[floor - 1].buildStartTime =
             state.buildStartTime[floor].empty() ? -1 : whole(state.buildStartTime[floor]);
     }
-    officeUpgradeInfoArray.assign(state.officeUpgradeInfo.begin(), state.officeUpgradeInfo.end());
-    for (size_t l = 0; l < officeUpgradeStartTime.size() && l < state.upgradeStartTime.size();
+    tower.officeUpgradeInfoArray.assign(state.officeUpgradeInfo.begin(),
+                                        state.officeUpgradeInfo.end());
+    for (size_t l = 0; l < tower.officeUpgradeStartTime.size() && l < state.upgradeStartTime.size();
          ++l) {
-        officeUpgradeStartTime[l] =
+        tower.officeUpgradeStartTime[l] =
             state.upgradeStartTime[l].empty() ? -1 : whole(state.upgradeStartTime[l]);
-        officeUpgradeComplete[l] = whole(state.upgradeComplete[l]);
+        tower.officeUpgradeComplete[l] = whole(state.upgradeComplete[l]);
     }
     collectBookArray1 = state.collectBook[0];
     collectBookArray2 = state.collectBook[1];
@@ -234,7 +224,7 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
         showBeginnersWings();
     } else {
         // Only a reload keeps a tutorial that runs; the reload has it go on where it was.
-        const bool tutorialRuns = isTutorialOn != 0;
+        const bool tutorialRuns = Session::isTutorialOn != 0;
         const int64_t wings = save.whole("endTimeBeginnersWings");
         if (wings == -2 && !tutorialRuns) {
             save.setWhole("endTimeBeginnersWings", 0);
@@ -253,7 +243,7 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     cancelRemindNotification();
     makeRemindNotification();
 
-    const int64_t clock = timeStampFromServer;
+    const int64_t clock = Session::timeStampFromServer;
     cubeSaleEvent = state.cubeSaleEvent;
     if (cubeSaleEvent == 1 && due(doNotShowToday, clock)) showEventPopup();
     if (clock < kSummerEventsUntil) {

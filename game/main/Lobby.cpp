@@ -9,8 +9,10 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/IXmlData.hpp"
+#include "game/app/tables/ProjectRules.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/state/StaffTableRow.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/lobby/ApplicantCard.hpp"
@@ -75,7 +77,7 @@ void saveSpecialApplicant(const std::string& id, int64_t drawnAt) {
 }  // namespace
 
 int32_t Main::lobbyLevel() const {
-    return officeUpgradeInfoArray.empty() ? 0 : textToInt(officeUpgradeInfoArray[0]);
+    return tower.officeUpgradeInfoArray.empty() ? 0 : textToInt(tower.officeUpgradeInfoArray[0]);
 }
 
 void Main::drawLobbyApplicantsList() {
@@ -111,7 +113,7 @@ void Main::drawLobbyApplicantsList() {
     double lastSeparator = -1;
     for (size_t i = 0; i < ids.size(); ++i) {
         const bool special = i == keepApplicantIdArray.size();
-        const StaffTableRow row = staffXMLTable(ids[i]);
+        const StaffTableRow row = StaffTableRow::of(ids[i]);
         ApplicantCard::Applicant applicant{ids[i],
                                            row.name.value_or(""),
                                            row.personality.value_or(""),
@@ -168,7 +170,8 @@ void Main::drawLobbyApplicantsList() {
             askOfficeUpgrade(0);
         } else if (target == upgradeCompleteBtn.get()) {
             buttonSoundPlay();
-            const int32_t cubes = timeToCube(static_cast<int32_t>(upgradeRemainingTime(0)));
+            const int32_t cubes =
+                ProjectRules::cubesForTime(static_cast<int32_t>(upgradeRemainingTime(0)));
             alertQuestion(Root::SYS_TXT["CUBE"] + " " + std::to_string(cubes) +
                               Root::SYS_TXT["ALERT_Q_IMM_UPGRADE"],
                           90, 0, "", cubes);
@@ -184,8 +187,10 @@ int64_t Main::lobbyUpgradeTime() const {
 
 void Main::drawLobbyUpgradeBlock(platform::display::Sprite& list, double top) {
     const int32_t level = lobbyLevel();
-    const int64_t started = officeUpgradeStartTime.empty() ? -1 : officeUpgradeStartTime[0];
-    const bool finished = !officeUpgradeComplete.empty() && officeUpgradeComplete[0] == 1;
+    const int64_t started =
+        tower.officeUpgradeStartTime.empty() ? -1 : tower.officeUpgradeStartTime[0];
+    const bool finished =
+        !tower.officeUpgradeComplete.empty() && tower.officeUpgradeComplete[0] == 1;
     const bool atTop = level >= kTopLobbyLevel;
     const bool running = !atTop && started != -1 && !finished;
 
@@ -254,7 +259,7 @@ void Main::dismissApplicant(int32_t applicantOrder) {
 }
 
 void Main::questionForHireApplicant(const std::string& staffId, int32_t applicantOrder) {
-    const int32_t price = StaffRules::hirePrice(staffXMLTable(staffId).rare);
+    const int32_t price = StaffRules::hirePrice(StaffTableRow::of(staffId).rare);
     alertQuestion(
         Root::SYS_TXT["MONEY"] + " " + numberFormat(price) + Root::SYS_TXT["ALERT_Q_CUBE_HIRE"], 40,
         price, staffId, applicantOrder);
@@ -269,13 +274,13 @@ void Main::hireApplicant(int32_t cost, const std::string& staffId, int32_t appli
             : inRange(keepApplicantIdArray, applicantOrder) &&
                   keepApplicantIdArray[static_cast<size_t>(applicantOrder)] == staffId;
     if (!stillWaits) return alertRefused();
-    if (currentNumOfStaff() >= maxStaffNum) {
+    if (currentNumOfStaff() >= roster.maxStaffNum) {
         alert(Root::SYS_TXT["ALERT_FULL_STAFF"]);
         return;
     }
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     platform::core::Weak<Main> self(this);
-    Root::netManager->hireApplicant(*userData, cost, staffId,
+    Root::netManager->hireApplicant(*Session::userData, cost, staffId,
                                     [self, applicantOrder](const ServerAnswer& answer) {
                                         Root::showBusyIndicator(false);
                                         if (Main* main = self.get())
@@ -290,11 +295,11 @@ void Main::onApplicantHired(const ServerAnswer& answer, int32_t applicantOrder) 
     const int32_t k = answer.toInt("hireApplicantOrder");
     // A slot outside the list would be a broken answer: nothing of it is taken.
     if (!answer.equals("success", HIRED) || !answer.has("hireApplicantOrder") || k < 0 ||
-        static_cast<size_t>(k) >= allStaffDataArray.size())
+        static_cast<size_t>(k) >= roster.slots.size())
         return;
 
     const std::string& money = answer.text("gamerMoney");
-    if (!gamerDataArray.empty()) gamerDataArray[0]->money = money;
+    if (player) player->money = money;
     if (moneyNumText) moneyNumText->setText(numberFormat(answer.number("gamerMoney").value_or(0)));
 
     const std::string& hired = answer.text("hireStaffId");
@@ -317,16 +322,14 @@ void Main::onApplicantHired(const ServerAnswer& answer, int32_t applicantOrder) 
 }
 
 void Main::takeHiredStaff(int32_t slot, const std::string& staffId) {
-    if (!inRange(allStaffDataArray, slot)) return;
+    if (!inRange(roster.slots, slot)) return;
     const auto at = static_cast<size_t>(slot);
-    const StaffTableRow row = staffXMLTable(staffId);
-    if (at < staffIdArray.size()) staffIdArray[at] = staffId;
-    if (at < staffClassArray.size()) staffClassArray[at] = row.job;
-    StaffData& record = allStaffDataArray[at];
+    const StaffTableRow row = StaffTableRow::of(staffId);
+    StaffData& record = roster.slots[at];
     record.staffId = staffId;
     record.staffClass = row.job;
     record.staffPersonal = row.personality;
-    if (at < newStaffArray.size()) newStaffArray[at] = 5;
+    if (at < roster.newMarks.size()) roster.newMarks[at] = 5;
 }
 
 void Main::takeStaffBook(const ServerAnswer& answer) {
@@ -339,18 +342,17 @@ void Main::takeStaffBook(const ServerAnswer& answer) {
 }
 
 void Main::usingCubeForSpecialApplicant(int32_t cubeNum) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     platform::core::Weak<Main> self(this);
     // The renewal runs without the busy sign, so its answer has none to take down.
     Root::netManager->useCubeForSpecialApplicant(
-        *userData, cubeNum, [self](const ServerAnswer& answer) {
+        *Session::userData, cubeNum, [self](const ServerAnswer& answer) {
             Main* main = self.get();
             if (!main) return;
             if (answer.equals("success", NOT_ENOUGH))
                 return main->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
             if (!answer.equals("success", HIRED)) return;
-            if (!main->gamerDataArray.empty())
-                main->gamerDataArray[0]->cube = answer.text("gamerCube");
+            if (main->player) main->player->cube = answer.text("gamerCube");
             if (main->cubeNumText)
                 main->cubeNumText->setText(numberFormat(answer.number("gamerCube").value_or(0)));
             main->keepSpecialApplicantId.clear();

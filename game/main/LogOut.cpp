@@ -88,7 +88,7 @@ void forgetScreen(Main& m) {
 
 void Main::logOut() {
     LocalSaveData::clear();
-    userData.reset();
+    Session::userData.reset();
     // Nothing that the session still waits for may reach the game any more.
     if (Root::netManager) Root::netManager->dropPendingAnswers();
     isReloadingGameState_ = false;
@@ -119,19 +119,19 @@ void Main::logOut() {
 }
 
 void Main::forgetDeviceState() {
-    brokenPCArray.clear();
+    tower.brokenPCArray.clear();
     keepApplicantIdArray.clear();
     keepSpecialApplicantId.clear();
     customerId.clear();
     kickApplicantId.clear();
-    isTutorialOn = 0;
+    Session::isTutorialOn = 0;
     isBlockAll = false;
     dialogStartOrder = 0;
     tutorialDialogId = 0;
 }
 
 void Main::endSession() {
-    sleepingStaffArray.clear();
+    tower.sleepingStaffArray.clear();
     takeOff(beginnersWings);
     takeOff(floorParking);
     CacheSaveData::init();
@@ -183,20 +183,20 @@ void Main::endSession() {
     removeEventListeners(platform::display::Event::TRIGGERED);
     onKeyListener_.cancel();
 
-    gamerDataArray.assign(1, platform::core::makeRef<GamerData>());
+    player = platform::core::makeRef<PlayerState>();
     bank.reset();
     for (auto* book : {&collectBookArray1, &collectBookArray2, &collectBookArray3,
                        &collectBookArray4, &collectBookArray5})
         book->clear();
     initArrays();
-    officeUpgradeInfoArray.clear();
+    tower.officeUpgradeInfoArray.clear();
     beforeStaffArtArray.clear();
     beforeStaffStateArray.clear();
     beforeStaffArtDirectionArray.clear();
     staffStateArray.clear();
-    allStaffDataArray.clear();
+    roster.slots.clear();
     maxKeepNum = 0;
-    currentMaxFloorNum = 0;
+    tower.currentMaxFloorNum = 0;
     savedLevel = -1;
     countBackBtnPressed = 1;
     floorNumForPlacement = -1;
@@ -206,7 +206,7 @@ void Main::endSession() {
     isCoffeeOn = false;
     addBonusCoinNum_repair = 0;
     addBonusCoinNum_coffee = 0;
-    maxStaffNum = 0;
+    roster.maxStaffNum = 0;
     // A video reward still on its way is not paid to the next account.
     placementAD.clear();
     afterVideoTimer.reset();

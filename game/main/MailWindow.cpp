@@ -20,30 +20,31 @@ namespace {
 // The mailbox's answer carries the server's clock; only a present, numeric time is taken.
 void takeServerTime(const ServerAnswer& answer) {
     if (answer.number("serverTimeStamp"))
-        Main::timeStampFromServer = answer.toInt64("serverTimeStamp");
+        Session::timeStampFromServer = answer.toInt64("serverTimeStamp");
 }
 
 int64_t deviceOffset() {
-    return platform::runtime::TimeZone::utcOffsetAt(Main::timeStampFromServer);
+    return platform::runtime::TimeZone::utcOffsetAt(Session::timeStampFromServer);
 }
 
 }  // namespace
 
 void Main::messageMaker() {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     Weak<Main> self(this);
-    Root::netManager->messageMaker(*userData, sumStaffSalary(), [self](const ServerAnswer& answer) {
-        Main* m = self.get();
-        if (!m || !answer.equals("success", 1)) return;
-        m->applyBalance(answer, "gamerMoney", m->moneyNumText, &GamerData::money);
-        m->checkBadgeMessage();
-    });
+    Root::netManager->messageMaker(
+        *Session::userData, sumStaffSalary(), [self](const ServerAnswer& answer) {
+            Main* m = self.get();
+            if (!m || !answer.equals("success", 1)) return;
+            m->applyBalance(answer, "gamerMoney", m->moneyNumText, &PlayerState::money);
+            m->checkBadgeMessage();
+        });
 }
 
 void Main::checkBadgeMessage() {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     Weak<Main> self(this);
-    Root::netManager->loadmessage(*userData, [self](const ServerAnswer& answer) {
+    Root::netManager->loadmessage(*Session::userData, [self](const ServerAnswer& answer) {
         Main* m = self.get();
         if (!m || !answer.equals("success", 1)) return;
         takeServerTime(answer);
@@ -72,10 +73,10 @@ void Main::showMailWindow() {
             showMailDetail(mail);
         });
     ModalStack::open(mailListPopup, stage(), ModalStack::Veil::Own);
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     Root::showBusyIndicator(true);
     Weak<MailListPopup> shown(mailListPopup.get());
-    Root::netManager->loadmessage(*userData, [shown](const ServerAnswer& answer) {
+    Root::netManager->loadmessage(*Session::userData, [shown](const ServerAnswer& answer) {
         Root::showBusyIndicator(false);
         if (!answer.equals("success", 1)) return;
         takeServerTime(answer);
@@ -111,23 +112,21 @@ void Main::closeMailDetail() {
 }
 
 void Main::takeMail(const Mail& mail) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     const double moneyBefore =
-        gamerDataArray.empty()
-            ? 0
-            : LooseNumber::parse(gamerDataArray[0]->money.value_or("")).value_or(0);
+        !player ? 0 : LooseNumber::parse(player->money.value_or("")).value_or(0);
     Weak<Main> self(this);
     Root::netManager->takeGiftFromMessage(
-        *userData, mail.index, [self, mail, moneyBefore](const ServerAnswer& answer) {
+        *Session::userData, mail.index, [self, mail, moneyBefore](const ServerAnswer& answer) {
             Main* m = self.get();
             if (!m || !answer.equals("success", 1)) return;
-            m->applyBalance(answer, "gamerMoney", m->moneyNumText, &GamerData::money);
+            m->applyBalance(answer, "gamerMoney", m->moneyNumText, &PlayerState::money);
             const double gained = answer.number("gamerMoney").value_or(moneyBefore) - moneyBefore;
             m->createBillArt(static_cast<int64_t>(gained));
-            m->applyBalance(answer, "gamerCube", m->cubeNumText, &GamerData::cube);
-            m->applyBalance(answer, "gamerFame", m->fameNumText, &GamerData::fame);
+            m->applyBalance(answer, "gamerCube", m->cubeNumText, &PlayerState::cube);
+            m->applyBalance(answer, "gamerFame", m->fameNumText, &PlayerState::fame);
             // Recruit tickets show only in the recruit window, which reads the record.
-            m->applyBalance(answer, "gamerTicket", nullptr, &GamerData::ticket);
+            m->applyBalance(answer, "gamerTicket", nullptr, &PlayerState::ticket);
             m->messageMaker();
             m->showMailWindow();
             if (!Mailbox::isGift(mail.type)) return;

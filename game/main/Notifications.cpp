@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 std::string ceoName(const Main& m) {
-    return m.gamerDataArray.empty() ? "" : m.gamerDataArray[0]->ceoName.value_or("");
+    return !m.player ? "" : m.player->ceoName.value_or("");
 }
 
 }  // namespace

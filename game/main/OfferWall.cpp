@@ -36,18 +36,17 @@ void Main::OnClientRewardEventCallback(const platform::ext::ExtensionStatus& eve
 
 void Main::checkRewardRtidOnServer(const std::string& _rtid, int32_t _cubeNum,
                                    const std::string& cv) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->checkRtidAndGiveCube(
-        *userData, _rtid, _cubeNum, [self, _rtid, cv](const ServerAnswer& answer) {
+        *Session::userData, _rtid, _cubeNum, [self, _rtid, cv](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             Main* m = self.get();
             if (!m) return;
             const bool paid = answer.equals("success", 1);
             if (paid) {
-                if (!m->gamerDataArray.empty())
-                    m->gamerDataArray[0]->cube = answer.text("gamerCube");
+                if (m->player) m->player->cube = answer.text("gamerCube");
                 if (m->cubeNumText) m->cubeNumText->setText(numberFormat(answer.text("gamerCube")));
                 if (!isWindowOpen()) m->alert(Root::SYS_TXT["ALERT_COMP_GET_CUBE"]);
             } else if (answer.equals("success", kPaidBefore)) {

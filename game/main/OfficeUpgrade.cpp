@@ -35,27 +35,31 @@ bool Main::isUpgradeViewCurrent(int32_t floor) const {
 }
 
 bool Main::isOfficeUpgradeRunning(int32_t floor) const {
-    const int32_t level =
-        inRange(officeUpgradeInfoArray, floor) ? textToInt(officeUpgradeInfoArray[floor]) : 0;
-    return level < kTopLevel && inRange(officeUpgradeStartTime, floor) &&
-           officeUpgradeStartTime[floor] != -1 &&
-           !(inRange(officeUpgradeComplete, floor) && officeUpgradeComplete[floor] == 1);
+    const int32_t level = inRange(tower.officeUpgradeInfoArray, floor)
+                              ? textToInt(tower.officeUpgradeInfoArray[floor])
+                              : 0;
+    return level < kTopLevel && inRange(tower.officeUpgradeStartTime, floor) &&
+           tower.officeUpgradeStartTime[floor] != -1 &&
+           !(inRange(tower.officeUpgradeComplete, floor) &&
+             tower.officeUpgradeComplete[floor] == 1);
 }
 
 int64_t Main::upgradeRemainingTime(int32_t floor) const {
-    const int32_t level =
-        inRange(officeUpgradeInfoArray, floor) ? textToInt(officeUpgradeInfoArray[floor]) : 0;
+    const int32_t level = inRange(tower.officeUpgradeInfoArray, floor)
+                              ? textToInt(tower.officeUpgradeInfoArray[floor])
+                              : 0;
     const int64_t start =
-        inRange(officeUpgradeStartTime, floor) ? officeUpgradeStartTime[floor] : -1;
+        inRange(tower.officeUpgradeStartTime, floor) ? tower.officeUpgradeStartTime[floor] : -1;
     return upgradeRow(xmlData, floor, level).int64Value("requireTime") -
-           (timeStampFromServer - start);
+           (Session::timeStampFromServer - start);
 }
 
 void Main::refreshOfficeUpgradeArea() {
     const int32_t f = currentFloorNumOnOfficeControl;
     if (!isUpgradeViewCurrent(f)) return;
-    const int32_t level =
-        inRange(officeUpgradeInfoArray, f) ? textToInt(officeUpgradeInfoArray[f]) : kTopLevel;
+    const int32_t level = inRange(tower.officeUpgradeInfoArray, f)
+                              ? textToInt(tower.officeUpgradeInfoArray[f])
+                              : kTopLevel;
     const bool upgrading = isOfficeUpgradeRunning(f);
     // The running upgrade's panel lies where the button is; the button is back when it ends.
     show(upgradeBtn, level < kTopLevel && !upgrading);
@@ -76,8 +80,8 @@ void Main::refreshOfficeUpgradeArea() {
 }
 
 void Main::askOfficeUpgrade(int32_t floor) {
-    if (!inRange(officeUpgradeInfoArray, floor)) return;
-    const int32_t level = textToInt(officeUpgradeInfoArray[floor]);
+    if (!inRange(tower.officeUpgradeInfoArray, floor)) return;
+    const int32_t level = textToInt(tower.officeUpgradeInfoArray[floor]);
     if (level < 0 || level >= kTopLevel || isOfficeUpgradeRunning(floor)) return;
     const int64_t price = upgradeRow(xmlData, floor, level).int64Value("requireMoney");
     alertQuestion(Root::SYS_TXT["MONEY"] + " " + numberFormat(price) +
@@ -86,36 +90,37 @@ void Main::askOfficeUpgrade(int32_t floor) {
 }
 
 void Main::startUpgradeOffice(int32_t floor) {
-    if (!Root::netManager || !userData || !inRange(officeUpgradeInfoArray, floor)) return;
+    if (!Root::netManager || !Session::userData || !inRange(tower.officeUpgradeInfoArray, floor))
+        return;
     if (isOfficeUpgradeRunning(floor)) return;
-    const int32_t level = textToInt(officeUpgradeInfoArray[floor]);
+    const int32_t level = textToInt(tower.officeUpgradeInfoArray[floor]);
     const int32_t price = upgradeRow(xmlData, floor, level).int32Value("requireMoney");
     Root::showBusyIndicator(true);
     Root::netManager->upgradeOfficeStart(
-        *userData, floor, price, [this, floor](const ServerAnswer& answer) {
+        *Session::userData, floor, price, [this, floor](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             if (!answer.equals("success", 1)) {
                 alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
                 return;
             }
-            timeStampFromServer = answer.toInt64("serverTimeStamp");
-            if (!gamerDataArray.empty()) gamerDataArray[0]->money = answer.text("gamerMoney");
+            Session::timeStampFromServer = answer.toInt64("serverTimeStamp");
+            if (player) player->money = answer.text("gamerMoney");
             if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
-            if (inRange(officeUpgradeStartTime, floor))
-                officeUpgradeStartTime[floor] = timeStampFromServer;
-            if (inRange(officeUpgradeComplete, floor)) officeUpgradeComplete[floor] = 0;
+            if (inRange(tower.officeUpgradeStartTime, floor))
+                tower.officeUpgradeStartTime[floor] = Session::timeStampFromServer;
+            if (inRange(tower.officeUpgradeComplete, floor)) tower.officeUpgradeComplete[floor] = 0;
             // Elsewhere only the state changes; the view shows it when it is next built.
             if (isUpgradeViewCurrent(floor)) refreshOfficeUpgradeArea();
         });
 }
 
 void Main::usingCubeForUpgrade(int32_t floor, int32_t cubeNum) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     // This request shows no busy sign, so it has none to hide.
     Root::netManager->useCubeForUpgrade(
-        *userData, cubeNum, [this, floor](const ServerAnswer& answer) {
+        *Session::userData, cubeNum, [this, floor](const ServerAnswer& answer) {
             if (answer.equals("success", 1)) {
-                if (!gamerDataArray.empty()) gamerDataArray[0]->cube = answer.text("gamerCube");
+                if (player) player->cube = answer.text("gamerCube");
                 if (cubeNumText) cubeNumText->setText(numberFormat(answer.text("gamerCube")));
                 upgradeOfficeFinish(floor);
             } else if (answer.equals("success", 2)) {
@@ -125,18 +130,19 @@ void Main::usingCubeForUpgrade(int32_t floor, int32_t cubeNum) {
 }
 
 void Main::upgradeOfficeFinish(int32_t floor) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     Root::showBusyIndicator(true);
     Root::netManager->upgradeOfficeComplete(
-        *userData, floor, [this, floor](const ServerAnswer& answer) {
+        *Session::userData, floor, [this, floor](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             if (!answer.equals("success", 1)) return;
             buildFinishSoundPlay();
-            if (inRange(officeUpgradeStartTime, floor)) officeUpgradeStartTime[floor] = -1;
-            if (inRange(officeUpgradeComplete, floor)) officeUpgradeComplete[floor] = 1;
+            if (inRange(tower.officeUpgradeStartTime, floor))
+                tower.officeUpgradeStartTime[floor] = -1;
+            if (inRange(tower.officeUpgradeComplete, floor)) tower.officeUpgradeComplete[floor] = 1;
             const std::vector<std::string> levels = answer.items("officeUpgradeInfo", '/');
-            for (size_t f = 0; f < levels.size() && f < officeUpgradeInfoArray.size(); ++f)
-                officeUpgradeInfoArray[f] = levels[f];
+            for (size_t f = 0; f < levels.size() && f < tower.officeUpgradeInfoArray.size(); ++f)
+                tower.officeUpgradeInfoArray[f] = levels[f];
             if (isUpgradeViewCurrent(floor)) refreshOfficeUpgradeArea();
         });
 }

@@ -17,7 +17,7 @@ void Main::createFloorParking(int32_t maxFloorNum) {
     // Left aboard at the last build; with no vehicle parked the flag is cleared.
     if (LocalSaveData::isVovorInVehicle())
         floorParking->toggleVovorInVehicle(
-            allStaffDataArray.empty() ? "" : allStaffDataArray[0].staffId.value_or(""));
+            roster.slots.empty() ? "" : roster.slots[0].staffId.value_or(""));
 
     floorParking->addEventListener(FloorParkingLot::SHOW_CONTROL,
                                    [this](platform::display::Event&) { drawVehicleControlView(); });

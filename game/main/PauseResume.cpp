@@ -62,7 +62,7 @@ void Main::activate() {
         if (!kit.inSession()) kit.startSession();
     });
     if (loaderMC) loaderMC->setVisible(false);
-    if (deviceHomeBtnIsClicked && userData) {
+    if (deviceHomeBtnIsClicked && Session::userData) {
         bgmSoundPlay();
         keyboardSoundPlay();
         loadByBackground();
@@ -74,10 +74,11 @@ void Main::activate() {
 }
 
 void Main::loadByBackground() {
-    if (!LocalSaveData::gamerId() || !userData || !Root::netManager) return;
+    if (!LocalSaveData::gamerId() || !Session::userData || !Root::netManager) return;
     if (loaderMC) loaderMC->setVisible(true);
-    Root::netManager->loadGamerInfo(
-        *userData, [this](const ServerAnswer& answer) { loadByBackgroundComplete(answer); });
+    Root::netManager->loadGamerInfo(*Session::userData, [this](const ServerAnswer& answer) {
+        loadByBackgroundComplete(answer);
+    });
 }
 
 void Main::loadByBackgroundComplete(const ServerAnswer& answer) {
@@ -86,9 +87,9 @@ void Main::loadByBackgroundComplete(const ServerAnswer& answer) {
         if (loaderMC) loaderMC->setVisible(false);
         return;
     }
-    if (answer.has("serverTimeStamp")) timeStampFromServer = answer.toInt64("serverTimeStamp");
-    if (!gamerDataArray.empty() && answer.has("stockPrice"))
-        gamerDataArray[0]->stockPrice = answer.text("stockPrice");
+    if (answer.has("serverTimeStamp"))
+        Session::timeStampFromServer = answer.toInt64("serverTimeStamp");
+    if (player && answer.has("stockPrice")) player->stockPrice = answer.text("stockPrice");
     if (loaderMC) loaderMC->setVisible(false);
 }
 

@@ -19,8 +19,8 @@ int64_t Main::levelToSumExpForUser(int32_t level) {
 }
 
 void Main::refreshGamerLevel() {
-    if (gamerDataArray.empty()) return;
-    GamerData& gamer = *gamerDataArray[0];
+    if (!player) return;
+    PlayerState& gamer = *player;
     const int32_t exp = textToInt(gamer.gamerExp);
     const int32_t level = expToLevelForUser(exp);
     if (levelNumText) levelNumText->setText(std::to_string(level));
@@ -52,9 +52,9 @@ void Main::showLevelUpWindow(int32_t level) {
                                  logOut();
                                  return;
                              }
-                             if (!answer.equals("success", 1) || gamerDataArray.empty()) return;
+                             if (!answer.equals("success", 1) || !player) return;
                              coinSoundPlay();
-                             GamerData& gamer = *gamerDataArray[0];
+                             PlayerState& gamer = *player;
                              gamer.money = answer.text("gamerMoney");
                              gamer.cube = answer.text("gamerCube");
                              if (moneyNumText)

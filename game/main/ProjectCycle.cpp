@@ -18,8 +18,10 @@
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/app/tables/ProjectRules.hpp"
+#include "game/app/tables/StaffRules.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/state/StaffTableRow.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/utils/SoundManager.hpp"
@@ -47,21 +49,22 @@ void setText(const Main::TextRef& field, const std::string& text) {
 // The slots of the floor's staff, in slot order.
 std::vector<size_t> staffOnFloor(const Main& m, int32_t floor) {
     std::vector<size_t> slots;
-    for (size_t i = 0; i < m.allStaffDataArray.size(); ++i)
-        if (textToInt(m.allStaffDataArray[i].staffFloor) == floor) slots.push_back(i);
+    for (size_t i = 0; i < m.roster.slots.size(); ++i)
+        if (textToInt(m.roster.slots[i].staffFloor) == floor) slots.push_back(i);
     return slots;
 }
 
 bool anyWornOut(const Main& m, int32_t floor) {
     for (const size_t slot : staffOnFloor(m, floor))
-        if (textToInt(m.allStaffDataArray[slot].staffStress) > kWorkableStress) return true;
+        if (textToInt(m.roster.slots[slot].staffStress) > kWorkableStress) return true;
     return false;
 }
 
 bool isFloorIdle(const Main& m, int32_t floor) {
     for (int32_t s = 0; s < kSlots; ++s) {
         const int32_t k = (floor - 1) * kSlots + s;
-        if (inRange(m.projectStartTimeArray, k) && m.projectStartTimeArray[k] != -1) return false;
+        if (inRange(m.tower.projectStartTimeArray, k) && m.tower.projectStartTimeArray[k] != -1)
+            return false;
     }
     return true;
 }
@@ -77,12 +80,12 @@ void announceStart(Main& m, int32_t floor, int32_t projectIndex) {
     const auto staff = static_cast<int32_t>(staffOnFloor(m, floor).size());
     m.makeNotification(floor,
                        m.getProjectTimes(row.requireTime, staff, projectIndex).projectRemainTime);
-    setFigureStates(m, floor, Main::STAFF_RUN, m.staffStateArray);
+    setFigureStates(m, floor, FigureState::RUN, m.staffStateArray);
 }
 
 void takeMoney(Main& m, const ServerAnswer& answer) {
-    if (m.gamerDataArray.empty()) return;
-    m.gamerDataArray[0]->money = answer.text("gamerMoney");
+    if (!m.player) return;
+    m.player->money = answer.text("gamerMoney");
     setText(m.moneyNumText, Main::numberFormat(answer.text("gamerMoney")));
 }
 
@@ -104,17 +107,17 @@ void wakeFloor(Main& m, int32_t floor) {
     bool changed = false;
     const bool onHome = m.windowRouter.current() == Main::HOME_WINDOW;
     for (int32_t d = (floor - 1) * kDesks; d < floor * kDesks; ++d) {
-        if (!inRange(m.sleepingStaffArray, d) || m.sleepingStaffArray[d] != 1) continue;
-        m.sleepingStaffArray[d] = 0;
+        if (!inRange(m.tower.sleepingStaffArray, d) || m.tower.sleepingStaffArray[d] != 1) continue;
+        m.tower.sleepingStaffArray[d] = 0;
         changed = true;
         if (!onHome) continue;
         if (inRange(m.sleepingBubbleArray, d)) setShown(m.sleepingBubbleArray[d], false);
-        const bool broken = inRange(m.brokenPCArray, d) && m.brokenPCArray[d] == 1;
+        const bool broken = inRange(m.tower.brokenPCArray, d) && m.tower.brokenPCArray[d] == 1;
         if (!broken && inRange(m.smokeBtnArray, d)) setShown(m.smokeBtnArray[d], false);
     }
     if (!changed) return;
     auto& save = LocalSaveData::getData();
-    save.setList("sleepingStaffArray", nlohmann::json(m.sleepingStaffArray));
+    save.setList("sleepingStaffArray", nlohmann::json(m.tower.sleepingStaffArray));
     save.flush();
 }
 
@@ -124,8 +127,8 @@ void restoreCollectAll(Main& m) {
 
 // The server alone decides what the beginner's hour gave a start; the project keeps it.
 void keepTimeBonusRatio(Main& m, int32_t projectIndex, const ServerAnswer& answer) {
-    if (inRange(m.projectTimeBonusRatioArray, projectIndex))
-        m.projectTimeBonusRatioArray[projectIndex] =
+    if (inRange(m.tower.projectTimeBonusRatioArray, projectIndex))
+        m.tower.projectTimeBonusRatioArray[projectIndex] =
             BeginnersWingsRules::knownRatio(answer.toInt64("projectTimeBonusRatio"));
 }
 
@@ -154,19 +157,19 @@ Main::ProjectRow Main::getProjectRequiredMoneyAndTime(int32_t _floorNum,
 
 Main::FloorWork Main::floorWorkOf(int32_t floorNum) const {
     const FloorTeam team =
-        FloorTeam::of(allStaffDataArray, LIMIT_STAFF_NUM, floorNum, FloorTeam::gameLookups());
+        FloorTeam::of(roster.slots, roster.slotLimit, floorNum, FloorTeam::gameLookups());
     return {team.workSum, team.synergy};
 }
 
 void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
                         int32_t sumOfSynergy) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     const int32_t order = (floorNum - 1) * kSlots + roomNum;
     const ProjectRow row = getProjectRequiredMoneyAndTime(floorNum, roomNum);
     Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->projectStarTtime(
-        *userData, order, sumOfWork, sumOfSynergy, row.requireMoney,
+        *Session::userData, order, sumOfWork, sumOfSynergy, row.requireMoney,
         roomNum == kSlots ? timeStampForCustomer : 0,
         [self, floorNum, roomNum](const ServerAnswer& answer) {
             Main* m = self.get();
@@ -176,17 +179,17 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
                 return Root::showBusyIndicator(false);
             }
             const int32_t p = answer.toInt("projectOrder");
-            if (!answer.equals("success", 1) || !inRange(m->projectStartTimeArray, p - 1)) {
+            if (!answer.equals("success", 1) || !inRange(m->tower.projectStartTimeArray, p - 1)) {
                 m->alertRefused();
                 return Root::showBusyIndicator(false);
             }
-            timeStampFromServer = answer.toInt64("serverTimeStamp");
+            Session::timeStampFromServer = answer.toInt64("serverTimeStamp");
             takeMoney(*m, answer);
             m->checkProjectQuest(p - 1);
             m->checkAllQuestForBadge();
-            if (inRange(m->sumOfWorkArray, p - 1))
-                m->sumOfWorkArray[p - 1] = answer.toInt("sumOfWork");
-            m->projectStartTimeArray[p - 1] = timeStampFromServer;
+            if (inRange(m->tower.sumOfWorkArray, p - 1))
+                m->tower.sumOfWorkArray[p - 1] = answer.toInt("sumOfWork");
+            m->tower.projectStartTimeArray[p - 1] = Session::timeStampFromServer;
             keepTimeBonusRatio(*m, p - 1, answer);
 
             m->removeOfficeControlWindow();
@@ -209,12 +212,13 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
 }
 
 void Main::projectStartAll(int32_t, int32_t roomNum) {
-    if (!Root::netManager || !userData || gamerDataArray.empty()) return;
-    const double money = LooseNumber::parse(gamerDataArray[0]->money.value_or("")).value_or(0);
+    if (!Root::netManager || !Session::userData || !player) return;
+    const double money = LooseNumber::parse(player->money.value_or("")).value_or(0);
     std::vector<int32_t> floors, works, synergies;
     double total = 0;
-    for (int32_t f = 1; f <= currentMaxFloorNum; ++f) {
-        if (!inRange(isStaffExistOnFloorArray, f) || isStaffExistOnFloorArray[f] != 1) continue;
+    for (int32_t f = 1; f <= tower.currentMaxFloorNum; ++f) {
+        if (!inRange(tower.isStaffExistOnFloorArray, f) || tower.isStaffExistOnFloorArray[f] != 1)
+            continue;
         if (anyWornOut(*this, f)) continue;
         const FloorWork work = floorWorkOf(f);
         if (!isFloorIdle(*this, f) || work.sumOfWork == 0) continue;
@@ -236,7 +240,7 @@ void Main::projectStartAll(int32_t, int32_t roomNum) {
     Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->workTogether(
-        *userData, roomNum, joined(floors), joined(works), joined(synergies), total,
+        *Session::userData, roomNum, joined(floors), joined(works), joined(synergies), total,
         [self, roomNum, floors, works](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             Main* m = self.get();
@@ -247,15 +251,16 @@ void Main::projectStartAll(int32_t, int32_t roomNum) {
                 return;
             }
             takeMoney(*m, answer);
-            timeStampFromServer = answer.toInt64("serverTimeStamp");
+            Session::timeStampFromServer = answer.toInt64("serverTimeStamp");
             for (size_t i = 0; i < floors.size(); ++i) {
                 const int32_t k = (floors[i] - 1) * kSlots + (roomNum - 1);
-                if (!inRange(m->projectStartTimeArray, k) || !inRange(m->sumOfWorkArray, k))
+                if (!inRange(m->tower.projectStartTimeArray, k) ||
+                    !inRange(m->tower.sumOfWorkArray, k))
                     continue;
                 m->checkProjectQuest(k);
                 // The answer carries no sums: each floor keeps the one it was started with.
-                m->sumOfWorkArray[k] = works[i];
-                m->projectStartTimeArray[k] = timeStampFromServer;
+                m->tower.sumOfWorkArray[k] = works[i];
+                m->tower.projectStartTimeArray[k] = Session::timeStampFromServer;
                 keepTimeBonusRatio(*m, k, answer);
                 announceStart(*m, floors[i], k);
             }
@@ -268,20 +273,21 @@ void Main::projectStartAll(int32_t, int32_t roomNum) {
 }
 
 void Main::projectFinish(int32_t _projectNum) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->projectImmediateComplete(
-        *userData, _projectNum, [self](const ServerAnswer& answer) {
+        *Session::userData, _projectNum, [self](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             Main* m = self.get();
             if (!m) return;
-            if (answer.number("currentTime")) timeStampFromServer = answer.toInt64("currentTime");
+            if (answer.number("currentTime"))
+                Session::timeStampFromServer = answer.toInt64("currentTime");
             const int32_t p = answer.toInt("projectOrder");
-            if (!answer.equals("success", 1) || !inRange(m->projectCompleteArray, p)) return;
-            m->projectCompleteArray[p] = 1;
+            if (!answer.equals("success", 1) || !inRange(m->tower.projectCompleteArray, p)) return;
+            m->tower.projectCompleteArray[p] = 1;
             const int32_t floor = p / kSlots + 1;
-            setFigureStates(*m, floor, STAFF_STOP,
+            setFigureStates(*m, floor, FigureState::STOP,
                             m->windowRouter.current() == HOME_WINDOW ? m->staffStateArray
                                                                      : m->beforeStaffStateArray);
             m->cancelNotification(floor);
@@ -297,22 +303,21 @@ void Main::projectFinish(int32_t _projectNum) {
 }
 
 void Main::usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
     Root::netManager->usingCubeForProject(
-        *userData, _projectOrder, _cubeNum, [self](const ServerAnswer& answer) {
+        *Session::userData, _projectOrder, _cubeNum, [self](const ServerAnswer& answer) {
             Main* m = self.get();
             if (m && answer.equals("success", 1)) {
-                if (!m->gamerDataArray.empty())
-                    m->gamerDataArray[0]->cube = answer.text("gamerCube");
+                if (m->player) m->player->cube = answer.text("gamerCube");
                 setText(m->cubeNumText, numberFormat(answer.text("gamerCube")));
                 // The finish report's own wait keeps the busy sign up until it is answered.
                 m->projectFinish(answer.toInt("projectOrder"));
             } else if (m) {
                 // A price refused as too low was worked out on a clock ahead of the server's.
                 if (answer.has("serverTimeStamp"))
-                    timeStampFromServer = answer.toInt64("serverTimeStamp");
+                    Session::timeStampFromServer = answer.toInt64("serverTimeStamp");
                 // The alert lies over the secretary's box, so the player can close it.
                 m->tutorialFinishRefused(TutorialSite::PROJECT_FINISH_YES);
                 if (answer.equals("success", 2))
@@ -326,12 +331,13 @@ void Main::usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum) {
 
 void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
                             std::function<void()> onFail) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     Root::showBusyIndicator(true);
     int32_t slot = 0;
     for (int32_t j = 0; j < kSlots; ++j) {
         const int32_t k = (floorNum - 1) * kSlots + j;
-        if (inRange(projectCompleteArray, k) && projectCompleteArray[k] == 1) slot = j + 1;
+        if (inRange(tower.projectCompleteArray, k) && tower.projectCompleteArray[k] == 1)
+            slot = j + 1;
     }
     if (slot == 0) {
         // Nothing of the floor's waits to be collected.
@@ -339,7 +345,7 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
         return Root::showBusyIndicator(false);
     }
     const ProjectRow row = getProjectRequiredMoneyAndTime(floorNum, slot);
-    RequestForm form = NetManager::credentialForm(*userData);
+    RequestForm form = NetManager::credentialForm(*Session::userData);
     form.setInt("floor_num", floorNum)
         .setInt("project_num", (floorNum - 1) * kSlots + slot - 1)
         .setInt("reward_money", row.rewardMoney)
@@ -354,7 +360,7 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
         const size_t s = staff[n - 1];
         form.setInt("selected_staff_order" + std::to_string(n), static_cast<int32_t>(s))
             .setInt("selected_staff_star" + std::to_string(n),
-                    staffXMLTable(allStaffDataArray[s].staffId).rare);
+                    StaffTableRow::of(roster.slots[s].staffId).rare);
     }
 
     NetManager::OnFail failure;
@@ -372,8 +378,8 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
             }
             takeMoney(*m, answer);
             m->createBillArt(rewardMoney);
-            if (!m->gamerDataArray.empty()) {
-                GamerData& gamer = *m->gamerDataArray[0];
+            if (m->player) {
+                PlayerState& gamer = *m->player;
                 gamer.fame = answer.text("gamerFame");
                 setText(m->fameNumText, numberFormat(answer.text("gamerFame")));
                 gamer.gamerExp = answer.text("gamerExp");
@@ -384,23 +390,23 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
                 const std::string order =
                     answer.text(ServerAnswer::numbered("selectedStaffOrder", n));
                 const int32_t s = answer.toInt(ServerAnswer::numbered("selectedStaffOrder", n));
-                if (order.empty() || !inRange(m->allStaffDataArray, s)) continue;
-                StaffData& member = m->allStaffDataArray[static_cast<size_t>(s)];
+                if (order.empty() || !inRange(m->roster.slots, s)) continue;
+                StaffData& member = m->roster.slots[static_cast<size_t>(s)];
                 member.staffExp = answer.text(ServerAnswer::numbered("selectedStaffExp", n));
                 member.staffStress = answer.text(ServerAnswer::numbered("selectedStaffStress", n));
                 if (textToInt(member.staffRank) != kCeoRank) continue;
                 const int32_t grade =
-                    CeoForm::gradeOfLevel(expToLevelForStaff(textToInt(member.staffExp)));
+                    CeoForm::gradeOfLevel(StaffRules::levelOf(textToInt(member.staffExp)));
                 if (grade > 1 && member.staffId != CeoForm::idOfGrade(grade)) m->changeVovor(grade);
             }
             const int32_t p = answer.toInt("projectOrder");
-            if (inRange(m->projectStartTimeArray, p) && inRange(m->projectCompleteArray, p) &&
-                inRange(m->sumOfWorkArray, p)) {
-                m->sumOfWorkArray[p] = 0;
-                m->projectStartTimeArray[p] = -1;
-                if (inRange(m->projectTimeBonusRatioArray, p))
-                    m->projectTimeBonusRatioArray[p] = BeginnersWingsRules::NO_BONUS;
-                m->projectCompleteArray[p] = 0;
+            if (inRange(m->tower.projectStartTimeArray, p) &&
+                inRange(m->tower.projectCompleteArray, p) && inRange(m->tower.sumOfWorkArray, p)) {
+                m->tower.sumOfWorkArray[p] = 0;
+                m->tower.projectStartTimeArray[p] = -1;
+                if (inRange(m->tower.projectTimeBonusRatioArray, p))
+                    m->tower.projectTimeBonusRatioArray[p] = BeginnersWingsRules::NO_BONUS;
+                m->tower.projectCompleteArray[p] = 0;
                 const int32_t floor = p / kSlots + 1;
                 const int32_t at = floor - 1;
                 if (m->windowRouter.current() == HOME_WINDOW && inRange(m->getRewardBtnArray, at)) {
@@ -438,8 +444,8 @@ void Main::getAllProjectReward() {
         std::function<void()> next;
     };
     auto chain = std::make_shared<Chain>();
-    for (size_t k = 0; k < projectCompleteArray.size(); ++k)
-        if (projectCompleteArray[k] == 1)
+    for (size_t k = 0; k < tower.projectCompleteArray.size(); ++k)
+        if (tower.projectCompleteArray[k] == 1)
             chain->floors.push_back(static_cast<int32_t>(k) / kSlots + 1);
     if (chain->floors.empty()) return restoreCollectAll(*this);
 

@@ -29,24 +29,25 @@ void Main::showQuestWindow() {
             showQuestDetail(kind);
         });
     ModalStack::open(questListPopup, stage(), ModalStack::Veil::Own);
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     Root::showBusyIndicator(true);
     Weak<Main> self(this);
     Weak<QuestListPopup> shown(questListPopup.get());
-    Root::netManager->loadQuestProcess(*userData, [self, shown](const ServerAnswer& answer) {
-        Root::showBusyIndicator(false);
-        Main* m = self.get();
-        if (!m || !m->questBook.takeProgress(answer)) return;
-        m->checkFloorQuest();
-        m->checkOtherQuest("gamerMoney");
-        if (QuestListPopup* list = shown.get(); list && ModalStack::isOpen(list)) {
-            std::vector<QuestDetailInfo> chains;
-            for (int32_t kind = 0; kind < QuestBook::KINDS; ++kind)
-                chains.push_back(m->getQuestDetailInfoArray(kind));
-            list->fill(chains);
-        }
-        m->checkAllQuestForBadge();
-    });
+    Root::netManager->loadQuestProcess(
+        *Session::userData, [self, shown](const ServerAnswer& answer) {
+            Root::showBusyIndicator(false);
+            Main* m = self.get();
+            if (!m || !m->questBook.takeProgress(answer)) return;
+            m->checkFloorQuest();
+            m->checkOtherQuest("gamerMoney");
+            if (QuestListPopup* list = shown.get(); list && ModalStack::isOpen(list)) {
+                std::vector<QuestDetailInfo> chains;
+                for (int32_t kind = 0; kind < QuestBook::KINDS; ++kind)
+                    chains.push_back(m->getQuestDetailInfoArray(kind));
+                list->fill(chains);
+            }
+            m->checkAllQuestForBadge();
+        });
 }
 
 void Main::closeQuestWindow() {
@@ -91,13 +92,13 @@ void Main::closeQuestDetail() {
 }
 
 void Main::takeQuestReward(int32_t kind, int32_t questOrder) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     const QuestDetailInfo claimed = getQuestDetailInfoArray(kind);
     Root::showBusyIndicator(true);
     Weak<Main> self(this);
     Root::netManager->takeRewardFromQuest(
-        *userData, kind, questOrder, claimed.rewardExp, claimed.rewardMoney, claimed.rewardFame,
-        claimed.rewardCube,
+        *Session::userData, kind, questOrder, claimed.rewardExp, claimed.rewardMoney,
+        claimed.rewardFame, claimed.rewardCube,
         [self, claimed](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             Main* m = self.get();
@@ -106,11 +107,10 @@ void Main::takeQuestReward(int32_t kind, int32_t questOrder) {
                 m->showQuestWindow();
                 return m->alertRefused();
             }
-            if (!m->gamerDataArray.empty() && answer.has("gamerExp"))
-                m->gamerDataArray[0]->gamerExp = answer.text("gamerExp");
-            m->applyBalance(answer, "gamerMoney", m->moneyNumText, &GamerData::money);
-            m->applyBalance(answer, "gamerFame", m->fameNumText, &GamerData::fame);
-            m->applyBalance(answer, "gamerCube", m->cubeNumText, &GamerData::cube);
+            if (m->player && answer.has("gamerExp")) m->player->gamerExp = answer.text("gamerExp");
+            m->applyBalance(answer, "gamerMoney", m->moneyNumText, &PlayerState::money);
+            m->applyBalance(answer, "gamerFame", m->fameNumText, &PlayerState::fame);
+            m->applyBalance(answer, "gamerCube", m->cubeNumText, &PlayerState::cube);
             if (claimed.rewardExp > 0) m->coinSoundPlay();
             m->showQuestWindow();
             m->refreshGamerLevel();

@@ -4,6 +4,7 @@
 #include "game/Root.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/quest/CheckQuestManager.hpp"
+#include "game/state/StaffTableRow.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "platform/display/Image.hpp"
 
@@ -27,9 +28,9 @@ QuestDetailInfo Main::getQuestDetailInfoArray(int32_t kind) const {
 }
 
 void Main::loadQuestInfo() {
-    if (!userData || !Root::netManager) return;
+    if (!Session::userData || !Root::netManager) return;
     Weak<Main> self(this);
-    Root::netManager->loadQuestProcess(*userData, [self](const ServerAnswer& answer) {
+    Root::netManager->loadQuestProcess(*Session::userData, [self](const ServerAnswer& answer) {
         Main* m = self.get();
         if (m && m->questBook.takeProgress(answer)) m->checkAllQuestForBadge();
     });
@@ -37,13 +38,14 @@ void Main::loadQuestInfo() {
 
 void Main::saveQuestCountOnServer(int32_t _questType, int32_t _questOrder,
                                   int32_t _questCurrentCount) {
-    if (!userData || !Root::netManager) return;
-    Root::netManager->saveQuestCount(*userData, _questType, _questOrder, _questCurrentCount,
-                                     [](const ServerAnswer&) {});
+    if (!Session::userData || !Root::netManager) return;
+    Root::netManager->saveQuestCount(*Session::userData, _questType, _questOrder,
+                                     _questCurrentCount, [](const ServerAnswer&) {});
 }
 
 void Main::checkFloorQuest() {
-    CheckQuestManager::floorQuest(currentMaxFloorNum, floorQuestArray, officeUpgradeInfoArray);
+    CheckQuestManager::floorQuest(tower.currentMaxFloorNum, floorQuestArray,
+                                  tower.officeUpgradeInfoArray);
 }
 
 void Main::checkProjectQuest(int32_t _projectNum) {
@@ -59,7 +61,7 @@ void Main::checkStaffQuest(int32_t _type, int32_t _staffOrder, const std::string
                            const std::string& _param) {
     const QuestDetailInfo current = getQuestDetailInfoArray(QuestRules::STAFF);
     std::optional<StaffTableRow> hired;
-    if (_staffId != "0000") hired = staffXMLTable(_staffId);
+    if (_staffId != "0000") hired = StaffTableRow::of(_staffId);
     CheckQuestManager::staffQuest(
         _type, hired, staffQuestArray, current.questOrder, current.count,
         [this](int32_t kind, int32_t order, int32_t count) {
@@ -80,8 +82,7 @@ void Main::checkStockQuest(int32_t _type, int32_t _price, int32_t _amount) {
 
 void Main::checkOtherQuest(const std::string& _type) {
     const QuestDetailInfo current = getQuestDetailInfoArray(QuestRules::OTHER);
-    const int64_t money =
-        gamerDataArray.empty() ? 0 : LooseNumber::toInt64(gamerDataArray[0]->money.value_or(""));
+    const int64_t money = !player ? 0 : LooseNumber::toInt64(player->money.value_or(""));
     CheckQuestManager::otherQuest(_type, otherQuestArray, current.questOrder, current.count, money,
                                   [this](int32_t kind, int32_t order, int32_t count) {
                                       saveQuestCountOnServer(kind, order, count);
@@ -91,7 +92,7 @@ void Main::checkOtherQuest(const std::string& _type) {
 void Main::drawQuestBadge() {
     newBadge = completeBadge = nullptr;
     if (!mainContainer) return;
-    const double y = TowerGeometry::lobbyTop(currentMaxFloorNum) + kMarkBelowLobbyTop;
+    const double y = TowerGeometry::lobbyTop(tower.currentMaxFloorNum) + kMarkBelowLobbyTop;
     auto mark = [&](const char* texture, const char* name) -> ObjectRef {
         auto picture = Root::texture(texture);
         if (!picture) return nullptr;

@@ -9,8 +9,8 @@
 namespace game {
 
 void Main::checkShowRatingBox() {
-    if (isWindowOpen() || gamerDataArray.empty()) return;
-    const double money = LooseNumber::parse(gamerDataArray[0]->money.value_or("")).value_or(0);
+    if (isWindowOpen() || !player) return;
+    const double money = LooseNumber::parse(player->money.value_or("")).value_or(0);
     if (RatingLadder::isDue(LocalSaveData::requestRatingLimit(), money)) showRateBoxDialog(money);
 }
 

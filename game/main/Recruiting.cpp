@@ -55,8 +55,7 @@ void Main::showRecruitWindow() {
         stageHeight, static_cast<double>(topbarHeight), gamerScreenHeight.value_or(stageHeight),
         static_cast<double>(
             getPosYtoCenterBelowTopBar(static_cast<int32_t>(RecruitPopup::PANEL_HEIGHT)))};
-    const std::string tickets =
-        gamerDataArray.empty() ? "0" : gamerDataArray[0]->ticket.value_or("0");
+    const std::string tickets = !player ? "0" : player->ticket.value_or("0");
     auto popup = makeRef<RecruitPopup>(
         layout, RecruitPopup::Offer{AppSettings::sysLanguage == "ko", cubeSaleEvent == 1, tickets});
     recruitPopup = popup;
@@ -78,7 +77,7 @@ void Main::onRecruitWindowTap(const std::string& pressed) {
     }
     const int32_t row = RecruitPopup::rowOf(pressed);
     if (row < 0 || recruitPopup->isScrolling()) return;
-    if (currentNumOfStaff() >= maxStaffNum) {
+    if (currentNumOfStaff() >= roster.maxStaffNum) {
         alert(Root::SYS_TXT["ALERT_FULL_STAFF"]);
         return;
     }
@@ -102,13 +101,13 @@ void Main::closeRecruitWindow() {
 
 void Main::recruitStaff(int32_t listOrder) {
     const auto channel = RecruitChannels::of(listOrder, AppSettings::sysLanguage == "ko");
-    if (!channel || !Root::netManager || !userData) return;
+    if (!channel || !Root::netManager || !Session::userData) return;
     if (Root::app)
         recruitShowTimer =
             std::make_unique<platform::runtime::Timer>(Root::app->timers(), kHireShowSeconds, 1);
     platform::core::Weak<Main> self(this);
     Root::netManager->recruitStaff(
-        *userData, listOrder, channel->requiredType, channel->requiredNum,
+        *Session::userData, listOrder, channel->requiredType, channel->requiredNum,
         [self](const ServerAnswer& answer) {
             if (Main* main = self.get()) main->onStaffRecruited(answer);
         },
@@ -120,15 +119,15 @@ void Main::recruitStaff(int32_t listOrder) {
 void Main::onStaffRecruited(const ServerAnswer& answer) {
     const int32_t slot = answer.toInt("hireStaffOrder");
     if (!answer.equals("success", RECRUITED) || !answer.has("hireStaffOrder") ||
-        !inRange(allStaffDataArray, slot)) {
+        !inRange(roster.slots, slot)) {
         const char* refusal =
             answer.has("success") ? refusalText(answer.toInt("success")) : nullptr;
         backToRecruiting(refusal);
         return;
     }
-    applyBalance(answer, "gamerCube", cubeNumText, &GamerData::cube);
-    applyBalance(answer, "gamerFame", fameNumText, &GamerData::fame);
-    applyBalance(answer, "gamerTicket", nullptr, &GamerData::ticket);
+    applyBalance(answer, "gamerCube", cubeNumText, &PlayerState::cube);
+    applyBalance(answer, "gamerFame", fameNumText, &PlayerState::fame);
+    applyBalance(answer, "gamerTicket", nullptr, &PlayerState::ticket);
     const std::string& hired = answer.text("hireStaffId");
     takeHiredStaff(slot, hired);
     takeStaffBook(answer);

@@ -27,14 +27,15 @@ struct Kind {
     const char* type;
     const char* label;
     const char* field;
-    ServerText GamerData::*balance;
+    ServerText PlayerState::*balance;
     // The top-bar figure; tickets have none.
     Main::TextRef Main::*shown;
 };
-constexpr Kind kKinds[] = {{"money", "MONEY", "gamerMoney", &GamerData::money, &Main::moneyNumText},
-                           {"fame", "FAME", "gamerFame", &GamerData::fame, &Main::fameNumText},
-                           {"ticket", "TICKET", "gamerTicket", &GamerData::ticket, nullptr},
-                           {"cube", "CUBE", "gamerCube", &GamerData::cube, &Main::cubeNumText}};
+constexpr Kind kKinds[] = {
+    {"money", "MONEY", "gamerMoney", &PlayerState::money, &Main::moneyNumText},
+    {"fame", "FAME", "gamerFame", &PlayerState::fame, &Main::fameNumText},
+    {"ticket", "TICKET", "gamerTicket", &PlayerState::ticket, nullptr},
+    {"cube", "CUBE", "gamerCube", &PlayerState::cube, &Main::cubeNumText}};
 
 }  // namespace
 
@@ -120,8 +121,8 @@ void Main::rewardAfterVideo() {
     if (placement.empty()) return;
 
     // The third video of the free row's cycle starts its rest.
-    if (placement == kShop) FreeVideoCycle::videoEnded(timeStampFromServer);
-    if (Root::netManager && userData) {
+    if (placement == kShop) FreeVideoCycle::videoEnded(Session::timeStampFromServer);
+    if (Root::netManager && Session::userData) {
         // The free row's wait has been up since its tap; the gift box opens its own.
         if (placement != kShop) Root::showBusyIndicator(true);
         auto done = [this] {
@@ -130,7 +131,7 @@ void Main::rewardAfterVideo() {
             listenForGiftBox();
         };
         Root::netManager->getRewardByGiftBox(
-            *userData, placement,
+            *Session::userData, placement,
             [this, done](const ServerAnswer& answer) {
                 done();
                 if (answer.isSignedInElsewhere()) {
@@ -138,8 +139,8 @@ void Main::rewardAfterVideo() {
                     return;
                 }
                 FreeVideoCycle::take(answer);
-                if (!answer.equals("success", 1) || gamerDataArray.empty()) return;
-                GamerData& gamer = *gamerDataArray[0];
+                if (!answer.equals("success", 1) || !player) return;
+                PlayerState& gamer = *player;
                 const std::string& type = answer.text("rewardType");
                 for (const Kind& kind : kKinds) {
                     if (type != kind.type) continue;

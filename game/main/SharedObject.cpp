@@ -109,19 +109,19 @@ void Main::initSharedObject() {
     // starts repaired once, and the new form is saved with its marker.
     const size_t desks = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0)) * 4;
     if (save.has("brokenPCArray") && save.flag("clearBrokenPCArray1")) {
-        brokenPCArray = savedInts(save, "brokenPCArray", desks);
+        tower.brokenPCArray = savedInts(save, "brokenPCArray", desks);
     } else if (save.has("brokenPCArray")) {
-        brokenPCArray.assign(desks, 0);
-        save.setList("brokenPCArray", json(brokenPCArray));
+        tower.brokenPCArray.assign(desks, 0);
+        save.setList("brokenPCArray", json(tower.brokenPCArray));
         save.setFlag("clearBrokenPCArray1", true);
         save.flush();
     } else {
-        brokenPCArray.assign(desks, 0);
+        tower.brokenPCArray.assign(desks, 0);
     }
 }
 
 void Main::initArrays() {
-    const size_t slots = static_cast<size_t>(std::max(LIMIT_STAFF_NUM, 0));
+    const size_t slots = static_cast<size_t>(std::max(roster.slotLimit, 0));
     const size_t floors = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0));
 
     newImgArray.assign(slots, nullptr);
@@ -129,16 +129,10 @@ void Main::initArrays() {
     stressFaceOnList1Array.resize(slots);
     stressFaceOnList2Array.resize(slots);
     stressFaceOnList3Array.resize(slots);
-    for (auto* texts : {&staffIdArray, &staffExpArray, &staffFloorArray, &staffRoomArray,
-                        &staffRankArray, &staffStressArray, &staffClassArray})
-        texts->assign(slots, std::string());
-    newStaffArray.assign(slots, 0);
-    sleepingStaffArray.assign(slots, 0);
+    roster.newMarks.assign(slots, 0);
+    tower.sleepingStaffArray.assign(slots, 0);
 
-    floorOpenInfoArray.assign(floors, FloorOpenInfo{0, -1});
-    if (!floorOpenInfoArray.empty()) floorOpenInfoArray.front() = FloorOpenInfo{1, -2};
-    officeUpgradeStartTime.assign(floors + 1, -1);
-    officeUpgradeComplete.assign(floors + 1, 0);
+    tower.resetFloors(floors);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/state/StaffTableRow.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/utils/ProcessIndicator.hpp"
@@ -41,7 +42,7 @@ double Main::stageHeightNow() const {
 
 void Main::showStaffPopup(int32_t _staffOrder, int32_t floorNum, int32_t roomNum,
                           const std::string& _param) {
-    if (!inRange(allStaffDataArray, _staffOrder) || staffPopupContainer) return;
+    if (!inRange(roster.slots, _staffOrder) || staffPopupContainer) return;
     int32_t mode = StaffPopup::MODE_FLOOR;
     if (windowRouter.current() == STAFF_WINDOW) {
         removeStaffWindow();
@@ -64,12 +65,13 @@ void Main::showStaffPopup(int32_t _staffOrder, int32_t floorNum, int32_t roomNum
     block->setY(topbarHeight);
     modal->addChild(block);
 
-    StaffData& record = allStaffDataArray[static_cast<size_t>(_staffOrder)];
-    const int32_t level = expToLevelForStaff(textToInt(record.staffExp));
-    const StaffTableRow row = staffXMLTable(record.staffId);
-    const bool working = inRange(beforeStaffStateArray, _staffOrder) &&
-                         (beforeStaffStateArray[static_cast<size_t>(_staffOrder)] == STAFF_RUN ||
-                          beforeStaffStateArray[static_cast<size_t>(_staffOrder)] == STAFF_SIT);
+    StaffData& record = roster.slots[static_cast<size_t>(_staffOrder)];
+    const int32_t level = StaffRules::levelOf(textToInt(record.staffExp));
+    const StaffTableRow row = StaffTableRow::of(record.staffId);
+    const bool working =
+        inRange(beforeStaffStateArray, _staffOrder) &&
+        (beforeStaffStateArray[static_cast<size_t>(_staffOrder)] == FigureState::RUN ||
+         beforeStaffStateArray[static_cast<size_t>(_staffOrder)] == FigureState::SIT);
     auto card = makeRef<StaffPopup>(mode, record, staffAvailableRank(row.rare, level), working);
     card->setY(getPosYtoCenterBelowTopBar(static_cast<int32_t>(StaffPopup::PANEL_HEIGHT)));
     modal->addChild(card);
@@ -99,7 +101,7 @@ void Main::closeStaffPopup() {
 
 void Main::takeVovorOutOfVehicle(int32_t slot) {
     if (slot != 0 || !floorParking) return;
-    if (!staffStateArray.empty() && staffStateArray[0] != 0) staffStateArray[0] = STAFF_MOVE;
+    if (!staffStateArray.empty() && staffStateArray[0] != 0) staffStateArray[0] = FigureState::MOVE;
     toggleVovorInVehicle("");
     if (!staffArtArray.empty() && staffArtArray[0]) staffArtArray[0]->setVisible(true);
 }
@@ -167,7 +169,7 @@ void Main::onStaffPopupChange(const std::string& pressed, const OpenCard& card) 
 }
 
 void Main::showStaffList(bool scrolledBack) {
-    std::stable_sort(allStaffDataArray.begin(), allStaffDataArray.end(),
+    std::stable_sort(roster.slots.begin(), roster.slots.end(),
                      [](const StaffData& a, const StaffData& b) { return a.order < b.order; });
     floorNumForPlacement = roomNumForPlacement = -1;
     removeOfficeControlWindow();
@@ -179,13 +181,13 @@ void Main::showStaffList(bool scrolledBack) {
 }
 
 void Main::promoteStaff(int32_t _staffOrder, int32_t _requireMoney) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     platform::core::Weak<Main> self(this);
     Root::showBusyIndicator(true);
     // A request that never gets an answer takes the staff blocker down too and brings the card
     // back, so the screen is not left dark.
     Root::netManager->promoteStaff(
-        *userData, _staffOrder, _requireMoney,
+        *Session::userData, _staffOrder, _requireMoney,
         [self, _staffOrder](const ServerAnswer& answer) {
             if (Main* main = self.get()) main->onStaffPromoted(answer, _staffOrder);
         },
@@ -209,22 +211,20 @@ void Main::onStaffPromoted(const ServerAnswer& answer, int32_t slot) {
         return;
     }
     // Any other refusal, or a slot outside the list, leaves the card as it was.
-    if (!answer.equals("success", DONE) || !inRange(allStaffDataArray, slot)) {
+    if (!answer.equals("success", DONE) || !inRange(roster.slots, slot)) {
         showStaffPopup(slot, floorNumForPlacement);
         return;
     }
     checkStaffQuest(3);
-    applyBalance(answer, "gamerMoney", moneyNumText, &GamerData::money);
-    applyBalance(answer, "gamerFame", fameNumText, &GamerData::fame);
-    StaffData& record = allStaffDataArray[static_cast<size_t>(slot)];
+    applyBalance(answer, "gamerMoney", moneyNumText, &PlayerState::money);
+    applyBalance(answer, "gamerFame", fameNumText, &PlayerState::fame);
+    StaffData& record = roster.slots[static_cast<size_t>(slot)];
     record.staffRank = answer.text("promoteStaffRank");
-    const int32_t floor = inRange(staffFloorArray, slot)
-                              ? textToInt(staffFloorArray[static_cast<size_t>(slot)])
-                              : textToInt(record.staffFloor);
+    const int32_t floor = textToInt(record.staffFloor);
 
-    const StaffTableRow row = staffXMLTable(record.staffId);
-    const std::string name = row.name == Root::SYS_TXT["VOVOR"] && !gamerDataArray.empty()
-                                 ? gamerDataArray[0]->ceoName.value_or("")
+    const StaffTableRow row = StaffTableRow::of(record.staffId);
+    const std::string name = row.name == Root::SYS_TXT["VOVOR"] && player
+                                 ? player->ceoName.value_or("")
                                  : row.name.value_or("");
     const int32_t rank = std::clamp(textToInt(record.staffRank), 0, StaffRules::CEO_RANK);
     const std::string title = name + ".." + Root::SYS_TXT["STAFF_RANK_" + std::to_string(rank)] +
@@ -251,12 +251,12 @@ void Main::onPromotionPopupClosed(int32_t slot, int32_t floor) {
 }
 
 void Main::fireStaff(int32_t _staffOrder) {
-    if (!Root::netManager || !userData) return;
+    if (!Root::netManager || !Session::userData) return;
     platform::core::Weak<Main> self(this);
     Root::showBusyIndicator(true);
     // Without an answer the card comes back, so that the player is not left without a window.
     Root::netManager->fireStaff(
-        *userData, _staffOrder,
+        *Session::userData, _staffOrder,
         [self, _staffOrder](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             if (Main* main = self.get()) main->onStaffFired(answer, _staffOrder);
@@ -270,25 +270,16 @@ void Main::fireStaff(int32_t _staffOrder) {
 
 void Main::onStaffFired(const ServerAnswer& answer, int32_t slot) {
     // A refusal brings the card back and says so.
-    if (!answer.equals("success", DONE) || !inRange(allStaffDataArray, slot)) {
+    if (!answer.equals("success", DONE) || !inRange(roster.slots, slot)) {
         showStaffPopup(slot, floorNumForPlacement);
         alertRefused();
         return;
     }
     checkStaffQuest(4);
-    applyBalance(answer, "gamerFame", fameNumText, &GamerData::fame);
+    applyBalance(answer, "gamerFame", fameNumText, &PlayerState::fame);
     const auto at = static_cast<size_t>(slot);
-    StaffData& record = allStaffDataArray[at];
-    const int32_t floor =
-        at < staffFloorArray.size() ? textToInt(staffFloorArray[at]) : textToInt(record.staffFloor);
-    for (auto* list : {&staffIdArray, &staffExpArray, &staffFloorArray, &staffRoomArray,
-                       &staffRankArray, &staffStressArray, &staffClassArray})
-        if (at < list->size()) (*list)[at] = "";
-    for (ServerText* field :
-         {&record.staffId, &record.staffExp, &record.staffFloor, &record.staffRoom,
-          &record.staffRank, &record.staffClass, &record.staffStress})
-        *field = "";
-    if (at < newStaffArray.size()) newStaffArray[at] = 0;
+    const int32_t floor = textToInt(roster.slots[at].staffFloor);
+    roster.clearSlot(at);
 
     removeStaffWindow();
     if (windowRouter.current() == OFFICE_CONTROL_WINDOW) {
@@ -300,9 +291,9 @@ void Main::onStaffFired(const ServerAnswer& answer, int32_t slot) {
 }
 
 void Main::applyBalance(const ServerAnswer& answer, const char* field, const TextRef& shown,
-                        ServerText GamerData::*balance) {
+                        ServerText PlayerState::*balance) {
     if (!answer.has(field)) return;
-    if (!gamerDataArray.empty()) (*gamerDataArray[0]).*balance = answer.text(field);
+    if (player) (*player).*balance = answer.text(field);
     if (shown) shown->setText(numberFormat(answer.number(field).value_or(0)));
 }
 

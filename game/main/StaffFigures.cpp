@@ -59,19 +59,19 @@ void follow(const platform::display::DisplayObject& figure,
 }  // namespace
 
 void Main::createStaffs() {
-    const size_t slots = static_cast<size_t>(std::max(LIMIT_STAFF_NUM, 0));
+    const size_t slots = static_cast<size_t>(std::max(roster.slotLimit, 0));
     staffArtArray.assign(slots, nullptr);
     staffSitArtArray.assign(slots, nullptr);
-    staffStateArray.resize(slots, STAFF_STOP);
+    staffStateArray.resize(slots, FigureState::STOP);
     if (!mainContainer) return;
-    platform::display::Sprite& tower = mainContainer->content();
+    platform::display::Sprite& towerView = mainContainer->content();
     auto& random = platform::runtime::Random::shared();
 
-    for (size_t slot = 0; slot < slots && slot < allStaffDataArray.size(); ++slot) {
-        const StaffData& staff = allStaffDataArray[slot];
+    for (size_t slot = 0; slot < slots && slot < roster.slots.size(); ++slot) {
+        const StaffData& staff = roster.slots[slot];
         const int32_t floor = textToInt(staff.staffFloor);
         const int32_t room = textToInt(staff.staffRoom);
-        if (!isFilled(staff) || floor < 1 || floor > currentMaxFloorNum ||
+        if (!isFilled(staff) || floor < 1 || floor > tower.currentMaxFloorNum ||
             !DeskGeometry::isRoom(room))
             continue;
         const std::string& id = *staff.staffId;
@@ -79,7 +79,7 @@ void Main::createStaffs() {
         auto sitter = FigureArt::make("staff" + id + "Sit_", std::floor(random.next() * 10) + 6);
         if (!walker || !sitter) continue;
         const DeskGeometry::Room& desk = DeskGeometry::room(room);
-        const double top = TowerGeometry::floorTop(floor, currentMaxFloorNum);
+        const double top = TowerGeometry::floorTop(floor, tower.currentMaxFloorNum);
 
         const double keptX = inRange(beforeStaffArtArray, static_cast<int64_t>(slot))
                                  ? beforeStaffArtArray[slot]
@@ -89,12 +89,12 @@ void Main::createStaffs() {
                                       : 0;
         walker->setPosition(keptX != 0 ? keptX : desk.walkX, top + DeskGeometry::WALK_Y);
         FigureMotion::stand(*walker);
-        staffStateArray[slot] = keptState != 0 ? keptState : STAFF_STOP;
+        staffStateArray[slot] = keptState != 0 ? keptState : FigureState::STOP;
         if (keptX != 0) {
             if (inRange(beforeStaffArtDirectionArray, static_cast<int64_t>(slot)) &&
                 beforeStaffArtDirectionArray[slot] == -FigureMotion::PIXEL_SCALE)
                 walker->setScaleX(-FigureMotion::PIXEL_SCALE);
-            if (keptState == STAFF_MOVE) FigureMotion::walk(*walker);
+            if (keptState == FigureState::MOVE) FigureMotion::walk(*walker);
         }
 
         // The desk's x is the anchor in either facing: facing left, the picture lies left of it.
@@ -109,8 +109,8 @@ void Main::createStaffs() {
                 homeTowerArt->batch().addQuad(image);
             }
 
-        tower.addChild(sitter);
-        tower.addChild(walker);
+        towerView.addChild(sitter);
+        towerView.addChild(walker);
         staffArtArray[slot] = walker;
         staffSitArtArray[slot] = sitter;
     }
@@ -118,11 +118,12 @@ void Main::createStaffs() {
     // A floor whose project runs is at work, whatever was kept.
     const int32_t projects = GameSetting::MAX_AVAIL_FLOOR * 3;
     for (int32_t k = 0; k < projects; ++k) {
-        if (!inRange(projectStartTimeArray, k) || projectStartTimeArray[k] == -1) continue;
-        if (!inRange(projectCompleteArray, k) || projectCompleteArray[k] != 0) continue;
-        for (size_t slot = 0; slot < slots && slot < allStaffDataArray.size(); ++slot)
-            if (textToInt(allStaffDataArray[slot].staffFloor) == k / 3 + 1)
-                staffStateArray[slot] = STAFF_SIT;
+        if (!inRange(tower.projectStartTimeArray, k) || tower.projectStartTimeArray[k] == -1)
+            continue;
+        if (!inRange(tower.projectCompleteArray, k) || tower.projectCompleteArray[k] != 0) continue;
+        for (size_t slot = 0; slot < slots && slot < roster.slots.size(); ++slot)
+            if (textToInt(roster.slots[slot].staffFloor) == k / 3 + 1)
+                staffStateArray[slot] = FigureState::SIT;
     }
 
     mainContainer->addEventListener(Event::ENTER_FRAME, [this](Event&) { staffAnimation(); });
@@ -140,7 +141,7 @@ void Main::staffAnimation() {
         } else {
             beginnersWings->removeFromParent(true);
             beginnersWings = nullptr;
-            projectTimeBonusRatio = 1;
+            tower.projectTimeBonusRatio = 1;
             LocalSaveData::endTimeBeginnersWings(-1);
         }
     }
@@ -155,33 +156,33 @@ void Main::staffAnimation() {
         MovieClip* sitter = staffSitArtArray[slot].get();
         if (!walker || !sitter || !inRange(staffStateArray, static_cast<int64_t>(slot))) continue;
         int32_t& state = staffStateArray[slot];
-        if (state == STAFF_STOP || state == STAFF_MOVE) {
+        if (state == FigureState::STOP || state == FigureState::MOVE) {
             walker->setVisible(true);
             sitter->setVisible(false);
             sitter->pause();
             FigureMotion::stopOrWalk(*walker, state, countForWalkAndStop, STAFF_ART_WIDTH);
-            if (state == STAFF_MOVE)
+            if (state == FigureState::MOVE)
                 FigureMotion::pace(*walker, 1, kFloorLeft, kFloorRight, STAFF_ART_WIDTH);
         }
-        if (state == STAFF_RUN) {
+        if (state == FigureState::RUN) {
             walker->setVisible(true);
             walker->play();
             sitter->setVisible(false);
-            const int32_t room = textToInt(allStaffDataArray[slot].staffRoom);
+            const int32_t room = textToInt(roster.slots[slot].staffRoom);
             if (FigureMotion::runToward(*walker, DeskGeometry::room(room).runTarget,
                                         STAFF_ART_WIDTH))
-                state = STAFF_SIT;
+                state = FigureState::SIT;
         }
-        if (state == STAFF_SIT) {
+        if (state == FigureState::SIT) {
             ++countSittingStaff;
             walker->setVisible(false);
             sitter->setVisible(true);
-            const StaffData& staff = allStaffDataArray[slot];
+            const StaffData& staff = roster.slots[slot];
             const int32_t desk =
                 DeskGeometry::deskIndex(textToInt(staff.staffFloor), textToInt(staff.staffRoom));
             const bool incident =
-                (inRange(brokenPCArray, desk) && brokenPCArray[desk] == 1) ||
-                (inRange(sleepingStaffArray, desk) && sleepingStaffArray[desk] == 1);
+                (inRange(tower.brokenPCArray, desk) && tower.brokenPCArray[desk] == 1) ||
+                (inRange(tower.sleepingStaffArray, desk) && tower.sleepingStaffArray[desk] == 1);
             if (incident)
                 sitter->pause();
             else
@@ -192,10 +193,10 @@ void Main::staffAnimation() {
     // The CEO leaves his vehicle to run to his desk, and stays hidden while he drives.
     if (!staffArtArray.empty() && staffArtArray[0] && !staffStateArray.empty()) {
         MovieClip& ceo = *staffArtArray[0];
-        if (staffStateArray[0] == STAFF_RUN) {
+        if (staffStateArray[0] == FigureState::RUN) {
             if (isParkingFloorShown()) toggleVovorInVehicle("");
             ceo.setVisible(true);
-        } else if (staffStateArray[0] == STAFF_SIT) {
+        } else if (staffStateArray[0] == FigureState::SIT) {
             ceo.setVisible(false);
         } else {
             ceo.setVisible(!LocalSaveData::isVovorInVehicle());
@@ -206,15 +207,16 @@ void Main::staffAnimation() {
     if (MovieClip* applicant = FigureArt::clip(applicantArt.get())) {
         if (kickApplicantId.empty()) {
             if (!keepApplicantIdArray.empty()) {
-                if (isTutorialOn == 1) {
+                if (Session::isTutorialOn == 1) {
                     // Through the first tutorial he waits by the door, where the finger points.
                     FigureMotion::face(*applicant, true, STAFF_ART_WIDTH);
                     applicant->setX(kApplicantStartX);
                     FigureMotion::stand(*applicant);
-                } else if (applicantState == STAFF_STOP || applicantState == STAFF_MOVE) {
+                } else if (applicantState == FigureState::STOP ||
+                           applicantState == FigureState::MOVE) {
                     FigureMotion::stopOrWalk(*applicant, applicantState, countForWalkAndStop,
                                              STAFF_ART_WIDTH);
-                    if (applicantState == STAFF_MOVE)
+                    if (applicantState == FigureState::MOVE)
                         FigureMotion::pace(*applicant, 1, kFloorLeft, kApplicantRight,
                                            STAFF_ART_WIDTH);
                 }
@@ -236,10 +238,10 @@ void Main::staffAnimation() {
 
     if (!customerId.empty()) {
         if (MovieClip* customer = FigureArt::clip(customerArt.get())) {
-            if (customerState == STAFF_STOP || customerState == STAFF_MOVE) {
+            if (customerState == FigureState::STOP || customerState == FigureState::MOVE) {
                 FigureMotion::stopOrWalk(*customer, customerState, countForWalkAndStop,
                                          STAFF_ART_WIDTH);
-                if (customerState == STAFF_MOVE)
+                if (customerState == FigureState::MOVE)
                     FigureMotion::pace(*customer, 1, kCustomerLeft, kFloorRight, STAFF_ART_WIDTH);
             }
             follow(*customer, eventProjectBtn.get());
@@ -250,12 +252,12 @@ void Main::staffAnimation() {
     reportDeskBonus();
 
     // The tick lets a visitor in by its state alone; the walk plays while it roams.
-    if (MovieClip* spy = FigureArt::clip(spyArt.get()); spy && spyState == STAFF_MOVE) {
+    if (MovieClip* spy = FigureArt::clip(spyArt.get()); spy && spyState == FigureState::MOVE) {
         spy->play();
         FigureMotion::pace(*spy, kSpyStep, kSpyLeft, kSpyRight, kSpyWidth);
     }
     if (MovieClip* reporter = FigureArt::clip(reporterArt.get());
-        reporter && reporterState == STAFF_MOVE) {
+        reporter && reporterState == FigureState::MOVE) {
         reporter->play();
         FigureMotion::pace(*reporter, kReporterStep, kFloorLeft, kFloorRight, kReporterWidth);
     }
@@ -278,9 +280,10 @@ Main::ObjectRef Main::makeApplicantArt(const std::string& staffId) {
     if (!mainContainer) return nullptr;
     auto art = FigureArt::make("staff" + staffId + "_", FigureMotion::WALK_FPS);
     if (!art) return nullptr;
-    art->setPosition(kApplicantStartX, TowerGeometry::lobbyTop(currentMaxFloorNum) + kLobbyFigureY);
+    art->setPosition(kApplicantStartX,
+                     TowerGeometry::lobbyTop(tower.currentMaxFloorNum) + kLobbyFigureY);
     FigureMotion::stand(*art);
-    applicantState = STAFF_STOP;
+    applicantState = FigureState::STOP;
     mainContainer->content().addChild(art);
     return art;
 }
@@ -301,7 +304,7 @@ void Main::createApplicantArt() {
             if (beforeApplicantArt->facing < 0) art->setScaleX(-FigureMotion::PIXEL_SCALE);
         }
         if (beforeApplicantState != 0) applicantState = beforeApplicantState;
-        if (applicantState == STAFF_MOVE) FigureMotion::walk(*art);
+        if (applicantState == FigureState::MOVE) FigureMotion::walk(*art);
         follow(*art, applicantsListBtn.get());
     } else if (kickApplicantArtPositionX < kStageWidth) {
         applicantArt = makeApplicantArt(kickApplicantId);
@@ -309,7 +312,7 @@ void Main::createApplicantArt() {
         auto* art = FigureArt::clip(applicantArt.get());
         if (!art) return;
         art->setX(kickApplicantArtPositionX);
-        applicantState = STAFF_MOVE;
+        applicantState = FigureState::MOVE;
         FigureMotion::walk(*art);
         if (applicantsBad) {
             applicantsBad->setVisible(true);

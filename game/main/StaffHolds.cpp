@@ -8,6 +8,7 @@
 #include "game/app/tables/StaffRules.hpp"
 #include "game/app/tables/VacationHold.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/state/StaffTableRow.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/view/staff/EducationPopup.hpp"
@@ -32,30 +33,29 @@ StaffHoldPopup::Layout Main::holdPopupLayout() const {
 }
 
 void Main::vacationStaff(int32_t _staffOrder) {
-    if (!inRange(allStaffDataArray, _staffOrder)) return;
-    StaffData& record = allStaffDataArray[static_cast<size_t>(_staffOrder)];
+    if (!inRange(roster.slots, _staffOrder)) return;
+    StaffData& record = roster.slots[static_cast<size_t>(_staffOrder)];
     platform::core::Weak<Main> self(this);
     auto popup = makeRef<VacationPopup>(record, holdPopupLayout(), [self, _staffOrder](int32_t n) {
         if (Main* main = self.get()) main->saveVacation(_staffOrder, n);
     });
     popup->onClose([self, _staffOrder] {
         Main* main = self.get();
-        if (!main || !main->staffPopupContainer || !inRange(main->allStaffDataArray, _staffOrder))
+        if (!main || !main->staffPopupContainer || !inRange(main->roster.slots, _staffOrder))
             return;
         main->staffPopupContainer->setVisible(true);
-        main->staffPopupContainer->refresh(
-            main->allStaffDataArray[static_cast<size_t>(_staffOrder)]);
+        main->staffPopupContainer->refresh(main->roster.slots[static_cast<size_t>(_staffOrder)]);
     });
     ModalStack::open(popup, stage(), ModalStack::Veil::Own);
 }
 
 void Main::saveVacation(int32_t slot, int32_t questCount) {
     vacationQuestCount_ = questCount;
-    if (!Root::netManager || !userData || !inRange(allStaffDataArray, slot)) return;
-    const int32_t stress = textToInt(allStaffDataArray[static_cast<size_t>(slot)].staffStress);
+    if (!Root::netManager || !Session::userData || !inRange(roster.slots, slot)) return;
+    const int32_t stress = textToInt(roster.slots[static_cast<size_t>(slot)].staffStress);
     platform::core::Weak<Main> self(this);
     Root::netManager->saveStaffStressIndexOnServer(
-        *userData, slot, stress, [self](const ServerAnswer& answer) {
+        *Session::userData, slot, stress, [self](const ServerAnswer& answer) {
             Main* main = self.get();
             if (main && answer.equals("success", 1) &&
                 VacationHold::countsForQuest(main->vacationQuestCount_))
@@ -64,8 +64,8 @@ void Main::saveVacation(int32_t slot, int32_t questCount) {
 }
 
 void Main::educateStaff(int32_t _staffOrder) {
-    if (!inRange(allStaffDataArray, _staffOrder) || gamerDataArray.empty()) return;
-    StaffData& record = allStaffDataArray[static_cast<size_t>(_staffOrder)];
+    if (!inRange(roster.slots, _staffOrder) || !player) return;
+    StaffData& record = roster.slots[static_cast<size_t>(_staffOrder)];
     platform::core::Weak<Main> self(this);
     EducationPopup::Hooks hooks;
     hooks.onSave = [self, _staffOrder](int32_t n) {
@@ -78,9 +78,8 @@ void Main::educateStaff(int32_t _staffOrder) {
     hooks.onNoMoney = [self] {
         if (Main* main = self.get()) main->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
     };
-    auto popup =
-        makeRef<EducationPopup>(record, gamerDataArray[0], staffXMLTable(record.staffId).rare,
-                                holdPopupLayout(), std::move(hooks));
+    auto popup = makeRef<EducationPopup>(record, player, StaffTableRow::of(record.staffId).rare,
+                                         holdPopupLayout(), std::move(hooks));
     platform::core::Weak<EducationPopup> closed(popup.get());
     const int32_t grade = popup->grade();
     popup->onClose([self, _staffOrder, grade, closed] {
@@ -93,13 +92,11 @@ void Main::educateStaff(int32_t _staffOrder) {
 
 void Main::saveEducation(int32_t slot, int32_t questCount) {
     educationQuestCount_ = questCount;
-    if (!Root::netManager || !userData || !inRange(allStaffDataArray, slot) ||
-        gamerDataArray.empty())
-        return;
-    const StaffData& record = allStaffDataArray[static_cast<size_t>(slot)];
+    if (!Root::netManager || !Session::userData || !inRange(roster.slots, slot) || !player) return;
+    const StaffData& record = roster.slots[static_cast<size_t>(slot)];
     platform::core::Weak<Main> self(this);
     Root::netManager->saveMoneyAndStaffExpOnServer(
-        *userData, slot, textToInt(record.staffExp), gamerDataArray[0]->money.value_or("0"),
+        *Session::userData, slot, textToInt(record.staffExp), player->money.value_or("0"),
         [self](const ServerAnswer& answer) {
             Main* main = self.get();
             if (main && answer.equals("success", 1) &&
@@ -109,8 +106,8 @@ void Main::saveEducation(int32_t slot, int32_t questCount) {
 }
 
 void Main::onEducationClosed(int32_t slot, int32_t grade, int32_t level) {
-    if (!staffPopupContainer || !inRange(allStaffDataArray, slot)) return;
-    StaffData& record = allStaffDataArray[static_cast<size_t>(slot)];
+    if (!staffPopupContainer || !inRange(roster.slots, slot)) return;
+    StaffData& record = roster.slots[static_cast<size_t>(slot)];
     StaffPopup& card = *staffPopupContainer;
     card.refresh(record, staffAvailableRank(grade, level));
     isChangeVovor = false;
@@ -121,9 +118,9 @@ void Main::onEducationClosed(int32_t slot, int32_t grade, int32_t level) {
             isChangeVovor = true;
         }
     }
-    if (isChangeVovor && !allStaffDataArray.empty()) {
-        const std::string ceo = allStaffDataArray[0].staffId.value_or("");
-        card.changeVovorStar(staffXMLTable(ceo).rare);
+    if (isChangeVovor && !roster.slots.empty()) {
+        const std::string ceo = roster.slots[0].staffId.value_or("");
+        card.changeVovorStar(StaffTableRow::of(ceo).rare);
         card.changeVovorArt(ceo);
     }
     card.setVisible(true);

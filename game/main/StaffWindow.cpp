@@ -7,6 +7,8 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/tables/StaffRules.hpp"
+#include "game/state/StaffTableRow.hpp"
 #include "game/view/staff/StaffFilter.hpp"
 #include "game/view/staff/StaffPictures.hpp"
 #include "platform/display/Image.hpp"
@@ -83,7 +85,7 @@ void Main::drawStaffWindow() {
         auto count =
             makeRef<TextField>(320, 30,
                                words["TOTAL_STAFF_EQ"] + std::to_string(currentNumOfStaff()) + "/" +
-                                   std::to_string(maxStaffNum),
+                                   std::to_string(roster.maxStaffNum),
                                AppSettings::fontName, 20, 0x000000);
         count->setName("totalStaffText");
         count->setHAlign(HAlign::Right);
@@ -140,7 +142,7 @@ void Main::createBlueBox(int32_t floorNum, int32_t roomNum) {
     const StaffFilter filter{currentSelectFloor, currentSelectPersonality, currentSelectClass,
                              currentSelectRank};
     const std::vector<int32_t> shown = StaffFilter::shownSlots(
-        allStaffDataArray, LIMIT_STAFF_NUM, filter,
+        roster.slots, roster.slotLimit, filter,
         [this](const StaffData& staff) { return getPersonalityIdx(staff.staffPersonal); });
 
     // Every picture of the grid goes into one batch, shown once it is whole.
@@ -155,8 +157,8 @@ void Main::createBlueBox(int32_t floorNum, int32_t roomNum) {
 
     int32_t position = 0;
     for (const int32_t slot : shown) {
-        const StaffData& staff = allStaffDataArray[static_cast<size_t>(slot)];
-        const StaffTableRow row = staffXMLTable(staff.staffId);
+        const StaffData& staff = roster.slots[static_cast<size_t>(slot)];
+        const StaffTableRow row = StaffTableRow::of(staff.staffId);
         const auto at = boxAt(position++, top);
         auto add = [&](const std::string& name, double scale, double dx, double dy) {
             auto image = still(name, scale, at.x + dx, at.y + dy);
@@ -166,12 +168,13 @@ void Main::createBlueBox(int32_t floorNum, int32_t roomNum) {
         add("placeArea" + std::to_string(getPersonalityIdx(staff.staffPersonal)), kPixelScale, 0,
             0);
         add("staff" + staff.staffId.value_or("") + "_01", kPixelScale, 24, 12);
-        add("level" + std::to_string(expToLevelForStaff(textToInt(staff.staffExp))), 1, 8, 9);
+        add("level" + std::to_string(StaffRules::levelOf(textToInt(staff.staffExp))), 1, 8, 9);
         if (row.rare >= 1 && row.rare <= 5) add("charStar" + std::to_string(row.rare), 1, 37, 4);
         add(StaffPictures::stressFace(textToInt(staff.staffStress)), 1, 6, 96);
         add(StaffPictures::jobIconMini(row.job.value_or("")), 1, 102, 102);
         const auto index = static_cast<size_t>(slot);
-        if (index < newStaffArray.size() && newStaffArray[index] > 0 && index < newImgArray.size())
+        if (index < roster.newMarks.size() && roster.newMarks[index] > 0 &&
+            index < newImgArray.size())
             newImgArray[index] = add("new", 1, 6, 30);
 
         const bool isSeated = staff.staffFloor && !equalsZero(staff.staffFloor);
@@ -190,17 +193,17 @@ void Main::createBlueBox(int32_t floorNum, int32_t roomNum) {
 
     int32_t positions = position;
     if (!filter.isSet()) {
-        for (int32_t p = currentNumOfStaff(); p < maxStaffNum; ++p) {
+        for (int32_t p = currentNumOfStaff(); p < roster.maxStaffNum; ++p) {
             const auto at = boxAt(p, top);
             boxes->addQuad(*still("placeArea", kPixelScale, at.x, at.y));
         }
-        positions = std::max(positions, maxStaffNum);
+        positions = std::max(positions, roster.maxStaffNum);
         if (!isPicker) {
-            const auto at = boxAt(maxStaffNum, top);
+            const auto at = boxAt(roster.maxStaffNum, top);
             auto buyBox = pictureButton("placeAreaBuyBtn", at.x, at.y, kPixelScale);
             staffBoxBuyBtn = buyBox;
             staffListScrollContainer->addChild(buyBox);
-            positions = maxStaffNum + 1;
+            positions = roster.maxStaffNum + 1;
         }
     }
     staffListScrollContainer->addChildAt(boxes, 0);
@@ -243,7 +246,7 @@ void Main::createBlueBox(int32_t floorNum, int32_t roomNum) {
 }
 
 void Main::createSelectMenuOnStaff(int32_t floorNum) {
-    auto bar = makeRef<StaffSpinnerBar>(currentMaxFloorNum);
+    auto bar = makeRef<StaffSpinnerBar>(tower.currentMaxFloorNum);
     staffSpinnerBar = bar;
     bar->setPosition(kBarX, floorNum == -1 ? kBarYList : kBarYPicker);
     staffListScrollContainer->addChild(bar);

@@ -44,7 +44,7 @@ void Main::showStartUpNotice(const std::string& picture, const char* stampKey, i
         buttonSoundPlay();
         const auto* pressed = std::any_cast<std::string>(&e.data());
         if (pressed && *pressed == "doNotShowTodayBtn") {
-            stamp = timeStampFromServer;
+            stamp = Session::timeStampFromServer;
             if (saveOnDevice) {
                 saveOnDevice->setWhole(stampKey, stamp);
                 saveOnDevice->flush();

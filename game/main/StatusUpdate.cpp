@@ -23,15 +23,15 @@ std::optional<double> reported(const std::vector<std::string>& values, size_t at
 
 void Main::onUserStatusUpdate(platform::display::Event& event) {
     const auto* values = std::any_cast<std::vector<std::string>>(&event.data());
-    if (!values || gamerDataArray.empty()) return;
-    GamerData& gamer = *gamerDataArray[0];
+    if (!values || !player) return;
+    PlayerState& gamer = *player;
     const double moneyBefore = LooseNumber::parse(gamer.money.value_or("")).value_or(0);
     const std::array<ServerText*, 4> balances = {&gamer.money, &gamer.cube, &gamer.fame,
                                                  &gamer.gamerExp};
     for (size_t at = 0; at < balances.size(); ++at)
         if (reported(*values, at)) *balances[at] = (*values)[at];
     if (const auto serverTime = reported(*values, balances.size()))
-        timeStampFromServer = static_cast<int64_t>(*serverTime);
+        Session::timeStampFromServer = static_cast<int64_t>(*serverTime);
 
     refreshTopbarText();
     const double gained = LooseNumber::parse(gamer.money.value_or("")).value_or(0) - moneyBefore;

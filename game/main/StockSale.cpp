@@ -56,7 +56,7 @@ void Main::startStockSale(const std::string& sellType, const StockListItem& row,
 }
 
 void Main::postStockSale(const std::string& sellType, const std::string& uid, int32_t tradeIdx) {
-    if (isStockSaleOut || !userData || !Root::netManager) {
+    if (isStockSaleOut || !Session::userData || !Root::netManager) {
         Root::showBusyIndicator(false);
         return;
     }
@@ -71,10 +71,10 @@ void Main::postStockSale(const std::string& sellType, const std::string& uid, in
         if (Main* m = self.get()) m->isStockSaleOut = false;
     };
     if (inEvent)
-        Root::netManager->sellStockForSimulation(*userData, sellType, uid, tradeIdx, onSold,
-                                                 onFailed);
+        Root::netManager->sellStockForSimulation(*Session::userData, sellType, uid, tradeIdx,
+                                                 onSold, onFailed);
     else
-        Root::netManager->sellStock(*userData, sellType, uid, tradeIdx, onSold, onFailed);
+        Root::netManager->sellStock(*Session::userData, sellType, uid, tradeIdx, onSold, onFailed);
 }
 
 void Main::sellStockComplete(const ServerAnswer& answer, const std::string& stockId, bool inEvent) {
@@ -85,7 +85,7 @@ void Main::sellStockComplete(const ServerAnswer& answer, const std::string& stoc
     checkStockQuest(QuestRules::STOCK_SELL, answer.toInt("sellPrice"));
     if (stockId == kTutorialCompany) isJjockbakStockSold = true;
     if (!inEvent) {
-        if (!gamerDataArray.empty()) gamerDataArray[0]->money = answer.text("gamerMoney");
+        if (player) player->money = answer.text("gamerMoney");
         if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
     } else if (chipNumText) {
         chipNumText->setText(numberFormat(answer.text("gamerChip")));

@@ -70,7 +70,7 @@ Ref<Image> picture(const std::string& name, double x, double y, double scale) {
 }
 
 bool isStockTutorialRunning(const Main& m) {
-    return Main::isTutorialOn == 2 && !m.isStockTutorialEnd;
+    return Session::isTutorialOn == 2 && !m.isStockTutorialEnd;
 }
 
 }  // namespace
@@ -145,7 +145,8 @@ void Main::drawStockWindow(int32_t _tapNum, bool isSimulationEventOn) {
     }
     box.addChild(label("stockCommissionText", 24, 118, 360, 34,
                        Root::SYS_TXT["STOCK_COMMISION"] + ":" +
-                           std::to_string(StockCommission::rate(timeStampFromServer)) + "%",
+                           std::to_string(StockCommission::rate(Session::timeStampFromServer)) +
+                           "%",
                        AppSettings::fontName, 22, 0xFFFFFF, HAlign::Left));
 
     box.addChild(makeRef<Quad>(kStageWidth, kTabHeight,
@@ -183,16 +184,16 @@ void Main::loadStockTab(int32_t drawing, double rememberedPosition) {
                        HAlign::Left));
     const bool event = isUserInSimulation;
     const int32_t tab = stockTapNum;
-    if (!userData || !Root::netManager) return;
+    if (!Session::userData || !Root::netManager) return;
 
-    if (tab == 0 && !shareMarket.needsReload(event, timeStampFromServer, refreshTimeOnServer,
-                                             isRefreshTouched)) {
+    if (tab == 0 && !shareMarket.needsReload(event, Session::timeStampFromServer,
+                                             refreshTimeOnServer, isRefreshTouched)) {
         stockColumns = shareMarket.cached(event);
         buildStockList(stockColumns.companyItems(), rememberedPosition);
         return;
     }
     if (tab == 0) {
-        shareMarket.startReload(event, timeStampFromServer);
+        shareMarket.startReload(event, Session::timeStampFromServer);
         isRefreshTouched = false;
     }
     isStockLoadComplete = false;
@@ -204,7 +205,8 @@ void Main::loadStockTab(int32_t drawing, double rememberedPosition) {
         if (!m || drawing != m->stockDrawingCount || m->windowRouter.current() != STOCK_WINDOW ||
             !answer.equals("success", 1))
             return;
-        if (answer.has("serverTimestamp")) timeStampFromServer = answer.toInt64("serverTimestamp");
+        if (answer.has("serverTimestamp"))
+            Session::timeStampFromServer = answer.toInt64("serverTimestamp");
         StockColumns columns = StockColumns::fromAnswer(answer);
         std::vector<StockListItem> items;
         if (tab == 0) {
@@ -235,16 +237,16 @@ void Main::loadStockTab(int32_t drawing, double rememberedPosition) {
     auto& net = *Root::netManager;
     switch (tab) {
         case 0:
-            event ? net.loadAllStockForSimulation(*userData, onAnswer)
-                  : net.loadAllStock(*userData, onAnswer);
+            event ? net.loadAllStockForSimulation(*Session::userData, onAnswer)
+                  : net.loadAllStock(*Session::userData, onAnswer);
             break;
         case 1:
-            event ? net.loadFavoriteStockForSimulation(*userData, onAnswer)
-                  : net.loadFavoriteStock(*userData, onAnswer);
+            event ? net.loadFavoriteStockForSimulation(*Session::userData, onAnswer)
+                  : net.loadFavoriteStock(*Session::userData, onAnswer);
             break;
         default:
-            event ? net.loadOwnStockForSimulation(*userData, onAnswer)
-                  : net.loadOwnStock(*userData, onAnswer);
+            event ? net.loadOwnStockForSimulation(*Session::userData, onAnswer)
+                  : net.loadOwnStock(*Session::userData, onAnswer);
             break;
     }
 }

@@ -24,7 +24,7 @@ int32_t ceoStaffId(const std::vector<StaffData>& staff) {
 void Main::storyHandler(int32_t dialogId, int32_t dialogOrder) {
     if (!Root::xmlData) return;
     const auto line =
-        story.open(Root::xmlData->storyXML(), dialogId, dialogOrder, ceoStaffId(allStaffDataArray));
+        story.open(Root::xmlData->storyXML(), dialogId, dialogOrder, ceoStaffId(roster.slots));
     if (!line) return;
     // One box at a time: a new scene takes the place of one still told.
     if (storyDialog) {
@@ -34,7 +34,7 @@ void Main::storyHandler(int32_t dialogId, int32_t dialogOrder) {
     const double adStrip = AppSettings::isAdOn ? AD_HEIGHT : 0;
     storyDialog =
         platform::core::makeRef<StoryDialog>(AppSettings::width, stageHeightNow(), adStrip, [this] {
-            const auto next = story.next(ceoStaffId(allStaffDataArray));
+            const auto next = story.next(ceoStaffId(roster.slots));
             if (!next) {
                 removeStoryDialogBox();
                 return;

@@ -113,7 +113,7 @@ void Main::drawTopBar() {
         if (icon) icon->setVisible(false);
         titleIconArray.push_back(icon);
     }
-    const GamerData& gamer = *gamerDataArray[0];
+    const PlayerState& gamer = *player;
     companyNameText =
         text(*bar, "companyNameText", 84, 10, 135, 30, AppSettings::fontName, 20, HAlign::Left);
     companyNameText->setText(gamer.companyName.value_or(""));
@@ -196,14 +196,14 @@ void Main::drawTopBar() {
 }
 
 void Main::refreshGamerStockPriceFromServer() {
-    if (!Root::netManager || !userData) return;
-    Root::netManager->loadGamerStockPrice(*userData, [this](const ServerAnswer& answer) {
+    if (!Root::netManager || !Session::userData) return;
+    Root::netManager->loadGamerStockPrice(*Session::userData, [this](const ServerAnswer& answer) {
         if (answer.isSignedInElsewhere()) {
             logOut();
             return;
         }
-        if (!answer.equals("success", 1) || gamerDataArray.empty()) return;
-        gamerDataArray[0]->stockPrice = answer.text("gamerStockPrice");
+        if (!answer.equals("success", 1) || !player) return;
+        player->stockPrice = answer.text("gamerStockPrice");
         if (companyStockText)
             companyStockText->setText(balanceText(answer.text("gamerStockPrice")));
     });

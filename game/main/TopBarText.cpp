@@ -5,8 +5,8 @@
 namespace game {
 
 void Main::refreshTopbarText() {
-    if (gamerDataArray.empty()) return;
-    const GamerData& gamer = *gamerDataArray[0];
+    if (!player) return;
+    const PlayerState& gamer = *player;
     auto write = [](const TextRef& field, const ServerText& value) {
         if (field) field->setText(numberFormat(LooseNumber::parse(value.value_or("")).value_or(0)));
     };

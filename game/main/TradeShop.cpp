@@ -74,10 +74,10 @@ void Main::drawTradeShop() {
     rankingScrollContainer->addEventListener(Event::TRIGGERED,
                                              [this](Event& e) { buttonHandlerOnTradeShop(e); });
 
-    if (!userData || !Root::netManager) return;
+    if (!Session::userData || !Root::netManager) return;
     Root::showBusyIndicator(true);
     Weak<Main> self(this);
-    Root::netManager->loadTradeShopInfo(*userData, [self](const ServerAnswer& answer) {
+    Root::netManager->loadTradeShopInfo(*Session::userData, [self](const ServerAnswer& answer) {
         Root::showBusyIndicator(false);
         Main* m = self.get();
         // An answer for a shop that has been taken down meanwhile draws nothing.
@@ -126,7 +126,8 @@ void Main::buttonHandlerOnTradeShop(Event& event) {
     for (const auto& row : tradeShopRows)
         if (row->exchangeBtn && target == row->exchangeBtn.get()) {
             buttonSoundPlay();
-            if (TradeShopOffers::isExchangeOpen(simulationEventClosingTime3, timeStampFromServer))
+            if (TradeShopOffers::isExchangeOpen(simulationEventClosingTime3,
+                                                Session::timeStampFromServer))
                 exchangeTradeShopRow(row->row);
             else
                 alert(Root::SYS_TXT["ALERT_END_EVENT"]);
@@ -137,16 +138,16 @@ void Main::buttonHandlerOnTradeShop(Event& event) {
 void Main::exchangeTradeShopRow(int32_t row) {
     const auto offer = TradeShopOffers::row(row);
     if (!offer) return;
-    if (currentNumOfStaff() >= maxStaffNum) {
+    if (currentNumOfStaff() >= roster.maxStaffNum) {
         alert(Root::SYS_TXT["ALERT_FULL_STAFF"]);
         return;
     }
-    if (!userData || !Root::netManager) return;
+    if (!Session::userData || !Root::netManager) return;
     Root::showBusyIndicator(true);
     Weak<Main> self(this);
     Root::netManager->recruitForSimulationEventReward(
-        *userData, static_cast<int32_t>(offer->chipCost), std::to_string(offer->hireCode), row,
-        [self](const ServerAnswer& answer) {
+        *Session::userData, static_cast<int32_t>(offer->chipCost), std::to_string(offer->hireCode),
+        row, [self](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             if (Main* m = self.get()) m->onTradeShopExchange(answer);
         });
@@ -162,10 +163,10 @@ void Main::onTradeShopExchange(const ServerAnswer& answer) {
     }
     // A slot outside the list would be a broken answer: nothing of it is taken.
     if (!answer.has("hireApplicantOrder") || slot < 0 ||
-        static_cast<size_t>(slot) >= allStaffDataArray.size())
+        static_cast<size_t>(slot) >= roster.slots.size())
         return;
     if (chipNumText) chipNumText->setText(NumberFormat::style1(answer.toInt64("gamerChip")));
-    applyBalance(answer, "gamerMoney", moneyNumText, &GamerData::money);
+    applyBalance(answer, "gamerMoney", moneyNumText, &PlayerState::money);
     takeHiredStaff(slot, answer.text("hireStaffId"));
     takeStaffBook(answer);
     // Fresh numbers for the takes, the stock and the greyed rows.

@@ -8,10 +8,10 @@
 namespace game {
 
 void Main::addTradeTicketByTime(int32_t _chargedNum) {
-    if (!userData || !Root::netManager) return;
+    if (!Session::userData || !Root::netManager) return;
     platform::core::Weak<Main> self(this);
     Root::netManager->addTradeTicketByTimeOnServer(
-        *userData, _chargedNum, [self](const ServerAnswer& answer) {
+        *Session::userData, _chargedNum, [self](const ServerAnswer& answer) {
             Main* m = self.get();
             if (!m || !answer.equals("success", 1) || !m->tradeTicketNumText) return;
             m->tradeTicketNumText->setText(NumberFormat::style1(answer.toInt64("tradeTicketNum")) +

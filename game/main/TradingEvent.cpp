@@ -43,10 +43,10 @@ void Main::simulationEventPopup() {
     simulationPeriodText = popup->timeLeftText();
     ModalStack::open(popup, onStage, ModalStack::Veil::Own);
 
-    if (!userData || !Root::netManager) return;
+    if (!Session::userData || !Root::netManager) return;
     Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
-    Root::netManager->loadSimulationPeriod(*userData, [self](const ServerAnswer& answer) {
+    Root::netManager->loadSimulationPeriod(*Session::userData, [self](const ServerAnswer& answer) {
         Root::showBusyIndicator(false);
         Main* m = self.get();
         if (!m || !answer.equals("success", 1)) return;
@@ -65,14 +65,15 @@ void Main::closeSimulationEventPopup() {
 }
 
 void Main::enterSimulationEvent() {
-    if (!userData || !Root::netManager) return;
+    if (!Session::userData || !Root::netManager) return;
     Root::showBusyIndicator(true);
     platform::core::Weak<Main> self(this);
-    Root::netManager->checkSimulationParticipation(*userData, [self](const ServerAnswer& answer) {
-        Root::showBusyIndicator(false);
-        if (Main* m = self.get(); m && answer.equals("success", 1))
-            m->onSimulationParticipation(answer);
-    });
+    Root::netManager->checkSimulationParticipation(
+        *Session::userData, [self](const ServerAnswer& answer) {
+            Root::showBusyIndicator(false);
+            if (Main* m = self.get(); m && answer.equals("success", 1))
+                m->onSimulationParticipation(answer);
+        });
 }
 
 void Main::onSimulationParticipation(const ServerAnswer& answer) {
@@ -83,8 +84,8 @@ void Main::onSimulationParticipation(const ServerAnswer& answer) {
     if (tradeTicketNumText) tradeTicketNumText->setText(ticketText(answer.toInt64("tradeTicket")));
     chipBuyCount = static_cast<int32_t>(answer.toInt64("chipBuyCount"));
     // The tickets the wait has earned; asked for even when none are due.
-    addTradeTicketByTime(
-        TradeTicketRules::ticketsFor(timeStampFromServer - simulationTradeTicketChargedTime));
+    addTradeTicketByTime(TradeTicketRules::ticketsFor(Session::timeStampFromServer -
+                                                      simulationTradeTicketChargedTime));
 
     if (windowRouter.current() != STOCK_WINDOW) {
         windowRouter.takeDown();

@@ -29,15 +29,16 @@ void Main::showSimulationEventInfoPopup() {
     auto* onStage = stage() ? stage() : platform::display::Stage::current();
     ModalStack::open(popup, onStage, ModalStack::Veil::Own);
     // Over the home screen the market has not yet brought the period: the server tells it.
-    if (simulationEventPeriod || !userData || !Root::netManager) return;
+    if (simulationEventPeriod || !Session::userData || !Root::netManager) return;
     platform::core::Weak<EventPopUp> shown(popup.get());
     platform::core::Weak<Main> self(this);
-    Root::netManager->loadSimulationPeriod(*userData, [self, shown](const ServerAnswer& answer) {
-        Main* m = self.get();
-        if (!m || !answer.equals("success", 1)) return;
-        m->simulationEventPeriod = answer.text("eventPeriod");
-        if (EventPopUp* popup = shown.get()) popup->setPeriod(*m->simulationEventPeriod);
-    });
+    Root::netManager->loadSimulationPeriod(
+        *Session::userData, [self, shown](const ServerAnswer& answer) {
+            Main* m = self.get();
+            if (!m || !answer.equals("success", 1)) return;
+            m->simulationEventPeriod = answer.text("eventPeriod");
+            if (EventPopUp* popup = shown.get()) popup->setPeriod(*m->simulationEventPeriod);
+        });
 }
 
 void Main::closeSimulationEventInfoPopup() {

@@ -14,7 +14,7 @@ const TableDocument* TutorialGame::dialogTable() const {
 }
 
 int32_t& TutorialGame::tutorialOn() {
-    return Main::isTutorialOn;
+    return Session::isTutorialOn;
 }
 
 platform::display::Sprite& TutorialGame::overlay() {
@@ -40,7 +40,7 @@ double TutorialGame::centredPanelTop(double panelHeight) const {
 }
 
 std::string TutorialGame::ceoName() const {
-    return main_.gamerDataArray.empty() ? "" : main_.gamerDataArray[0]->ceoName.value_or("");
+    return !main_.player ? "" : main_.player->ceoName.value_or("");
 }
 
 platform::ui::ScrollContainer* TutorialGame::list(ScrollEffect effect) {
@@ -60,13 +60,13 @@ platform::ui::ScrollContainer* TutorialGame::list(ScrollEffect effect) {
 
 bool TutorialGame::firstProjectUnderWay() const {
     // The first tutorial runs floor 1's first project.
-    const auto& started = main_.projectStartTimeArray;
-    const auto& complete = main_.projectCompleteArray;
+    const auto& started = main_.tower.projectStartTimeArray;
+    const auto& complete = main_.tower.projectCompleteArray;
     return !started.empty() && started[0] != -1 && (complete.empty() || complete[0] != 1);
 }
 
 bool TutorialGame::secondFloorClosed() const {
-    const auto& floors = main_.floorOpenInfoArray;
+    const auto& floors = main_.tower.floorOpenInfoArray;
     return floors.size() >= 2 && floors[1].isOfficeOpen != 1;
 }
 

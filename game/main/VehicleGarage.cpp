@@ -55,7 +55,9 @@ void Main::showDetailVehiclePopUp(int32_t idx_vehicle) {
         [this, idx_vehicle, price](VehicleDetailPopup::Choice choice) {
             if (choice == VehicleDetailPopup::Choice::Close) buttonSoundPlay();
             closeVehiclePopUp();
-            if (choice != VehicleDetailPopup::Choice::Buy || !Root::netManager || !userData) return;
+            if (choice != VehicleDetailPopup::Choice::Buy || !Root::netManager ||
+                !Session::userData)
+                return;
             platform::core::Weak<Main> self(this);
             auto onAnswer = [self, idx_vehicle, price](const ServerAnswer& answer) {
                 Root::showBusyIndicator(false);
@@ -64,9 +66,11 @@ void Main::showDetailVehiclePopUp(int32_t idx_vehicle) {
             // Opened first, so that the request takes the wait and a failure closes it.
             Root::showBusyIndicator(true);
             if (price.byCube)
-                Root::netManager->buyCarByCube(*userData, price.amount, idx_vehicle, onAnswer);
+                Root::netManager->buyCarByCube(*Session::userData, price.amount, idx_vehicle,
+                                               onAnswer);
             else
-                Root::netManager->buyCarByMoney(*userData, price.amount, idx_vehicle, onAnswer);
+                Root::netManager->buyCarByMoney(*Session::userData, price.amount, idx_vehicle,
+                                                onAnswer);
         });
     if (vehicleControlVew) vehicleControlVew->setVisible(false);
     ModalStack::open(vehiclePopUpContainer, onStage, ModalStack::Veil::Own);
@@ -95,9 +99,9 @@ void Main::onVehicleBought(const ServerAnswer& answer, int32_t idx_vehicle,
     else
         vehicleGarage.bought(idx_vehicle);
     if (price.byCube)
-        applyBalance(answer, "gamerCube", cubeNumText, &GamerData::cube);
+        applyBalance(answer, "gamerCube", cubeNumText, &PlayerState::cube);
     else
-        applyBalance(answer, "gamerMoney", moneyNumText, &GamerData::money);
+        applyBalance(answer, "gamerMoney", moneyNumText, &PlayerState::money);
     if (!hasUserVehicle) {
         alert(Root::SYS_TXT["ALERT_CONGRATE_BUY_VEHICLE"]);
         hasUserVehicle = true;

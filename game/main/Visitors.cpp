@@ -55,7 +55,7 @@ int32_t randomWhole(int32_t from, int32_t count) {
 }  // namespace
 
 void Main::showCustomer(int32_t floorNum, int32_t dice) {
-    if (floorNum > currentMaxFloorNum) return;
+    if (floorNum > tower.currentMaxFloorNum) return;
     customerId = dice % 2 == 0 ? "6002" : "6003";
     customerFloorNum = floorNum;
     if (windowRouter.current() == HOME_WINDOW && mainContainer) {
@@ -64,16 +64,16 @@ void Main::showCustomer(int32_t floorNum, int32_t dice) {
         if (auto art = FigureArt::make("staff" + customerId + "_", FigureMotion::WALK_FPS)) {
             art->setScaleX(-FigureMotion::PIXEL_SCALE);
             art->setPosition(beforeCustomerArt ? beforeCustomerArt->x : kCustomerArrivalX,
-                             TowerGeometry::lobbyTop(currentMaxFloorNum) + kLobbyFigureY);
+                             TowerGeometry::lobbyTop(tower.currentMaxFloorNum) + kLobbyFigureY);
             FigureMotion::stand(*art);
-            customerState = beforeCustomerState != 0 ? beforeCustomerState : STAFF_STOP;
-            if (customerState == STAFF_MOVE) FigureMotion::walk(*art);
+            customerState = beforeCustomerState != 0 ? beforeCustomerState : FigureState::STOP;
+            if (customerState == FigureState::MOVE) FigureMotion::walk(*art);
             addBehind(mainContainer->content(), eventProjectBtn.get(), art);
             customerArt = art;
         }
         if (eventProjectBtn) eventProjectBtn->setVisible(true);
     }
-    timeStampForCustomer = timeStampFromServer;
+    timeStampForCustomer = Session::timeStampFromServer;
     auto& save = LocalSaveData::getData();
     save.setText("customerId", customerId);
     save.setWhole("customerFloorNum", customerFloorNum);
@@ -89,10 +89,10 @@ void Main::createCustomerArt() {
                            ? FigureMotion::PIXEL_SCALE
                            : -FigureMotion::PIXEL_SCALE);
         art->setPosition(beforeCustomerArt ? beforeCustomerArt->x : kCustomerBuildX,
-                         TowerGeometry::lobbyTop(currentMaxFloorNum) + kLobbyFigureY);
+                         TowerGeometry::lobbyTop(tower.currentMaxFloorNum) + kLobbyFigureY);
         FigureMotion::stand(*art);
-        customerState = beforeCustomerState != 0 ? beforeCustomerState : STAFF_STOP;
-        if (customerState == STAFF_MOVE) FigureMotion::walk(*art);
+        customerState = beforeCustomerState != 0 ? beforeCustomerState : FigureState::STOP;
+        if (customerState == FigureState::MOVE) FigureMotion::walk(*art);
         addBehind(mainContainer->content(), eventProjectBtn.get(), art);
         customerArt = art;
     }
@@ -103,7 +103,7 @@ void Main::createSpyAndReporter() {
     spyTouchedNum = 0;
     reporterTouchedNum = 0;
     if (!mainContainer) return;
-    platform::display::Sprite& tower = mainContainer->content();
+    platform::display::Sprite& towerView = mainContainer->content();
     const auto place = [&](const char* frames, double fps, const std::optional<KeptFigure>& kept,
                            bool on, int32_t floor, double below, int32_t& state) -> ClipRef {
         auto art = FigureArt::make(frames, fps);
@@ -112,12 +112,12 @@ void Main::createSpyAndReporter() {
         art->setX(kept ? kept->x : 6);
         if (kept && kept->facing < 0) art->setScaleX(-FigureMotion::PIXEL_SCALE);
         FigureMotion::stand(*art);
-        const bool onFloor = on && floor >= 1 && floor <= currentMaxFloorNum;
-        art->setY(TowerGeometry::floorTop(onFloor ? floor : 0, currentMaxFloorNum) + below);
+        const bool onFloor = on && floor >= 1 && floor <= tower.currentMaxFloorNum;
+        art->setY(TowerGeometry::floorTop(onFloor ? floor : 0, tower.currentMaxFloorNum) + below);
         art->setVisible(onFloor);
-        state = onFloor ? STAFF_MOVE : STAFF_STOP;
+        state = onFloor ? FigureState::MOVE : FigureState::STOP;
         if (onFloor) art->play();
-        tower.addChild(art);
+        towerView.addChild(art);
         return art;
     };
     auto spy = place("spy_", kSpyFps, beforeSpyArt, isSpyOn, spyFloorNum, kSpyY, spyState);
@@ -164,7 +164,7 @@ void Main::createSpyAndReporter() {
                 auto* spy = FigureArt::clip(spyArt.get());
                 if (frame <= kHitFrames || !spy) return;
                 spy->setFps(kSpyFps);
-                spy->setY(TowerGeometry::floorTop(spyFloorNum, currentMaxFloorNum) + kSpyY);
+                spy->setY(TowerGeometry::floorTop(spyFloorNum, tower.currentMaxFloorNum) + kSpyY);
             });
             spySlapSoundPlay();
             getRewardByAttackNPC("spy");
@@ -192,14 +192,15 @@ void Main::createSpyAndReporter() {
                     reporter->setScaleX(facedRight ? FigureMotion::PIXEL_SCALE
                                                    : -FigureMotion::PIXEL_SCALE);
                     reporter->setX(beforeX);
-                    reporterState = STAFF_STOP;
+                    reporterState = FigureState::STOP;
                     FigureMotion::stand(*reporter);
                 }
                 if (frame > kHitFrames) {
-                    reporterState = STAFF_MOVE;
+                    reporterState = FigureState::MOVE;
                     reporter->play();
-                    reporter->setY(TowerGeometry::floorTop(reporterFloorNum, currentMaxFloorNum) +
-                                   kReporterY);
+                    reporter->setY(
+                        TowerGeometry::floorTop(reporterFloorNum, tower.currentMaxFloorNum) +
+                        kReporterY);
                 }
             });
             cameraSoundPlay();
@@ -214,8 +215,8 @@ void Main::createSpyAndReporter() {
 }
 
 void Main::getRewardByAttackNPC(const std::string& type) {
-    if (!userData || !Root::netManager || gamerDataArray.empty()) return;
-    const int32_t level = expToLevelForUser(textToInt(gamerDataArray[0]->gamerExp));
+    if (!Session::userData || !Root::netManager || !player) return;
+    const int32_t level = expToLevelForUser(textToInt(player->gamerExp));
     const bool spy = type == "spy";
     // The server pays only taps on a visit it knows its seed brought, each what the seed rolls
     // for it; it tells the amount, which the game shows.
@@ -224,16 +225,16 @@ void Main::getRewardByAttackNPC(const std::string& type) {
         visitorSeed, spy ? VisitorRules::Visitor::SPY : VisitorRules::Visitor::REPORTER, appearedAt,
         spy ? spyTouchedNum : reporterTouchedNum, level);
     Root::netManager->getRewardAttackSpy(
-        *userData, static_cast<int32_t>(claimed), type, appearedAt,
+        *Session::userData, static_cast<int32_t>(claimed), type, appearedAt,
         [this, type, claimed](const ServerAnswer& answer) {
             if (answer.isSignedInElsewhere()) {
                 logOut();
                 return;
             }
-            if (!answer.equals("success", 1) || gamerDataArray.empty()) return;
+            if (!answer.equals("success", 1) || !player) return;
             const int64_t reward =
                 answer.has("reward_money") ? answer.toInt64("reward_money") : claimed;
-            gamerDataArray[0]->money = answer.text("gamerMoney");
+            player->money = answer.text("gamerMoney");
             if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
             if (const ObjectRef& visitor = type == "spy" ? spyArt : reporterArt;
                 visitor && mainContainer) {

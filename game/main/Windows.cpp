@@ -8,6 +8,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/IXmlData.hpp"
+#include "game/app/tables/ProjectRules.hpp"
 #include "game/net/NetManager.hpp"
 #include "game/tutorial/TutorialProgress.hpp"
 #include "platform/display/Stage.hpp"
@@ -131,8 +132,8 @@ void Main::removeVehicleControlVew() {
     if (!vehicleControlVew) return;
     // The server learns the vehicle in use each time the garage is left.
     if (const int32_t inUse = vehicleGarage.vehicleInUse();
-        inUse >= 0 && userData && Root::netManager)
-        Root::netManager->rideVehicle(*userData, inUse);
+        inUse >= 0 && Session::userData && Root::netManager)
+        Root::netManager->rideVehicle(*Session::userData, inUse);
     terminateVehicleControlView();
     vehicleControlVew->removeEventListeners();
     vehicleControlVew->removeFromParent(true);
@@ -175,11 +176,11 @@ void Main::returnToHome() {
         if (allMoneyGetBtn) allMoneyGetBtn->setVisible(false);
         windowRouter.setCurrent(HOME_WINDOW);
         checkStaffNumOfPlacement();
-    } else if (currentMaxFloorNum > 1 && mainContainer) {
+    } else if (tower.currentMaxFloorNum > 1 && mainContainer) {
         // Down to the lobby.
         mainContainer->stopScrolling();
         mainContainer->scrollToPosition(
-            0, kFloorHeight * (currentMaxFloorNum + 3) - (mainContainer->height() - 36), 0.3);
+            0, kFloorHeight * (tower.currentMaxFloorNum + 3) - (mainContainer->height() - 36), 0.3);
     }
     showBeginnersWingsAtHome();
     tutorialStep(TutorialSite::HOME_BUTTON);
@@ -195,7 +196,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         if (windowRouter.current() != tab) windowRouter.takeDown();
     };
     auto startTabTutorial = [this](bool ended, int32_t id) {
-        if (!TutorialProgress::tabStarts(isTutorialOn, ended)) return;
+        if (!TutorialProgress::tabStarts(Session::isTutorialOn, ended)) return;
         isBlockAll = true;
         tutorialStart(id);
     };
@@ -205,11 +206,11 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         getAllProjectReward();
     } else if (is(lockBtn)) {
         buttonSoundPlay();
-        if (currentMaxFloorNum < GameSetting::MAX_AVAIL_FLOOR) {
-            const int32_t price =
-                xmlData
-                    ? xmlData->openOfficeXML().row(currentMaxFloorNum).int32Value("requireMoney")
-                    : 0;
+        if (tower.currentMaxFloorNum < GameSetting::MAX_AVAIL_FLOOR) {
+            const int32_t price = xmlData ? xmlData->openOfficeXML()
+                                                .row(tower.currentMaxFloorNum)
+                                                .int32Value("requireMoney")
+                                          : 0;
             alertQuestion(Root::SYS_TXT["ALERT_Q_BUILD_OFFICE"], 60, price);
             tutorialStep(TutorialSite::FLOOR_LOCK);
         } else {
@@ -218,15 +219,17 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
     } else if (is(buildCompleteBtn)) {
         buttonSoundPlay();
         const int64_t total =
-            xmlData ? xmlData->openOfficeXML().row(currentMaxFloorNum).int64Value("requireTime")
-                    : 0;
+            xmlData
+                ? xmlData->openOfficeXML().row(tower.currentMaxFloorNum).int64Value("requireTime")
+                : 0;
         const int64_t started =
-            currentMaxFloorNum >= 0 &&
-                    static_cast<size_t>(currentMaxFloorNum) < floorOpenInfoArray.size()
-                ? floorOpenInfoArray[static_cast<size_t>(currentMaxFloorNum)].buildStartTime
-                : timeStampFromServer;
-        const int32_t cubes =
-            timeToCube(static_cast<int32_t>(total - (timeStampFromServer - started)));
+            tower.currentMaxFloorNum >= 0 &&
+                    static_cast<size_t>(tower.currentMaxFloorNum) < tower.floorOpenInfoArray.size()
+                ? tower.floorOpenInfoArray[static_cast<size_t>(tower.currentMaxFloorNum)]
+                      .buildStartTime
+                : Session::timeStampFromServer;
+        const int32_t cubes = ProjectRules::cubesForTime(
+            static_cast<int32_t>(total - (Session::timeStampFromServer - started)));
         alertQuestion(Root::SYS_TXT["CUBE"] + " " + std::to_string(cubes) +
                           Root::SYS_TXT["ALERT_Q_IMM_BUILD_OFFICE"],
                       70, cubes);
@@ -275,11 +278,13 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
     } else if (is(staffBtn)) {
         buttonSoundPlay();
         leaveForTab(STAFF_WINDOW);
-        for (int32_t k = 0; k < maxStaffNum && static_cast<size_t>(k) < newStaffArray.size(); ++k)
-            if (newStaffArray[static_cast<size_t>(k)] > 0) --newStaffArray[static_cast<size_t>(k)];
+        for (int32_t k = 0;
+             k < roster.maxStaffNum && static_cast<size_t>(k) < roster.newMarks.size(); ++k)
+            if (roster.newMarks[static_cast<size_t>(k)] > 0)
+                --roster.newMarks[static_cast<size_t>(k)];
         if (windowRouter.current() != STAFF_WINDOW) {
             std::stable_sort(
-                allStaffDataArray.begin(), allStaffDataArray.end(),
+                roster.slots.begin(), roster.slots.end(),
                 [](const StaffData& a, const StaffData& b) { return a.order < b.order; });
             currentSelectFloor = currentSelectPersonality = currentSelectClass = currentSelectRank =
                 0;
@@ -338,7 +343,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         showSimulationEventInfoPopup();
     } else if (is(chipMoreBtn) || is(chipMoreBtn2)) {
         buttonSoundPlay();
-        if (simulationEventClosingTime3 < timeStampFromServer)
+        if (simulationEventClosingTime3 < Session::timeStampFromServer)
             alert(Root::SYS_TXT["ALERT_END_EVENT"]);
         else if (is(chipMoreBtn))
             showChipStoreWindow();

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/main/ServerText.hpp"
-#include "game/main/StaffTableRow.hpp"
+#include "game/state/ServerText.hpp"
+#include "game/state/StaffTableRow.hpp"
 
 namespace game {
 

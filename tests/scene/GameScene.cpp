@@ -165,7 +165,7 @@ void GameScene::leaveBeginnersRoad() {
     game::Main& game = *main();
     game.removeTutorialDialogBox();
     game.removeTutorialFinger();
-    game::Main::isTutorialOn = 0;
+    game::Session::isTutorialOn = 0;
     game.isStaffTutorialEnd = game.isBankTutorialEnd = game.isStockTutorialEnd = true;
     game::LocalSaveData::endTimeBeginnersWings(-1);
     seatFounder();
@@ -173,21 +173,19 @@ void GameScene::leaveBeginnersRoad() {
 
 void GameScene::seatFounder() {
     game::Main& game = *main();
-    if (game.allStaffDataArray.empty() || !game.userData) return;
+    if (game.roster.slots.empty() || !game::Session::userData) return;
     {
         server::Database db((dataFolder_ / "server.db").string());
         db.prepare(
               "UPDATE staff SET floor = 1, room = 1 WHERE slot = 0 AND floor = 0 AND account = "
               "(SELECT idx FROM accounts WHERE gamer_id = ?1)")
-            .bind(1, game.userData->gamerId)
+            .bind(1, game::Session::userData->gamerId)
             .run();
     }
     // What the seat's answer does on the device.
-    game::StaffData& founder = game.allStaffDataArray[0];
+    game::StaffData& founder = game.roster.slots[0];
     founder.staffFloor = "1";
     founder.staffRoom = "1";
-    if (!game.staffFloorArray.empty()) game.staffFloorArray[0] = "1";
-    if (!game.staffRoomArray.empty()) game.staffRoomArray[0] = "1";
     game.checkStaffNumOfPlacement();
 }
 

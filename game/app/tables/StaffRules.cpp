@@ -9,6 +9,14 @@ int32_t StaffRules::levelOf(int64_t exp) {
     return static_cast<int32_t>(std::min<int64_t>(1 + exp / EXP_PER_LEVEL, TOP_LEVEL));
 }
 
+int32_t StaffRules::levelStart(int32_t level) {
+    // The level after the top starts at 9,999,999,999 as a 32-bit number: out of reach.
+    constexpr int32_t kBeyondTop = static_cast<int32_t>(9999999999LL & 0xFFFFFFFF);
+    if (level >= 1 && level <= TOP_LEVEL) return EXP_PER_LEVEL * (level - 1);
+    if (level == TOP_LEVEL + 1) return kBeyondTop;
+    return 0;
+}
+
 int32_t StaffRules::hirePrice(int32_t starGrade) {
     switch (starGrade) {
         case 1:

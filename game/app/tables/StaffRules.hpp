@@ -23,6 +23,8 @@ public:
 
     // 1 to 50 by the experience; 1 for any negative value.
     static int32_t levelOf(int64_t exp);
+    // Experience at which a level starts; past the top a sum no one reaches.
+    static int32_t levelStart(int32_t level);
     // The money a hire from the lobby costs by the applicant's star grade 1 to 4; 0 for any
     // other grade, which the lobby never holds.
     static int32_t hirePrice(int32_t starGrade);

@@ -6,13 +6,14 @@
 #include <any>
 
 #include "game/CacheSaveData.hpp"
-#include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/CampusRules.hpp"
+#include "game/app/tables/ProjectRules.hpp"
 #include "game/campus/CampusData.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/net/ServerAnswer.hpp"
+#include "game/state/Session.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/utils/SoundManager.hpp"
 #include "game/view/campus/CampusView.hpp"
@@ -65,7 +66,7 @@ bool tutorialRuns() {
 
 void CampusView::onTriggerdBuildMenu() {
     SoundManager::buttonSoundPlay();
-    openCatalogue(Main::timeStampFromServer);
+    openCatalogue(Session::timeStampFromServer);
     tutorialStep(TutorialSite::CAMPUS_BUILD);
 }
 
@@ -96,7 +97,7 @@ void CampusView::onCloseConstructList(Event& event) {
     contUI->setVisible(false);
     isConstructionMode_ = true;
     toggleAreaMark(true, CampusRules::kindOf(chosen->btype));
-    if (Main::isTutorialOn == 2 && tutorialRuns()) {
+    if (Session::isTutorialOn == 2 && tutorialRuns()) {
         tutorialStep(TutorialSite::CATALOGUE_BUILD);
         mapScrollContainer->setVerticalScrollPosition(kTutorialScroll);
     }
@@ -151,7 +152,7 @@ void CampusView::onConfirmConstruct() {
     SoundManager::buttonSoundPlay();
     ConfirmDialog::getInstance().terminate();
     hideSelectionButtons();
-    if (!prvSelectedBuildObj || !prvSelectedBuildObj->data() || !CacheSaveData::userData) return;
+    if (!prvSelectedBuildObj || !prvSelectedBuildObj->data() || !Session::userData) return;
     BuildingAreaObject& areaObj = *prvSelectedBuildObj;
     const CampusBuilding building = *areaObj.data();
     const auto entry = CampusData::entryOf(areaObj.areaId());
@@ -174,7 +175,7 @@ void CampusView::onConfirmConstruct() {
         money = CampusRules::upgradePrice(building, areaObj.grade()).value_or(0);
     } else {
         const auto price = CampusRules::constructPrice(
-            building, ConstructList::lastServerTimeStamp().value_or(Main::timeStampFromServer));
+            building, ConstructList::lastServerTimeStamp().value_or(Session::timeStampFromServer));
         (price.kind == CampusRules::PriceKind::Money  ? money
          : price.kind == CampusRules::PriceKind::Cube ? cube
                                                       : fame) = price.amount;
@@ -182,7 +183,7 @@ void CampusView::onConfirmConstruct() {
     Root::showBusyIndicator(true);
     const int32_t areaId = areaObj.areaId();
     Root::netManager->constructStart(
-        *CacheSaveData::userData, areaId, building.btype, grade, CampusRules::ON_CONSTRUCT,
+        *Session::userData, areaId, building.btype, grade, CampusRules::ON_CONSTRUCT,
         static_cast<double>(money), static_cast<double>(cube), static_cast<double>(fame),
         [self = Weak<CampusView>(this), areaId, grade](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
@@ -242,7 +243,7 @@ void CampusView::onPriceMoved(const ServerAnswer& answer) {
     leaveBuildMode();
     const int64_t now = answerTime(answer);
     statusUpdate({"-1", "-1", "-1", "-1", answer.text("serverTimeStamp")});
-    openCatalogue(now > 0 ? now : Main::timeStampFromServer);
+    openCatalogue(now > 0 ? now : Session::timeStampFromServer);
     if (tutorialRuns() && _callbackTutorialAgain)
         _callbackTutorialAgain(TutorialSite::CATALOGUE_BUILD);
 }
@@ -283,7 +284,7 @@ void CampusView::onConfirmUpgrade() {
 
 void CampusView::onTriggerdDemol() {
     SoundManager::buttonSoundPlay();
-    if (!prvSelectedBuildObj || !prvSelectedBuildObj->data() || !CacheSaveData::userData) return;
+    if (!prvSelectedBuildObj || !prvSelectedBuildObj->data() || !Session::userData) return;
     const int32_t areaId = prvSelectedBuildObj->areaId();
     const int64_t price = CampusRules::demolitionPrice(*prvSelectedBuildObj->data());
     std::string question = Root::SYS_TXT["ALERT_Q_REMOVE_BUILDING"];
@@ -295,7 +296,7 @@ void CampusView::onTriggerdDemol() {
         [self = Weak<CampusView>(this), areaId, price]() {
             ConfirmDialog::getInstance().terminate();
             Root::showBusyIndicator(true);
-            Root::netManager->constructStart(*CacheSaveData::userData, areaId, -1, 0,
+            Root::netManager->constructStart(*Session::userData, areaId, -1, 0,
                                              CampusRules::DEMOLISHED, static_cast<double>(price), 0,
                                              0, [self, areaId](const ServerAnswer& answer) {
                                                  Root::showBusyIndicator(false);
@@ -334,8 +335,8 @@ void CampusView::onDemolished(const ServerAnswer& answer, int32_t areaId) {
 }
 
 void CampusView::onComfirmImmediateConstruct(BuildingAreaObject& areaObj) {
-    const int64_t remaining = areaObj.remainingTime(Main::timeStampFromServer);
-    immReqCube = Main::timeToCube(
+    const int64_t remaining = areaObj.remainingTime(Session::timeStampFromServer);
+    immReqCube = ProjectRules::cubesForTime(
         static_cast<int32_t>(std::clamp<int64_t>(remaining, 0, int64_t{INT32_MAX})));
     const int32_t areaId = areaObj.areaId();
     ConfirmDialog::getInstance().show(
@@ -353,9 +354,9 @@ void CampusView::onComfirmImmediateConstruct(BuildingAreaObject& areaObj) {
 }
 
 void CampusView::onImmediateConstruct(int32_t areaId) {
-    if (!CacheSaveData::userData) return;
+    if (!Session::userData) return;
     Root::netManager->useCubeForConstruct(
-        *CacheSaveData::userData, areaId, immReqCube,
+        *Session::userData, areaId, immReqCube,
         [self = Weak<CampusView>(this), areaId](const ServerAnswer& answer) {
             auto* view = self.get();
             if (!view || !view->isLoadedData_) return;
@@ -390,7 +391,7 @@ void CampusView::countDown(BuildingAreaObject& areaObj, int64_t now) {
 }
 
 void CampusView::onConstructComplete(BuildingAreaObject& areaObj) {
-    if (!CacheSaveData::userData) return;
+    if (!Session::userData) return;
     areaObj.setOnConstruct(false);
     const int64_t started = areaObj.startTime();
     // Zero while the report is out, so that the countdown sends it once.
@@ -401,7 +402,7 @@ void CampusView::onConstructComplete(BuildingAreaObject& areaObj) {
     // A report lost on the way leaves the construction due: the next second sends it again.
     auto again = [target, started]() { dueAgain(*target, started); };
     Root::netManager->constructComplete(
-        *CacheSaveData::userData, areaId, CampusRules::COMPLETED_CONSTRUCT, grade,
+        *Session::userData, areaId, CampusRules::COMPLETED_CONSTRUCT, grade,
         [self = Weak<CampusView>(this), grade, areaId, started](const ServerAnswer& answer) {
             auto* view = self.get();
             if (!view || !view->isLoadedData_) return;
@@ -449,7 +450,7 @@ void CampusView::onCompleted(const ServerAnswer& answer, int32_t grade) {
 void CampusView::takeRewardFromBuilding(Event& event) {
     event.stopPropagation();
     auto* areaObj = dynamic_cast<BuildingAreaObject*>(event.target());
-    if (!areaObj || !areaObj->data() || !CacheSaveData::userData) return;
+    if (!areaObj || !areaObj->data() || !Session::userData) return;
     const CampusBuilding& building = *areaObj->data();
     // While an upgrade runs the grade below still pays.
     const int32_t paidGrade = areaObj->status() == CampusRules::ON_CONSTRUCT
@@ -462,7 +463,7 @@ void CampusView::takeRewardFromBuilding(Event& event) {
     const int32_t areaId = areaObj->areaId();
     Root::showBusyIndicator(true);
     Root::netManager->getConstructReward(
-        *CacheSaveData::userData, areaId, kind == CampusRules::RewardKind::Money ? amount : 0,
+        *Session::userData, areaId, kind == CampusRules::RewardKind::Money ? amount : 0,
         kind == CampusRules::RewardKind::Fame ? amount : 0,
         kind == CampusRules::RewardKind::Exp ? amount : 0,
         [self = Weak<CampusView>(this), areaId](const ServerAnswer& answer) {

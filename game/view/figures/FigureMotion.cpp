@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/Main.hpp"
+#include "game/view/figures/FigureState.hpp"
 #include "platform/runtime/Random.hpp"
 
 namespace game {
@@ -61,11 +61,11 @@ bool FigureMotion::runToward(platform::display::MovieClip& art, double target, d
 void FigureMotion::stopOrWalk(platform::display::MovieClip& art, int32_t& state, int32_t& counter,
                               double width) {
     if (counter >= DRAW_FROM && roll(100) < CHANGE_BELOW) {
-        if (state == Main::STAFF_MOVE) {
-            state = Main::STAFF_STOP;
+        if (state == FigureState::MOVE) {
+            state = FigureState::STOP;
             stand(art);
         } else {
-            state = Main::STAFF_MOVE;
+            state = FigureState::MOVE;
             face(art, roll(2) == 1, width);
             walk(art);
         }

@@ -4,8 +4,11 @@
 
 #include "game/CacheSaveData.hpp"
 #include "game/Root.hpp"
+#include "game/app/tables/ProjectRules.hpp"
 #include "game/app/tables/ProjectTeam.hpp"
 #include "game/app/tables/StaffPersonality.hpp"
+#include "game/app/tables/StaffRules.hpp"
+#include "game/state/StaffTableRow.hpp"
 
 namespace game {
 
@@ -17,7 +20,7 @@ constexpr int32_t kStressLimit = 99;
 
 FloorTeam::Lookups FloorTeam::gameLookups() {
     Lookups lookups;
-    lookups.row = &Main::staffXMLTable;
+    lookups.row = &StaffTableRow::of;
     lookups.personalityCode = [](const std::string& word) {
         return StaffPersonality::codeOf(word);
     };
@@ -42,8 +45,8 @@ FloorTeam FloorTeam::of(const std::vector<StaffData>& slots, int32_t slotLimit, 
         Member member;
         member.slot = static_cast<int32_t>(s);
         member.desk = ((room - 1) % DESKS + DESKS) % DESKS;
-        member.row = lookups.row ? lookups.row(staff.staffId) : Main::StaffTableRow{};
-        member.level = Main::expToLevelForStaff(textToInt(staff.staffExp));
+        member.row = lookups.row ? lookups.row(staff.staffId) : StaffTableRow{};
+        member.level = StaffRules::levelOf(textToInt(staff.staffExp));
         member.stress = textToInt(staff.staffStress);
         member.personalityCode = member.row.personality && lookups.personalityCode
                                      ? lookups.personalityCode(*member.row.personality)

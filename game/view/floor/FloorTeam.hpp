@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/Main.hpp"
 #include "game/app/tables/ProjectRules.hpp"
+#include "game/state/ServerText.hpp"
+#include "game/state/StaffData.hpp"
+#include "game/state/StaffTableRow.hpp"
 
 namespace game {
 
@@ -19,7 +21,7 @@ public:
 
     // What the rules look up outside the staff records.
     struct Lookups {
-        std::function<Main::StaffTableRow(const ServerText&)> row;
+        std::function<StaffTableRow(const ServerText&)> row;
         // The personality code 1 to 5 of a staff table's word; 0 for none.
         std::function<int32_t(const std::string&)> personalityCode;
         // The CEO's name in the staff table.
@@ -32,7 +34,7 @@ public:
         int32_t slot = 0;
         // 0 to 3, from the room.
         int32_t desk = 0;
-        Main::StaffTableRow row;
+        StaffTableRow row;
         int32_t level = 1;
         int32_t stress = 0;
         int32_t personalityCode = 0;

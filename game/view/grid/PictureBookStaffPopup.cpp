@@ -1,9 +1,9 @@
 #include "game/view/grid/PictureBookStaffPopup.hpp"
 
 #include "game/CacheSaveData.hpp"
-#include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/state/StaffTableRow.hpp"
 #include "game/view/staff/StaffPictures.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/display/Image.hpp"
@@ -78,7 +78,7 @@ void PictureBookStaffPopup::setStaffID(const std::string& id) {
     filled_->setTouchable(true);
     addChildAt(filled_, numChildren() - 1);
     auto& card = *filled_;
-    const Main::StaffTableRow row = Main::staffXMLTable(id);
+    const StaffTableRow row = StaffTableRow::of(id);
 
     // The CEO's rows carry the edition's placeholder name; the card shows the player's own CEO.
     std::string name = row.name.value_or("");

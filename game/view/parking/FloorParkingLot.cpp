@@ -11,6 +11,7 @@
 #include "game/app/tables/VehicleRules.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/net/ServerAnswer.hpp"
+#include "game/state/Session.hpp"
 #include "game/utils/Ink.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/utils/SoundManager.hpp"
@@ -226,12 +227,12 @@ void FloorParkingLot::onTriggeredVehicle() {
     tfGasPrice->setVisible(false);
     tfGasPrice->setPosition((kStageWidth - 200) / 2, kLabelY);
     addChild(tfGasPrice);
-    if (!Root::netManager || !CacheSaveData::userData) return;
+    if (!Root::netManager || !Session::userData) return;
     // Off until the gas answer, so that a second tap cannot pay the gas twice.
     detachVehicleTap();
     Ref<FloorParkingLot> self(this);
     Root::netManager->gasPriceCheck(
-        *CacheSaveData::userData, static_cast<int32_t>(price),
+        *Session::userData, static_cast<int32_t>(price),
         [self](const ServerAnswer& answer) { self->onGasPriceChecked(answer); },
         [self](const NetFailure&) { self->attachVehicleTap(); });
 }
@@ -309,9 +310,9 @@ void FloorParkingLot::endDrive() {
         lines && outcome.line > 0 ? std::string(lines->row(outcome.line - 1).text()) : "";
     showSpeech(line, outcome.rewardForDrive);
 
-    if (Root::netManager && CacheSaveData::userData) {
+    if (Root::netManager && Session::userData) {
         Ref<FloorParkingLot> self(this);
-        Root::netManager->carAddReward(*CacheSaveData::userData, outcome.rewardForDrive,
+        Root::netManager->carAddReward(*Session::userData, outcome.rewardForDrive,
                                        [self](const ServerAnswer& answer) {
                                            if (answer.equals("success", 1))
                                                self->reportMoney(answer);

@@ -6,6 +6,7 @@
 #include "game/app/tables/LevelBands.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/state/Session.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/utils/SoundManager.hpp"
 #include "game/utils/theme/LabelHelper.hpp"
@@ -172,12 +173,12 @@ void RankingList::showFavorStockRanking() {
 
 template <class Send>
 void RankingList::loadList(const char* priceField, Send send) {
-    if (!Root::netManager || !CacheSaveData::userData) return;
+    if (!Root::netManager || !Session::userData) return;
     isLoadingData_ = true;
     Root::showBusyIndicator(true);
     platform::core::Weak<RankingList> self(this);
     send(
-        *Root::netManager, *CacheSaveData::userData,
+        *Root::netManager, *Session::userData,
         [self, priceField](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             if (auto* list = self.get()) list->onListAnswer(answer, priceField);
@@ -218,9 +219,9 @@ void RankingList::drawList(std::vector<RankingListItem> items) {
 }
 
 void RankingList::loadMyRanking() {
-    if (!Root::netManager || !CacheSaveData::userData) return;
+    if (!Root::netManager || !Session::userData) return;
     platform::core::Weak<RankingList> self(this);
-    Root::netManager->loadMyRanking(*CacheSaveData::userData, [self](const ServerAnswer& answer) {
+    Root::netManager->loadMyRanking(*Session::userData, [self](const ServerAnswer& answer) {
         auto* list = self.get();
         if (!list || list->terminated_ || !answer.equals("success", 1)) return;
         list->rankText_->setAutoScale(true);

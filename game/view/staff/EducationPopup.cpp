@@ -1,6 +1,5 @@
 #include "game/view/staff/EducationPopup.hpp"
 
-#include "game/Main.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/utils/SoundManager.hpp"
@@ -13,7 +12,7 @@ namespace {
 constexpr const char* kGageSound = "GageSoundLink";
 }  // namespace
 
-EducationPopup::EducationPopup(StaffData& record, platform::core::Ref<GamerData> gamer,
+EducationPopup::EducationPopup(StaffData& record, platform::core::Ref<PlayerState> gamer,
                                int32_t grade, const Layout& layout, Hooks hooks)
     : StaffHoldPopup("educationPopup", layout, "educationBackImg", "educateStartBtn",
                      "educateGoingBtn"),
@@ -42,8 +41,8 @@ int64_t EducationPopup::money() const {
 void EducationPopup::showLevel(int64_t exp) {
     const int32_t level = StaffRules::levelOf(exp);
     shownLevel_ = level;
-    const int64_t start = Main::levelToSumExp(level);
-    const double span = static_cast<double>(int64_t{Main::levelToSumExp(level + 1)} - start);
+    const int64_t start = StaffRules::levelStart(level);
+    const double span = static_cast<double>(int64_t{StaffRules::levelStart(level + 1)} - start);
     showGauge(static_cast<double>(exp - start) / span * GAUGE_WIDTH);
     levelText->setText("LV " + std::to_string(level) + " / " + "LV " +
                        std::to_string(hold_.levelCap()));

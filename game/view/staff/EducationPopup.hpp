@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "game/app/tables/EducationHold.hpp"
-#include "game/main/GamerData.hpp"
-#include "game/main/StaffData.hpp"
+#include "game/state/PlayerState.hpp"
+#include "game/state/StaffData.hpp"
 #include "game/view/staff/StaffHoldPopup.hpp"
 
 namespace game {
@@ -23,7 +23,7 @@ public:
     };
 
     // Both records must outlive the popup; the grade is the member's as the popup opens.
-    EducationPopup(StaffData& record, platform::core::Ref<GamerData> gamer, int32_t grade,
+    EducationPopup(StaffData& record, platform::core::Ref<PlayerState> gamer, int32_t grade,
                    const Layout& layout, Hooks hooks);
 
     int32_t grade() const { return grade_; }
@@ -47,7 +47,7 @@ private:
     int64_t money() const;
 
     StaffData& record_;
-    platform::core::Ref<GamerData> gamer_;
+    platform::core::Ref<PlayerState> gamer_;
     int32_t grade_;
     EducationHold hold_;
     Hooks hooks_;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/main/StaffData.hpp"
+#include "game/state/StaffData.hpp"
 
 namespace game {
 

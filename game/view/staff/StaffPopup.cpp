@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/CacheSaveData.hpp"
-#include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/StaffRules.hpp"
+#include "game/state/StaffTableRow.hpp"
 #include "game/utils/EditionFonts.hpp"
 #include "game/view/staff/StaffPictures.hpp"
 #include "platform/display/QuadBatch.hpp"
@@ -74,8 +74,8 @@ double StaffPopup::panelHeight() const {
 }
 
 StaffPopup::Abilities StaffPopup::abilitiesOf(const StaffData& staff, bool isVovor) {
-    const Main::StaffTableRow row = Main::staffXMLTable(staff.staffId);
-    const int32_t level = Main::expToLevelForStaff(textToInt(staff.staffExp));
+    const StaffTableRow row = StaffTableRow::of(staff.staffId);
+    const int32_t level = StaffRules::levelOf(textToInt(staff.staffExp));
     const int32_t others = level / 2 - 1;
     const std::string job = row.job.value_or("");
     auto value = [&](const char* ability, int32_t base) {
@@ -93,7 +93,7 @@ StaffPopup::Abilities StaffPopup::abilitiesOf(const StaffData& staff, bool isVov
 
 void StaffPopup::drawUI() {
     const StaffData& staff = *staffDataByStaffOrder;
-    const Main::StaffTableRow row = Main::staffXMLTable(staff.staffId);
+    const StaffTableRow row = StaffTableRow::of(staff.staffId);
     const auto& words = Root::SYS_TXT;
     isVovorByName_ = row.name && *row.name == words["VOVOR"];
     const double height = panelHeight();
@@ -276,10 +276,10 @@ void StaffPopup::showStressAndLevel() {
                                           : "STRESS_RED"]);
 
     const int32_t exp = textToInt(staff.staffExp);
-    const int32_t level = Main::expToLevelForStaff(exp);
+    const int32_t level = StaffRules::levelOf(exp);
     levelTextOnPopup->setText("LV " + std::to_string(level));
-    const double from = Main::levelToSumExp(level);
-    const double span = static_cast<double>(Main::levelToSumExp(level + 1)) - from;
+    const double from = StaffRules::levelStart(level);
+    const double span = static_cast<double>(StaffRules::levelStart(level + 1)) - from;
     const double share = span > 0 ? std::clamp((exp - from) / span, 0.0, 1.0) : 0.0;
     staffYellowGage->setWidth(GAUGE_WIDTH * share);
     staffYellowGage->setVisible(share > 0);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/main/StaffData.hpp"
+#include "game/state/StaffData.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/display/Image.hpp"

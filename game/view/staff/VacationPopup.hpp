@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "game/app/tables/VacationHold.hpp"
-#include "game/main/StaffData.hpp"
+#include "game/state/StaffData.hpp"
 #include "game/view/staff/StaffHoldPopup.hpp"
 #include "platform/runtime/SoundChannel.hpp"
 

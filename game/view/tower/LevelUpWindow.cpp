@@ -1,9 +1,9 @@
 #include "game/view/tower/LevelUpWindow.hpp"
 
-#include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/PlayerLevels.hpp"
+#include "game/state/Session.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/utils/SoundManager.hpp"
@@ -100,8 +100,8 @@ void LevelUpWindow::takeReward() {
     ModalStack::close(this);
     removeFromParent();
     dispose();
-    if (!Root::netManager || !Main::userData) return;
-    Root::netManager->levelUpReward(*Main::userData, PlayerLevels::rewardMoney(level_),
+    if (!Root::netManager || !Session::userData) return;
+    Root::netManager->levelUpReward(*Session::userData, PlayerLevels::rewardMoney(level_),
                                     PlayerLevels::REWARD_CUBE,
                                     [onAnswer = std::move(onAnswer_)](const ServerAnswer& answer) {
                                         if (onAnswer) onAnswer(answer);

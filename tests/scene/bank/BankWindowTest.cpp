@@ -101,9 +101,9 @@ protected:
 
         passSeconds(2);
         ASSERT_TRUE(settled());
-        EXPECT_EQ(m.gamerDataArray[0]->bankDepositComplete, 0) << "1 s left is not reported";
+        EXPECT_EQ(m.player->bankDepositComplete, 0) << "1 s left is not reported";
         passSeconds(1);
-        ASSERT_TRUE(runUntil([&] { return !busy() && m.gamerDataArray[0]->bankDepositComplete; }));
+        ASSERT_TRUE(runUntil([&] { return !busy() && m.player->bankDepositComplete; }));
         EXPECT_EQ(serverValue("SELECT complete FROM bank_products WHERE kind = 2"), 1);
         passSeconds(1);
         EXPECT_TRUE(shown("getDepositBtn"));
@@ -115,9 +115,9 @@ protected:
         ASSERT_TRUE(settled());
         EXPECT_EQ(notesFalling(), 300u);
         EXPECT_EQ(serverMoney(), 1000 + 2'521'920'000);
-        EXPECT_EQ(m.gamerDataArray[0]->money, std::to_string(serverMoney()));
+        EXPECT_EQ(m.player->money, std::to_string(serverMoney()));
         EXPECT_EQ(m.moneyNumText->text(), "2,521,921,000");
-        EXPECT_EQ(m.gamerDataArray[0]->bankDepositLevel, 86);
+        EXPECT_EQ(m.player->bankDepositLevel, 86);
         EXPECT_EQ(serverValue("SELECT level FROM bank_products WHERE kind = 2"), 86);
         // The rebuilt row offers the next level.
         EXPECT_TRUE(shown("requestLoanBtn2"));
@@ -151,9 +151,9 @@ TEST_F(BankWindowScene, ALoanIsTakenAndRepaid) {
     ASSERT_TRUE(harness().tap("requestLoanBtn"));
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverMoney(), 3500);
-    EXPECT_EQ(m.gamerDataArray[0]->money, "3500");
+    EXPECT_EQ(m.player->money, "3500");
     EXPECT_EQ(m.moneyNumText->text(), "3,500");
-    EXPECT_EQ(m.gamerDataArray[0]->bankLoanStartTime, kStart);
+    EXPECT_EQ(m.player->bankLoanStartTime, kStart);
     EXPECT_TRUE(shown("repayBtn"));
     EXPECT_FALSE(shown("requestLoanBtn"));
     EXPECT_EQ(m.bankProductRows[0]->productRedGage->width(), 78);
@@ -165,8 +165,8 @@ TEST_F(BankWindowScene, ALoanIsTakenAndRepaid) {
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverMoney(), 3500 - 515);
     EXPECT_EQ(m.moneyNumText->text(), "2,985");
-    EXPECT_EQ(m.gamerDataArray[0]->bankLoanLevel, 2);
-    EXPECT_EQ(m.gamerDataArray[0]->bankLoanStartTime, -1);
+    EXPECT_EQ(m.player->bankLoanLevel, 2);
+    EXPECT_EQ(m.player->bankLoanStartTime, -1);
     EXPECT_TRUE(shown("requestLoanBtn"));
     EXPECT_TRUE(showsText(text("BANK_AVAIL_LOAN") + "600"));
 }
@@ -184,9 +184,9 @@ TEST_F(BankWindowScene, AnOverdueLoanIsRepaidWithTheExtraInterestItShows) {
     ASSERT_TRUE(tapWhenFree("repayBtn"));
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverMoney(), 1'000'000 - repayment - 5'000);
-    EXPECT_EQ(m.gamerDataArray[0]->money, std::to_string(serverMoney()));
+    EXPECT_EQ(m.player->money, std::to_string(serverMoney()));
     EXPECT_EQ(m.moneyNumText->text(), Main::numberFormat(serverMoney()));
-    EXPECT_EQ(m.gamerDataArray[0]->bankLoanLevel, 5);
+    EXPECT_EQ(m.player->bankLoanLevel, 5);
 }
 
 TEST_F(BankWindowScene, ADepositRunsOutAndIsCollectedWithTheBillRainJa) {
@@ -209,16 +209,16 @@ TEST_F(BankWindowScene, AnInvestmentIsFinishedWithCubes) {
     ASSERT_TRUE(harness().find("alertQuestion"));
     EXPECT_TRUE(showsText(text("CUBE") + " 24" + text("ALERT_Q_CUBE_IMM_INVEST")));
     ASSERT_TRUE(harness().tap("yesBtn"));
-    ASSERT_TRUE(runUntil([&] { return !busy() && m.gamerDataArray[0]->bankInvestComplete == 1; }));
+    ASSERT_TRUE(runUntil([&] { return !busy() && m.player->bankInvestComplete == 1; }));
     EXPECT_EQ(serverValue("SELECT cube FROM accounts"), 26);
-    EXPECT_EQ(m.gamerDataArray[0]->cube, "26");
+    EXPECT_EQ(m.player->cube, "26");
     EXPECT_EQ(m.cubeNumText->text(), "26");
     passSeconds(1);
     EXPECT_TRUE(shown("getInvestBtn"));
     ASSERT_TRUE(tapWhenFree("getInvestBtn"));
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverMoney(), 3000 + 6250);
-    EXPECT_EQ(m.gamerDataArray[0]->bankInvestLevel, 2);
+    EXPECT_EQ(m.player->bankInvestLevel, 2);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/CampusRules.hpp"
+#include "game/app/tables/ProjectRules.hpp"
 #include "game/campus/CampusData.hpp"
 #include "game/view/campus/CampusView.hpp"
 #include "game/view/campus/ConstructItemRenderer.hpp"
@@ -39,7 +40,7 @@ protected:
         game::InfoDialog::reset();
         game::ConstructList::reset();
         game::CampusData::reset();
-        Main::isTutorialOn = 0;
+        game::Session::isTutorialOn = 0;
         platform::runtime::Random::reset();
     }
 
@@ -89,7 +90,7 @@ protected:
         ASSERT_TRUE(allAnswered());
         const int64_t jump = seconds > 5 ? seconds - 5 : 0;
         serverClock().advance(static_cast<double>(jump));
-        Main::timeStampFromServer += jump;
+        game::Session::timeStampFromServer += jump;
         for (int64_t i = jump; i < seconds; ++i) {
             serverClock().advance(1);
             harness().advance(1);
@@ -186,7 +187,7 @@ TEST_F(CampusScene, ABuildingIsBuiltCollectedUpgradedFinishedAndTheCampusComesBa
     ASSERT_TRUE(tapObject(plot(1)));
     ASSERT_TRUE(harness().tap("campus_btnInfo"));
     ASSERT_TRUE(harness().tap("immediateCompleteBtn"));
-    const int32_t cubes = Main::timeToCube(3960 - 60);
+    const int32_t cubes = game::ProjectRules::cubesForTime(3960 - 60);
     EXPECT_TRUE(
         showsText(text("CUBE") + " " + std::to_string(cubes) + text("ALERT_Q_IMM_CONSTRUCT")));
     ASSERT_TRUE(harness().tap("yesBtn"));
@@ -228,7 +229,7 @@ TEST_F(CampusScene, ARefusedCompletionWaitsForANewAnswerOrANewOpening) {
     place(121, 1);
     ASSERT_TRUE(harness().tap("campus_btnConfirm"));
     ASSERT_TRUE(settled());
-    Main::timeStampFromServer += 3600;
+    game::Session::timeStampFromServer += 3600;
     harness().advance(1);
     ASSERT_TRUE(settled());
     EXPECT_EQ(plot(1).startTime(), 0) << "refused: waiting";
@@ -253,7 +254,7 @@ TEST_F(CampusScene, ARefusedCompletionWaitsForANewAnswerOrANewOpening) {
     ASSERT_TRUE(harness().tap("campus_btnInfo"));
     ASSERT_TRUE(harness().tap("upgradeBtn"));
     answerYes();
-    Main::timeStampFromServer += 7200;
+    game::Session::timeStampFromServer += 7200;
     harness().advance(1);
     ASSERT_TRUE(settled());
     serverClock().advance(7201);
@@ -328,7 +329,7 @@ TEST_F(CampusScene, APlayerWithACampusGetsNoTutorialAndTheBackKeyLeavesIt) {
     homeWithVehicle("ja", true);
     openCampus();
     EXPECT_TRUE(game::LocalSaveData::isCampusTutorialEnd());
-    EXPECT_EQ(Main::isTutorialOn, 0);
+    EXPECT_EQ(game::Session::isTutorialOn, 0);
     EXPECT_EQ(plot(2).buildType(), 301);
     EXPECT_EQ(campus()->citizenCount(), 21u) << "twenty and one per plot the server listed";
     ASSERT_TRUE(main()->citySoundChannel && main()->citySoundChannel->playing());
@@ -345,14 +346,14 @@ TEST_F(CampusScene, ANewCampusLeavesTheBackKeyWorking) {
     homeWithVehicle("ja", false);
     openCampus();
     // The campus tutorial holds the key while it runs; its end gives the key back.
-    EXPECT_EQ(Main::isTutorialOn, 2);
+    EXPECT_EQ(game::Session::isTutorialOn, 2);
     EXPECT_NE(harness().find("tutorialBlockQuad"), nullptr);
     harness().pressBack();
     EXPECT_EQ(main()->windowRouter.current(), Main::CAMPUS_WINDOW);
     main()->removeTutorialFinger();
     main()->endTutorial(CampusView::CAMPUS_TUTORIAL);
     EXPECT_EQ(harness().find("tutorialBlockQuad"), nullptr);
-    EXPECT_EQ(Main::isTutorialOn, 0);
+    EXPECT_EQ(game::Session::isTutorialOn, 0);
     EXPECT_TRUE(game::LocalSaveData::isCampusTutorialEnd());
     ASSERT_TRUE(harness().pressBack());
     EXPECT_EQ(main()->windowRouter.current(), Main::HOME_WINDOW);
@@ -382,7 +383,7 @@ TEST_F(CampusScene, TheCitizensRoamAndTheCarSlidesInWithoutLeaking) {
     EXPECT_DOUBLE_EQ(campus()->car()->x(), 135) << "the scooter stops beside the tower";
     // The CEO has got out.
     const auto& rider = campus()->car()->children().back();
-    EXPECT_EQ(rider->name(), "staff" + main()->allStaffDataArray[0].staffId.value() + "Sit_01");
+    EXPECT_EQ(rider->name(), "staff" + main()->roster.slots[0].staffId.value() + "Sit_01");
     EXPECT_FALSE(rider->visible());
     size_t moved = 0, at = 0;
     for (const auto& child : campus()->map()->content().children())

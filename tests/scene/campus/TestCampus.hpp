@@ -10,7 +10,7 @@
 #include "game/Root.hpp"
 #include "game/app/tables/CampusBuilding.hpp"
 #include "game/campus/CampusData.hpp"
-#include "game/main/GamerData.hpp"
+#include "game/state/PlayerState.hpp"
 #include "game/view/campus/BuildingAreaObject.hpp"
 #include "game/view/campus/ConstructList.hpp"
 #include "game/view/campus/InfoDialog.hpp"
@@ -34,7 +34,7 @@ protected:
     void open(const std::string& language = "ja", int32_t level = 30) {
         launch(language);
         ASSERT_TRUE(runUntilTitle() && touchTitle());
-        auto player = platform::core::makeRef<game::GamerData>();
+        auto player = platform::core::makeRef<game::PlayerState>();
         player->gamerLevel = std::to_string(level);
         game::CacheSaveData::gamerData = player;
         map_ = platform::core::makeRef<platform::display::Sprite>();

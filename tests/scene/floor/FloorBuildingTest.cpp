@@ -5,6 +5,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/app/tables/ProjectRules.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "platform/ext/LocalNotifications.hpp"
 #include "tests/scene/GameScene.hpp"
@@ -52,14 +53,15 @@ protected:
         ASSERT_TRUE(allAnswered());
         const int64_t jump = std::max<int64_t>(seconds - kTicked, 0);
         serverClock().advance(static_cast<double>(jump));
-        Main::timeStampFromServer += jump;
+        game::Session::timeStampFromServer += jump;
         harness().advance(static_cast<double>(seconds - jump));
         ASSERT_TRUE(runUntil([this] { return !busy(); }));
     }
     // From now on the account's seed brings a customer for floor 1 at this second, on the
     // device and on the server alike.
     void shareSeedOfACustomerForFloorOne() {
-        const int64_t seed = server_test::seedBringingCustomer(Main::timeStampFromServer, 1);
+        const int64_t seed =
+            server_test::seedBringingCustomer(game::Session::timeStampFromServer, 1);
         server::Database((dataFolder_ / "server.db").string())
             .prepare("UPDATE visitor_seeds SET seed = ?1")
             .bind(1, seed)
@@ -86,16 +88,16 @@ protected:
 TEST_F(BuildingScene, NextFloorIsBuiltFromItsLockToAnOpenFloorWithFourMoreStaffPlaces) {
     homeWith(3);
     Main& m = *main();
-    ASSERT_EQ(m.currentMaxFloorNum, 3);
-    EXPECT_EQ(m.maxStaffNum, 12);
+    ASSERT_EQ(m.tower.currentMaxFloorNum, 3);
+    EXPECT_EQ(m.roster.maxStaffNum, 12);
     ASSERT_TRUE(m.lockBtn && m.lockBtn->visible());
     EXPECT_TRUE(m.moneyNumTextOnEmptyFloor->visible());
     EXPECT_EQ(m.moneyNumTextOnEmptyFloor->text(), "2,400");
 
     ASSERT_TRUE(harness().tap("lockBtn"));
     ASSERT_TRUE(answerYes());
-    EXPECT_EQ(m.floorOpenInfoArray[3].buildStartTime, serverClock().epochSeconds());
-    EXPECT_EQ(m.gamerDataArray[0]->money, "4997600");
+    EXPECT_EQ(m.tower.floorOpenInfoArray[3].buildStartTime, serverClock().epochSeconds());
+    EXPECT_EQ(m.player->money, "4997600");
     EXPECT_TRUE(showsText("4,997,600"));
     EXPECT_FALSE(m.lockBtn->visible());
     EXPECT_FALSE(m.moneyNumTextOnEmptyFloor->visible());
@@ -108,7 +110,8 @@ TEST_F(BuildingScene, NextFloorIsBuiltFromItsLockToAnOpenFloorWithFourMoreStaffP
                   game::Root::SYS_TXT["NOTIFICATION_COMP_OFFICE_0"]);
 
     pass(3600);
-    ASSERT_EQ(Main::timeStampFromServer - m.floorOpenInfoArray[3].buildStartTime, 3600);
+    ASSERT_EQ(game::Session::timeStampFromServer - m.tower.floorOpenInfoArray[3].buildStartTime,
+              3600);
     EXPECT_EQ(m.remainOfficeBuildTimeText->text(), "1h 0m 0s");
     EXPECT_DOUBLE_EQ(m.buildOfficeBlueGage->width(), 39);
     m.mainContainer->setVerticalScrollPosition(0);
@@ -116,10 +119,10 @@ TEST_F(BuildingScene, NextFloorIsBuiltFromItsLockToAnOpenFloorWithFourMoreStaffP
     screenshot("building_under_construction_ja.png");
 
     pass(3601);
-    EXPECT_EQ(m.currentMaxFloorNum, 4);
-    EXPECT_EQ(m.maxStaffNum, 16);
-    EXPECT_EQ(m.floorOpenInfoArray[3].isOfficeOpen, 1);
-    EXPECT_EQ(m.floorOpenInfoArray[3].buildStartTime, -1);
+    EXPECT_EQ(m.tower.currentMaxFloorNum, 4);
+    EXPECT_EQ(m.roster.maxStaffNum, 16);
+    EXPECT_EQ(m.tower.floorOpenInfoArray[3].isOfficeOpen, 1);
+    EXPECT_EQ(m.tower.floorOpenInfoArray[3].buildStartTime, -1);
     EXPECT_EQ(m.floorYelloBtnArray.size(), 5u);
     ASSERT_TRUE(m.lockBtn && m.lockBtn->visible());
     EXPECT_EQ(m.moneyNumTextOnEmptyFloor->text(), "4,100");
@@ -130,8 +133,8 @@ TEST_F(BuildingScene, NextFloorIsBuiltFromItsLockToAnOpenFloorWithFourMoreStaffP
 TEST_F(BuildingScene, CubesFinishTheTenthFloorAndTheParkingFloorIsAnnounced) {
     homeWith(9, true);
     Main& m = *main();
-    ASSERT_EQ(m.currentMaxFloorNum, 9);
-    EXPECT_FALSE(game::TowerGeometry::hasParking(m.currentMaxFloorNum));
+    ASSERT_EQ(m.tower.currentMaxFloorNum, 9);
+    EXPECT_FALSE(game::TowerGeometry::hasParking(m.tower.currentMaxFloorNum));
     ASSERT_TRUE(m.buildCompleteBtn && m.buildCompleteBtn->visible());
     pass(60);
     // 18000 s minus a minute: five hours' cubes.
@@ -140,16 +143,16 @@ TEST_F(BuildingScene, CubesFinishTheTenthFloorAndTheParkingFloorIsAnnounced) {
                           game::Root::SYS_TXT["ALERT_Q_IMM_BUILD_OFFICE"]));
     ASSERT_TRUE(answerYes());
     EXPECT_FALSE(busy());
-    EXPECT_EQ(m.gamerDataArray[0]->cube, "45");
-    EXPECT_EQ(m.currentMaxFloorNum, 10);
-    EXPECT_TRUE(game::TowerGeometry::hasParking(m.currentMaxFloorNum));
+    EXPECT_EQ(m.player->cube, "45");
+    EXPECT_EQ(m.tower.currentMaxFloorNum, 10);
+    EXPECT_TRUE(game::TowerGeometry::hasParking(m.tower.currentMaxFloorNum));
     EXPECT_EQ(mainAlert(), game::Root::SYS_TXT["ALERT_GET_PARKINGLOT"]);
 }
 
 TEST_F(BuildingScene, RefusedConstructionsLeaveTheLockAndTheTopFloorAsksNothing) {
     homeWith(25);
     Main& m = *main();
-    ASSERT_EQ(m.currentMaxFloorNum, game::GameSetting::MAX_AVAIL_FLOOR);
+    ASSERT_EQ(m.tower.currentMaxFloorNum, game::GameSetting::MAX_AVAIL_FLOOR);
     EXPECT_TRUE(m.lockBtn->visible());
     EXPECT_EQ(m.moneyNumTextOnEmptyFloor, nullptr);
     ASSERT_TRUE(harness().tap("lockBtn"));
@@ -170,7 +173,7 @@ TEST_F(BuildingScene, ConstructionWithoutTheMoneyIsRefusedAndTheLockStays) {
     EXPECT_EQ(mainAlert(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
     EXPECT_TRUE(m.lockBtn->visible());
     EXPECT_TRUE(m.moneyNumTextOnEmptyFloor->visible());
-    EXPECT_EQ(m.floorOpenInfoArray[2].buildStartTime, -1);
+    EXPECT_EQ(m.tower.floorOpenInfoArray[2].buildStartTime, -1);
     EXPECT_EQ(scheduledIds(), (std::vector<int>{3003, 3007}));
 }
 
@@ -180,41 +183,42 @@ TEST_F(BuildingScene, UpgradesFinishOnlyOnTheirOwnViewAndTheirCubesFollowTheTime
     for (const int32_t floor : {0, 5}) {
         m.askOfficeUpgrade(floor);
         ASSERT_TRUE(answerYes()) << floor;
-        EXPECT_EQ(m.officeUpgradeStartTime[floor], serverClock().epochSeconds()) << floor;
-        EXPECT_EQ(m.officeUpgradeComplete[floor], 0);
+        EXPECT_EQ(m.tower.officeUpgradeStartTime[floor], serverClock().epochSeconds()) << floor;
+        EXPECT_EQ(m.tower.officeUpgradeComplete[floor], 0);
     }
     // Floor 5's 3,600 s and the lobby's 3,000 s run out while floor 6's view is up.
     m.windowRouter.setCurrent(Main::OFFICE_CONTROL_WINDOW);
     m.currentFloorNumOnOfficeControl = 6;
     pass(4200);
-    EXPECT_EQ(m.officeUpgradeInfoArray[0], "0");
-    EXPECT_EQ(m.officeUpgradeInfoArray[5], "0");
-    EXPECT_NE(m.officeUpgradeStartTime[5], -1);
+    EXPECT_EQ(m.tower.officeUpgradeInfoArray[0], "0");
+    EXPECT_EQ(m.tower.officeUpgradeInfoArray[5], "0");
+    EXPECT_NE(m.tower.officeUpgradeStartTime[5], -1);
 
     m.currentFloorNumOnOfficeControl = 5;
     pass(1);
-    EXPECT_EQ(m.officeUpgradeInfoArray[5], "1");
-    EXPECT_EQ(m.officeUpgradeStartTime[5], -1);
-    EXPECT_EQ(m.officeUpgradeComplete[5], 1);
-    EXPECT_EQ(m.officeUpgradeInfoArray[0], "0");
+    EXPECT_EQ(m.tower.officeUpgradeInfoArray[5], "1");
+    EXPECT_EQ(m.tower.officeUpgradeStartTime[5], -1);
+    EXPECT_EQ(m.tower.officeUpgradeComplete[5], 1);
+    EXPECT_EQ(m.tower.officeUpgradeInfoArray[0], "0");
     EXPECT_EQ(serverValue("SELECT level FROM floor_upgrades WHERE floor = 5"), 1);
 
     // The lobby's completion posts floor 0 on its own window.
     m.windowRouter.setCurrent(Main::LOBBY_APPLICANT_WINDOW);
     m.currentFloorNumOnOfficeControl = 0;
     pass(1);
-    EXPECT_EQ(m.officeUpgradeInfoArray[0], "1");
+    EXPECT_EQ(m.tower.officeUpgradeInfoArray[0], "1");
 
     // From level 1: 7,200 s, paid off after a minute at the price of what is left.
     m.askOfficeUpgrade(5);
     ASSERT_TRUE(answerYes());
     pass(60);
-    const int32_t cubes = Main::timeToCube(static_cast<int32_t>(m.upgradeRemainingTime(5)));
+    const int32_t cubes =
+        game::ProjectRules::cubesForTime(static_cast<int32_t>(m.upgradeRemainingTime(5)));
     EXPECT_EQ(cubes, 2);
     m.usingCubeForUpgrade(5, cubes);
-    ASSERT_TRUE(runUntil([&] { return m.officeUpgradeInfoArray[5] == "2"; }));
+    ASSERT_TRUE(runUntil([&] { return m.tower.officeUpgradeInfoArray[5] == "2"; }));
     EXPECT_FALSE(busy());
-    EXPECT_EQ(m.gamerDataArray[0]->cube, "48");
+    EXPECT_EQ(m.player->cube, "48");
 }
 
 TEST_F(BuildingScene, TheUpgradeButtonRestsUnderTheRunningUpgradeAndComesBackWhenItEnds) {
@@ -239,16 +243,16 @@ TEST_F(BuildingScene, TheUpgradeButtonRestsUnderTheRunningUpgradeAndComesBackWhe
     EXPECT_TRUE(shown("upgradeCompleteBtn"));
 
     // Neither the question nor a second start goes out while it runs.
-    const std::string money = m.gamerDataArray[0]->money.value_or("");
+    const std::string money = m.player->money.value_or("");
     m.askOfficeUpgrade(5);
     EXPECT_FALSE(Main::isWindowOpen());
     m.startUpgradeOffice(5);
     EXPECT_FALSE(busy());
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
-    EXPECT_EQ(m.gamerDataArray[0]->money.value_or(""), money);
+    EXPECT_EQ(m.player->money.value_or(""), money);
 
     pass(3601);
-    EXPECT_EQ(m.officeUpgradeInfoArray[5], "1");
+    EXPECT_EQ(m.tower.officeUpgradeInfoArray[5], "1");
     EXPECT_TRUE(shown("upgradeBtn"));
     EXPECT_FALSE(shown("upgradeCompleteBtn"));
 }
@@ -262,12 +266,12 @@ TEST_F(BuildingScene, CustomersProjectStartsSlotThreeOnTheServer) {
     shareSeedOfACustomerForFloorOne();
     m.customerId = "6002";
     m.customerFloorNum = 1;
-    m.timeStampForCustomer = Main::timeStampFromServer;
+    m.timeStampForCustomer = game::Session::timeStampFromServer;
     m.drawProposeEventProjectPopup();
     ASSERT_TRUE(answerYes());
     EXPECT_EQ(m.customerId, "");
     EXPECT_EQ(m.customerFloorNum, 0);
-    EXPECT_NE(m.projectStartTimeArray[2], -1);
+    EXPECT_NE(m.tower.projectStartTimeArray[2], -1);
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM projects WHERE project = 2 AND start_time >= 0"),
               1);
 }
@@ -291,7 +295,7 @@ TEST_F(BuildingScene, ACustomersProjectRefusedForMoneyKeepsTheOfferAndItsCustome
     ASSERT_TRUE(m.customerArt);
     EXPECT_TRUE(m.customerArt->stage());
     EXPECT_TRUE(m.eventProjectBtn->visible());
-    EXPECT_EQ(m.projectStartTimeArray[2], -1);
+    EXPECT_EQ(m.tower.projectStartTimeArray[2], -1);
     m.removeAlert();
 
     // With the money found, the same offer starts, and customer and button go.
@@ -300,7 +304,7 @@ TEST_F(BuildingScene, ACustomersProjectRefusedForMoneyKeepsTheOfferAndItsCustome
         .run();
     m.drawProposeEventProjectPopup();
     ASSERT_TRUE(answerYes());
-    EXPECT_NE(m.projectStartTimeArray[2], -1);
+    EXPECT_NE(m.tower.projectStartTimeArray[2], -1);
     EXPECT_EQ(m.customerId, "");
     EXPECT_EQ(m.customerArt, nullptr);
     EXPECT_FALSE(m.eventProjectBtn && m.eventProjectBtn->visible());

@@ -35,7 +35,7 @@ TEST_F(FloorViewScene, OpenedFromTheTowerItShowsTheStaffAndTheRunningProject) {
                 .run();
         db.prepare("INSERT INTO projects VALUES (?1, 0, 99, ?2, 0)")
             .bind(1, account)
-            .bind(2, game::Main::timeStampFromServer - 100)
+            .bind(2, game::Session::timeStampFromServer - 100)
             .run();
     }));
     game::Main& m = *main();

@@ -39,7 +39,7 @@ TEST_F(GameScene, AWorkingFloorSitsAndTheOthersWalkAbout) {
     int seated = 0, standing = 0;
     for (size_t slot = 1; slot <= 8; ++slot) {
         ASSERT_NE(m.staffArtArray.at(slot), nullptr) << slot;
-        const bool works = m.staffStateArray[slot] == game::Main::STAFF_SIT;
+        const bool works = m.staffStateArray[slot] == game::FigureState::SIT;
         (works ? seated : standing) += 1;
         EXPECT_EQ(m.staffSitArtArray[slot]->visible(), works) << slot;
         EXPECT_EQ(m.staffArtArray[slot]->visible(), !works) << slot;

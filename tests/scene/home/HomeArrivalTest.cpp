@@ -1,7 +1,7 @@
 // From the title screen to home: a new player and a returning one land on the home screen with
 // the bars, the one-second tick and the bar buttons' router, built from the server's state.
 #include "game/Root.hpp"
-#include "game/main/GamerData.hpp"
+#include "game/state/PlayerState.hpp"
 #include "tests/scene/GameScene.hpp"
 
 namespace scene {
@@ -32,16 +32,16 @@ TEST_F(HomeArrivalScene, NewPlayerLandsOnHomeWithTheBarsTheTickAndTheRouter) {
     EXPECT_EQ(m.windowRouter.current(), Main::HOME_WINDOW);
     EXPECT_EQ(m.companyNameText->text(), "Brookworks");
     EXPECT_NE(m.bottomBar->stage(), nullptr);
-    EXPECT_EQ(m.currentMaxFloorNum, 1);
+    EXPECT_EQ(m.tower.currentMaxFloorNum, 1);
     EXPECT_EQ(m.floorYelloBtnArray.size(), 2u);
     // The new player's first applicant waits in the lobby's keep.
     EXPECT_EQ(m.keepApplicantIdArray, std::vector<std::string>{"1002"});
 
     // The mail checks of the load have taken the server's clock.
     ASSERT_TRUE(allAnswered());
-    const int64_t clock = Main::timeStampFromServer;
+    const int64_t clock = game::Session::timeStampFromServer;
     play(5);
-    EXPECT_EQ(Main::timeStampFromServer, clock + 5);
+    EXPECT_EQ(game::Session::timeStampFromServer, clock + 5);
 
     struct Route {
         const char* button;
@@ -74,11 +74,11 @@ TEST_F(HomeArrivalScene, ReturningPlayerSignsInToTheSameState) {
     EXPECT_EQ(m.companyNameText->text(), "Brookworks");
     EXPECT_EQ(m.moneyNumText->text(), "777,000");
     EXPECT_EQ(m.cubeNumText->text(), "12");
-    EXPECT_EQ(m.gamerDataArray[0]->money, "777000");
-    EXPECT_EQ(m.currentMaxFloorNum, 2);
-    ASSERT_GE(m.allStaffDataArray.size(), 2u);
-    EXPECT_EQ(m.allStaffDataArray[1].staffId, "1002");
-    EXPECT_EQ(m.allStaffDataArray[1].staffFloor, "2");
+    EXPECT_EQ(m.player->money, "777000");
+    EXPECT_EQ(m.tower.currentMaxFloorNum, 2);
+    ASSERT_GE(m.roster.slots.size(), 2u);
+    EXPECT_EQ(m.roster.slots[1].staffId, "1002");
+    EXPECT_EQ(m.roster.slots[1].staffFloor, "2");
     // The applicant kept at sign-up still waits, and no second one joins him.
     EXPECT_EQ(m.keepApplicantIdArray, std::vector<std::string>{"1002"});
     EXPECT_FALSE(busy());
@@ -94,7 +94,7 @@ TEST_F(HomeArrivalScene, TheTopBarTakesTheServersSharePriceEveryThreeMinutes) {
         .run();
     play(181);
     ASSERT_TRUE(runUntil([this] { return main()->companyStockText->text() == "4,100"; }));
-    EXPECT_EQ(main()->gamerDataArray[0]->stockPrice, "4100");
+    EXPECT_EQ(main()->player->stockPrice, "4100");
 }
 
 TEST_F(HomeArrivalScene, ALoanOverdueAtTheLoadIsReportedAndMarkedOver) {
@@ -105,9 +105,9 @@ TEST_F(HomeArrivalScene, ALoanOverdueAtTheLoadIsReportedAndMarkedOver) {
             .bind(1, account)
             .run();
     }));
-    ASSERT_TRUE(runUntil([this] { return main()->gamerDataArray[0]->bankLoanComplete == 1; }));
+    ASSERT_TRUE(runUntil([this] { return main()->player->bankLoanComplete == 1; }));
     EXPECT_FALSE(busy());
-    EXPECT_EQ(main()->gamerDataArray[0]->bankLoanStartTime, 1000);
+    EXPECT_EQ(main()->player->bankLoanStartTime, 1000);
 }
 
 TEST_F(HomeArrivalScene, ARefusedReportLeavesTheProductRunning) {
@@ -121,7 +121,7 @@ TEST_F(HomeArrivalScene, ARefusedReportLeavesTheProductRunning) {
     }));
     main()->bankProductComplete(2);
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
-    EXPECT_EQ(main()->gamerDataArray[0]->bankDepositComplete, 0);
+    EXPECT_EQ(main()->player->bankDepositComplete, 0);
 }
 
 TEST_F(HomeArrivalScene, BackgroundExitWaitsWhileTheBlockLayerIsUp) {

@@ -60,8 +60,8 @@ TEST_P(VisitorTaps, TenTapsArePaidByTheServerAndSendTheVisitorAway) {
     // The server pays taps only on a visit its roll of the account's seed brought: a seed
     // that brings this visitor now.
     const auto who = *game::VisitorRules::named(GetParam());
-    const int64_t now = game::Main::timeStampFromServer;
-    while (!game::VisitorRules::appears(m.visitorSeed, who, now, m.currentMaxFloorNum))
+    const int64_t now = game::Session::timeStampFromServer;
+    while (!game::VisitorRules::appears(m.visitorSeed, who, now, m.tower.currentMaxFloorNum))
         ++m.visitorSeed;
     {
         server::Database db((dataFolder_ / "server.db").string());
@@ -92,8 +92,7 @@ TEST_P(VisitorTaps, TenTapsArePaidByTheServerAndSendTheVisitorAway) {
         ASSERT_TRUE(runUntil([&] { return serverMoney() == start + paid; })) << tap;
         if (tap == 1) {
             // The rising amount is the one the server paid, shown with its answer.
-            ASSERT_TRUE(runUntil(
-                [&] { return *m.gamerDataArray[0]->money == std::to_string(start + paid); }));
+            ASSERT_TRUE(runUntil([&] { return *m.player->money == std::to_string(start + paid); }));
             EXPECT_TRUE(showsText("+ " + std::to_string(rolled)));
             harness().frame();
             screenshot("figures_" + GetParam() + "_tapped.png");
@@ -101,8 +100,7 @@ TEST_P(VisitorTaps, TenTapsArePaidByTheServerAndSendTheVisitorAway) {
         for (int frame = 0; frame < 16; ++frame) harness().frame();
     }
     EXPECT_EQ(paidTaps(GetParam().c_str()), 10);
-    ASSERT_TRUE(
-        runUntil([&] { return *m.gamerDataArray[0]->money == std::to_string(start + paid); }));
+    ASSERT_TRUE(runUntil([&] { return *m.player->money == std::to_string(start + paid); }));
     EXPECT_TRUE(showsText(game::Main::numberFormat(start + paid)));
 }
 
@@ -111,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(SpyAndReporter, VisitorTaps, ::testing::Values("spy", "
 TEST_F(FiguresScene, ABurstOfRepairsReachesTheServerInOneReport) {
     home();
     game::Main& m = *main();
-    for (size_t desk = 0; desk < 3; ++desk) m.brokenPCArray[desk] = 1;
+    for (size_t desk = 0; desk < 3; ++desk) m.tower.brokenPCArray[desk] = 1;
     m.removeMain();
     m.createMainAgain();
     const int64_t start = serverMoney();
@@ -143,7 +141,7 @@ TEST_F(FiguresScene, TheTopBarShowsTheDeskBonusTheServerGrants) {
             server::Database db((dataFolder_ / "server.db").string());
             db.prepare("UPDATE tap_rewards SET paid = 1000000 WHERE kind = 'desk'").run();
         }
-        m.brokenPCArray[0] = 1;
+        m.tower.brokenPCArray[0] = 1;
         m.removeMain();
         m.createMainAgain();
         ASSERT_TRUE(harness().tap("deskTap0"));
@@ -153,7 +151,7 @@ TEST_F(FiguresScene, TheTopBarShowsTheDeskBonusTheServerGrants) {
         // Level 1, four halves.
         const int64_t granted = capped ? start : start + 2;
         EXPECT_EQ(serverMoney(), granted);
-        EXPECT_EQ(m.gamerDataArray[0]->money, std::to_string(granted));
+        EXPECT_EQ(m.player->money, std::to_string(granted));
         EXPECT_EQ(m.moneyNumText->text(), game::Main::numberFormat(granted));
     }
 }
@@ -161,7 +159,7 @@ TEST_F(FiguresScene, TheTopBarShowsTheDeskBonusTheServerGrants) {
 TEST_F(FiguresScene, ACustomerWaitsInTheLobbyAcrossARestart) {
     home();
     game::Main& m = *main();
-    const int64_t arrival = game::Main::timeStampFromServer;
+    const int64_t arrival = game::Session::timeStampFromServer;
     m.showCustomer(2, 4);
     ASSERT_NE(m.customerArt, nullptr);
     EXPECT_EQ(m.customerArt->name(), "staff6002_");

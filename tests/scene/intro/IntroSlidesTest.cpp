@@ -129,7 +129,7 @@ TEST_F(IntroScene, ASkipPartWayStopsTheScrollsFreesThePictureAndStartsTheFirstTu
     EXPECT_TRUE(harness().pressBack()) << "the app would close";
     EXPECT_TRUE(main()->introSlideShow);
     EXPECT_FALSE(Main::isWindowOpen()) << "no quit question";
-    EXPECT_EQ(Main::isTutorialOn, 0);
+    EXPECT_EQ(game::Session::isTutorialOn, 0);
     harness().advance(10);
     platform::core::Ref<platform::ui::ScrollContainer> text(&intro().textScroller());
     platform::core::Ref<platform::ui::ScrollContainer> picture(&intro().pictureScroller());
@@ -152,7 +152,7 @@ TEST_F(IntroScene, ASkipPartWayStopsTheScrollsFreesThePictureAndStartsTheFirstTu
     EXPECT_EQ(main()->keepApplicantIdArray.at(0), "1002");
     EXPECT_EQ(game::LocalSaveData::getData().value("keepApplicantIdArray").at(0), "1002");
     EXPECT_TRUE(main()->isBlockAll);
-    EXPECT_EQ(Main::isTutorialOn, 1);
+    EXPECT_EQ(game::Session::isTutorialOn, 1);
     // The secretary's box shows at once over home, at the first row of tutorial 1001.
     EXPECT_EQ(main()->dialogStartOrder, 0);
     ASSERT_TRUE(main()->dialogText);
@@ -205,7 +205,7 @@ TEST_F(IntroScene, AReturningPlayersLoadShowsNoIntroAndFreesThePicture) {
     EXPECT_EQ(harness().find("skipBtn"), nullptr);
     EXPECT_FALSE(hasPicture());
     EXPECT_EQ(music(), "BgmSoundLink");
-    EXPECT_EQ(Main::isTutorialOn, 0);
+    EXPECT_EQ(game::Session::isTutorialOn, 0);
 }
 
 }  // namespace

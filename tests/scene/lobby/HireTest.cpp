@@ -73,10 +73,10 @@ TEST_F(LobbyScene, TheFirstApplicantIsHiredIntoTheFirstFreeSlot) {
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
 
     EXPECT_EQ(m.moneyNumText->text(), "2,800");
-    EXPECT_EQ(m.allStaffDataArray[1].staffId, "1002");
-    EXPECT_EQ(m.allStaffDataArray[1].staffClass, "design");
-    EXPECT_EQ(m.staffIdArray[1], "1002");
-    EXPECT_EQ(m.newStaffArray[1], 5);
+    EXPECT_EQ(m.roster.slots[1].staffId, "1002");
+    EXPECT_EQ(m.roster.slots[1].staffClass, "design");
+    EXPECT_EQ(m.roster.slots[1].staffId, "1002");
+    EXPECT_EQ(m.roster.newMarks[1], 5);
     EXPECT_EQ(m.currentNumOfStaff(), 2);
     EXPECT_TRUE(m.keepApplicantIdArray.empty());
     EXPECT_TRUE(game::LocalSaveData::getData().value("keepApplicantIdArray").empty());
@@ -164,7 +164,7 @@ TEST_F(LobbyScene, ASpecialApplicantWhoseHourRanOutUnderTheQuestionIsNotHired) {
     const std::string gone = m.keepSpecialApplicantId;
     m.questionForHireApplicant(gone, -1);
     m.timeStampForSpecialApplicant =
-        game::Main::timeStampFromServer - m.SPECIAL_APPLICANT_TIME_COUNT;
+        game::Session::timeStampFromServer - m.SPECIAL_APPLICANT_TIME_COUNT;
     ASSERT_TRUE(runUntil([&m] { return m.keepSpecialApplicantId.empty(); }, 200));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));

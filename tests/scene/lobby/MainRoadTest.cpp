@@ -47,7 +47,7 @@ TEST_F(MainRoadScene, ANewPlayerHiresSeatsRunsAProjectAndCollectsItsReward) {
     ASSERT_TRUE(harness().tap("hireApplicantBtn"));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(settled());
-    ASSERT_EQ(m.allStaffDataArray[1].staffId, "1002");
+    ASSERT_EQ(m.roster.slots[1].staffId, "1002");
     EXPECT_EQ(m.moneyNumText->text(), "2,800");
 
     ASSERT_TRUE(harness().tap("homeBtn"));
@@ -66,24 +66,23 @@ TEST_F(MainRoadScene, ANewPlayerHiresSeatsRunsAProjectAndCollectsItsReward) {
 
     ASSERT_TRUE(harness().tap("startBtn1"));
     ASSERT_TRUE(settled());
-    ASSERT_NE(m.projectStartTimeArray[0], -1);
+    ASSERT_NE(m.tower.projectStartTimeArray[0], -1);
     const int64_t moneyStarted = serverValue("SELECT money FROM accounts");
 
     ASSERT_TRUE(runUntil(
         [&] {
             passSeconds(10);
-            return m.projectCompleteArray[0] == 1 && !busy();
+            return m.tower.projectCompleteArray[0] == 1 && !busy();
         },
         400));
     const int64_t expBefore = serverValue("SELECT exp FROM accounts");
     if (m.windowRouter.current() != game::Main::OFFICE_CONTROL_WINDOW)
         ASSERT_TRUE(harness().tap("floorBtn1"));
     ASSERT_TRUE(harness().tap("getMoneyBtn1"));
-    ASSERT_TRUE(runUntil([&] { return !busy() && m.projectStartTimeArray[0] == -1; }));
+    ASSERT_TRUE(runUntil([&] { return !busy() && m.tower.projectStartTimeArray[0] == -1; }));
     EXPECT_GT(serverValue("SELECT money FROM accounts"), moneyStarted);
     EXPECT_GT(serverValue("SELECT exp FROM accounts"), expBefore);
-    EXPECT_EQ(m.gamerDataArray[0]->money,
-              std::to_string(serverValue("SELECT money FROM accounts")));
+    EXPECT_EQ(m.player->money, std::to_string(serverValue("SELECT money FROM accounts")));
 
     const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(shots);

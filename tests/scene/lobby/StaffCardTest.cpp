@@ -6,6 +6,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/state/StaffTableRow.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 
@@ -50,7 +51,7 @@ TEST_F(StaffCardScene, APromotionIsCongratulatedAndReturnsToTheCardInTheList) {
     EXPECT_EQ(m.staffPopupContainer, nullptr);
     ASSERT_NE(harness().find("staffBlockQuad"), nullptr);
     const auto& words = game::Root::SYS_TXT;
-    const std::string name = *m.staffXMLTable("1003").name;
+    const std::string name = *game::StaffTableRow::of("1003").name;
     EXPECT_TRUE(showsText(words["MONEY"] + " 100" + words["ALERT_Q_PROMOTE_0"] + name +
                           words["ALERT_Q_PROMOTE_1"]));
     ASSERT_TRUE(harness().tap("yesBtn"));
@@ -59,7 +60,7 @@ TEST_F(StaffCardScene, APromotionIsCongratulatedAndReturnsToTheCardInTheList) {
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
     EXPECT_TRUE(showsText(name + ".." + words["STAFF_RANK_1"] + words["PROMOTION"] + "!"));
     EXPECT_TRUE(showsText("20"));
-    EXPECT_EQ(m.allStaffDataArray[1].staffRank, "1");
+    EXPECT_EQ(m.roster.slots[1].staffRank, "1");
     EXPECT_EQ(m.moneyNumText->text(), "900");
     EXPECT_EQ(m.fameNumText->text(), "27");
     EXPECT_EQ(serverValue("SELECT rank FROM staff WHERE slot = 1"), 1);
@@ -94,7 +95,7 @@ TEST_F(StaffCardScene, APromotionThatGetsNoAnswerTakesTheBlockerDownAndBringsThe
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
     ASSERT_NE(main()->staffPopupContainer, nullptr);
-    EXPECT_EQ(main()->allStaffDataArray[1].staffRank, "0");
+    EXPECT_EQ(main()->roster.slots[1].staffRank, "0");
 }
 
 TEST_F(StaffCardScene, APromotionRefusedForMoneyEndsInTheListWithTheCardAndTheMessage) {
@@ -112,7 +113,7 @@ TEST_F(StaffCardScene, APromotionRefusedForMoneyEndsInTheListWithTheCardAndTheMe
     ASSERT_NE(m.staffPopupContainer, nullptr);
     EXPECT_EQ(m.staffPopupContainer->mode, game::StaffPopup::MODE_STAFF_LIST);
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
-    EXPECT_EQ(m.allStaffDataArray[1].staffRank, "0");
+    EXPECT_EQ(m.roster.slots[1].staffRank, "0");
     EXPECT_EQ(serverValue("SELECT rank FROM staff WHERE slot = 1"), 0);
     EXPECT_EQ(serverValue("SELECT money FROM accounts"), 50);
 }
@@ -120,19 +121,20 @@ TEST_F(StaffCardScene, APromotionRefusedForMoneyEndsInTheListWithTheCardAndTheMe
 TEST_F(StaffCardScene, AFiredMemberLeavesHisSlotOnTheServerAndInTheList) {
     playerWithMember(1000);
     game::Main& m = *main();
-    m.newStaffArray[1] = 3;
+    m.roster.newMarks[1] = 3;
     openCardFromList();
     ASSERT_TRUE(harness().tap("fireBtn"));
-    EXPECT_TRUE(showsText(*m.staffXMLTable("1003").name + game::Root::SYS_TXT["ALERT_Q_FIRE"]));
+    EXPECT_TRUE(
+        showsText(*game::StaffTableRow::of("1003").name + game::Root::SYS_TXT["ALERT_Q_FIRE"]));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
 
     EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
     EXPECT_EQ(m.staffPopupContainer, nullptr);
     EXPECT_FALSE(m.isWindowOpen());
-    EXPECT_EQ(m.allStaffDataArray[1].staffId, "");
-    EXPECT_EQ(m.staffIdArray[1], "");
-    EXPECT_EQ(m.newStaffArray[1], 0);
+    EXPECT_EQ(m.roster.slots[1].staffId, "");
+    EXPECT_EQ(m.roster.slots[1].staffId, "");
+    EXPECT_EQ(m.roster.newMarks[1], 0);
     EXPECT_EQ(m.currentNumOfStaff(), 1);
     EXPECT_EQ(m.fameNumText->text(), "5");
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff"), 1);
@@ -160,7 +162,7 @@ TEST_F(StaffCardScene, AFiringWithoutAnAnswerOrRefusedBringsTheCardBackAndSaysSo
         EXPECT_EQ(m.alertText ? m.alertText->text() : "",
                   game::Root::SYS_TXT[answered ? "ALERT_ERR_WRONG_ACCESS" : "ALERT_ERR_RETRY"]);
         ASSERT_NE(m.staffPopupContainer, nullptr);
-        EXPECT_EQ(m.allStaffDataArray[1].staffId, "1003");
+        EXPECT_EQ(m.roster.slots[1].staffId, "1003");
         EXPECT_EQ(m.fameNumText->text(), "7");
         // The alert over the card, then the card.
         ASSERT_TRUE(tapOn(m.closeBtnOnAlert.get()));
@@ -225,8 +227,8 @@ TEST_F(StaffCardScene, ThePlacingCardSeatsTheMemberOrGoesBackToTheSameDesksPicke
     ASSERT_TRUE(harness().tap("placementBtn"));
     EXPECT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
-    EXPECT_EQ(m.allStaffDataArray[1].staffFloor, "1");
-    EXPECT_EQ(m.allStaffDataArray[1].staffRoom, "2");
+    EXPECT_EQ(m.roster.slots[1].staffFloor, "1");
+    EXPECT_EQ(m.roster.slots[1].staffRoom, "2");
     EXPECT_EQ(serverValue("SELECT room FROM staff WHERE slot = 1"), 2);
     EXPECT_FALSE(m.isWindowOpen());
 }
@@ -308,9 +310,9 @@ TEST_F(StaffCardScene, ACeoFormTheServerDoesNotTakeIsNotKept) {
         SCOPED_TRACE(answered ? "refused" : "no answer");
         if (!answered) server_.reset();
         m.changeVovor(2);
-        EXPECT_EQ(m.allStaffDataArray[0].staffId, "2001");
+        EXPECT_EQ(m.roster.slots[0].staffId, "2001");
         ASSERT_TRUE(runUntil([this] { return !busy(); }));
-        EXPECT_EQ(m.allStaffDataArray[0].staffId, "1001");
+        EXPECT_EQ(m.roster.slots[0].staffId, "1001");
         EXPECT_EQ(m.alertText ? m.alertText->text() : "",
                   game::Root::SYS_TXT[answered ? "ALERT_ERR_WRONG_ACCESS" : "ALERT_ERR_RETRY"]);
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));

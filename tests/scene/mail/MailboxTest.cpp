@@ -183,9 +183,9 @@ TEST_F(MailboxScene, TheSendersNamePicksTheFaceAndTheCheckTakesTheServersClock) 
     EXPECT_EQ(faces["Dunmarrow"], "dunmarrow");
     ASSERT_TRUE(harness().tap("closeBtn"));
 
-    Main::timeStampFromServer = 1000;
+    game::Session::timeStampFromServer = 1000;
     main()->checkBadgeMessage();
-    ASSERT_TRUE(runUntil([] { return Main::timeStampFromServer > 1'000'000'000; }));
+    ASSERT_TRUE(runUntil([] { return game::Session::timeStampFromServer > 1'000'000'000; }));
 }
 
 class MailboxShots : public MailboxScene, public ::testing::WithParamInterface<const char*> {};

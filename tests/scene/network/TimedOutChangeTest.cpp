@@ -26,8 +26,8 @@ TEST_F(TimedOutChangeScene, TheReloadKeepsTheBrokenComputersTheApplicantsAndTheC
     ASSERT_TRUE(returningPlayer(
         "ko", [](server::Database& db, int64_t account) { openFloors(db, account, 3); }));
     game::Main& m = *main();
-    ASSERT_EQ(m.brokenPCArray.size(), 160u);
-    m.brokenPCArray[3] = 1;
+    ASSERT_EQ(m.tower.brokenPCArray.size(), 160u);
+    m.tower.brokenPCArray[3] = 1;
     m.keepApplicantIdArray = {"1003", "1004"};
     m.showCustomer(2, 4);
     const int64_t arrival = m.timeStampForCustomer;
@@ -35,8 +35,8 @@ TEST_F(TimedOutChangeScene, TheReloadKeepsTheBrokenComputersTheApplicantsAndTheC
     startUnanswered();
     game::Main& again = *main();
     EXPECT_EQ(mainAlert(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
-    EXPECT_EQ(again.brokenPCArray.size(), 160u);
-    EXPECT_EQ(again.brokenPCArray[3], 1);
+    EXPECT_EQ(again.tower.brokenPCArray.size(), 160u);
+    EXPECT_EQ(again.tower.brokenPCArray[3], 1);
     EXPECT_EQ(again.keepApplicantIdArray, (std::vector<std::string>{"1003", "1004"}));
     EXPECT_EQ(again.customerId, "6002");
     EXPECT_EQ(again.customerFloorNum, 2);
@@ -63,7 +63,7 @@ TEST_F(TimedOutTutorialScene, TheFirstTutorialGoesOnWhereItWas) {
     line_.mend();
     ASSERT_TRUE(reloaded());
 
-    EXPECT_EQ(game::Main::isTutorialOn, game::TutorialProgress::FIRST_STEPS_ON);
+    EXPECT_EQ(game::Session::isTutorialOn, game::TutorialProgress::FIRST_STEPS_ON);
     EXPECT_EQ(main()->tutorialDialogId, game::TutorialProgress::FIRST_STEPS);
     EXPECT_EQ(game::LocalSaveData::endTimeBeginnersWings(), -2);
     EXPECT_FALSE(main()->isStaffTutorialEnd);
@@ -74,7 +74,7 @@ TEST_F(TimedOutTutorialScene, TheFirstTutorialGoesOnWhereItWas) {
     ASSERT_TRUE(talkToFinger());
     EXPECT_EQ(pointedStep(), pointed);
     EXPECT_TRUE(playStep(pointed));
-    EXPECT_NE(main()->projectStartTimeArray[0], -1);
+    EXPECT_NE(main()->tower.projectStartTimeArray[0], -1);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(NotificationScene, AProjectAndAFloorAreAnnouncedUntilTheyAreDone) {
     const Main::FloorWork work = m.floorWorkOf(1);
     m.projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
     ASSERT_TRUE(settled());
-    ASSERT_NE(m.projectStartTimeArray[0], -1);
+    ASSERT_NE(m.tower.projectStartTimeArray[0], -1);
     const int32_t duration = game::ProjectRules::duration(12000, 1, work.sumOfWork);
     ASSERT_EQ(ids(), (std::vector<int>{1001, 3003, 3007}));
     EXPECT_EQ(onDevice()[1001].fireAt, deviceNow() + duration);
@@ -82,11 +82,13 @@ TEST_F(NotificationScene, AProjectAndAFloorAreAnnouncedUntilTheyAreDone) {
     EXPECT_EQ(onDevice()[2002].fireAt, deviceNow() + m.nextFloorRemainingTime());
 
     // Both finish for cubes: each takes back its own.
-    m.usingCubeForProject(0, Main::timeToCube(m.getProjectTimes(12000, 1, 0).projectRemainTime));
-    ASSERT_TRUE(runUntil([&] { return m.projectCompleteArray[0] == 1 && !busy(); }));
+    m.usingCubeForProject(
+        0, game::ProjectRules::cubesForTime(m.getProjectTimes(12000, 1, 0).projectRemainTime));
+    ASSERT_TRUE(runUntil([&] { return m.tower.projectCompleteArray[0] == 1 && !busy(); }));
     EXPECT_EQ(ids(), (std::vector<int>{2002, 3003, 3007}));
-    m.usingCubeForBuild(Main::timeToCube(static_cast<int32_t>(m.nextFloorRemainingTime())));
-    ASSERT_TRUE(runUntil([&] { return m.currentMaxFloorNum == 2 && !busy(); }));
+    m.usingCubeForBuild(
+        game::ProjectRules::cubesForTime(static_cast<int32_t>(m.nextFloorRemainingTime())));
+    ASSERT_TRUE(runUntil([&] { return m.tower.currentMaxFloorNum == 2 && !busy(); }));
     EXPECT_EQ(ids(), (std::vector<int>{3003, 3007}));
 }
 
@@ -108,7 +110,7 @@ TEST_F(NotificationScene, SwitchedOffNothingIsLeftAndWhatWasLeftIsTakenBack) {
     harness().frame();
     ASSERT_TRUE(harness().tap("lockBtn"));
     ASSERT_TRUE(harness().tap("yesBtn") && settled());
-    ASSERT_NE(m.floorOpenInfoArray[1].buildStartTime, -1);
+    ASSERT_NE(m.tower.floorOpenInfoArray[1].buildStartTime, -1);
     EXPECT_TRUE(ids().empty());
     // On again: nothing until the next start.
     ASSERT_TRUE(tapOn(m.gridBtn.get()));

@@ -46,7 +46,7 @@ protected:
         harness().frame();
     }
     FloorParkingLot& floor() { return *main()->floorParking; }
-    std::string ceo() { return main()->allStaffDataArray.at(0).staffId.value_or(""); }
+    std::string ceo() { return main()->roster.slots.at(0).staffId.value_or(""); }
     // The CEO gets in, and the floor is scrolled into view above the bottom bar.
     void boardAndShow() {
         floor().toggleVovorInVehicle(ceo());
@@ -212,7 +212,7 @@ TEST_F(ParkingScene, HomeTornDownMidDriveStillPaysTheDrive) {
     EXPECT_FALSE(floor().isDriving());
     // The reward reaches the balance though the floor is gone.
     ASSERT_TRUE(runUntil([&] { return topBarMoney() == "4,500,030"; }));
-    EXPECT_EQ(main()->gamerDataArray[0]->money, "4500030");
+    EXPECT_EQ(main()->player->money, "4500030");
 }
 
 TEST_F(ParkingScene, TwoTapsDuringOneGasCheckPayTheGasOnce) {

@@ -58,8 +58,8 @@ TEST_F(ProjectCycleScene, AStartedProjectCountsDownIsReportedAndPaysIntoTheTopBa
     EXPECT_EQ(work.sumOfSynergy, 10);   // the founder is of the floor's personality
 
     m.projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
-    ASSERT_TRUE(runUntil([&] { return !busy() && m.projectStartTimeArray[0] != -1; }));
-    EXPECT_EQ(m.sumOfWorkArray[0], 60);
+    ASSERT_TRUE(runUntil([&] { return !busy() && m.tower.projectStartTimeArray[0] != -1; }));
+    EXPECT_EQ(m.tower.sumOfWorkArray[0], 60);
     EXPECT_EQ(m.windowRouter.current(), game::Main::HOME_WINDOW);
     const auto waiting = m.localNotifications->scheduled();
     EXPECT_TRUE(
@@ -67,23 +67,23 @@ TEST_F(ProjectCycleScene, AStartedProjectCountsDownIsReportedAndPaysIntoTheTopBa
 
     const int32_t duration = ProjectRules::duration(12000, 1, 60);
     passSeconds(duration / 2);
-    EXPECT_EQ(m.projectCompleteArray[0], 0);
+    EXPECT_EQ(m.tower.projectCompleteArray[0], 0);
     EXPECT_TRUE(m.projectRemainTimeArray[0]->visible());
     screenshot("projects_running_ja.png");
     passSeconds(duration - duration / 2 + 1);
-    ASSERT_TRUE(runUntil([&] { return m.projectCompleteArray[0] == 1 && !busy(); }));
+    ASSERT_TRUE(runUntil([&] { return m.tower.projectCompleteArray[0] == 1 && !busy(); }));
     passSeconds(1);
     ASSERT_TRUE(m.getRewardBtnArray[0]->visible());
 
     m.getProjectReward(1);  // what the floor's reward button asks for
-    ASSERT_TRUE(runUntil([&] { return !busy() && m.projectStartTimeArray[0] == -1; }));
+    ASSERT_TRUE(runUntil([&] { return !busy() && m.tower.projectStartTimeArray[0] == -1; }));
     // 80 and the synergy's 10 percent.
     EXPECT_EQ(serverValue("SELECT money FROM accounts WHERE gamer_id = 'returner1'"), 3088);
     EXPECT_EQ(m.moneyNumText->text(), "3,088");
-    EXPECT_EQ(m.gamerDataArray[0]->money, "3088");
+    EXPECT_EQ(m.player->money, "3088");
     EXPECT_FALSE(m.getRewardBtnArray[0]->visible());
     // Level 10: the founder takes his second form, on the device and on the server.
-    EXPECT_EQ(m.allStaffDataArray[0].staffId, "2001");
+    EXPECT_EQ(m.roster.slots[0].staffId, "2001");
     ASSERT_TRUE(runUntil([&] { return !m.collectBookArray2.empty() && !busy(); }));
     EXPECT_EQ(m.collectBookArray2[0], "1");
     EXPECT_EQ(serverValue("SELECT staff_id FROM staff WHERE slot = 0"), 2001);
@@ -102,9 +102,9 @@ TEST_F(ProjectCycleScene, StartOnAllFloorsLeavesOutTheFloorTheMoneyDoesNotReach)
     // Slot 2 costs 330, 240 and 300 on floors 1 to 3: the third no longer fits into 600.
     m.projectStartAll(0, 2);
     ASSERT_TRUE(settled());
-    EXPECT_NE(m.projectStartTimeArray[1], -1);
-    EXPECT_NE(m.projectStartTimeArray[4], -1);
-    EXPECT_EQ(m.projectStartTimeArray[7], -1);
+    EXPECT_NE(m.tower.projectStartTimeArray[1], -1);
+    EXPECT_NE(m.tower.projectStartTimeArray[4], -1);
+    EXPECT_EQ(m.tower.projectStartTimeArray[7], -1);
     EXPECT_EQ(m.moneyNumText->text(), "30");
     EXPECT_EQ(serverValue("SELECT money FROM accounts WHERE gamer_id = 'returner1'"), 30);
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM projects WHERE start_time <> -1"), 2);
@@ -136,7 +136,7 @@ TEST_F(ProjectCycleScene, ARefusedStartSaysSoAndStartsNothing) {
         ASSERT_TRUE(settled());
         EXPECT_EQ(m.alertText ? m.alertText->text() : "",
                   game::Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
-        EXPECT_EQ(m.projectStartTimeArray[0], -1);
+        EXPECT_EQ(m.tower.projectStartTimeArray[0], -1);
         EXPECT_EQ(m.moneyNumText->text(), shown);
         EXPECT_EQ(serverValue("SELECT money FROM accounts"), money);
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
@@ -158,12 +158,12 @@ TEST_F(ProjectCycleScene, CollectAllStopsAtTheFirstCollectionTheServerRefuses) {
     });
     game::Main& m = *main();
     // The game takes floor 2's project for finished; the server knows better.
-    m.projectCompleteArray[3] = 1;
+    m.tower.projectCompleteArray[3] = 1;
     m.getAllProjectReward();
     ASSERT_TRUE(settled());
-    EXPECT_EQ(m.projectStartTimeArray[0], -1);
-    EXPECT_EQ(m.projectCompleteArray[3], 1);
-    EXPECT_EQ(m.projectCompleteArray[6], 1);
+    EXPECT_EQ(m.tower.projectStartTimeArray[0], -1);
+    EXPECT_EQ(m.tower.projectCompleteArray[3], 1);
+    EXPECT_EQ(m.tower.projectCompleteArray[6], 1);
     EXPECT_EQ(serverValue("SELECT complete FROM projects WHERE project = 6"), 1);
     EXPECT_EQ(serverValue("SELECT money FROM accounts WHERE gamer_id = 'returner1'"), 3080);
     EXPECT_FALSE(busy());
@@ -177,10 +177,10 @@ TEST_F(ProjectCycleScene, ACubeFinishChargesWhatTheTimeLeftCosts) {
     game::Main& m = *main();
     const int32_t remain = m.getProjectTimes(12000, 1, 0).projectRemainTime;
     EXPECT_EQ(remain, ProjectRules::duration(12000, 1, 52) - 100);
-    const int32_t price = game::Main::timeToCube(remain);
+    const int32_t price = game::ProjectRules::cubesForTime(remain);
     m.usingCubeForProject(0, price);
-    ASSERT_TRUE(runUntil([&] { return m.projectCompleteArray[0] == 1 && !busy(); }));
-    EXPECT_EQ(m.gamerDataArray[0]->cube, std::to_string(20 - price));
+    ASSERT_TRUE(runUntil([&] { return m.tower.projectCompleteArray[0] == 1 && !busy(); }));
+    EXPECT_EQ(m.player->cube, std::to_string(20 - price));
     EXPECT_EQ(m.cubeNumText->text(), std::to_string(20 - price));
     EXPECT_EQ(serverValue("SELECT cube FROM accounts WHERE gamer_id = 'returner1'"), 20 - price);
     EXPECT_EQ(serverValue("SELECT complete FROM projects WHERE project = 0"), 1);
@@ -196,11 +196,11 @@ TEST_F(ProjectCycleScene, ACubeFinishAtAPriceTooLowSaysSoAndThePriceFollowsTheSe
     });
     game::Main& m = *main();
     const int32_t remain = ProjectRules::duration(12000, 1, 5) - 100;
-    const int32_t serversPrice = game::Main::timeToCube(remain);
+    const int32_t serversPrice = game::ProjectRules::cubesForTime(remain);
     ASSERT_GT(serversPrice, 1);
     // The new-mail check takes the server's time: the device's clock runs ahead after it.
     ASSERT_TRUE(allAnswered());
-    game::Main::timeStampFromServer += remain - 3599;
+    game::Session::timeStampFromServer += remain - 3599;
     ASSERT_TRUE(harness().tap("floorBtn1"));
     passSeconds(1);
     ASSERT_TRUE(harness().tap("immediateCompleteBtn1"));
@@ -217,7 +217,7 @@ TEST_F(ProjectCycleScene, ACubeFinishAtAPriceTooLowSaysSoAndThePriceFollowsTheSe
     EXPECT_TRUE(showsText(words["CUBE"] + " " + std::to_string(serversPrice) +
                           words["ALERT_Q_IMM_PROJECT"]));
     ASSERT_TRUE(harness().tap("yesBtn"));
-    ASSERT_TRUE(runUntil([&] { return m.projectCompleteArray[0] == 1 && !busy(); }));
+    ASSERT_TRUE(runUntil([&] { return m.tower.projectCompleteArray[0] == 1 && !busy(); }));
     EXPECT_EQ(serverValue("SELECT cube FROM accounts WHERE gamer_id = 'returner1'"),
               20 - serversPrice);
 }
@@ -229,20 +229,20 @@ TEST_F(ProjectCycleScene, AFinishWakesOnlyItsOwnFloorAndARefusalStillSetsTheCloc
         run(db, "INSERT INTO projects VALUES (?1, 0, 52, ?2, 0)", {account, now - 5000});
     });
     game::Main& m = *main();
-    ASSERT_TRUE(runUntil([&] { return m.projectCompleteArray[0] == 1 && !busy(); }));
+    ASSERT_TRUE(runUntil([&] { return m.tower.projectCompleteArray[0] == 1 && !busy(); }));
     // Asleep at desk 2 of floor 1 and desk 1 of floor 2, when floor 1 finishes again.
-    m.sleepingStaffArray[1] = 1;
-    m.sleepingStaffArray[4] = 1;
+    m.tower.sleepingStaffArray[1] = 1;
+    m.tower.sleepingStaffArray[4] = 1;
     m.projectFinish(0);
     ASSERT_TRUE(settled());
-    EXPECT_EQ(m.sleepingStaffArray[1], 0);
-    EXPECT_EQ(m.sleepingStaffArray[4], 1);
+    EXPECT_EQ(m.tower.sleepingStaffArray[1], 0);
+    EXPECT_EQ(m.tower.sleepingStaffArray[4], 1);
 
     serverClock().advance(50);
     m.projectFinish(3);  // nothing runs there
     ASSERT_TRUE(settled());
-    EXPECT_EQ(m.projectCompleteArray[3], 0);
-    EXPECT_EQ(game::Main::timeStampFromServer, serverClock().epochSeconds());
+    EXPECT_EQ(m.tower.projectCompleteArray[3], 0);
+    EXPECT_EQ(game::Session::timeStampFromServer, serverClock().epochSeconds());
 }
 
 }  // namespace

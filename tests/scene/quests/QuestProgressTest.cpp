@@ -43,7 +43,7 @@ protected:
         constexpr int64_t kTicked = 3;
         ASSERT_TRUE(allAnswered());
         serverClock().advance(static_cast<double>(seconds - kTicked));
-        Main::timeStampFromServer += seconds - kTicked;
+        game::Session::timeStampFromServer += seconds - kTicked;
         passSeconds(static_cast<int32_t>(kTicked));
         ASSERT_TRUE(settled());
     }
@@ -98,7 +98,7 @@ TEST_F(QuestScene, HireProjectAndFloorMoveTheirChainsAndTheServerKeepsTheCounts)
     // The first project quest asks for floor 1's first project.
     ASSERT_TRUE(harness().tap("startBtn1"));
     ASSERT_TRUE(settled());
-    ASSERT_NE(m.projectStartTimeArray[0], -1);
+    ASSERT_NE(m.tower.projectStartTimeArray[0], -1);
     EXPECT_EQ(chains(), (std::vector{untouched, firstAt(1), firstAt(1), untouched, untouched}));
     EXPECT_EQ(serverValue("SELECT count FROM quests WHERE category = 1 AND quest_order = 0"), 1);
 
@@ -109,7 +109,7 @@ TEST_F(QuestScene, HireProjectAndFloorMoveTheirChainsAndTheServerKeepsTheCounts)
     ASSERT_TRUE(settled());
     EXPECT_EQ(chains()[0], untouched);
     passLong(3601);
-    ASSERT_EQ(m.currentMaxFloorNum, 2);
+    ASSERT_EQ(m.tower.currentMaxFloorNum, 2);
     EXPECT_EQ(chains(), (std::vector{firstAt(1), firstAt(1), firstAt(1), untouched, untouched}));
 
     relaunch("ko");

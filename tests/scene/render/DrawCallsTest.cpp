@@ -53,7 +53,7 @@ protected:
 TEST_P(DrawCallsScene, AFrameTakesAHandfulOfDrawCalls) {
     fullTower();
     game::Main& m = *main();
-    ASSERT_EQ(m.currentMaxFloorNum, 40);
+    ASSERT_EQ(m.tower.currentMaxFloorNum, 40);
     if (GetParam().open) {
         // The lobby and the lowest floors, where the staff sit, in the middle of the screen.
         auto* floor1 = harness().find("floorBtn1");

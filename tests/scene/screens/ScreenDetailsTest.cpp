@@ -42,7 +42,7 @@ protected:
                 .run();
             db.prepare("INSERT INTO projects VALUES (?1, 0, 99, ?2, 0)")
                 .bind(1, account)
-                .bind(2, game::Main::timeStampFromServer - 100)
+                .bind(2, game::Session::timeStampFromServer - 100)
                 .run();
         });
     }

@@ -22,9 +22,9 @@ TEST_F(GameStateReloadScene, TheServersStateIsShownAgainAndTheScreenIsBuiltOnce)
     game::Main& m = *main();
     ASSERT_TRUE(harness().tap("floorBtn1"));
     harness().frame();
-    ASSERT_EQ(m.projectStartTimeArray[0], -1);
+    ASSERT_EQ(m.tower.projectStartTimeArray[0], -1);
     // The server started floor 1's first project and took its price; the answer never came.
-    const int64_t started = game::Main::timeStampFromServer;
+    const int64_t started = game::Session::timeStampFromServer;
     {
         server::Database db((dataFolder_ / "server.db").string());
         db.prepare(
@@ -36,8 +36,8 @@ TEST_F(GameStateReloadScene, TheServersStateIsShownAgainAndTheScreenIsBuiltOnce)
     }
     ASSERT_TRUE(reload());
     EXPECT_EQ(m.windowRouter.current(), game::Main::HOME_WINDOW);
-    EXPECT_EQ(m.projectStartTimeArray[0], started);
-    EXPECT_EQ(m.gamerDataArray[0]->money, "499900");
+    EXPECT_EQ(m.tower.projectStartTimeArray[0], started);
+    EXPECT_EQ(m.player->money, "499900");
     EXPECT_TRUE(showsText("499,900"));
     EXPECT_EQ(m.officeControlScrollContainer, nullptr);
 

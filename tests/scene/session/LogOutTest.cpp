@@ -45,7 +45,7 @@ TEST_F(LogOutScene, ALoadAnsweredSignedInElsewhereLeavesOneFreshTitleScreen) {
     ASSERT_TRUE(runUntil([this] { return harness().find("touchthescreen") != nullptr; }));
     EXPECT_EQ(titleScreens(), 1);
     EXPECT_EQ(main()->loadAnswer(), std::nullopt);
-    EXPECT_EQ(game::Main::userData, std::nullopt);
+    EXPECT_EQ(game::Session::userData, std::nullopt);
     EXPECT_EQ(LocalSaveData::gamerPasswd(), std::nullopt);
     EXPECT_FALSE(busy());
     EXPECT_FALSE(Root::bannerAd->isShowing());

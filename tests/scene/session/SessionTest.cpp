@@ -67,8 +67,8 @@ protected:
         EXPECT_EQ(harness().find("webView"), nullptr);
         EXPECT_EQ(harness().find("alertQuestion"), nullptr);
         EXPECT_FALSE(main()->isCafeWebViewOpen);
-        EXPECT_EQ(Main::isTutorialOn, 0);
-        EXPECT_FALSE(Main::userData);
+        EXPECT_EQ(game::Session::isTutorialOn, 0);
+        EXPECT_FALSE(game::Session::userData);
         EXPECT_FALSE(LocalSaveData::gamerId());
         EXPECT_FALSE(Root::toggleBlockLayer());
         EXPECT_FALSE(busy());
@@ -172,12 +172,12 @@ TEST_F(SessionScene, TheBackgroundReloadsTheClockAndTheSharePriceAndQuitsAfterLo
     app.simulateDeactivate();
     play(100);
     EXPECT_FALSE(app.exitRequested());
-    const int64_t awayClock = Main::timeStampFromServer;
+    const int64_t awayClock = game::Session::timeStampFromServer;
     app.simulateActivate();
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
-    EXPECT_NE(Main::timeStampFromServer, awayClock);
-    EXPECT_EQ(main()->gamerDataArray[0]->stockPrice, "310");
-    EXPECT_EQ(main()->gamerDataArray[0]->money, "424242");
+    EXPECT_NE(game::Session::timeStampFromServer, awayClock);
+    EXPECT_EQ(main()->player->stockPrice, "310");
+    EXPECT_EQ(main()->player->money, "424242");
     EXPECT_TRUE(main()->bgmSoundChannel->playing());
 
     // Away for longer than 180 ticks, under the block layer: the app stays.
@@ -216,7 +216,7 @@ TEST_F(SessionScene, ACompletedVideoPaysOnce) {
     main()->rewardedVideo->show("rewardedVideoZone");
     play(6);
     ASSERT_TRUE(runUntil([this] { return !busy() && Main::isWindowOpen(); }));
-    EXPECT_EQ(main()->gamerDataArray[0]->cube, "11");
+    EXPECT_EQ(main()->player->cube, "11");
     EXPECT_EQ(main()->cubeNumText->text(), "11");
     ASSERT_TRUE(main()->alertText);
     EXPECT_EQ(main()->alertText->text(),
@@ -239,11 +239,11 @@ TEST_F(SessionScene, ARelaunchStartsWithNothingTheLastRunShared) {
             .bind(1, account)
             .run();
     }));
-    ASSERT_TRUE(game::CacheSaveData::userData);
+    ASSERT_TRUE(game::Session::userData);
     ASSERT_TRUE(game::CacheSaveData::gamerData);
     relaunch("ko");
     ASSERT_TRUE(runUntilTitle());
-    EXPECT_FALSE(game::CacheSaveData::userData);
+    EXPECT_FALSE(game::Session::userData);
     EXPECT_FALSE(game::CacheSaveData::gamerData);
     EXPECT_TRUE(game::CacheSaveData::owned_vehicles.empty());
     EXPECT_FALSE(game::CacheSaveData::startTimeFreeAd);

@@ -63,8 +63,8 @@ TEST_F(SignInScene, ARestartSignsInAutomatically) {
     EXPECT_EQ(harness().find("contDefaultUI"), nullptr);
     EXPECT_FALSE(main()->isGamerSignUp());
     EXPECT_EQ(main()->loadAnswer()->text("companyName"), "Returners");
-    ASSERT_TRUE(game::Main::userData);
-    EXPECT_EQ(game::Main::userData->gamerId, "returning1");
+    ASSERT_TRUE(game::Session::userData);
+    EXPECT_EQ(game::Session::userData->gamerId, "returning1");
 }
 
 TEST_F(SignInScene, AWrongPasswordShowsTheSignInError) {

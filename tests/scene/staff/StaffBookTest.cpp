@@ -6,6 +6,7 @@
 
 #include "game/Root.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/state/StaffTableRow.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/view/grid/PictureBookStaffPopup.hpp"
 #include "platform/display/TextField.hpp"
@@ -68,7 +69,7 @@ TEST_F(StaffBookScene, ACollectedMembersCellOpensHisCardAndASilhouettesOpensNoth
     ASSERT_TRUE(harness().tap("pictureBook1002"));
     ASSERT_NE(card(), nullptr);
     EXPECT_TRUE(Main::isWindowOpen());
-    const Main::StaffTableRow row = Main::staffXMLTable("1002");
+    const game::StaffTableRow row = game::StaffTableRow::of("1002");
     EXPECT_EQ(cardText("staffName"), row.name.value_or("?"));
     EXPECT_EQ(cardText("staffPersonal"), row.personality.value_or("?"));
     // Coding, creative, media, design from left to right, whatever the table's order.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/Root.hpp"
+#include "game/app/tables/StaffRules.hpp"
 #include "game/net/NetManager.hpp"
 #include "platform/display/Stage.hpp"
 #include "server/Database.hpp"
@@ -58,9 +59,9 @@ protected:
         std::filesystem::create_directories(shots);
         EXPECT_TRUE(harness().screenshot((shots / (name + "_" + GetParam() + ".png")).string()));
     }
-    game::StaffData& member() { return main()->allStaffDataArray[1]; }
+    game::StaffData& member() { return main()->roster.slots[1]; }
     static int32_t StaffLevel(const game::ServerText& exp) {
-        return game::Main::expToLevelForStaff(game::textToInt(exp));
+        return game::StaffRules::levelOf(game::textToInt(exp));
     }
 };
 
@@ -123,7 +124,7 @@ TEST_P(StaffHoldScene, AnEducationHoldTeachesForMoneyUpToTheTopLevelOfTheGrade) 
     screenshot("staff_education_hold");
     frames(180);  // 228 frames teach him; the rest change nothing
     EXPECT_EQ(member().staffExp, "5428");
-    EXPECT_EQ(main()->gamerDataArray[0]->money, "286");
+    EXPECT_EQ(main()->player->money, "286");
     EXPECT_EQ(main()->moneyNumText->text(), "286");
     release();
     settle();
@@ -153,17 +154,17 @@ TEST_P(StaffHoldScene, ACeoTaughtIntoTheNextBandTakesHisFormWhenThePopupCloses) 
     settle();
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_FALSE(main()->isChangeVovor);
-    EXPECT_EQ(main()->allStaffDataArray[0].staffId, "1001");
+    EXPECT_EQ(main()->roster.slots[0].staffId, "1001");
 
     ASSERT_TRUE(harness().tap("educationBtn"));
     press();
     frames(150);
     release();
     settle();
-    EXPECT_EQ(StaffLevel(main()->allStaffDataArray[0].staffExp), 10);
+    EXPECT_EQ(StaffLevel(main()->roster.slots[0].staffExp), 10);
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_TRUE(main()->isChangeVovor);
-    EXPECT_EQ(main()->allStaffDataArray[0].staffId, "2001");
+    EXPECT_EQ(main()->roster.slots[0].staffId, "2001");
     ASSERT_NE(main()->staffPopupContainer, nullptr);
     EXPECT_TRUE(main()->staffPopupContainer->starImg[1]->visible());
     EXPECT_FALSE(main()->staffPopupContainer->starImg[0]->visible());
@@ -181,7 +182,7 @@ TEST_P(StaffHoldScene, AnEducationWithoutMoneyTellsSoAndKeepsEverything) {
     frames(10);
     EXPECT_EQ(main()->alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
     release();
-    EXPECT_EQ(main()->allStaffDataArray[0].staffExp, "0");
+    EXPECT_EQ(main()->roster.slots[0].staffExp, "0");
     EXPECT_EQ(pending(), 0u);
 }
 

@@ -65,8 +65,8 @@ TEST_F(StaffHeaderScene, EveryonesVacationCostsTwiceTheSalariesAndRestsAll) {
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     EXPECT_EQ(main()->alertText->text(), words["ALERT_ALL_VACATION_COMP"]);
     EXPECT_EQ(main()->moneyNumText->text(), "870");
-    EXPECT_EQ(main()->allStaffDataArray[1].staffStress, "0");
-    EXPECT_EQ(main()->allStaffDataArray[2].staffStress, "0");
+    EXPECT_EQ(main()->roster.slots[1].staffStress, "0");
+    EXPECT_EQ(main()->roster.slots[2].staffStress, "0");
     EXPECT_EQ(main()->currentSelectClass, 0);
     EXPECT_EQ(main()->windowRouter.current(), game::Main::STAFF_WINDOW);
     EXPECT_EQ(serverValue("SELECT MAX(stress) FROM staff"), 0);
@@ -76,30 +76,30 @@ TEST_F(StaffHeaderScene, EveryonesVacationCostsTwiceTheSalariesAndRestsAll) {
 TEST_F(StaffHeaderScene, FourBoughtSlotsJoinTheListAndOutlastARebuildOfHome) {
     player("ko", "cube = 10", 5);
     game::Main& m = *main();
-    ASSERT_EQ(m.LIMIT_STAFF_NUM, 180);
-    ASSERT_EQ(m.maxStaffNum, 40);
+    ASSERT_EQ(m.roster.slotLimit, 180);
+    ASSERT_EQ(m.roster.maxStaffNum, 40);
     m.staffListScrollContainer->setVerticalScrollPosition(1300);
     ASSERT_TRUE(harness().tap("placeAreaBuyBtn"));
     EXPECT_TRUE(showsText(game::Root::SYS_TXT["ALERT_Q_CUBE_EXT_TOTAL_STAFF"]));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
 
-    EXPECT_EQ(m.LIMIT_STAFF_NUM, 184);
-    EXPECT_EQ(m.maxStaffNum, 44);
-    EXPECT_EQ(m.addStaffBox, 4);
-    ASSERT_EQ(m.allStaffDataArray.size(), 184u);
+    EXPECT_EQ(m.roster.slotLimit, 184);
+    EXPECT_EQ(m.roster.maxStaffNum, 44);
+    EXPECT_EQ(m.roster.addStaffBox, 4);
+    ASSERT_EQ(m.roster.slots.size(), 184u);
     for (int32_t order = 180; order < 184; ++order) {
-        EXPECT_EQ(m.allStaffDataArray[static_cast<size_t>(order)].order, order);
-        EXPECT_EQ(m.allStaffDataArray[static_cast<size_t>(order)].staffId, "");
+        EXPECT_EQ(m.roster.slots[static_cast<size_t>(order)].order, order);
+        EXPECT_EQ(m.roster.slots[static_cast<size_t>(order)].staffId, "");
     }
-    EXPECT_EQ(m.newStaffArray.size(), 184u);
+    EXPECT_EQ(m.roster.newMarks.size(), 184u);
     EXPECT_EQ(m.cubeNumText->text(), "6");
     EXPECT_TRUE(showsText(game::Root::SYS_TXT["TOTAL_STAFF_EQ"] + "1/44"));
     EXPECT_EQ(serverValue("SELECT add_staff_box FROM accounts"), 4);
 
     ASSERT_TRUE(harness().tap("homeBtn"));
-    EXPECT_EQ(m.maxStaffNum, 44);
-    EXPECT_EQ(m.LIMIT_STAFF_NUM, 184);
+    EXPECT_EQ(m.roster.maxStaffNum, 44);
+    EXPECT_EQ(m.roster.slotLimit, 184);
 }
 
 TEST_F(StaffHeaderScene, APurchaseThatGetsNoAnswerLeavesNoBusySign) {
@@ -117,18 +117,18 @@ TEST_F(StaffHeaderScene, APurchaseThatGetsNoAnswerLeavesNoBusySign) {
         EXPECT_EQ(main()->alertText->text(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
         EXPECT_EQ(main()->windowRouter.current(), game::Main::STAFF_WINDOW);
-        EXPECT_EQ(main()->LIMIT_STAFF_NUM, 180);
+        EXPECT_EQ(main()->roster.slotLimit, 180);
     }
 }
 
 TEST_F(StaffHeaderScene, ASlotPurchaseWithoutCubesSaysSo) {
     player("ja", "cube = 3");
-    ASSERT_EQ(main()->LIMIT_STAFF_NUM, 100);
+    ASSERT_EQ(main()->roster.slotLimit, 100);
     ASSERT_TRUE(harness().tap("placeAreaBuyBtn"));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     EXPECT_EQ(main()->alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
-    EXPECT_EQ(main()->LIMIT_STAFF_NUM, 100);
+    EXPECT_EQ(main()->roster.slotLimit, 100);
 }
 
 class RecruitScene : public StaffHeaderScene, public ::testing::WithParamInterface<std::string> {};
@@ -151,7 +151,7 @@ TEST_P(RecruitScene, ARecruitShowsTheNewMemberThenTheListUnderTheRecruitWindowAg
     EXPECT_EQ(main()->windowRouter.current(), game::Main::STAFF_WINDOW);
     ASSERT_TRUE(runUntil([this] { return main()->hireShow != nullptr; }));
     EXPECT_TRUE(main()->isWindowOpen());
-    EXPECT_EQ(main()->newStaffArray[1], 5);
+    EXPECT_EQ(main()->roster.newMarks[1], 5);
     EXPECT_EQ(main()->fameNumText->text(), std::to_string(1000 - fame));
     screenshot("staff_hire_show_" + language + ".png");
     harness().advance(1.1);
@@ -242,7 +242,7 @@ TEST_F(StaffHeaderScene, ALogoutDuringTheHireShowEndsItThere) {
 
 TEST_F(StaffHeaderScene, AFullCompanyIsToldOnTheDeviceAndTheWindowStays) {
     player("ko", "fame = 100");
-    main()->maxStaffNum = main()->currentNumOfStaff();
+    main()->roster.maxStaffNum = main()->currentNumOfStaff();
     openRecruitWindow();
     ASSERT_TRUE(harness().tap("recruitBtn0"));
     EXPECT_EQ(main()->alertText->text(), game::Root::SYS_TXT["ALERT_FULL_STAFF"]);
@@ -261,7 +261,7 @@ TEST_F(StaffHeaderScene, AnEveryonesVacationRefusedAtAnotherPriceSaysSo) {
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     EXPECT_EQ(main()->alertText ? main()->alertText->text() : "",
               game::Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
-    EXPECT_EQ(main()->allStaffDataArray[1].staffStress, "50");
+    EXPECT_EQ(main()->roster.slots[1].staffStress, "50");
     EXPECT_EQ(main()->moneyNumText->text(), "1,000");
     EXPECT_EQ(serverValue("SELECT money FROM accounts"), 1000);
 }

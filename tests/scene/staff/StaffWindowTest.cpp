@@ -72,7 +72,7 @@ TEST_F(StaffWindowScene, TheStaffButtonListsEveryMemberInSlotOrder) {
 TEST_F(StaffWindowScene, AHiresNewMarkShowsInTheFirstFourOpeningsOfTheList) {
     homeWithStaff();
     game::Main& m = *main();
-    m.newStaffArray[3] = 5;
+    m.roster.newMarks[3] = 5;
     for (int opening = 1; opening <= 5; ++opening) {
         ASSERT_TRUE(harness().tap("staffBtn"));
         EXPECT_EQ(m.newImgArray[3] != nullptr, opening <= 4) << opening;
@@ -140,7 +140,7 @@ TEST_F(StaffWindowScene, AnEmptyDeskOfTheFloorViewIsFilledFromThePickerAndEmptie
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
     harness().frame();
     EXPECT_EQ(serverSeat(1), "0/0");
-    EXPECT_EQ(m.allStaffDataArray[1].staffFloor, "");
+    EXPECT_EQ(m.roster.slots[1].staffFloor, "");
     EXPECT_FALSE(shown("staff1002_01"));
     EXPECT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
 }
@@ -166,26 +166,26 @@ TEST_F(StaffWindowScene, APickFromTheSeatPickerIsSeatedAndTakenOffOnTheServersAn
     EXPECT_TRUE(busy());
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
     EXPECT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
-    EXPECT_EQ(m.allStaffDataArray[1].staffFloor, "1");
-    EXPECT_EQ(m.allStaffDataArray[1].staffRoom, "3");
-    EXPECT_EQ(m.staffFloorArray[1], "1");
+    EXPECT_EQ(m.roster.slots[1].staffFloor, "1");
+    EXPECT_EQ(m.roster.slots[1].staffRoom, "3");
+    EXPECT_EQ(m.roster.slots[1].staffFloor, "1");
     ASSERT_GT(m.staffStateArray.size(), 1u);
-    EXPECT_EQ(m.staffStateArray[1], game::Main::STAFF_STOP);
+    EXPECT_EQ(m.staffStateArray[1], game::FigureState::STOP);
     EXPECT_EQ(serverSeat(1), "1/3");
 
     // The same desk cannot be taken twice; nothing changes on the refusal.
     m.staffPlacementHandler(3, 1, 3);
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
-    EXPECT_EQ(m.allStaffDataArray[3].staffRoom, "2");
+    EXPECT_EQ(m.roster.slots[3].staffRoom, "2");
     EXPECT_EQ(serverSeat(3), "1/2");
 
     m.staffClearHandler(1, 1);
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
-    EXPECT_EQ(m.allStaffDataArray[1].staffFloor, "");
-    EXPECT_EQ(m.allStaffDataArray[1].staffRoom, "");
+    EXPECT_EQ(m.roster.slots[1].staffFloor, "");
+    EXPECT_EQ(m.roster.slots[1].staffRoom, "");
     EXPECT_EQ(serverSeat(1), "0/0");
     m.checkStaffNumOfPlacement();
-    EXPECT_EQ(m.isStaffExistOnFloorNum, 1);
+    EXPECT_EQ(m.tower.isStaffExistOnFloorNum, 1);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ protected:
     int64_t serverMoney() {
         return serverValue("SELECT money FROM accounts WHERE gamer_id = 'returner1'");
     }
-    int64_t shownMoney() { return std::stoll(main()->gamerDataArray[0]->money.value_or("-1")); }
+    int64_t shownMoney() { return std::stoll(main()->player->money.value_or("-1")); }
     // The commission the market shows and charges on a trade of `amount` (3 % on a weekday
     // morning, as the scene's clock stands).
     static int64_t fee(int64_t amount) { return game::StockCommission::of(amount, kStart); }
@@ -296,7 +296,7 @@ TEST_F(CompanyDetailScene, FavouritesAndTheAttendanceAnswerByTheirCodes) {
     ASSERT_TRUE(idle());
     EXPECT_TRUE(detail->loginInfoText().visible());
     EXPECT_FALSE(detail->infoButton().visible());
-    EXPECT_EQ(m.gamerDataArray[0]->fame.value_or(""), "90");
+    EXPECT_EQ(m.player->fame.value_or(""), "90");
     EXPECT_EQ(m.fameNumText->text(), "90");
     EXPECT_EQ(detail->loginInfoText().text(), text["LAST_ATTEND_TERM_4"])
         << "no one signs in for a house company";
@@ -427,7 +427,7 @@ TEST_F(CompanyDetailScene, TheEventMarketsDetailKeepsItsOwnFavouritesAndClosesWi
     marketPlayer();
     Main& m = *main();
     ASSERT_TRUE(openTab("stockBtn"));
-    m.simulationEventClosingTime3 = Main::timeStampFromServer + 3600;
+    m.simulationEventClosingTime3 = game::Session::timeStampFromServer + 3600;
     m.removeStockWindow();
     m.drawStockWindow(0, true);
     ASSERT_TRUE(idle());
@@ -442,7 +442,7 @@ TEST_F(CompanyDetailScene, TheEventMarketsDetailKeepsItsOwnFavouritesAndClosesWi
     m.removeAlert();
     m.closeDetailStockInfo();
 
-    m.simulationEventClosingTime3 = Main::timeStampFromServer - 1;
+    m.simulationEventClosingTime3 = game::Session::timeStampFromServer - 1;
     EXPECT_EQ(openDetail(house_), nullptr);
     EXPECT_TRUE(showsText(game::Root::SYS_TXT["ALERT_END_EVENT"]));
     EXPECT_FALSE(m.isStockWindowOpen);

@@ -197,7 +197,7 @@ TEST_F(StockWindowScene, TheTickRedrawsTheMarketAtTheStepsSecondWithAFullCountdo
     ASSERT_TRUE(openTab("stockBtn"));
     ASSERT_TRUE(openTab("stockFavoriteTab"));
     m.refreshTimeOnServer = 20;
-    Main::timeStampFromServer = (Main::timeStampFromServer / 180 + 1) * 180 + 21;
+    game::Session::timeStampFromServer = (game::Session::timeStampFromServer / 180 + 1) * 180 + 21;
     play(1);
     EXPECT_EQ(m.watch60Text->text(), "1s");
     const int32_t drawings = m.stockDrawingCount;
@@ -221,7 +221,7 @@ TEST_F(StockWindowScene, TheRankingOverTheMarketKeepsItsPlaceThroughThePriceStep
     ASSERT_TRUE(ranking);
     ASSERT_TRUE(runUntil([&] { return !busy() && !ranking->isLoadingData(); }));
     m.refreshTimeOnServer = 20;
-    Main::timeStampFromServer = (Main::timeStampFromServer / 180 + 1) * 180 + 21;
+    game::Session::timeStampFromServer = (game::Session::timeStampFromServer / 180 + 1) * 180 + 21;
     const int32_t drawings = m.stockDrawingCount;
     play(3);
     EXPECT_EQ(m.stockDrawingCount, drawings) << "the market waits under the ranking";
@@ -275,7 +275,7 @@ TEST_F(StockWindowScene, TheTradingEventRunsItsOwnMarketAndShowsItsInformationOn
 TEST_F(StockWindowScene, TheTutorialShowsItsOwnHoldingsAndHoldsTheMarketStill) {
     marketPlayer();
     Main& m = *main();
-    Main::isTutorialOn = 2;
+    game::Session::isTutorialOn = 2;
     m.isStockTutorialEnd = false;
     m.removeHomeWindow();
     m.drawStockWindow(2);
@@ -289,7 +289,7 @@ TEST_F(StockWindowScene, TheTutorialShowsItsOwnHoldingsAndHoldsTheMarketStill) {
 
     // No redraw while the tutorial runs; the countdown still runs.
     m.refreshTimeOnServer = 0;
-    Main::timeStampFromServer = (Main::timeStampFromServer / 180 + 1) * 180 + 1;
+    game::Session::timeStampFromServer = (game::Session::timeStampFromServer / 180 + 1) * 180 + 1;
     const int32_t drawings = m.stockDrawingCount;
     play(3);
     EXPECT_EQ(m.stockDrawingCount, drawings);
@@ -301,7 +301,7 @@ TEST_F(StockWindowScene, TheTutorialShowsItsOwnHoldingsAndHoldsTheMarketStill) {
     m.isJjockbakStockSold = true;
     ASSERT_TRUE(openTab("stockOwnTab"));
     EXPECT_TRUE(rows().empty());
-    Main::isTutorialOn = 0;
+    game::Session::isTutorialOn = 0;
 }
 
 TEST_F(StockWindowScene, AListThatFailsBuildsNothingAndItsRefreshWaitsForTheNextDrawing) {

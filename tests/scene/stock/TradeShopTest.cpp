@@ -180,17 +180,17 @@ TEST_F(TradeShopScene, AnExchangeTheClientCanRefuseIsNeverSent) {
         ASSERT_TRUE(settled());
     };
     // A day after the event's closing time the shop is shut.
-    m.timeStampFromServer = kClosing + TradeShopOffers::OPEN_AFTER_CLOSING;
+    game::Session::timeStampFromServer = kClosing + TradeShopOffers::OPEN_AFTER_CLOSING;
     refused("ALERT_END_EVENT");
     // Every usable slot filled.
-    m.timeStampFromServer = kClosing + TradeShopOffers::OPEN_AFTER_CLOSING - 1;
-    const int32_t slots = m.maxStaffNum;
-    m.maxStaffNum = m.currentNumOfStaff();
+    game::Session::timeStampFromServer = kClosing + TradeShopOffers::OPEN_AFTER_CLOSING - 1;
+    const int32_t slots = m.roster.maxStaffNum;
+    m.roster.maxStaffNum = m.currentNumOfStaff();
     refused("ALERT_FULL_STAFF");
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM trade_shop_hires"), 0);
 
     // After the closing time but within the day, the exchange goes to the server.
-    m.maxStaffNum = slots;
+    m.roster.maxStaffNum = slots;
     ASSERT_TRUE(tapExchange(2));
     ASSERT_TRUE(settled());
     EXPECT_EQ(shownAlert(), game::Root::SYS_TXT["ALERT_HIRE_EVENT_STAFF"]);

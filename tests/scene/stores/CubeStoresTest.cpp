@@ -51,10 +51,10 @@ protected:
     void openTradingEvent() {
         server::Database db((dataFolder_ / "server.db").string());
         db.prepare("INSERT OR REPLACE INTO trading_events VALUES ('ko', '12/20 - 12/27', ?1)")
-            .bind(1, Main::timeStampFromServer + 3600)
+            .bind(1, game::Session::timeStampFromServer + 3600)
             .run();
         main()->simulationTopBar->setVisible(true);
-        main()->simulationEventClosingTime3 = Main::timeStampFromServer + 3600;
+        main()->simulationEventClosingTime3 = game::Session::timeStampFromServer + 3600;
     }
     void play(double seconds) {
         for (double t = 0; t < seconds; t += 0.25) harness().advance(0.25);
@@ -63,7 +63,7 @@ protected:
     void pass(int64_t seconds) {
         ASSERT_TRUE(allAnswered());
         serverClock().advance(static_cast<double>(seconds - 3));
-        Main::timeStampFromServer += seconds - 3;
+        game::Session::timeStampFromServer += seconds - 3;
         play(3);
     }
     bool settled() {
@@ -111,7 +111,7 @@ TEST_F(StoreScene, EachMoneyRowBuysItsAmountForItsPrice) {
     // Enough for every row once, and then too few for the dearest.
     homeWith(9'185 + 4'999);
     Main& m = *main();
-    int64_t money = std::stoll(*m.gamerDataArray[0]->money);
+    int64_t money = std::stoll(*m.player->money);
     int64_t cubes = 9'185 + 4'999;
     const auto offers = StoreOffers::money();
     for (size_t row = 0; row < offers.size(); ++row) {
@@ -162,7 +162,7 @@ TEST_F(StoreScene, TheChipStoreRefusesTheSixthBuyWithItsMessage) {
 
     // Once the event has closed, the gauge opens nothing.
     ASSERT_TRUE(closeAlert());
-    m.simulationEventClosingTime3 = Main::timeStampFromServer - 1;
+    m.simulationEventClosingTime3 = game::Session::timeStampFromServer - 1;
     ASSERT_TRUE(harness().tap("chipMoreBtn"));
     EXPECT_FALSE(m.storeWindow);
     EXPECT_EQ(mainAlert(), Root::SYS_TXT["ALERT_END_EVENT"]);
@@ -200,7 +200,7 @@ TEST_F(StoreScene, AfterTheServersEventClosedAStoreStillOpenSellsNothing) {
     {
         server::Database db((dataFolder_ / "server.db").string());
         db.prepare("UPDATE trading_events SET closing_time = ?1")
-            .bind(1, Main::timeStampFromServer - 1)
+            .bind(1, game::Session::timeStampFromServer - 1)
             .run();
     }
     for (const char* store : {"chipMoreBtn", "chipMoreBtn2"}) {
@@ -222,7 +222,7 @@ TEST_F(StoreScene, TheTicketStoreCountsDownToTheNextFreeTicket) {
     ASSERT_TRUE(m.storeWindow);
     EXPECT_EQ(m.storeWindow->infoText()->text(), "--");
     m.isUserInSimulation = true;
-    m.simulationTradeTicketChargedTime = Main::timeStampFromServer;
+    m.simulationTradeTicketChargedTime = game::Session::timeStampFromServer;
     play(1);
     EXPECT_EQ(m.storeWindow->infoText()->text(), "2m 58s");
     ASSERT_TRUE(buyRow(3));
@@ -264,10 +264,10 @@ TEST_F(StoreScene, ThreeVideosPayThenTheRowRestsEvenAfterALogout) {
         "WHERE gamer_id = 'returner1'");
     EXPECT_EQ(game::CacheSaveData::startTimeFreeAd, restStart);
     const auto left = [&] {
-        return Main::secondToHour(
-            static_cast<int32_t>(VideoRewards::restLeft(restStart, Main::timeStampFromServer)));
+        return Main::secondToHour(static_cast<int32_t>(
+            VideoRewards::restLeft(restStart, game::Session::timeStampFromServer)));
     };
-    EXPECT_LE(Main::timeStampFromServer - restStart, 5) << "the store opened right after";
+    EXPECT_LE(game::Session::timeStampFromServer - restStart, 5) << "the store opened right after";
     EXPECT_EQ(m.storeWindow->explainText(0)->text(), left());
     EXPECT_FALSE(tapOn(m.storeWindow->rowButton(0).get()));
     play(2);
@@ -422,7 +422,7 @@ TEST_F(StoreScene, YesOnAGiftBoxWithNoVideoSaysSoAndTheBoxStaysUsable) {
     homeWith(10);
     Main& m = *main();
     m.isGiftBoxOn = true;
-    m.giftBoxShowTimestamp = Main::timeStampFromServer;
+    m.giftBoxShowTimestamp = game::Session::timeStampFromServer;
     m.removeMain();
     m.createMainAgain();
     m.mainContainer->setVerticalScrollPosition(m.mainContainer->maxVerticalScrollPosition());
@@ -446,7 +446,7 @@ void StoreScene::screenshots(const std::string& language) {
     std::filesystem::create_directories(folder);
     homeWith(100, language);
     Main& m = *main();
-    m.simulationEventClosingTime3 = Main::timeStampFromServer + 3600;
+    m.simulationEventClosingTime3 = game::Session::timeStampFromServer + 3600;
     for (const char* store : {"moreBtn", "moreBtn2", "chipMoreBtn", "chipMoreBtn2"}) {
         // The trading event's gauges stand over the normal ones.
         m.simulationTopBar->setVisible(std::string(store).starts_with("chip"));
@@ -462,7 +462,7 @@ void StoreScene::screenshots(const std::string& language) {
     }
     m.simulationTopBar->setVisible(false);
     m.isGiftBoxOn = true;
-    m.giftBoxShowTimestamp = Main::timeStampFromServer;
+    m.giftBoxShowTimestamp = game::Session::timeStampFromServer;
     m.removeMain();
     m.createMainAgain();
     m.mainContainer->setVerticalScrollPosition(m.mainContainer->maxVerticalScrollPosition());

@@ -123,7 +123,7 @@ TEST_F(ItemStoreScene, ABoughtRenameIsPutAwayAndUsedLater) {
     ASSERT_TRUE(harness().tap("changeBtn") && settled());
     EXPECT_FALSE(m.companyRenamePopup);
     EXPECT_EQ(m.companyNameText->text(), "Brookhaus");
-    EXPECT_EQ(m.gamerDataArray[0]->companyName, "Brookhaus");
+    EXPECT_EQ(m.player->companyName, "Brookhaus");
     EXPECT_EQ(mainAlert(), Root::SYS_TXT["ALERT_COMP_NEW_COM_NAME_0"] + "Brookworks" +
                                Root::SYS_TXT["ALERT_COMP_NEW_COM_NAME_1"] + "Brookhaus" +
                                Root::SYS_TXT["ALERT_COMP_NEW_COM_NAME_2"]);

@@ -45,7 +45,7 @@ TEST_F(OfferWallScene, ARewardEarnedOnTheWallIsPaidOnceAndAcknowledgedAfterThePa
     ASSERT_NE(idCall, calls.rend());
     const std::string analyticsId = idCall->substr(10, idCall->size() - 11);
     EXPECT_EQ(analyticsId, main()->loadAnswer()->text("analyticsId"));
-    EXPECT_NE(analyticsId, std::to_string(main()->userData->gamer_idx));
+    EXPECT_NE(analyticsId, std::to_string(game::Session::userData->gamer_idx));
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
                             [](const std::string& c) { return c.starts_with("setGender"); }),
               0);

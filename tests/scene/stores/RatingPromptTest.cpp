@@ -44,7 +44,7 @@ protected:
 
 TEST_F(RatingPromptScene, ARewardPastTheStepAsksAndNoMovesToTheNextStep) {
     comeBackWithAFinishedProject("ja");
-    ASSERT_GT(std::stoll(main()->gamerDataArray[0]->money.value_or("0")), 500000);
+    ASSERT_GT(std::stoll(main()->player->money.value_or("0")), 500000);
     ASSERT_TRUE(prompted());
     EXPECT_TRUE(Main::isWindowOpen());
     harness().frame();

@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(returningPlayer(language, [](server::Database& db, int64_t account) {
             db.prepare("UPDATE accounts SET exp = 1000 WHERE idx = ?1").bind(1, account).run();
         }));
-        main()->allStaffDataArray[0].staffId = ceoId;
+        main()->roster.slots[0].staffId = ceoId;
     }
     // The level-up window of level 2 taken, up to the story that follows its reward.
     void reachLevelTwo() {

@@ -19,7 +19,7 @@ TEST_F(StoryDuringTutorial, ALevelUpInTheFirstTutorialTellsItsSceneAndLeavesTheT
     ASSERT_TRUE(runUntilHome());
     ASSERT_TRUE(harness().tap("skipBtn"));
     game::Main& m = *main();
-    ASSERT_EQ(game::Main::isTutorialOn, 1);
+    ASSERT_EQ(game::Session::isTutorialOn, 1);
     ASSERT_TRUE(harness().find("tutorialBlockQuad"));
     // A talk row a few taps in.
     ASSERT_TRUE(harness().tap("tutorialBlockQuad"));
@@ -32,7 +32,7 @@ TEST_F(StoryDuringTutorial, ALevelUpInTheFirstTutorialTellsItsSceneAndLeavesTheT
         server::Database db((dataFolder_ / "server.db").string());
         db.prepare("UPDATE accounts SET exp = 1000").run();
     }
-    m.gamerDataArray[0]->gamerExp = "1000";
+    m.player->gamerExp = "1000";
     m.refreshGamerLevel();
     ASSERT_TRUE(harness().tap("confirmBtn"));
     ASSERT_TRUE(runUntil([&] { return m.storyDialog && !busy(); }));

@@ -54,15 +54,16 @@ TEST_F(HomeTowerScene, GaugesShowTheRewardOfAFinishedProjectAndTheTimeOfARunning
     homeWith("ja", 3);
     game::Main& m = *main();
     const size_t projects = game::GameSetting::MAX_AVAIL_FLOOR * 3;
-    m.projectStartTimeArray.assign(projects, -1);
-    m.projectCompleteArray.assign(projects, 0);
-    m.sumOfWorkArray.assign(projects, 0);
-    m.projectStartTimeArray[0] = 100;  // floor 1, slot 1: finished
-    m.projectCompleteArray[0] = 1;
-    m.projectStartTimeArray[4] = game::Main::timeStampFromServer;  // floor 2, slot 2: running
-    m.sumOfWorkArray[4] = 50;
-    if (m.allStaffDataArray.empty()) m.allStaffDataArray.resize(1);
-    m.allStaffDataArray[0].staffFloor = "2";
+    m.tower.projectStartTimeArray.assign(projects, -1);
+    m.tower.projectCompleteArray.assign(projects, 0);
+    m.tower.sumOfWorkArray.assign(projects, 0);
+    m.tower.projectStartTimeArray[0] = 100;  // floor 1, slot 1: finished
+    m.tower.projectCompleteArray[0] = 1;
+    m.tower.projectStartTimeArray[4] =
+        game::Session::timeStampFromServer;  // floor 2, slot 2: running
+    m.tower.sumOfWorkArray[4] = 50;
+    if (m.roster.slots.empty()) m.roster.slots.resize(1);
+    m.roster.slots[0].staffFloor = "2";
     m.createProjectRedGageAndButton();
 
     EXPECT_TRUE(m.getRewardBtnArray[0]->visible());
@@ -92,7 +93,7 @@ TEST_F(HomeTowerScene, LobbyUpgradesBringTheSecondSecretaryAndRoomForApplicants)
         bool secondSecretary;
     };
     for (const Case c : {Case{"0", 1, false}, Case{"1", 3, true}, Case{"2", 5, true}}) {
-        m.officeUpgradeInfoArray[0] = c.level;
+        m.tower.officeUpgradeInfoArray[0] = c.level;
         m.removeMain();
         m.createMainAgain();
         EXPECT_EQ(m.maxKeepNum, c.keeps) << c.level;
@@ -127,8 +128,8 @@ TEST_P(TowerHeightScene, EveryOpenFloorStandsWithTheNextOneAboveIt) {
     const int32_t floors = GetParam();
     homeWith("ja", floors);
     game::Main& m = *main();
-    EXPECT_EQ(m.currentMaxFloorNum, floors);
-    EXPECT_EQ(m.maxStaffNum, floors * 4);
+    EXPECT_EQ(m.tower.currentMaxFloorNum, floors);
+    EXPECT_EQ(m.roster.maxStaffNum, floors * 4);
     ASSERT_EQ(m.floorYelloBtnArray.size(), static_cast<size_t>(floors) + 1);
     EXPECT_DOUBLE_EQ(m.floorYelloBtnArray[floors]->y(), TowerGeometry::floorTop(floors, floors));
     screenshot("home_ja_" + std::to_string(floors) + ".png");

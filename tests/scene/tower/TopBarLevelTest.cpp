@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/main/GamerData.hpp"
+#include "game/state/PlayerState.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 
@@ -21,7 +21,7 @@ protected:
                 .run();
         }));
     }
-    game::GamerData& gamer() { return *main()->gamerDataArray[0]; }
+    game::PlayerState& gamer() { return *main()->player; }
     // The experience as both the server and the client's record hold it.
     void setExp(int64_t exp) {
         server::Database db((dataFolder_ / "server.db").string());
@@ -70,7 +70,7 @@ TEST_F(TopBarLevelScene, EventLayerTakesTheTouchesOfTheRowsUnderIt) {
     EXPECT_EQ(tapRow(moneyRow), main()->moreBtn.get());
     EXPECT_EQ(tapRow(cubeRow), main()->moreBtn2.get());
     // A trading event runs, so the chip rows open their stores rather than the "ended" alert.
-    main()->simulationEventClosingTime3 = game::Main::timeStampFromServer + 3600;
+    main()->simulationEventClosingTime3 = game::Session::timeStampFromServer + 3600;
     main()->simulationTopBar->setVisible(true);
     EXPECT_EQ(tapRow(moneyRow), main()->chipMoreBtn.get());
     EXPECT_EQ(tapRow(cubeRow), main()->chipMoreBtn2.get());

@@ -26,7 +26,7 @@ TEST_P(CampusTutorialScene, TheFirstBuildingIsBuiltWhereTheFingerPointsAndTheTut
     campusPlayer(language);
     const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots" / "tutorial";
     std::filesystem::create_directories(shots);
-    EXPECT_EQ(Main::isTutorialOn, 2);
+    EXPECT_EQ(game::Session::isTutorialOn, 2);
     for (int32_t step = 1; step <= 4; ++step) {
         ASSERT_TRUE(talkToFinger()) << step;
         ASSERT_EQ(pointedStep(), step);
@@ -45,7 +45,7 @@ TEST_P(CampusTutorialScene, TheFirstBuildingIsBuiltWhereTheFingerPointsAndTheTut
     EXPECT_EQ(serverValue("SELECT btype FROM campus_plots WHERE area_id = 9"), 121);
     EXPECT_FALSE(talkToFinger()) << "her last lines end the tutorial";
     EXPECT_FALSE(anyTutorialPiece());
-    EXPECT_EQ(Main::isTutorialOn, 0);
+    EXPECT_EQ(game::Session::isTutorialOn, 0);
     EXPECT_TRUE(game::LocalSaveData::isCampusTutorialEnd());
 
     // Back home and to the campus again: no tutorial, and the back key leaves it.
@@ -65,10 +65,10 @@ TEST_P(CampusTutorialScene, APriceThatMovedOnLeadsThroughTheCatalogueAgain) {
     ASSERT_TRUE(talkToFinger());
     ASSERT_EQ(pointedStep(), 4);
     serverClock().advance(5000);
-    Main::timeStampFromServer += 5000;
+    game::Session::timeStampFromServer += 5000;
     ASSERT_TRUE(tapHole());
     ASSERT_NE(campus()->constructList(), nullptr) << "the catalogue is back";
-    EXPECT_EQ(Main::isTutorialOn, 2) << "the tutorial goes on";
+    EXPECT_EQ(game::Session::isTutorialOn, 2) << "the tutorial goes on";
     EXPECT_FALSE(game::LocalSaveData::isCampusTutorialEnd());
     const game::TutorialScript script(main()->xmlData->dialogXML());
     EXPECT_EQ(line(), script.lineAt(*script.pointingRowOf(1005, 2) - 1, "Robin"));
@@ -77,7 +77,7 @@ TEST_P(CampusTutorialScene, APriceThatMovedOnLeadsThroughTheCatalogueAgain) {
     EXPECT_FALSE(talkToFinger());
     EXPECT_FALSE(anyTutorialPiece());
     EXPECT_TRUE(game::LocalSaveData::isCampusTutorialEnd());
-    EXPECT_EQ(Main::isTutorialOn, 0);
+    EXPECT_EQ(game::Session::isTutorialOn, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, CampusTutorialScene, ::testing::Values("ko", "ja"));

@@ -108,7 +108,7 @@ TEST_F(FirstStepsScene, TheBackKeyLeavesThePointedQuestionUp) {
     const int32_t at = cursor();
     ASSERT_TRUE(tapHole());
     EXPECT_EQ(cursor(), at + 1);
-    EXPECT_EQ(main()->allStaffDataArray[1].staffId, "1002") << "hired";
+    EXPECT_EQ(main()->roster.slots[1].staffId, "1002") << "hired";
 }
 
 // The clock finishes the project while the secretary still talks about it: the finish is not
@@ -122,7 +122,7 @@ TEST_F(FirstStepsScene, TheClocksOwnFinishOfTheProjectMovesNothing) {
         [&] {
             serverClock().advance(10);
             harness().advance(10);
-            return main()->projectCompleteArray[0] == 1 && !busy();
+            return main()->tower.projectCompleteArray[0] == 1 && !busy();
         },
         600));
     EXPECT_EQ(cursor(), at);
@@ -157,15 +157,15 @@ TEST_P(ClockFirstScene, TheClocksFinishLeadsOnAsACubeFinishWould) {
         [&] {
             serverClock().advance(10);
             harness().advance(10);
-            const bool done = p.floor ? m.floorOpenInfoArray[1].isOfficeOpen == 1
-                                      : m.projectCompleteArray[0] == 1;
+            const bool done = p.floor ? m.tower.floorOpenInfoArray[1].isOfficeOpen == 1
+                                      : m.tower.projectCompleteArray[0] == 1;
             return done && !busy();
         },
         600));
     EXPECT_FALSE(m.isWindowOpen()) << "no question left up";
     if (p.next == 0) {
         EXPECT_FALSE(talkToFinger()) << "the talk runs out";
-        EXPECT_EQ(Main::isTutorialOn, 2);
+        EXPECT_EQ(game::Session::isTutorialOn, 2);
         return;
     }
     ASSERT_TRUE(talkToFinger());
@@ -232,10 +232,10 @@ TEST_P(WholeRoadScene, TheFirstStepsEndWithTheBeginnersBonus) {
         }
         ASSERT_EQ(cursor(), at + 1) << "step " << step;
     }
-    EXPECT_EQ(Main::isTutorialOn, 1);
+    EXPECT_EQ(game::Session::isTutorialOn, 1);
     ASSERT_FALSE(talkToFinger()) << "the talk runs out";
     EXPECT_FALSE(anyTutorialPiece());
-    EXPECT_EQ(Main::isTutorialOn, 2);
+    EXPECT_EQ(game::Session::isTutorialOn, 2);
     EXPECT_TRUE(showsText(game::Root::SYS_TXT["ALERT_BEGINNERS_WING_0"]));
     EXPECT_GE(game::LocalSaveData::endTimeBeginnersWings(), 0) << "the hour is started";
     EXPECT_EQ(serverValue("SELECT is_open FROM floors WHERE floor = 2"), 1)

@@ -38,7 +38,7 @@ TEST_P(TabOrderScene, EachTabTellsItsOwnOnceThenNoneIsPending) {
                     .lineAt(*game::TutorialScript(main()->xmlData->dialogXML()).firstRowOf(id),
                             "Robin"));
             ASSERT_TRUE(talkToEnd());
-            EXPECT_EQ(Main::isTutorialOn, 2) << "the stock tab's is still to come";
+            EXPECT_EQ(game::Session::isTutorialOn, 2) << "the stock tab's is still to come";
             ASSERT_TRUE(harness().tap("homeBtn"));
             EXPECT_EQ(open(tab.c_str()), 0) << "told once";
             ASSERT_TRUE(harness().tap("homeBtn"));
@@ -79,7 +79,7 @@ TEST_F(TabTutorialsScene, TheStockTutorialPointsAtTheOwnHoldingsTab) {
     harness().tap({320, 40});
     EXPECT_FALSE(anyTutorialPiece());
     EXPECT_TRUE(main()->isStockTutorialEnd);
-    EXPECT_EQ(Main::isTutorialOn, 0);
+    EXPECT_EQ(game::Session::isTutorialOn, 0);
     EXPECT_EQ(open("staffBtn"), 0);
 }
 

@@ -17,7 +17,7 @@ TEST_F(TutorialLogOutScene, ALogoutMidTutorialLeavesTheNextAccountClean) {
     main()->logOut();
     ASSERT_TRUE(runUntilTitle());
     EXPECT_FALSE(anyTutorialPiece());
-    EXPECT_EQ(Main::isTutorialOn, 0);
+    EXPECT_EQ(game::Session::isTutorialOn, 0);
     EXPECT_EQ(main()->dialogStartOrder, 0);
     EXPECT_EQ(main()->tutorialDialogId, 0);
 
@@ -25,7 +25,7 @@ TEST_F(TutorialLogOutScene, ALogoutMidTutorialLeavesTheNextAccountClean) {
     ASSERT_TRUE(signUp("guided2", "secret2", "Nextworks", "Yun"));
     ASSERT_TRUE(runUntilHome());
     EXPECT_FALSE(anyTutorialPiece()) << "nothing of the old tutorial before the new intro ends";
-    EXPECT_EQ(Main::isTutorialOn, 0);
+    EXPECT_EQ(game::Session::isTutorialOn, 0);
     EXPECT_EQ(main()->dialogStartOrder, 0);
     // The lobby takes the new player's taps.
     ASSERT_TRUE(harness().find("skipBtn") == nullptr || harness().tap("skipBtn"));

@@ -38,7 +38,7 @@ protected:
             // What the intro's skip does.
             main()->isBlockAll = true;
             main()->tutorialStart(game::TutorialProgress::FIRST_STEPS);
-            game::Main::isTutorialOn = game::TutorialProgress::FIRST_STEPS_ON;
+            game::Session::isTutorialOn = game::TutorialProgress::FIRST_STEPS_ON;
         }
         ASSERT_TRUE(settled());
     }
@@ -70,7 +70,7 @@ protected:
         newPlayer(language, id);
         main()->removeTutorialDialogBox();
         main()->tutorialDialogId = 0;
-        game::Main::isTutorialOn = game::TutorialProgress::TABS_OR_CAMPUS_ON;
+        game::Session::isTutorialOn = game::TutorialProgress::TABS_OR_CAMPUS_ON;
     }
 
     bool settled() {

@@ -58,7 +58,7 @@ protected:
     void jumpClocks(int64_t seconds) {
         ASSERT_TRUE(allAnswered());  // an answer on its way would set the device's clock back
         serverClock().advance(static_cast<double>(seconds));
-        Main::timeStampFromServer += seconds;
+        game::Session::timeStampFromServer += seconds;
     }
     int64_t serverWingsStart() {
         return serverValue(
@@ -69,7 +69,7 @@ protected:
         Main& m = *main();
         const Main::FloorWork work = m.floorWorkOf(1);
         m.projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
-        ASSERT_TRUE(runUntil([&] { return !busy() && m.projectStartTimeArray[0] != -1; }));
+        ASSERT_TRUE(runUntil([&] { return !busy() && m.tower.projectStartTimeArray[0] != -1; }));
     }
     // The box on home: at the left end, its top 10 above the top bar's lower edge (clear of the
     // floor signs and the ranking header), its texts inside their fields; the screenshot is
@@ -112,7 +112,7 @@ TEST_F(WingsScene, TheSavedEndOfTheHourThroughSignUpReturnsAndTheHoursEnd) {
     ASSERT_NE(box(), nullptr);
     EXPECT_TRUE(box()->visible());
     EXPECT_EQ(timeLeft(), "59m 59s");
-    EXPECT_EQ(main()->projectTimeBonusRatio, 5);
+    EXPECT_EQ(main()->tower.projectTimeBonusRatio, 5);
     ASSERT_TRUE(runUntil([this] { return serverWingsStart() != -1; }));
     EXPECT_EQ(serverWingsStart(), kStart);
     EXPECT_EQ(LocalSaveData::endTimeBeginnersWings(), kStart + 3600);
@@ -129,7 +129,7 @@ TEST_F(WingsScene, TheSavedEndOfTheHourThroughSignUpReturnsAndTheHoursEnd) {
     ASSERT_TRUE(runUntilTitle() && touchTitle() && runUntilHome());
     EXPECT_EQ(box(), nullptr);
     EXPECT_EQ(LocalSaveData::endTimeBeginnersWings(), -1);
-    EXPECT_EQ(main()->projectTimeBonusRatio, 1);
+    EXPECT_EQ(main()->tower.projectTimeBonusRatio, 1);
     EXPECT_FALSE(main()->isBeginnersWingsEnabled());
 }
 
@@ -180,7 +180,7 @@ TEST_F(WingsScene, HomeFramesCountTheHourDownAndEndIt) {
     ASSERT_TRUE(harness().tap("homeBtn"));
     ASSERT_TRUE(runUntil([&] { return box() == nullptr; }, 200));
     EXPECT_EQ(m.beginnersWings, nullptr);
-    EXPECT_EQ(m.projectTimeBonusRatio, 1);
+    EXPECT_EQ(m.tower.projectTimeBonusRatio, 1);
     EXPECT_EQ(LocalSaveData::endTimeBeginnersWings(), -1);
 }
 
@@ -191,7 +191,7 @@ TEST_F(WingsScene, ComingBackFromTheBackgroundCountsTheTimeAway) {
     jumpClocks(1800);
     m.activate();
     ASSERT_NE(box(), nullptr);
-    EXPECT_EQ(box()->elapsedTime, Main::timeStampFromServer - kStart);
+    EXPECT_EQ(box()->elapsedTime, game::Session::timeStampFromServer - kStart);
     EXPECT_GE(box()->elapsedTime, 1800);
     EXPECT_TRUE(m.isBeginnersWingsEnabled());
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
@@ -205,14 +205,14 @@ TEST_F(WingsScene, ComingBackFromTheBackgroundCountsTheTimeAway) {
     EXPECT_FALSE(m.isBeginnersWingsEnabled());
     ASSERT_TRUE(runUntil([&] { return box() == nullptr; }, 5));
     EXPECT_EQ(LocalSaveData::endTimeBeginnersWings(), -1);
-    EXPECT_EQ(m.projectTimeBonusRatio, 1);
+    EXPECT_EQ(m.tower.projectTimeBonusRatio, 1);
 }
 
 TEST_F(WingsScene, AFloorsFirstProjectUnderTheWingsRunsAFifthOfItsTimeOnTheServerToo) {
     returnAfterSignUp();
     Main& m = *main();
     startFoundersProject();
-    EXPECT_EQ(m.projectTimeBonusRatioArray[0], 5);
+    EXPECT_EQ(m.tower.projectTimeBonusRatioArray[0], 5);
     EXPECT_EQ(remainingOnFloorOne(), kFullTime / 5);
     // The floor's notification comes when the short time is up.
     auto projectNotice = [&]() -> std::optional<int64_t> {
@@ -224,10 +224,10 @@ TEST_F(WingsScene, AFloorsFirstProjectUnderTheWingsRunsAFifthOfItsTimeOnTheServe
     EXPECT_NEAR(static_cast<double>(*projectNotice()), kFullTime / 5, 1);
 
     passSeconds(kFullTime / 5 - 1);
-    EXPECT_EQ(m.projectCompleteArray[0], 0);
+    EXPECT_EQ(m.tower.projectCompleteArray[0], 0);
     // The tick reports the finish when the short time is up, and the server takes it.
     passSeconds(1);
-    ASSERT_TRUE(runUntil([&] { return m.projectCompleteArray[0] == 1 && !busy(); }));
+    ASSERT_TRUE(runUntil([&] { return m.tower.projectCompleteArray[0] == 1 && !busy(); }));
     EXPECT_EQ(serverValue("SELECT complete FROM projects WHERE project = 0"), 1);
     EXPECT_EQ(serverValue("SELECT time_bonus_ratio FROM project_terms WHERE project = 0"), 5);
     EXPECT_FALSE(projectNotice().has_value());
@@ -238,13 +238,13 @@ TEST_F(WingsScene, AProjectStartedBeforeTheEndKeepsItsShortTimeAfterIt) {
     Main& m = *main();
     jumpClocks(3600 - 60);
     startFoundersProject();
-    ASSERT_EQ(m.projectTimeBonusRatioArray[0], 5);
+    ASSERT_EQ(m.tower.projectTimeBonusRatioArray[0], 5);
 
     // The hour ends while it runs.
     jumpClocks(100);
     ASSERT_TRUE(harness().tap("homeBtn"));
     ASSERT_TRUE(runUntil([&] { return box() == nullptr; }, 200));
-    EXPECT_EQ(m.projectTimeBonusRatio, 1);
+    EXPECT_EQ(m.tower.projectTimeBonusRatio, 1);
     const int32_t left = remainingOnFloorOne();
     EXPECT_LE(left, kFullTime / 5 - 100);
     EXPECT_GT(left, 0);
@@ -252,13 +252,13 @@ TEST_F(WingsScene, AProjectStartedBeforeTheEndKeepsItsShortTimeAfterIt) {
     // A start again brings the same countdown from the server's records.
     relaunch("ja");
     ASSERT_TRUE(runUntilTitle() && touchTitle() && runUntilHome());
-    EXPECT_EQ(main()->projectTimeBonusRatioArray[0], 5);
+    EXPECT_EQ(main()->tower.projectTimeBonusRatioArray[0], 5);
     const int32_t leftAfterRestart = remainingOnFloorOne();
-    EXPECT_EQ(leftAfterRestart,
-              kFullTime / 5 - (Main::timeStampFromServer - main()->projectStartTimeArray[0]));
+    EXPECT_EQ(leftAfterRestart, kFullTime / 5 - (game::Session::timeStampFromServer -
+                                                 main()->tower.projectStartTimeArray[0]));
     EXPECT_NEAR(leftAfterRestart, left, 1);
     passSeconds(leftAfterRestart);
-    ASSERT_TRUE(runUntil([this] { return main()->projectCompleteArray[0] == 1 && !busy(); }));
+    ASSERT_TRUE(runUntil([this] { return main()->tower.projectCompleteArray[0] == 1 && !busy(); }));
     EXPECT_EQ(serverValue("SELECT complete FROM projects WHERE project = 0"), 1);
 }
 

@@ -20,8 +20,8 @@ const IXmlData& tables() {
     return ja;
 }
 
-GamerData depositStarted(int64_t secondsAgo) {
-    GamerData gamer;
+PlayerState depositStarted(int64_t secondsAgo) {
+    PlayerState gamer;
     gamer.bankDepositLevel = 1;
     gamer.bankDepositStartTime = kNow - secondsAgo;
     gamer.bankDepositComplete = 0;
@@ -83,7 +83,7 @@ TEST(Bank, AcceptanceFacts) {
 }
 
 TEST(Bank, StatesFollowTheRecord) {
-    GamerData gamer;
+    PlayerState gamer;
     gamer.bankLoanLevel = 4;
     gamer.bankLoanStartTime = kNow - 100;
     gamer.bankLoanComplete = 0;
@@ -99,7 +99,7 @@ TEST(Bank, StatesFollowTheRecord) {
     EXPECT_EQ(Bank::standing(tables(), gamer, BankRules::LOAN, kNow).state, Bank::State::Free);
 
     // A kind the bank does not know marks nothing.
-    GamerData untouched = depositStarted(10);
+    PlayerState untouched = depositStarted(10);
     Bank::markOver(untouched, 7);
     EXPECT_EQ(untouched.bankDepositComplete, 0);
     Bank::markOver(untouched, 2);

@@ -20,7 +20,7 @@ public:
 class BackKey : public mainscene::MainScene<BackKeyMain> {
 protected:
     BackKey() {
-        main_->LIMIT_STAFF_NUM = 100;
+        main_->roster.slotLimit = 100;
         main_->initArrays();
         main_->activateListeners();
     }
@@ -138,7 +138,7 @@ TEST_F(BackKey, WaitsWhileSomethingElseHasThePlayer) {
         {"modal popup", [&] { main_->alert("news"); }},
         {"share detail", [&] { main_->isStockWindowOpen = true; }},
         {"web view", [&] { main_->showWebVeiw("https://example.org/notice"); }},
-        {"tutorial", [&] { Main::isTutorialOn = 1; }},
+        {"tutorial", [&] { game::Session::isTutorialOn = 1; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,7 +156,7 @@ TEST_F(BackKey, WaitsWhileSomethingElseHasThePlayer) {
         main_->removeAlert();
         main_->isStockWindowOpen = false;
         main_->closeWebView();
-        Main::isTutorialOn = 0;
+        game::Session::isTutorialOn = 0;
         main_->removeGridWindow();
     }
 }

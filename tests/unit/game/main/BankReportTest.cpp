@@ -21,12 +21,12 @@ protected:
     void SetUp() override {
         game::Root::netManager = &net_;
         game::Root::xmlData = &tables_;
-        Main::userData = game::UserData("kim01", "pw", 77, 5);
-        Main::timeStampFromServer = kNow;
+        game::Session::userData = game::UserData("kim01", "pw", 77, 5);
+        game::Session::timeStampFromServer = kNow;
         main_ = makeRef<Main>();
         main_->windowRouter.setCurrent(Main::BANK_WINDOW);
         // The deposit of level 1 (3,600 s) has just run out; the investment runs a day.
-        game::GamerData& g = gamer();
+        game::PlayerState& g = gamer();
         g.bankLoanLevel = g.bankDepositLevel = g.bankInvestLevel = 1;
         g.bankLoanStartTime = -1;
         g.bankDepositStartTime = kNow - 3600;
@@ -38,10 +38,10 @@ protected:
         main_->removeAlert();
         game::Root::netManager = nullptr;
         game::Root::xmlData = nullptr;
-        Main::userData.reset();
-        Main::timeStampFromServer = 0;
+        game::Session::userData.reset();
+        game::Session::timeStampFromServer = 0;
     }
-    game::GamerData& gamer() { return *main_->gamerDataArray[0]; }
+    game::PlayerState& gamer() { return *main_->player; }
     size_t sentTo(const std::string& operation) const {
         size_t n = 0;
         for (const auto& r : transport_.sent)
@@ -68,7 +68,7 @@ TEST_F(BankReport, AReportIsNotResentWhileOneIsOut) {
 
     // Refused, with no server time: the clock and the flag stay; the next second asks again.
     transport_.answer(0, "success=0&randomKey=77&bankProductKind=2");
-    EXPECT_EQ(Main::timeStampFromServer, kNow);
+    EXPECT_EQ(game::Session::timeStampFromServer, kNow);
     EXPECT_EQ(gamer().bankDepositComplete, 0);
     main_->updateBankData();
     ASSERT_EQ(transport_.sent.size(), 2u);
@@ -80,7 +80,7 @@ TEST_F(BankReport, AReportIsNotResentWhileOneIsOut) {
     EXPECT_EQ(gamer().bankDepositComplete, 0);
 
     transport_.answer(2, "success=1&randomKey=77&currentTime=1900000004&bankProductKind=2");
-    EXPECT_EQ(Main::timeStampFromServer, 1'900'000'004);
+    EXPECT_EQ(game::Session::timeStampFromServer, 1'900'000'004);
     EXPECT_EQ(gamer().bankDepositComplete, 1);
     main_->updateBankData();
     EXPECT_EQ(transport_.sent.size(), 3u) << "an over product is not reported";

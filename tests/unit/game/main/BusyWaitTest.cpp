@@ -8,7 +8,7 @@ using BusyWait = MainScene<>;
 
 TEST_F(BusyWait, ARequestThatOpenedNoWaitLeavesAnotherRequestsWaitUp) {
     signIn();
-    const game::UserData& player = *game::Main::userData;
+    const game::UserData& player = *game::Session::userData;
     // A floor upgrade's cube finish waits for its answer; the frame ends.
     game::Root::showBusyIndicator(true);
     client_.useCubeForUpgrade(player, 3, [](const game::ServerAnswer&) {});
@@ -29,7 +29,7 @@ TEST_F(BusyWait, AWaitOpenedForNoRequestIsNotTakenByALaterOne) {
     // The app went to the background: the sign shows until it comes back.
     game::Root::showBusyIndicator(true);
     indicator_->forgetUnclaimedWaits();
-    client_.levelUpReward(*game::Main::userData, 500, 1, [](const game::ServerAnswer&) {});
+    client_.levelUpReward(*game::Session::userData, 500, 1, [](const game::ServerAnswer&) {});
     scene_.harness.advance(game::NetManager::TIME_OUT_SECONDS + 1);
     client_.update();
     EXPECT_TRUE(busy());

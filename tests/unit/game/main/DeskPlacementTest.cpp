@@ -31,31 +31,29 @@ protected:
 
     void SetUp() override {
         game::Root::netManager = &net_;
-        Main::userData = game::UserData("kim01", "pw", 77, 5);
+        game::Session::userData = game::UserData("kim01", "pw", 77, 5);
         main_ = makeRef<SeatingMain>();
-        main_->LIMIT_STAFF_NUM = kSlots;
+        main_->roster.slotLimit = kSlots;
         main_->initArrays();
-        main_->allStaffDataArray.resize(kSlots);
+        main_->roster.slots.resize(kSlots);
         for (int32_t i = 0; i < kSlots; ++i) {
-            game::StaffData& s = main_->allStaffDataArray[static_cast<size_t>(i)];
+            game::StaffData& s = main_->roster.slots[static_cast<size_t>(i)];
             s.order = i;
             s.staffId = std::to_string(1001 + i);
             s.staffFloor = s.staffRoom = "";
         }
-        main_->allStaffDataArray[5].staffFloor = main_->staffFloorArray[5] = "5";
-        main_->allStaffDataArray[5].staffRoom = main_->staffRoomArray[5] = "4";
-        main_->staffStateArray.assign(kSlots, Main::STAFF_SIT);
+        main_->roster.slots[5].staffFloor = "5";
+        main_->roster.slots[5].staffRoom = "4";
+        main_->staffStateArray.assign(kSlots, game::FigureState::SIT);
         main_->windowRouter.setCurrent(Main::OFFICE_CONTROL_WINDOW);
     }
     void TearDown() override {
         game::Root::netManager = nullptr;
-        Main::userData.reset();
+        game::Session::userData.reset();
     }
     std::string seat(size_t slot) const {
-        const game::StaffData& s = main_->allStaffDataArray[slot];
-        return s.staffFloor.value_or("-") + "/" + s.staffRoom.value_or("-") + " " +
-               main_->staffFloorArray[slot].value_or("-") + "/" +
-               main_->staffRoomArray[slot].value_or("-");
+        const game::StaffData& s = main_->roster.slots[slot];
+        return s.staffFloor.value_or("-") + "/" + s.staffRoom.value_or("-");
     }
 
     platform::runtime::ManualClock clock_{1'800'000'000};
@@ -78,8 +76,8 @@ TEST_F(DeskPlacement, PlacementSendsTheDeskAndTakesTheAnswersSeat) {
 
     // The answer names another floor than the one sent: the answer holds.
     transport_.answer(0, "success=1&randomKey=77&staffOrder=7&staffFloor=3&staffRoom=2");
-    EXPECT_EQ(seat(7), "3/2 3/2");
-    EXPECT_EQ(main_->staffStateArray[7], Main::STAFF_STOP);
+    EXPECT_EQ(seat(7), "3/2");
+    EXPECT_EQ(main_->staffStateArray[7], game::FigureState::STOP);
     EXPECT_EQ(main_->floorsDrawn, std::vector<int32_t>{3});
 }
 
@@ -102,8 +100,8 @@ TEST_F(DeskPlacement, ARefusedOrBrokenPlacementLeavesEverySeat) {
         else
             transport_.fail(0, "connection reset");
         for (size_t slot = 0; slot < kSlots; ++slot)
-            EXPECT_EQ(seat(slot), slot == 5 ? "5/4 5/4" : "/ /") << c.what << " slot " << slot;
-        EXPECT_EQ(main_->staffStateArray[2], Main::STAFF_SIT) << c.what;
+            EXPECT_EQ(seat(slot), slot == 5 ? "5/4" : "/") << c.what << " slot " << slot;
+        EXPECT_EQ(main_->staffStateArray[2], game::FigureState::SIT) << c.what;
         // The floor view that the seat picker hid comes back for the desk's floor.
         EXPECT_EQ(main_->floorsDrawn, std::vector<int32_t>{1}) << c.what;
     }
@@ -115,16 +113,16 @@ TEST_F(DeskPlacement, ClearEmptiesTheSeatAndDrawsTheFloorAgain) {
     EXPECT_NE(transport_.sent[0].url.find("staffclear.php"), std::string::npos);
     EXPECT_EQ(transport_.sent[0].form.value("inven_staff_order"), "5");
     transport_.answer(0, "success=1&randomKey=77&staffOrder=5");
-    EXPECT_EQ(seat(5), "/ /");
-    EXPECT_EQ(main_->staffStateArray[5], Main::STAFF_SIT) << "the figure keeps its state";
+    EXPECT_EQ(seat(5), "/");
+    EXPECT_EQ(main_->staffStateArray[5], game::FigureState::SIT) << "the figure keeps its state";
     EXPECT_EQ(main_->floorsDrawn, std::vector<int32_t>{5});
 
-    main_->allStaffDataArray[5].staffFloor = main_->staffFloorArray[5] = "5";
-    main_->allStaffDataArray[5].staffRoom = main_->staffRoomArray[5] = "4";
+    main_->roster.slots[5].staffFloor = "5";
+    main_->roster.slots[5].staffRoom = "4";
     main_->floorsDrawn.clear();
     main_->staffClearHandler(5, 5);
     transport_.answer(1, "success=0&randomKey=77&staffOrder=5");
-    EXPECT_EQ(seat(5), "5/4 5/4");
+    EXPECT_EQ(seat(5), "5/4");
     EXPECT_TRUE(main_->floorsDrawn.empty());
 }
 
@@ -187,16 +185,17 @@ TEST_F(DeskPlacement, FloorsWithSomebodySeated) {
              Case{"the top floor", {"40", "1", "", "", "", "", "", ""}, {1, 40}},
          }) {
         for (size_t slot = 0; slot < kSlots; ++slot)
-            main_->allStaffDataArray[slot].staffFloor = c.floors[slot];
+            main_->roster.slots[slot].staffFloor = c.floors[slot];
         main_->checkStaffNumOfPlacement();
-        ASSERT_EQ(main_->isStaffExistOnFloorArray.size(),
+        ASSERT_EQ(main_->tower.isStaffExistOnFloorArray.size(),
                   static_cast<size_t>(game::GameSetting::MAX_AVAIL_FLOOR) + 1)
             << c.what;
         std::vector<int32_t> seated;
-        for (size_t f = 0; f < main_->isStaffExistOnFloorArray.size(); ++f)
-            if (main_->isStaffExistOnFloorArray[f] == 1) seated.push_back(static_cast<int32_t>(f));
+        for (size_t f = 0; f < main_->tower.isStaffExistOnFloorArray.size(); ++f)
+            if (main_->tower.isStaffExistOnFloorArray[f] == 1)
+                seated.push_back(static_cast<int32_t>(f));
         EXPECT_EQ(seated, c.seatedFloors) << c.what;
-        EXPECT_EQ(main_->isStaffExistOnFloorNum, static_cast<int32_t>(c.seatedFloors.size()))
+        EXPECT_EQ(main_->tower.isStaffExistOnFloorNum, static_cast<int32_t>(c.seatedFloors.size()))
             << c.what;
     }
 }

@@ -69,7 +69,7 @@ protected:
         ModalStack::reset();
         game::Root::netManager = nullptr;
         game::Root::app = nullptr;
-        Main::userData.reset();
+        game::Session::userData.reset();
     }
 
     bool tap(const char* name) { return scene_.harness.tap(name); }
@@ -137,8 +137,8 @@ TEST_F(Dialogs, BuildingTheNextFloorAsksTheServer) {
                          {"http://127.0.0.1:8080/ko/", "http://127.0.0.1:8080/ja/",
                           "http://127.0.0.1:8080", "ko", "1.5.02"});
     game::Root::netManager = &net;
-    Main::userData = game::UserData("kim01", "pw", 77, 5);
-    main_->currentMaxFloorNum = 3;
+    game::Session::userData = game::UserData("kim01", "pw", 77, 5);
+    main_->tower.currentMaxFloorNum = 3;
 
     main_->alertQuestion("?", 60, 250000);
     ASSERT_TRUE(tap("yesBtn"));

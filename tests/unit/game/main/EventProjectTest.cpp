@@ -54,14 +54,14 @@ protected:
         ModalStack::reset();
         game::Root::xmlData = &tables_;
         game::Root::SYS_TXT = game::LanguagePack::of("ko");
-        Main::timeStampFromServer = kNow;
+        game::Session::timeStampFromServer = kNow;
         main_ = makeRef<StartingMain>();
         scene_.stage().addChild(main_);
-        main_->LIMIT_STAFF_NUM = 24;
+        main_->roster.slotLimit = 24;
         main_->initArrays();
-        main_->projectStartTimeArray.assign(120, -1);
-        main_->projectCompleteArray.assign(120, 0);
-        main_->sumOfWorkArray.assign(120, 0);
+        main_->tower.projectStartTimeArray.assign(120, -1);
+        main_->tower.projectCompleteArray.assign(120, 0);
+        main_->tower.sumOfWorkArray.assign(120, 0);
         main_->eventProjectBtn = makeRef<platform::display::Button>(nullptr);
         main_->customerArt = makeRef<platform::display::Sprite>();
         scene_.stage().addChild(main_->customerArt);
@@ -73,7 +73,7 @@ protected:
         ModalStack::reset();
         game::Root::xmlData = nullptr;
         game::Root::SYS_TXT = {};
-        Main::timeStampFromServer = 0;
+        game::Session::timeStampFromServer = 0;
     }
 
     void offer(int32_t floor, int64_t arrivedAt) {
@@ -89,7 +89,7 @@ protected:
     // Seats the members on `floor`, in slot order; the slot list is kept in another order, as
     // the staff window's sorts leave it.
     void seat(int32_t floor, const std::vector<Member>& members) {
-        auto& slots = main_->allStaffDataArray;
+        auto& slots = main_->roster.slots;
         slots.assign(24, game::StaffData{});
         for (size_t i = 0; i < slots.size(); ++i) slots[i].order = static_cast<int32_t>(i);
         for (size_t i = 0; i < members.size(); ++i) {
@@ -200,8 +200,8 @@ TEST_F(EventProject, RefusedYesKeepsTheOfferWaiting) {
              {"no work", {{"9999", 0}}, 0, text("ALERT_NOT_SETTED_STAFF")},
          }) {
         seat(1, c.members);
-        main_->projectStartTimeArray.assign(120, -1);
-        if (c.busySlot > 0) main_->projectStartTimeArray[c.busySlot - 1] = kNow - 10;
+        main_->tower.projectStartTimeArray.assign(120, -1);
+        if (c.busySlot > 0) main_->tower.projectStartTimeArray[c.busySlot - 1] = kNow - 10;
         main_->drawProposeEventProjectPopup();
         ASSERT_TRUE(tap("yesBtn")) << c.what;
         EXPECT_EQ(alertShown(), c.alert) << c.what;
@@ -225,13 +225,13 @@ TEST_F(EventProject, CloseKeepsTheOfferAndNoSendsTheCustomerAway) {
     EXPECT_EQ(main_->customerId, "6002");
     EXPECT_TRUE(main_->eventProjectBtn->visible());
 
-    Main::timeStampFromServer += 60;
+    game::Session::timeStampFromServer += 60;
     main_->drawProposeEventProjectPopup();
     EXPECT_EQ(main_->remainTimeForCustomerText->text(), text("REMAIN_TIME") + "57m 20s");
     ASSERT_TRUE(tap("noBtn"));
     EXPECT_FALSE(proposalUp());
     EXPECT_EQ(main_->customerArt, nullptr);
-    EXPECT_EQ(main_->customerState, Main::STAFF_STOP);
+    EXPECT_EQ(main_->customerState, game::FigureState::STOP);
     EXPECT_FALSE(main_->eventProjectBtn->visible());
     EXPECT_EQ(main_->customerId, "");
     EXPECT_EQ(game::LocalSaveData::getData().text("customerId"), std::optional<std::string>(""));

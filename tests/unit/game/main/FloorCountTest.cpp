@@ -23,17 +23,17 @@ TEST_F(FloorCount, TheHighestOpenFloorCountsAndKoreaHasTwentyMoreStaff) {
     for (const Case c :
          {Case{"ko", 5, 8, 48}, Case{"ja", 5, 8, 28}, Case{"ja", 1, 0, 4}, Case{"ko", 1, 0, 24}}) {
         AppSettings::sysLanguage = c.language;
-        main_->addStaffBox = c.boughtSlots;
-        std::vector<Main::FloorOpenInfo> floors(25);
+        main_->roster.addStaffBox = c.boughtSlots;
+        std::vector<game::FloorOpenInfo> floors(25);
         for (int32_t f = 0; f < c.openFloors; ++f) floors[f].isOfficeOpen = 1;
         main_->initMaxNum_Floor_Staff(floors);
-        EXPECT_EQ(main_->currentMaxFloorNum, c.openFloors) << c.language << c.openFloors;
-        EXPECT_EQ(main_->maxStaffNum, c.maxStaff) << c.language << c.openFloors;
+        EXPECT_EQ(main_->tower.currentMaxFloorNum, c.openFloors) << c.language << c.openFloors;
+        EXPECT_EQ(main_->roster.maxStaffNum, c.maxStaff) << c.language << c.openFloors;
     }
     // Records with no floor open leave both counts as they were.
-    main_->initMaxNum_Floor_Staff(std::vector<Main::FloorOpenInfo>(25));
-    EXPECT_EQ(main_->currentMaxFloorNum, 1);
-    EXPECT_EQ(main_->maxStaffNum, 24);
+    main_->initMaxNum_Floor_Staff(std::vector<game::FloorOpenInfo>(25));
+    EXPECT_EQ(main_->tower.currentMaxFloorNum, 1);
+    EXPECT_EQ(main_->roster.maxStaffNum, 24);
 }
 
 }  // namespace

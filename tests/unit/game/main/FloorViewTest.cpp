@@ -69,23 +69,23 @@ protected:
         game::Root::xmlData = &tables_;
         game::Root::SYS_TXT = game::LanguagePack::of("ko");
         game::GameSetting::MAX_AVAIL_FLOOR = 40;
-        Main::timeStampFromServer = kNow;
+        game::Session::timeStampFromServer = kNow;
         game::CacheSaveData::vehicle_bonus_coding = 0;
         main_ = makeRef<RecordingMain>();
         scene_.stage().addChild(main_);
         Main& m = *main_;
         m.topbarHeight = 106;
         m.gamerScreenHeight = 1280 - 80;
-        m.LIMIT_STAFF_NUM = 8;
-        m.allStaffDataArray.resize(8);
-        for (int32_t s = 0; s < 8; ++s) m.allStaffDataArray[s].order = s;
-        m.projectStartTimeArray.assign(120, -1);
-        m.projectCompleteArray.assign(120, 0);
-        m.sumOfWorkArray.assign(120, 0);
-        m.officeUpgradeInfoArray.assign(41, std::string("0"));
-        m.officeUpgradeStartTime.assign(41, -1);
-        m.officeUpgradeComplete.assign(41, 0);
-        m.currentMaxFloorNum = 3;
+        m.roster.slotLimit = 8;
+        m.roster.slots.resize(8);
+        for (int32_t s = 0; s < 8; ++s) m.roster.slots[s].order = s;
+        m.tower.projectStartTimeArray.assign(120, -1);
+        m.tower.projectCompleteArray.assign(120, 0);
+        m.tower.sumOfWorkArray.assign(120, 0);
+        m.tower.officeUpgradeInfoArray.assign(41, std::string("0"));
+        m.tower.officeUpgradeStartTime.assign(41, -1);
+        m.tower.officeUpgradeComplete.assign(41, 0);
+        m.tower.currentMaxFloorNum = 3;
     }
     void TearDown() override {
         main_->removeAlert();
@@ -94,7 +94,7 @@ protected:
         game::Root::xmlData = nullptr;
         game::Root::SYS_TXT = {};
         game::GameSetting::reset();
-        Main::timeStampFromServer = 0;
+        game::Session::timeStampFromServer = 0;
     }
     // The CEO (a coder, creative) at desk 1 and a designer at desk 3 of floor 2.
     void seatTwo(const char* secondStress = "10") {
@@ -103,7 +103,7 @@ protected:
     }
     void seat(int32_t slot, const char* id, const char* floor, const char* room, const char* exp,
               const char* stress) {
-        game::StaffData& s = main_->allStaffDataArray[slot];
+        game::StaffData& s = main_->roster.slots[slot];
         s.staffId = id;
         s.staffFloor = floor;
         s.staffRoom = room;
@@ -164,9 +164,9 @@ TEST_F(FloorView, CardsShowIdleRunningAndDoneProjects) {
     for (const Case& c : cases) {
         const bool first = &c == &cases[0];
         for (int32_t k = 0; k < 3; ++k) {
-            main_->projectStartTimeArray[kFirstProject + k] = c.start[k];
-            main_->projectCompleteArray[kFirstProject + k] = c.complete[k];
-            main_->sumOfWorkArray[kFirstProject + k] = c.start[k] == -1 ? 0 : 60;
+            main_->tower.projectStartTimeArray[kFirstProject + k] = c.start[k];
+            main_->tower.projectCompleteArray[kFirstProject + k] = c.complete[k];
+            main_->tower.sumOfWorkArray[kFirstProject + k] = c.start[k] == -1 ? 0 : 60;
         }
         open();
         EXPECT_EQ(shown("startBtn1") && shown("startBtn2"), c.starts) << c.what;
@@ -188,12 +188,12 @@ TEST_F(FloorView, CardsShowIdleRunningAndDoneProjects) {
 
     // A running card shows the time left and a gauge that is part gone; the done card its
     // reward with the floor's synergy.
-    main_->projectStartTimeArray[kFirstProject] = kNow - 100;
-    main_->projectCompleteArray[kFirstProject] = 0;
-    main_->sumOfWorkArray[kFirstProject] = 60;
-    main_->projectStartTimeArray[kFirstProject + 1] = kNow - 100;
-    main_->projectCompleteArray[kFirstProject + 1] = 1;
-    main_->projectStartTimeArray[kFirstProject + 2] = -1;
+    main_->tower.projectStartTimeArray[kFirstProject] = kNow - 100;
+    main_->tower.projectCompleteArray[kFirstProject] = 0;
+    main_->tower.sumOfWorkArray[kFirstProject] = 60;
+    main_->tower.projectStartTimeArray[kFirstProject + 1] = kNow - 100;
+    main_->tower.projectCompleteArray[kFirstProject + 1] = 1;
+    main_->tower.projectStartTimeArray[kFirstProject + 2] = -1;
     open();
     const std::string& left = main_->projCurrentRemainTimeTextArray[0]->text();
     EXPECT_NE(left, "--h --m --s");
@@ -207,7 +207,7 @@ TEST_F(FloorView, CardsShowIdleRunningAndDoneProjects) {
                   " (+0%)");
 
     // The tick turns a card done once the finish is confirmed.
-    main_->projectCompleteArray[kFirstProject] = 1;
+    main_->tower.projectCompleteArray[kFirstProject] = 1;
     main_->gameTimerHandler();
     EXPECT_TRUE(shown("getMoneyBtn1"));
     EXPECT_FALSE(shown("immediateCompleteBtn1"));
@@ -236,7 +236,7 @@ TEST_F(FloorView, UpgradeLevelsShowTheirStarsAndStressCut) {
     };
     for (const Case c :
          {Case{"1", "charStar2", "-30%", true}, Case{"2", "charStar3", "-75%", false}}) {
-        main_->officeUpgradeInfoArray[kFloor] = c.level;
+        main_->tower.officeUpgradeInfoArray[kFloor] = c.level;
         open();
         EXPECT_TRUE(shown(c.stars)) << c.level;
         EXPECT_TRUE(showsText(c.cut)) << c.level;
@@ -289,9 +289,9 @@ TEST_F(FloorView, EachTapReachesItsMember) {
         {"upgrade", -1, 0, "upgradeBtn", {"askOfficeUpgrade(2)"}, nullptr},
     };
     for (const Case& c : cases) {
-        main_->projectStartTimeArray[kFirstProject] = c.start0;
-        main_->projectCompleteArray[kFirstProject] = c.complete0;
-        main_->sumOfWorkArray[kFirstProject] = 92;
+        main_->tower.projectStartTimeArray[kFirstProject] = c.start0;
+        main_->tower.projectCompleteArray[kFirstProject] = c.complete0;
+        main_->tower.sumOfWorkArray[kFirstProject] = 92;
         open();
         ASSERT_TRUE(tap(c.button)) << c.what;
         EXPECT_EQ(main_->calls, c.calls) << c.what;
@@ -301,7 +301,7 @@ TEST_F(FloorView, EachTapReachesItsMember) {
     }
 
     // The seat picker lies over the hidden view, for the desk tapped.
-    main_->projectStartTimeArray[kFirstProject] = -1;
+    main_->tower.projectStartTimeArray[kFirstProject] = -1;
     open();
     ASSERT_TRUE(tap("officeDesk4"));
     EXPECT_EQ(main_->windowRouter.current(), Main::SELECT_STAFF_WINDOW);
@@ -324,7 +324,7 @@ TEST_F(FloorView, AStartNeedsWorkAndRestedStaff) {
         {"stress 99", true, "99", {}},
     };
     for (const Case& c : cases) {
-        for (game::StaffData& s : main_->allStaffDataArray) s.staffFloor = "";
+        for (game::StaffData& s : main_->roster.slots) s.staffFloor = "";
         if (c.seated) seatTwo(c.stress);
         open();
         ASSERT_TRUE(tap("startBtn1")) << c.what;
@@ -342,17 +342,17 @@ TEST_F(FloorView, CubeFinishesAskAtTheirPriceAndPayOnYes) {
     seatTwo();
     // A project just over an hour from its end costs 2 cubes, priced as the view was built even
     // when the tap comes later; an upgrade is priced at the tap.
-    main_->projectStartTimeArray[kFirstProject] = kNow;
-    main_->sumOfWorkArray[kFirstProject] = 92;
+    main_->tower.projectStartTimeArray[kFirstProject] = kNow;
+    main_->tower.sumOfWorkArray[kFirstProject] = 92;
     const int32_t total =
         main_
             ->getProjectTimes(tables_.projectXML().row(kFirstProject).int32Value("requireTime"), 2,
                               kFirstProject)
             .projectOriginalTime;
-    main_->projectStartTimeArray[kFirstProject] = kNow - (total - 3700);
-    main_->officeUpgradeStartTime[kFloor] = kNow;
+    main_->tower.projectStartTimeArray[kFirstProject] = kNow - (total - 3700);
+    main_->tower.officeUpgradeStartTime[kFloor] = kNow;
     open();
-    Main::timeStampFromServer = kNow + 200;
+    game::Session::timeStampFromServer = kNow + 200;
     ASSERT_TRUE(tap("immediateCompleteBtn1"));
     ASSERT_TRUE(tap("yesBtn"));
     EXPECT_EQ(main_->calls, std::vector<std::string>{"usingCubeForProject(3,2)"});
@@ -360,7 +360,7 @@ TEST_F(FloorView, CubeFinishesAskAtTheirPriceAndPayOnYes) {
     main_->calls.clear();
     const int64_t upgradeTime =
         tables_.upgradeOfficeXML().row(kFloor).row(0).int64Value("requireTime");
-    Main::timeStampFromServer = kNow + upgradeTime - 3600;
+    game::Session::timeStampFromServer = kNow + upgradeTime - 3600;
     ASSERT_TRUE(tap("upgradeCompleteBtn"));
     ASSERT_TRUE(tap("yesBtn"));
     EXPECT_EQ(main_->calls, std::vector<std::string>{"usingCubeForUpgrade(2,2)"});
@@ -368,10 +368,10 @@ TEST_F(FloorView, CubeFinishesAskAtTheirPriceAndPayOnYes) {
 
 TEST_F(FloorView, WhatRanOutIsFinishedAsTheViewIsBuilt) {
     seatTwo();
-    main_->projectStartTimeArray[kFirstProject + 1] = kNow - 10'000'000;
-    main_->sumOfWorkArray[kFirstProject + 1] = 92;
-    main_->officeUpgradeInfoArray[kFloor] = "1";
-    main_->officeUpgradeStartTime[kFloor] = kNow - 10'000'000;
+    main_->tower.projectStartTimeArray[kFirstProject + 1] = kNow - 10'000'000;
+    main_->tower.sumOfWorkArray[kFirstProject + 1] = 92;
+    main_->tower.officeUpgradeInfoArray[kFloor] = "1";
+    main_->tower.officeUpgradeStartTime[kFloor] = kNow - 10'000'000;
     main_->drawOfficeControlView(kFloor);
     EXPECT_EQ(main_->calls,
               (std::vector<std::string>{"projectFinish(4)", "upgradeOfficeFinish(2)"}));

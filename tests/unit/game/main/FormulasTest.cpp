@@ -3,7 +3,10 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/LanguagePack.hpp"
+#include "game/app/tables/ProjectRules.hpp"
+#include "game/app/tables/StaffRules.hpp"
 #include "game/app/tables/XmlData_KO.hpp"
+#include "game/state/StaffTableRow.hpp"
 
 namespace {
 
@@ -27,13 +30,13 @@ TEST(StaffLevels, ExperienceToLevel) {
                               {1000000, 50},
                               {-5, 1},
                               {INT32_MIN, 1}})
-        EXPECT_EQ(Main::expToLevelForStaff(exp), level) << exp;
+        EXPECT_EQ(game::StaffRules::levelOf(exp), level) << exp;
 }
 
 TEST(StaffLevels, LevelStart) {
     for (auto [level, start] :
          {LevelCase{1, 0}, {2, 600}, {50, 29400}, {51, 1410065407}, {0, 0}, {-3, 0}, {52, 0}})
-        EXPECT_EQ(Main::levelToSumExp(level), start) << level;
+        EXPECT_EQ(game::StaffRules::levelStart(level), start) << level;
 }
 
 TEST(CubesForTime, BandsAndEdges) {
@@ -55,7 +58,7 @@ TEST(CubesForTime, BandsAndEdges) {
                             {223199, 59},
                             {223200, 60},
                             {INT32_MAX, 60}})
-        EXPECT_EQ(Main::timeToCube(t), cubes) << t;
+        EXPECT_EQ(game::ProjectRules::cubesForTime(t), cubes) << t;
 }
 
 class MainFormulas : public ::testing::Test {
@@ -80,19 +83,19 @@ protected:
     void SetUp() override {
         game::Root::xmlData = &tables_;
         game::Root::SYS_TXT = game::LanguagePack::of("ko");
-        Main::timeStampFromServer = 0;
+        game::Session::timeStampFromServer = 0;
         main_ = makeRef<Main>();
     }
     void TearDown() override {
         game::Root::xmlData = nullptr;
         game::Root::SYS_TXT = {};
-        Main::timeStampFromServer = 0;
+        game::Session::timeStampFromServer = 0;
     }
 
     // One project slot of floor 1 (index 0) and of floor 1's slot 2 (index 1).
     void project(int64_t start, int32_t sum) {
-        main_->projectStartTimeArray = {start, start, start};
-        main_->sumOfWorkArray = {sum, sum, sum};
+        main_->tower.projectStartTimeArray = {start, start, start};
+        main_->tower.sumOfWorkArray = {sum, sum, sum};
     }
 
     // The bonus box is reported up or down as a test asks.
@@ -107,7 +110,7 @@ protected:
 };
 
 TEST_F(MainFormulas, StaffRowTakesTheFirstMatchAndReadsNumbersLoosely) {
-    Main::StaffTableRow row = Main::staffXMLTable(std::string("1002"));
+    game::StaffTableRow row = game::StaffTableRow::of(std::string("1002"));
     EXPECT_EQ(row.name, "Ahn");
     EXPECT_EQ(row.rare, 3);
     EXPECT_EQ(row.job, "media");
@@ -119,7 +122,7 @@ TEST_F(MainFormulas, StaffRowTakesTheFirstMatchAndReadsNumbersLoosely) {
     EXPECT_EQ(row.story, "S");
 
     for (const ServerText& unknown : {ServerText("9999"), ServerText(""), ServerText()}) {
-        Main::StaffTableRow none = Main::staffXMLTable(unknown);
+        game::StaffTableRow none = game::StaffTableRow::of(unknown);
         EXPECT_FALSE(none.name || none.job || none.personality || none.story);
         EXPECT_EQ(none.rare + none.design + none.coding + none.creative + none.media, 0);
     }
@@ -141,7 +144,7 @@ TEST_F(MainFormulas, ProjectTimes) {
           // No staff or too many, and no work: due at once.
           Case{3600, 0, 40, -1, 0}, Case{3600, 5, 40, -1, 0}, Case{3600, 4, 0, -1, 0}}) {
         project(100, c.sum);
-        Main::timeStampFromServer = 150;
+        game::Session::timeStampFromServer = 150;
         Main::ProjectTimes times = main_->getProjectTimes(c.requireTime, c.staff, 1, c.tempSum);
         EXPECT_EQ(times.projectOriginalTime, c.original) << c.requireTime << "/" << c.staff;
         const int32_t remain =
@@ -153,10 +156,10 @@ TEST_F(MainFormulas, ProjectTimes) {
 TEST_F(MainFormulas, BeginnersBonusShortensOnlyTheFirstSlot) {
     auto bonus = makeRef<BonusMain>();
     bonus->wings = true;
-    bonus->projectTimeBonusRatio = 5;
-    bonus->projectStartTimeArray = {100, 100, 100, 100};
-    bonus->sumOfWorkArray = {40, 40, 40, 40};
-    Main::timeStampFromServer = 130;
+    bonus->tower.projectTimeBonusRatio = 5;
+    bonus->tower.projectStartTimeArray = {100, 100, 100, 100};
+    bonus->tower.sumOfWorkArray = {40, 40, 40, 40};
+    game::Session::timeStampFromServer = 130;
 
     EXPECT_EQ(bonus->getProjectTimes(3600, 4, 0).projectOriginalTime, 96);
     EXPECT_EQ(bonus->getProjectTimes(3600, 4, 0).projectRemainTime, 66);
@@ -172,9 +175,9 @@ TEST_F(MainFormulas, BeginnersBonusShortensOnlyTheFirstSlot) {
 
 TEST_F(MainFormulas, ARunningProjectKeepsTheRatioItWasStartedWith) {
     auto bonus = makeRef<BonusMain>();
-    bonus->projectTimeBonusRatio = 5;
-    bonus->sumOfWorkArray = {40, 40, 40, 40};
-    Main::timeStampFromServer = 130;
+    bonus->tower.projectTimeBonusRatio = 5;
+    bonus->tower.sumOfWorkArray = {40, 40, 40, 40};
+    game::Session::timeStampFromServer = 130;
     struct Case {
         const char* what;
         bool wings;
@@ -190,8 +193,8 @@ TEST_F(MainFormulas, ARunningProjectKeepsTheRatioItWasStartedWith) {
              Case{"not started, after the hour", false, -1, 5, 480},
          }) {
         bonus->wings = c.wings;
-        bonus->projectStartTimeArray = {c.start, -1, -1, -1};
-        bonus->projectTimeBonusRatioArray = {c.storedRatio, 1, 1, 1};
+        bonus->tower.projectStartTimeArray = {c.start, -1, -1, -1};
+        bonus->tower.projectTimeBonusRatioArray = {c.storedRatio, 1, 1, 1};
         const Main::ProjectTimes times = bonus->getProjectTimes(3600, 4, 0);
         EXPECT_EQ(times.projectOriginalTime, c.original) << c.what;
         if (c.start != -1) EXPECT_EQ(times.projectRemainTime, c.original - 30) << c.what;
@@ -200,7 +203,7 @@ TEST_F(MainFormulas, ARunningProjectKeepsTheRatioItWasStartedWith) {
 
 TEST_F(MainFormulas, ProjectIndexOutsideTheListsReadsIdle) {
     project(100, 40);
-    Main::timeStampFromServer = 150;
+    game::Session::timeStampFromServer = 150;
     EXPECT_EQ(main_->getProjectTimes(3600, 4, 99).projectOriginalTime, 0);
     EXPECT_EQ(main_->getProjectTimes(3600, 4, -1, 40).projectOriginalTime, 480);
 }
@@ -233,21 +236,21 @@ TEST_F(MainFormulas, SalaryAndHeadCountTellAbsentFromEmpty) {
         s.staffExp = std::move(exp);
         return s;
     };
-    main_->allStaffDataArray = {slot("1001", "1200"), slot("", "5000"),
-                                slot("0", "600"),     slot(std::nullopt, std::nullopt),
-                                slot("2003", "x"),    slot("3004", "29400")};
-    main_->LIMIT_STAFF_NUM = 6;
+    main_->roster.slots = {slot("1001", "1200"), slot("", "5000"),
+                           slot("0", "600"),     slot(std::nullopt, std::nullopt),
+                           slot("2003", "x"),    slot("3004", "29400")};
+    main_->roster.slotLimit = 6;
     // 15 for the CEO, 5 for the absent id, 5 for unreadable experience, 250 at the top.
     EXPECT_EQ(main_->sumStaffSalary(), 15 + 5 + 5 + 250);
     EXPECT_EQ(main_->currentNumOfStaff(), 3);
 
     // Slots past the count are not read, and a count beyond the list is safe.
-    main_->LIMIT_STAFF_NUM = 1;
+    main_->roster.slotLimit = 1;
     EXPECT_EQ(main_->sumStaffSalary(), 15);
     EXPECT_EQ(main_->currentNumOfStaff(), 1);
-    main_->LIMIT_STAFF_NUM = 180;
+    main_->roster.slotLimit = 180;
     EXPECT_EQ(main_->currentNumOfStaff(), 3);
-    main_->allStaffDataArray.clear();
+    main_->roster.slots.clear();
     EXPECT_EQ(main_->sumStaffSalary(), 0);
 }
 

@@ -74,18 +74,17 @@ protected:
         game::Root::xmlData = &tables_;
         platform::runtime::Random::install(std::make_unique<ScriptedRandom>(draws_));
         main_ = makeRef<TickMain>();
-        main_->LIMIT_STAFF_NUM = 180;
+        main_->roster.slotLimit = 180;
         main_->initArrays();
-        main_->allStaffDataArray.resize(180);
-        for (size_t i = 0; i < 180; ++i)
-            main_->allStaffDataArray[i].order = static_cast<int32_t>(i);
-        main_->brokenPCArray.assign(160, 0);
-        main_->projectStartTimeArray.assign(120, -1);
-        main_->projectCompleteArray.assign(120, 0);
-        main_->sumOfWorkArray.assign(120, 0);
+        main_->roster.slots.resize(180);
+        for (size_t i = 0; i < 180; ++i) main_->roster.slots[i].order = static_cast<int32_t>(i);
+        main_->tower.brokenPCArray.assign(160, 0);
+        main_->tower.projectStartTimeArray.assign(120, -1);
+        main_->tower.projectCompleteArray.assign(120, 0);
+        main_->tower.sumOfWorkArray.assign(120, 0);
         main_->staffStateArray.assign(180, 0);
-        main_->officeUpgradeInfoArray = {std::string("0")};
-        main_->currentMaxFloorNum = 1;
+        main_->tower.officeUpgradeInfoArray = {std::string("0")};
+        main_->tower.currentMaxFloorNum = 1;
         main_->maxKeepNum = 1;
         main_->windowRouter.setCurrent(Main::HOME_WINDOW);
         game::CacheSaveData::vehicle_bonus_business = 0;
@@ -94,8 +93,8 @@ protected:
         platform::runtime::Random::reset();
         game::Root::xmlData = nullptr;
         game::Root::app = nullptr;
-        Main::timeStampFromServer = 0;
-        Main::isTutorialOn = 0;
+        game::Session::timeStampFromServer = 0;
+        game::Session::isTutorialOn = 0;
         LocalSaveData::reset();
         GameSetting::reset();
         platform::runtime::DataFolder::reset();
@@ -103,7 +102,7 @@ protected:
 
     // Ticks until the clock reads `clock`.
     void tickTo(int64_t clock) {
-        while (Main::timeStampFromServer < clock) main_->gameTimerHandler();
+        while (game::Session::timeStampFromServer < clock) main_->gameTimerHandler();
     }
     nlohmann::json saved(const std::string& key) { return LocalSaveData::getData().value(key); }
 
@@ -136,7 +135,7 @@ TEST(TowerDiceTables, ApplicantGrades) {
 }
 
 TEST_F(GameTick, ApplicantArrivesOnTheLobbysBeat) {
-    Main::timeStampFromServer = 1000;
+    game::Session::timeStampFromServer = 1000;
     // Clock 1001 to 1009: no arrival, so no applicant draw is taken.
     tickTo(1009);
     EXPECT_TRUE(main_->keepApplicantIdArray.empty());
@@ -152,8 +151,8 @@ TEST_F(GameTick, ApplicantArrivesOnTheLobbysBeat) {
 
 TEST_F(GameTick, NoApplicantWhileTheLobbyIsShownOrSomeoneWalksOut) {
     main_->maxKeepNum = 5;
-    main_->officeUpgradeInfoArray = {std::string("1")};
-    Main::timeStampFromServer = 1000;
+    main_->tower.officeUpgradeInfoArray = {std::string("1")};
+    game::Session::timeStampFromServer = 1000;
     // Level 1 waits 20 s: 1010 brings nobody, 1020 brings a one-star applicant.
     tickTo(1019);
     EXPECT_TRUE(main_->keepApplicantIdArray.empty());
@@ -171,9 +170,9 @@ TEST_F(GameTick, NoApplicantWhileTheLobbyIsShownOrSomeoneWalksOut) {
 }
 
 TEST_F(GameTick, SpecialApplicantOfATopLobbyStaysAnHour) {
-    main_->officeUpgradeInfoArray = {std::string("2")};
+    main_->tower.officeUpgradeInfoArray = {std::string("2")};
     main_->maxKeepNum = 0;
-    Main::timeStampFromServer = 1'800'000'000;
+    game::Session::timeStampFromServer = 1'800'000'000;
     draws_ = {face(98, 100), face(39, 39)};
     tickTo(1'800'000'001);
     const std::string special = main_->keepSpecialApplicantId;
@@ -196,7 +195,7 @@ TEST_F(GameTick, CustomerComesByTheSharedRollAndLeavesAfterAnHour) {
         while (CustomerRules::roll(seed, second, bonus) != dice) ++seed;
         return seed;
     };
-    Main::timeStampFromServer = 5000;
+    game::Session::timeStampFromServer = 5000;
     // Top roll of the table on the widest die: floor 20; one more brings nobody.
     main_->visitorSeed = seedRolling(5001, 110, 0);
     main_->gameTimerHandler();
@@ -224,7 +223,7 @@ TEST_F(GameTick, ShareMarketRedrawsOncePerPeriod) {
     main_->refreshTimeOnServer = 7;
     main_->stockTapNum = 2;
     main_->watch60Text = makeRef<platform::display::TextField>(100, 20, "");
-    Main::timeStampFromServer = 180 * 100;
+    game::Session::timeStampFromServer = 180 * 100;
     tickTo(180 * 100 + 9);
     EXPECT_TRUE(main_->stockRedraws.empty());
     EXPECT_EQ(main_->watch60Text->text(), "1s");
@@ -233,9 +232,9 @@ TEST_F(GameTick, ShareMarketRedrawsOncePerPeriod) {
     EXPECT_EQ(main_->watch60Text->text(), "180s");
     EXPECT_EQ(main_->windowRouter.current(), Main::STOCK_WINDOW);
     // During a tutorial the period's redraw is skipped, not put off.
-    Main::isTutorialOn = 1;
+    game::Session::isTutorialOn = 1;
     tickTo(180 * 101 + 10);
-    Main::isTutorialOn = 0;
+    game::Session::isTutorialOn = 0;
     main_->isUserInSimulation = true;
     tickTo(180 * 102 + 10);
     EXPECT_EQ(main_->stockRedraws, (std::vector<std::pair<int32_t, bool>>{{2, false}, {2, true}}));
@@ -254,10 +253,10 @@ TEST_F(GameTick, BackgroundAppQuitsAfter180Ticks) {
 
 TEST_F(GameTick, ProjectCountsDownToItsFinishReport) {
     main_->requireTime = 30;
-    main_->allStaffDataArray[0].staffFloor = std::string("1");
-    Main::timeStampFromServer = 2000;
-    main_->projectStartTimeArray[1] = 2000;
-    main_->sumOfWorkArray[1] = 30;
+    main_->roster.slots[0].staffFloor = std::string("1");
+    game::Session::timeStampFromServer = 2000;
+    main_->tower.projectStartTimeArray[1] = 2000;
+    main_->tower.sumOfWorkArray[1] = 30;
     auto gauge = makeRef<platform::display::Quad>(78, 10);
     auto text = makeRef<platform::display::TextField>(100, 20, "");
     main_->projectRedGageArray[0] = gauge;
@@ -272,35 +271,36 @@ TEST_F(GameTick, ProjectCountsDownToItsFinishReport) {
     tickTo(2000 + total + 1);
     EXPECT_EQ(main_->finished, (std::vector<int32_t>{1, 1}));
     EXPECT_EQ(gauge->width(), 0);
-    main_->projectCompleteArray[1] = 1;
+    main_->tower.projectCompleteArray[1] = 1;
     main_->gameTimerHandler();
     EXPECT_EQ(main_->finished.size(), 2u);
 }
 
 TEST_F(GameTick, DesksBreakAndStaffSleepByTheOneBasedRoll) {
-    main_->currentMaxFloorNum = 2;
-    main_->allStaffDataArray[3].staffId = std::string("1003");
-    main_->allStaffDataArray[3].staffFloor = std::string("2");
-    main_->allStaffDataArray[3].staffRoom = std::string("4");
-    main_->staffStateArray[3] = Main::STAFF_SIT;
-    Main::timeStampFromServer = 7;
+    main_->tower.currentMaxFloorNum = 2;
+    main_->roster.slots[3].staffId = std::string("1003");
+    main_->roster.slots[3].staffFloor = std::string("2");
+    main_->roster.slots[3].staffRoom = std::string("4");
+    main_->staffStateArray[3] = game::FigureState::SIT;
+    game::Session::timeStampFromServer = 7;
     // Computer: 941 is above the small tower's 940, the desk roll 8 is desk index 7.
     // Sleep: 941 again, desk roll 8 is floor 2 room 4, where slot 3 sits.
     draws_ = {face(941, 1000), face(8, 8), face(941, 1000), face(8, 8)};
     main_->gameTimerHandler();
-    EXPECT_EQ(main_->brokenPCArray[7], 1);
-    EXPECT_EQ(main_->sleepingStaffArray[7], 1);
+    EXPECT_EQ(main_->tower.brokenPCArray[7], 1);
+    EXPECT_EQ(main_->tower.sleepingStaffArray[7], 1);
     EXPECT_EQ(saved("brokenPCArray")[7], 1);
     EXPECT_EQ(saved("sleepingStaffArray")[7], 1);
     // 940 breaks nothing.
     draws_ = {face(940, 1000), face(940, 1000)};
     main_->gameTimerHandler();
-    EXPECT_EQ(std::count(main_->brokenPCArray.begin(), main_->brokenPCArray.end(), 1), 1);
+    EXPECT_EQ(std::count(main_->tower.brokenPCArray.begin(), main_->tower.brokenPCArray.end(), 1),
+              1);
 }
 
 TEST_F(GameTick, VisitorsComeBelowTheThresholdAndLeaveAfter181Seconds) {
     using game::VisitorRules;
-    Main::timeStampFromServer = 100;
+    game::Session::timeStampFromServer = 100;
     // A seed whose spy rolls 21 at second 101, below 22, and whose reporter rolls 22, which
     // is not: the server rolls the same.
     while (VisitorRules::roll(main_->visitorSeed, VisitorRules::Visitor::SPY, 101) != 21 ||
@@ -324,7 +324,7 @@ TEST_F(GameTick, GiftBoxOnlyWhileAVideoIsReady) {
     while (!game::VideoRewards::giftBoxAppears(main_->giftBoxSeed, 101) ||
            !game::VideoRewards::giftBoxAppears(main_->giftBoxSeed, 102))
         ++main_->giftBoxSeed;
-    Main::timeStampFromServer = 100;
+    game::Session::timeStampFromServer = 100;
     main_->gameTimerHandler();
     EXPECT_FALSE(main_->isGiftBoxOn);
     main_->videoReady = true;

@@ -29,23 +29,23 @@ TEST_F(HomeFigures, ADeskPaysTwoThreeOrFourHalvesOfTheLevel) {
                           {10, 0.5, 15},
                           {10, 0.9, 20}}) {
         SCOPED_TRACE(testing::Message() << b.level << " " << b.draw);
-        main->gamerDataArray[0]->gamerExp = std::to_string(game::PlayerLevels::startOf(b.level));
-        main->gamerDataArray[0]->money = "1000";
+        main->player->gamerExp = std::to_string(game::PlayerLevels::startOf(b.level));
+        main->player->money = "1000";
         main->addBonusCoinNum_repair = 0;
-        main->brokenPCArray[2] = 1;
+        main->tower.brokenPCArray[2] = 1;
         draws = {b.draw};
         main->deskIncidentTap(2);
         EXPECT_EQ(main->addBonusCoinNum_repair, b.money);
         // The claim goes to the server; its answer brings the money.
-        EXPECT_EQ(*main->gamerDataArray[0]->money, "1000");
-        EXPECT_EQ(main->brokenPCArray[2], 0);
+        EXPECT_EQ(*main->player->money, "1000");
+        EXPECT_EQ(main->tower.brokenPCArray[2], 0);
     }
 }
 
 TEST_F(HomeFigures, ADeskWithBothIncidentsTakesARepairThenACoffee) {
     const size_t desk = DeskGeometry::deskIndex(1, 4);
-    main->brokenPCArray[desk] = 1;
-    main->sleepingStaffArray[desk] = 1;
+    main->tower.brokenPCArray[desk] = 1;
+    main->tower.sleepingStaffArray[desk] = 1;
     buildHome(1);
     EXPECT_TRUE(main->smokeImageArray[desk]->visible());
     EXPECT_TRUE(main->sleepingBubbleArray[desk]->visible());
@@ -72,7 +72,7 @@ TEST_F(HomeFigures, ADeskWithBothIncidentsTakesARepairThenACoffee) {
 }
 
 TEST_F(HomeFigures, TapsOfABurstAreReportedOnce91FramesAfterTheLast) {
-    for (const size_t desk : {0u, 1u, 2u}) main->brokenPCArray[desk] = 1;
+    for (const size_t desk : {0u, 1u, 2u}) main->tower.brokenPCArray[desk] = 1;
     buildHome(1);
     int32_t sum = 0;
     for (const int32_t desk : {0, 1, 2}) {
@@ -94,8 +94,8 @@ TEST_F(HomeFigures, TapsOfABurstAreReportedOnce91FramesAfterTheLast) {
 }
 
 TEST_F(HomeFigures, ARepairAndACoffeeInOneFrameShareTheCounter) {
-    main->brokenPCArray[0] = 1;
-    main->sleepingStaffArray[1] = 1;
+    main->tower.brokenPCArray[0] = 1;
+    main->tower.sleepingStaffArray[1] = 1;
     buildHome(1);
     main->deskIncidentTap(0);
     main->deskIncidentTap(1);
@@ -114,7 +114,7 @@ TEST_F(HomeFigures, ACustomerComesForAnOpenFloorAndPacesTheLobbysEnd) {
     main->showCustomer(4, 2);
     EXPECT_TRUE(main->customerId.empty());
 
-    Main::timeStampFromServer = 5000;
+    game::Session::timeStampFromServer = 5000;
     main->showCustomer(2, 3);
     EXPECT_EQ(main->customerId, "6003");
     EXPECT_EQ(main->customerFloorNum, 2);
@@ -128,7 +128,7 @@ TEST_F(HomeFigures, ACustomerComesForAnOpenFloorAndPacesTheLobbysEnd) {
     EXPECT_EQ(save.whole("customerFloorNum"), 2);
     EXPECT_EQ(save.whole("timeStampForCustomer"), 5000);
 
-    main->customerState = Main::STAFF_MOVE;
+    main->customerState = game::FigureState::MOVE;
     frames(73);  // left to 527: below 528 it turns
     EXPECT_TRUE(game::FigureMotion::facesRight(*main->customerArt));
     EXPECT_DOUBLE_EQ(main->eventProjectBtn->x(), main->customerArt->x() + 12);
@@ -184,12 +184,12 @@ TEST_F(HomeFigures, TheTradingEventButtonShowsUntilADayAfterTheEventCloses) {
         bool stockTutorialEnded;
         bool shown;
     };
-    Main::timeStampFromServer = 1'000'000;
+    game::Session::timeStampFromServer = 1'000'000;
     for (const Due d : {Due{0, 0, false, false}, Due{1'000'000 - 86399, 0, false, true},
                         Due{1'000'000 - 86400, 0, false, false}, Due{1'200'000, 0, false, true},
                         Due{1'200'000, 2, false, false}, Due{1'200'000, 2, true, true}}) {
         main->simulationEventClosingTime3 = d.closing;
-        main->isTutorialOn = d.tutorial;
+        game::Session::isTutorialOn = d.tutorial;
         main->isStockTutorialEnd = d.stockTutorialEnded;
         main->eventBtn = nullptr;
         main->createEventBtn();

@@ -61,20 +61,19 @@ protected:
         platform::runtime::Random::install(std::make_unique<ScriptedRandom>(draws));
         main = platform::core::makeRef<FiguresMain>();
         main->removeEventListeners(platform::display::Event::ADDED_TO_STAGE);
-        main->LIMIT_STAFF_NUM = kSlots;
+        main->roster.slotLimit = kSlots;
         main->initArrays();
-        main->allStaffDataArray.resize(kSlots);
-        for (size_t i = 0; i < kSlots; ++i)
-            main->allStaffDataArray[i].order = static_cast<int32_t>(i);
-        main->brokenPCArray.assign(160, 0);
-        main->projectStartTimeArray.assign(120, -1);
-        main->projectCompleteArray.assign(120, 0);
-        main->sumOfWorkArray.assign(120, 0);
-        main->officeUpgradeInfoArray.assign(41, std::string("0"));
+        main->roster.slots.resize(kSlots);
+        for (size_t i = 0; i < kSlots; ++i) main->roster.slots[i].order = static_cast<int32_t>(i);
+        main->tower.brokenPCArray.assign(160, 0);
+        main->tower.projectStartTimeArray.assign(120, -1);
+        main->tower.projectCompleteArray.assign(120, 0);
+        main->tower.sumOfWorkArray.assign(120, 0);
+        main->tower.officeUpgradeInfoArray.assign(41, std::string("0"));
         main->topbarHeight = 106;
         main->gamerScreenHeight = scene.stage().stageHeight() - 80;
-        main->gamerDataArray[0]->gamerExp = "0";
-        main->gamerDataArray[0]->money = "1000";
+        main->player->gamerExp = "0";
+        main->player->money = "1000";
         // Taps reach the main object's one router, as after a load.
         main->addEventListener(
             platform::display::Event::TRIGGERED,
@@ -84,15 +83,15 @@ protected:
     ~HomeFigures() override {
         scene.stage().removeChildren(0, -1, true);
         platform::runtime::Random::reset();
-        game::Main::timeStampFromServer = 0;
-        game::Main::isTutorialOn = 0;
+        game::Session::timeStampFromServer = 0;
+        game::Session::isTutorialOn = 0;
         game::GameSetting::reset();
     }
 
     // A staff member at a desk.
     void seat(size_t slot, const std::string& id, int32_t floor, int32_t room,
               const std::string& stress = "10") {
-        game::StaffData& staff = main->allStaffDataArray[slot];
+        game::StaffData& staff = main->roster.slots[slot];
         staff.staffId = id;
         staff.staffFloor = std::to_string(floor);
         staff.staffRoom = std::to_string(room);
@@ -100,7 +99,7 @@ protected:
     }
     // Home as createUI builds it, for `floors` open floors.
     void buildHome(int32_t floors) {
-        for (int32_t f = 0; f < floors; ++f) main->floorOpenInfoArray[f].isOfficeOpen = 1;
+        for (int32_t f = 0; f < floors; ++f) main->tower.floorOpenInfoArray[f].isOfficeOpen = 1;
         main->drawFloors();
         main->createStaffs();
         main->createSmoke();

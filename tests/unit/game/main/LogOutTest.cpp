@@ -13,7 +13,7 @@ class LogOut : public mainscene::MainScene<> {};
 TEST_F(LogOut, ClosesEveryDialogThePopupsAndTheWebViewAndForgetsTheSession) {
     signIn();
     main_->activateListeners();
-    main_->LIMIT_STAFF_NUM = 100;
+    main_->roster.slotLimit = 100;
     main_->initArrays();
     main_->windowRouter.setCurrent(Main::GRID_WINDOW);
     main_->drawGridWindow(2);
@@ -22,7 +22,7 @@ TEST_F(LogOut, ClosesEveryDialogThePopupsAndTheWebViewAndForgetsTheSession) {
     main_->otherQuestArray[4] = 9;
     main_->readStaffQuestArray[2] = 1;
     main_->countBackBtnPressed = 0;
-    Main::isTutorialOn = 1;
+    game::Session::isTutorialOn = 1;
     main_->isBlockAll = true;
     main_->dialogStartOrder = 6;
     main_->alert("news");
@@ -42,13 +42,12 @@ TEST_F(LogOut, ClosesEveryDialogThePopupsAndTheWebViewAndForgetsTheSession) {
     EXPECT_EQ(scene_.harness.find("webViewBar"), nullptr);
     EXPECT_EQ(scene_.harness.find("gridScrollContainer"), nullptr);
     EXPECT_FALSE(main_->isCafeWebViewOpen);
-    EXPECT_EQ(Main::isTutorialOn, 0);
+    EXPECT_EQ(game::Session::isTutorialOn, 0);
     EXPECT_FALSE(main_->isBlockAll);
     EXPECT_EQ(main_->dialogStartOrder, 0);
     EXPECT_EQ(main_->countBackBtnPressed, 1);
     EXPECT_EQ(main_->numChildren(), 0);
-    EXPECT_FALSE(Main::userData);
-    EXPECT_FALSE(game::CacheSaveData::userData);
+    EXPECT_FALSE(game::Session::userData);
     EXPECT_FALSE(LocalSaveData::gamerId());
     EXPECT_FALSE(LocalSaveData::gamerPasswd());
     EXPECT_FALSE(busy());
@@ -60,7 +59,7 @@ TEST_F(LogOut, ClosesEveryDialogThePopupsAndTheWebViewAndForgetsTheSession) {
 
     // The share price that was still out is dropped, and the back key is no longer heard.
     transport_.answer(0, "success=1&gamerStockPrice=999");
-    EXPECT_NE(main_->gamerDataArray[0]->stockPrice, "999");
+    EXPECT_NE(main_->player->stockPrice, "999");
     EXPECT_FALSE(scene_.harness.pressBack());
 }
 
@@ -68,7 +67,7 @@ TEST_F(LogOut, WorksWhenNoGameScreenWasEverBuilt) {
     signIn();
     main_->logOut();
     main_->logOut();
-    EXPECT_FALSE(Main::userData);
+    EXPECT_FALSE(game::Session::userData);
     EXPECT_EQ(main_->numChildren(), 0);
     EXPECT_FALSE(Main::isWindowOpen());
 }

@@ -46,15 +46,13 @@ protected:
         game::Root::netManager = nullptr;
         game::Root::loaderMC = nullptr;
         game::Root::app = nullptr;
-        game::Main::userData.reset();
-        game::Main::timeStampFromServer = 0;
-        game::Main::isTutorialOn = 0;
+        game::Session::reset();
         game::CacheSaveData::init();
     }
 
     void signIn() {
         game::LocalSaveData::gamerId("player1");
-        game::Main::userData = game::UserData("player1", "secret1", 77, 3);
+        game::Session::userData = game::UserData("player1", "secret1", 77, 3);
     }
     bool busy() const { return indicator_->visible(); }
     // The newest request's operation, as the last part of its address without ".php".

@@ -10,9 +10,9 @@ class PauseResume : public mainscene::MainScene<> {
 protected:
     PauseResume() {
         main_->activateListeners();
-        main_->gamerDataArray[0]->money = "5000";
-        main_->gamerDataArray[0]->stockPrice = "120";
-        Main::timeStampFromServer = 1'800'000'000;
+        main_->player->money = "5000";
+        main_->player->stockPrice = "120";
+        game::Session::timeStampFromServer = 1'800'000'000;
     }
     bool playing(const Main::EffectChannel& channel) { return channel && channel->playing(); }
 };
@@ -46,9 +46,9 @@ TEST_F(PauseResume, AwayAHundredSecondsThenBackReloadsOnlyTheClockAndTheSharePri
     EXPECT_TRUE(busy());
 
     answerLast("success=1&serverTimeStamp=1800000100&stockPrice=135&money=999999&cube=77");
-    EXPECT_EQ(Main::timeStampFromServer, 1'800'000'100);
-    EXPECT_EQ(main_->gamerDataArray[0]->stockPrice, "135");
-    EXPECT_EQ(main_->gamerDataArray[0]->money, "5000");
+    EXPECT_EQ(game::Session::timeStampFromServer, 1'800'000'100);
+    EXPECT_EQ(main_->player->stockPrice, "135");
+    EXPECT_EQ(main_->player->money, "5000");
     EXPECT_FALSE(busy());
 }
 
@@ -72,14 +72,14 @@ TEST_F(PauseResume, AFailedReloadKeepsTheStateAndASignInElsewhereLogsOut) {
     app_.update();
     transport_.fail(0, "connection refused");
     EXPECT_FALSE(busy());
-    EXPECT_EQ(Main::timeStampFromServer, 1'800'000'000);
-    EXPECT_EQ(main_->gamerDataArray[0]->stockPrice, "120");
+    EXPECT_EQ(game::Session::timeStampFromServer, 1'800'000'000);
+    EXPECT_EQ(main_->player->stockPrice, "120");
 
     main_->loadByBackground();
     answerLast("randomKey=4444&serverTimeStamp=1&stockPrice=1");
-    EXPECT_FALSE(Main::userData);
+    EXPECT_FALSE(game::Session::userData);
     EXPECT_FALSE(busy());
-    EXPECT_NE(Main::timeStampFromServer, 1);
+    EXPECT_NE(game::Session::timeStampFromServer, 1);
 }
 
 }  // namespace

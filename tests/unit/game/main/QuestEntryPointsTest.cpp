@@ -17,7 +17,6 @@ protected:
     QuestEntryPoints() {
         game::Root::xmlData = &tables_;
         signIn();
-        main_->gamerDataArray.push_back(platform::core::makeRef<game::GamerData>());
     }
     ~QuestEntryPoints() override { game::Root::xmlData = nullptr; }
 
@@ -74,7 +73,7 @@ TEST_F(QuestEntryPoints, EachCheckStepsTheCurrentQuestOnlyForAFittingEvent) {
         SCOPED_TRACE(c.what);
         main_->questBook.reset();
         transport_.sent.clear();
-        main_->gamerDataArray[0]->money = c.money;
+        main_->player->money = c.money;
         makeCurrent(c.kind, c.order);
         c.event(*main_);
         EXPECT_EQ(main_->questBook.progressOf(c.kind)[static_cast<size_t>(c.order)], c.progress);
@@ -85,8 +84,8 @@ TEST_F(QuestEntryPoints, EachCheckStepsTheCurrentQuestOnlyForAFittingEvent) {
 }
 
 TEST_F(QuestEntryPoints, TheFloorChainIsReadOffTheTowerAndNeverReported) {
-    main_->currentMaxFloorNum = 2;
-    main_->officeUpgradeInfoArray = {"2", "1", "0"};
+    main_->tower.currentMaxFloorNum = 2;
+    main_->tower.officeUpgradeInfoArray = {"2", "1", "0"};
     main_->checkFloorQuest();
     // Floor 2 open (0), the lobby twice upgraded (8, 18), floor 1 once (1).
     for (const size_t order : {0u, 1u, 8u, 18u}) EXPECT_EQ(main_->floorQuestArray[order], 1);

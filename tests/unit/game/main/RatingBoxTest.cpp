@@ -32,7 +32,7 @@ TEST_F(RatingBox, OffersThePromptAboveTheLimitOnly) {
                          Case{"600000", -1, false, false}, Case{"600000", 500000, true, false},
                          Case{"", 0, false, false}, Case{"9999999999", 500000, false, true}}) {
         main_->prompted.clear();
-        main_->gamerDataArray[0]->money = c.money;
+        main_->player->money = c.money;
         LocalSaveData::requestRatingLimit(c.limit);
         if (c.popupUp) main_->alert("news");
         main_->checkShowRatingBox();
@@ -46,7 +46,7 @@ TEST_F(RatingBox, OffersThePromptAboveTheLimitOnly) {
 TEST_F(RatingBox, TheTopBarFollowsTheRecord) {
     for (auto* figure : {&main_->moneyNumText, &main_->cubeNumText, &main_->fameNumText})
         *figure = makeRef<platform::display::TextField>(100, 20);
-    auto& gamer = *main_->gamerDataArray[0];
+    auto& gamer = *main_->player;
     gamer.money = "1234567";
     gamer.cube = "";
     gamer.fame = "88";
@@ -65,7 +65,7 @@ class RatingPrompt : public mainscene::MainScene<> {
 protected:
     ~RatingPrompt() override { game::RateBoxDialog::reset(); }
     void rewardedTo(const char* money) {
-        main_->gamerDataArray[0]->money = money;
+        main_->player->money = money;
         main_->checkShowRatingBox();
     }
     bool prompted() { return game::RateBoxDialog::getInstance().isShown(); }

@@ -17,11 +17,10 @@ protected:
         signIn();
         game::AppSettings::useLocalServer("http://127.0.0.1:1");
         main_->setUpRewardedVideo();
-        main_->gamerDataArray[0]->gamerExp =
-            std::to_string(Main::levelToSumExpForUser(10));  // level 10
+        main_->player->gamerExp = std::to_string(Main::levelToSumExpForUser(10));  // level 10
         for (auto* figure : {&main_->moneyNumText, &main_->fameNumText, &main_->cubeNumText})
             *figure = makeRef<platform::display::TextField>(100, 20, "--");
-        Main::timeStampFromServer = 1'800'000'000;
+        game::Session::timeStampFromServer = 1'800'000'000;
     }
 
     // The video of `placement` played to its end and the moment after it.
@@ -109,7 +108,7 @@ TEST_F(RewardedVideo, AGrantReachesTheRecordAndTheBarAndIsAnnouncedOnce) {
     // The clock and the share price are reloaded after every video.
     EXPECT_EQ(requests("load"), 1u);
     answerReward("success=1&rewardType=money&rewardAmount=490&gamerMoney=12490");
-    EXPECT_EQ(main_->gamerDataArray[0]->money, "12490");
+    EXPECT_EQ(main_->player->money, "12490");
     EXPECT_EQ(main_->moneyNumText->text(), "12,490");
     EXPECT_TRUE(Main::isWindowOpen());
     EXPECT_EQ(main_->alertText->text(),
@@ -125,7 +124,7 @@ TEST_F(RewardedVideo, UnderAPopupTheRewardIsKeptSilentlyAndATicketShowsNowhere) 
     main_->alert("news");
     watch("gift");
     answerReward("success=1&rewardType=ticket&rewardAmount=1&gamerTicket=4");
-    EXPECT_EQ(main_->gamerDataArray[0]->ticket, "4");
+    EXPECT_EQ(main_->player->ticket, "4");
     for (const auto& figure : {main_->moneyNumText, main_->fameNumText, main_->cubeNumText})
         EXPECT_EQ(figure->text(), "--");
     EXPECT_EQ(main_->alertText->text(), "news");
@@ -135,7 +134,7 @@ TEST_F(RewardedVideo, ARefusalOrAFailureGrantsNothing) {
     watch("gift");
     answerLast("success=1&serverTimeStamp=1800000050&stockPrice=1");
     answerReward("success=2&rewardType=cube&rewardAmount=1&gamerCube=999");
-    EXPECT_NE(main_->gamerDataArray[0]->cube, "999");
+    EXPECT_NE(main_->player->cube, "999");
     EXPECT_FALSE(Main::isWindowOpen());
 
     watch("gift");

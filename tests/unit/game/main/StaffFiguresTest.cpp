@@ -24,21 +24,21 @@ TEST_F(HomeFigures, AStandingFigureDrawsOnTheLastFramesOfEachCycle) {
     EXPECT_DOUBLE_EQ(walker(1).y(), walkY);
 
     frames(59);
-    EXPECT_EQ(main->staffStateArray[1], Main::STAFF_STOP);
+    EXPECT_EQ(main->staffStateArray[1], game::FigureState::STOP);
     EXPECT_DOUBLE_EQ(walker(1).x(), 202);
     EXPECT_EQ(draws.size(), 7u);  // nobody drew before the cycle's end
 
     frames(1);
-    EXPECT_EQ(main->staffStateArray[1], Main::STAFF_MOVE);
+    EXPECT_EQ(main->staffStateArray[1], game::FigureState::MOVE);
     EXPECT_TRUE(FigureMotion::facesRight(walker(1)));
     EXPECT_TRUE(walker(1).isPlaying());
     EXPECT_DOUBLE_EQ(walker(1).x(), 203);
 
     frames(63);
-    EXPECT_EQ(main->staffStateArray[1], Main::STAFF_MOVE);
+    EXPECT_EQ(main->staffStateArray[1], game::FigureState::MOVE);
     EXPECT_EQ(main->countForWalkAndStop, 59);
     frames(1);
-    EXPECT_EQ(main->staffStateArray[1], Main::STAFF_STOP);
+    EXPECT_EQ(main->staffStateArray[1], game::FigureState::STOP);
     EXPECT_DOUBLE_EQ(walker(1).x(), 266);
     EXPECT_EQ(walker(1).currentFrame(), 0);
     EXPECT_FALSE(walker(1).isPlaying());
@@ -49,7 +49,7 @@ TEST_F(HomeFigures, AStandingFigureDrawsOnTheLastFramesOfEachCycle) {
 TEST_F(HomeFigures, AWalkingFigureTurnsAtTheFloorsEnds) {
     seat(1, "1002", 1, 4);
     buildHome(1);
-    main->staffStateArray[1] = Main::STAFF_MOVE;
+    main->staffStateArray[1] = game::FigureState::MOVE;
     walker(1).setX(560);
     frames(3);  // 561, 562, 563: past 562 it turns, the picture staying put
     EXPECT_FALSE(FigureMotion::facesRight(walker(1)));
@@ -69,19 +69,19 @@ TEST_F(HomeFigures, AProjectSendsTheFloorRunningToItsDesksAndTheClatterFollowsTh
     EXPECT_EQ(main->countSittingStaff, 0);
     EXPECT_DOUBLE_EQ(main->keyboardSoundTransform, 0);
 
-    main->staffStateArray[1] = main->staffStateArray[2] = Main::STAFF_RUN;
+    main->staffStateArray[1] = main->staffStateArray[2] = game::FigureState::RUN;
     frames(1);
     EXPECT_DOUBLE_EQ(walker(1).fps(), FigureMotion::RUN_FPS);
     EXPECT_TRUE(walker(1).visible());
     for (int i = 0; i < 60 && main->countSittingStaff < 2; ++i) frames(1);
     EXPECT_EQ(main->countSittingStaff, 2);
     for (const size_t slot : {1u, 2u}) {
-        EXPECT_EQ(main->staffStateArray[slot], Main::STAFF_SIT) << slot;
+        EXPECT_EQ(main->staffStateArray[slot], game::FigureState::SIT) << slot;
         EXPECT_FALSE(walker(slot).visible()) << slot;
         EXPECT_TRUE(sitter(slot).visible()) << slot;
         EXPECT_TRUE(sitter(slot).isPlaying()) << slot;
     }
-    EXPECT_EQ(main->staffStateArray[3], Main::STAFF_STOP);
+    EXPECT_EQ(main->staffStateArray[3], game::FigureState::STOP);
 
     struct Clatter {
         bool effects;
@@ -92,7 +92,7 @@ TEST_F(HomeFigures, AProjectSendsTheFloorRunningToItsDesksAndTheClatterFollowsTh
                             Clatter{true, false, 0}, Clatter{false, false, 0}}) {
         main->isEffectOn = c.effects;
         main->staffStateArray[1] = main->staffStateArray[2] =
-            c.seated ? Main::STAFF_SIT : Main::STAFF_STOP;
+            c.seated ? game::FigureState::SIT : game::FigureState::STOP;
         frames(1);
         EXPECT_DOUBLE_EQ(main->keyboardSoundTransform, c.volume) << c.effects << c.seated;
     }
@@ -102,13 +102,13 @@ TEST_F(HomeFigures, ABuildWhileAProjectRunsSeatsTheWholeFloor) {
     seat(1, "1002", 1, 2);
     seat(2, "1003", 2, 2);
     seat(3, "1004", 1, 3);
-    main->projectStartTimeArray[1] = 100;  // floor 1, slot 2, running
+    main->tower.projectStartTimeArray[1] = 100;  // floor 1, slot 2, running
     main->beforeStaffStateArray.assign(kSlots, 0);
-    main->beforeStaffStateArray[1] = Main::STAFF_MOVE;
+    main->beforeStaffStateArray[1] = game::FigureState::MOVE;
     main->beforeStaffArtArray.assign(kSlots, 0);  // a kept x of 0 is none
     buildHome(2);
-    EXPECT_EQ(main->staffStateArray[1], Main::STAFF_SIT);
-    EXPECT_EQ(main->staffStateArray[2], Main::STAFF_STOP);
+    EXPECT_EQ(main->staffStateArray[1], game::FigureState::SIT);
+    EXPECT_EQ(main->staffStateArray[2], game::FigureState::STOP);
     EXPECT_DOUBLE_EQ(walker(1).x(), DeskGeometry::room(2).walkX);
     // Room 2 sits facing right at 180, its picture right of it; room 3 facing left at 459,
     // its picture left of it.
@@ -122,7 +122,7 @@ TEST_F(HomeFigures, ABuildWhileAProjectRunsSeatsTheWholeFloor) {
 
 TEST_F(HomeFigures, ASeatedFigureStopsTypingWhileItsDeskHasAnIncident) {
     seat(1, "1002", 2, 3);
-    main->projectStartTimeArray[3] = 100;  // floor 2 runs
+    main->tower.projectStartTimeArray[3] = 100;  // floor 2 runs
     buildHome(2);
     const size_t desk = DeskGeometry::deskIndex(2, 3);
     struct Incident {
@@ -131,14 +131,14 @@ TEST_F(HomeFigures, ASeatedFigureStopsTypingWhileItsDeskHasAnIncident) {
     };
     for (const Incident c : {Incident{true, false}, Incident{false, true}, Incident{true, true}}) {
         SCOPED_TRACE(testing::Message() << c.broken << c.sleeping);
-        main->brokenPCArray[desk] = c.broken;
-        main->sleepingStaffArray[desk] = c.sleeping;
+        main->tower.brokenPCArray[desk] = c.broken;
+        main->tower.sleepingStaffArray[desk] = c.sleeping;
         frames(1);
         const int frozenAt = sitter(1).currentFrame();
         frames(30);
         EXPECT_FALSE(sitter(1).isPlaying());
         EXPECT_EQ(sitter(1).currentFrame(), frozenAt);
-        main->brokenPCArray[desk] = main->sleepingStaffArray[desk] = 0;
+        main->tower.brokenPCArray[desk] = main->tower.sleepingStaffArray[desk] = 0;
         frames(1);
         EXPECT_TRUE(sitter(1).isPlaying());
         EXPECT_EQ(main->countSittingStaff, 1);
@@ -153,19 +153,19 @@ TEST_F(HomeFigures, TheCeoLeavesHisVehicleEveryFrameOfARunAndMayOnlyDriveWhenNot
     frames(1);
     EXPECT_FALSE(walker(0).visible());  // in the vehicle
 
-    main->staffStateArray[0] = Main::STAFF_RUN;
+    main->staffStateArray[0] = game::FigureState::RUN;
     frames(3);
     EXPECT_EQ(main->vehicleToggles, (std::vector<std::string>{"", "", ""}));
     EXPECT_TRUE(walker(0).visible());
 
-    main->staffStateArray[0] = Main::STAFF_STOP;
+    main->staffStateArray[0] = game::FigureState::STOP;
     main->vehicleToggles.clear();
     main->setVovorInVehicle();
     EXPECT_EQ(main->vehicleToggles, std::vector<std::string>{"1001"});
     frames(1);
     EXPECT_FALSE(walker(0).visible());
 
-    main->staffStateArray[0] = Main::STAFF_SIT;
+    main->staffStateArray[0] = game::FigureState::SIT;
     main->vehicleToggles.clear();
     main->setVovorInVehicle();
     EXPECT_TRUE(main->vehicleToggles.empty());
@@ -180,7 +180,7 @@ TEST_F(HomeFigures, TheApplicantPacesTheLobbyAndARefusedOneWalksOut) {
     EXPECT_EQ(applicant->name(), "staff1005_");
     EXPECT_DOUBLE_EQ(applicant->x(), 18);
     EXPECT_TRUE(main->applicantsListBtn->visible());
-    main->applicantState = Main::STAFF_MOVE;
+    main->applicantState = game::FigureState::MOVE;
     applicant->setX(110);
     frames(3);  // 111, 112, 113: past 112 it turns
     EXPECT_FALSE(FigureMotion::facesRight(*applicant));
@@ -212,7 +212,7 @@ TEST_F(HomeFigures, LeavingHomeAndComingBackKeepsEveryFiguresPlaceFacingAndState
     main->spyFloorNum = 2;
     main->customerId = "6003";
     buildHome(2);
-    main->staffStateArray[1] = Main::STAFF_MOVE;
+    main->staffStateArray[1] = game::FigureState::MOVE;
     walker(1).setX(300);
     FigureMotion::face(walker(2), false, Main::STAFF_ART_WIDTH);
     main->spyArt->setX(250);
@@ -226,7 +226,7 @@ TEST_F(HomeFigures, LeavingHomeAndComingBackKeepsEveryFiguresPlaceFacingAndState
     const double applicantX = main->applicantArt->x();
     rebuildHome();
     EXPECT_DOUBLE_EQ(walker(1).x(), walkerX);
-    EXPECT_EQ(main->staffStateArray[1], Main::STAFF_MOVE);
+    EXPECT_EQ(main->staffStateArray[1], game::FigureState::MOVE);
     EXPECT_TRUE(walker(1).isPlaying());
     EXPECT_DOUBLE_EQ(walker(2).x(), secondX);
     EXPECT_FALSE(FigureMotion::facesRight(walker(2)));

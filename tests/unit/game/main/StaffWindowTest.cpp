@@ -55,19 +55,19 @@ protected:
                 main_->getChildAt(i)->removeFromParent(true);
         main_->topbarHeight = 100;
         main_->gamerScreenHeight = 1040;
-        main_->LIMIT_STAFF_NUM = 60;
-        main_->maxStaffNum = 24;
-        main_->currentMaxFloorNum = 3;
+        main_->roster.slotLimit = 60;
+        main_->roster.maxStaffNum = 24;
+        main_->tower.currentMaxFloorNum = 3;
         main_->initArrays();
-        main_->allStaffDataArray.resize(60);
+        main_->roster.slots.resize(60);
         for (int32_t i = 0; i < 60; ++i) {
-            main_->allStaffDataArray[static_cast<size_t>(i)].order = i;
-            main_->allStaffDataArray[static_cast<size_t>(i)].staffId = "";
+            main_->roster.slots[static_cast<size_t>(i)].order = i;
+            main_->roster.slots[static_cast<size_t>(i)].staffId = "";
         }
         hire(0, "1001", "1", "6", "0", "성실한", "coding");
         hire(1, "1002", "", "0", "600", "친화적인", "design");
         hire(2, "2002", "2", "1", "5400", "예민한", "creative");
-        main_->newStaffArray[1] = 5;
+        main_->roster.newMarks[1] = 5;
     }
     void TearDown() override {
         main_->removeAlert();
@@ -77,7 +77,7 @@ protected:
     }
     void hire(size_t slot, const char* id, const char* floor, const char* rank, const char* exp,
               const char* personality, const char* job) {
-        game::StaffData& s = main_->allStaffDataArray[slot];
+        game::StaffData& s = main_->roster.slots[slot];
         s.staffId = id;
         s.staffFloor = floor;
         s.staffRoom = std::string(floor).empty() ? "" : "1";
@@ -257,13 +257,13 @@ TEST_F(StaffWindow, ARecruitDuringACubeSaleShowsItsEventButton) {
 }
 
 TEST_F(StaffWindow, ACardOnTheStage) {
-    game::CacheSaveData::gamerData = makeRef<game::GamerData>();
+    game::CacheSaveData::gamerData = makeRef<game::PlayerState>();
     game::CacheSaveData::gamerData->ceoName = "김대표";
     auto backdrop = makeRef<platform::display::Quad>(640, 1136, 0x000000);
     backdrop->setAlpha(0.5);
     scene_.stage().addChild(backdrop);
-    auto card = makeRef<game::StaffPopup>(game::StaffPopup::MODE_FLOOR, main_->allStaffDataArray[2],
-                                          2, false);
+    auto card =
+        makeRef<game::StaffPopup>(game::StaffPopup::MODE_FLOOR, main_->roster.slots[2], 2, false);
     card->setY(200);
     scene_.stage().addChild(card);
     screenshot("staff_card.png");

@@ -63,7 +63,7 @@ TEST_F(MainStartUp, FreshDeviceWritesTheStartValues) {
                               "readStockQuestArray", "readOtherQuestArray"})
         EXPECT_EQ(onDevice(marks), json(std::vector<int>(100, 0))) << marks;
     // No old list, so nothing about desks is stored.
-    EXPECT_EQ(main->brokenPCArray, std::vector<int32_t>(160, 0));
+    EXPECT_EQ(main->tower.brokenPCArray, std::vector<int32_t>(160, 0));
     EXPECT_FALSE(save().has("brokenPCArray"));
 }
 
@@ -111,7 +111,7 @@ TEST_F(MainStartUp, OldBrokenComputerListIsDroppedOnce) {
     save().flush();
 
     auto first = started();
-    EXPECT_EQ(first->brokenPCArray, std::vector<int32_t>(160, 0));
+    EXPECT_EQ(first->tower.brokenPCArray, std::vector<int32_t>(160, 0));
     EXPECT_EQ(onDevice("brokenPCArray"), json(std::vector<int>(160, 0)));
     EXPECT_EQ(onDevice("clearBrokenPCArray1"), json(true));
 
@@ -121,7 +121,7 @@ TEST_F(MainStartUp, OldBrokenComputerListIsDroppedOnce) {
     save().setList("brokenPCArray", broken);
     save().flush();
     LocalSaveData::reset();
-    EXPECT_EQ(started()->brokenPCArray[9], 1);
+    EXPECT_EQ(started()->tower.brokenPCArray[9], 1);
 }
 
 TEST_F(MainStartUp, CurrentBrokenComputerListIsFittedToTheTower) {
@@ -129,13 +129,15 @@ TEST_F(MainStartUp, CurrentBrokenComputerListIsFittedToTheTower) {
     save().setFlag("clearBrokenPCArray1", true);
     save().setList("brokenPCArray", json::array({1, "1", 0}));
     auto shorter = started();
-    ASSERT_EQ(shorter->brokenPCArray.size(), 100u);
-    EXPECT_EQ(shorter->brokenPCArray[0] + shorter->brokenPCArray[1], 2);
-    EXPECT_EQ(std::count(shorter->brokenPCArray.begin(), shorter->brokenPCArray.end(), 0), 98);
+    ASSERT_EQ(shorter->tower.brokenPCArray.size(), 100u);
+    EXPECT_EQ(shorter->tower.brokenPCArray[0] + shorter->tower.brokenPCArray[1], 2);
+    EXPECT_EQ(
+        std::count(shorter->tower.brokenPCArray.begin(), shorter->tower.brokenPCArray.end(), 0),
+        98);
 
     save().setList("brokenPCArray", json(std::vector<int>(160, 1)));
     auto longer = started();
-    EXPECT_EQ(longer->brokenPCArray, std::vector<int32_t>(100, 1));
+    EXPECT_EQ(longer->tower.brokenPCArray, std::vector<int32_t>(100, 1));
 }
 
 TEST_F(MainStartUp, SwitchesPassToTheNextAccountAfterLogout) {
@@ -176,32 +178,29 @@ TEST_F(MainStartUp, ConstructionSizesTheTowerAndTheBanner) {
 TEST_F(MainStartUp, ArraysForTheSlotsAndFloors) {
     GameSetting::MAX_AVAIL_FLOOR = GameSetting::TOWER_FLOORS_JA;
     auto main = makeRef<Main>();
-    main->LIMIT_STAFF_NUM = 100;
-    main->staffIdArray = {std::nullopt};
-    main->newStaffArray = {3};
+    main->roster.slotLimit = 100;
+    main->roster.newMarks = {3};
     main->initArrays();
 
     EXPECT_EQ(main->newImgArray.size(), 100u);
     EXPECT_EQ(main->stressFaceOnList3Array.size(), 100u);
-    EXPECT_EQ(main->staffIdArray, std::vector<game::ServerText>(100, std::string()));
-    EXPECT_EQ(main->staffClassArray, std::vector<game::ServerText>(100, std::string()));
-    EXPECT_EQ(main->newStaffArray, std::vector<int32_t>(100, 0));
-    EXPECT_EQ(main->sleepingStaffArray, std::vector<int32_t>(100, 0));
-    ASSERT_EQ(main->floorOpenInfoArray.size(), 25u);
-    EXPECT_EQ(main->floorOpenInfoArray[0].isOfficeOpen, 1);
-    EXPECT_EQ(main->floorOpenInfoArray[0].buildStartTime, -2);
-    EXPECT_EQ(main->floorOpenInfoArray[24].isOfficeOpen, 0);
-    EXPECT_EQ(main->floorOpenInfoArray[24].buildStartTime, -1);
-    EXPECT_EQ(main->officeUpgradeStartTime, std::vector<int64_t>(26, -1));
-    EXPECT_EQ(main->officeUpgradeComplete, std::vector<int32_t>(26, 0));
+    EXPECT_EQ(main->roster.newMarks, std::vector<int32_t>(100, 0));
+    EXPECT_EQ(main->tower.sleepingStaffArray, std::vector<int32_t>(100, 0));
+    ASSERT_EQ(main->tower.floorOpenInfoArray.size(), 25u);
+    EXPECT_EQ(main->tower.floorOpenInfoArray[0].isOfficeOpen, 1);
+    EXPECT_EQ(main->tower.floorOpenInfoArray[0].buildStartTime, -2);
+    EXPECT_EQ(main->tower.floorOpenInfoArray[24].isOfficeOpen, 0);
+    EXPECT_EQ(main->tower.floorOpenInfoArray[24].buildStartTime, -1);
+    EXPECT_EQ(main->tower.officeUpgradeStartTime, std::vector<int64_t>(26, -1));
+    EXPECT_EQ(main->tower.officeUpgradeComplete, std::vector<int32_t>(26, 0));
 }
 
 TEST(GameState, PlayerRecordBeforeTheFirstLoadAndTheCache) {
     auto main = makeRef<Main>();
-    ASSERT_EQ(main->gamerDataArray.size(), 1u);
+    ASSERT_TRUE(main->player);
     EXPECT_EQ(main->otherQuestArray, std::vector<int32_t>(100, 0));
     EXPECT_EQ(main->readStaffQuestArray, std::vector<int32_t>(100, 0));
-    auto& record = *main->gamerDataArray[0];
+    auto& record = *main->player;
     EXPECT_EQ(record.bankLoanStartTime, -1);
     EXPECT_EQ(record.bankInvestComplete, -1);
     EXPECT_EQ(record.money, "");
@@ -212,17 +211,19 @@ TEST(GameState, PlayerRecordBeforeTheFirstLoadAndTheCache) {
     EXPECT_EQ(record.money, "");
     EXPECT_EQ(record.bankLoanStartTime, -1);
 
-    game::CacheSaveData::gamerData = main->gamerDataArray[0];
+    game::CacheSaveData::gamerData = main->player;
     game::CacheSaveData::owned_vehicles = {0, 2, 1};
     game::CacheSaveData::vehicle_bonus_business = 16;
     game::CacheSaveData::startTimeFreeAd = 1700000000;
-    game::CacheSaveData::userData = game::UserData("kim01", "pw", 7, 3);
+    game::Session::userData = game::UserData("kim01", "pw", 7, 3);
     game::CacheSaveData::init();
     EXPECT_FALSE(game::CacheSaveData::gamerData);
-    EXPECT_FALSE(game::CacheSaveData::userData);
+    // The credentials are the session's: a reload empties the cache and goes on signed in.
+    EXPECT_TRUE(game::Session::userData);
     EXPECT_TRUE(game::CacheSaveData::owned_vehicles.empty());
     EXPECT_EQ(game::CacheSaveData::vehicle_bonus_business, 0);
     EXPECT_FALSE(game::CacheSaveData::startTimeFreeAd);
+    game::Session::reset();
 }
 
 TEST(GameState, SlotCountsAsFilled) {

@@ -19,16 +19,16 @@ protected:
         platform::runtime::DataFolder::set(folder_.path());
         game::LocalSaveData::reset();
         main_ = platform::core::makeRef<Main>();
-        auto gamer = platform::core::makeRef<game::GamerData>();
+        auto gamer = platform::core::makeRef<game::PlayerState>();
         gamer->money = "1000";
         gamer->cube = "5";
         gamer->fame = "3";
         gamer->gamerExp = "40";
-        main_->gamerDataArray = {gamer};
-        Main::timeStampFromServer = 100;
+        main_->player = gamer;
+        game::Session::timeStampFromServer = 100;
     }
     void TearDown() override {
-        Main::timeStampFromServer = 0;
+        game::Session::timeStampFromServer = 0;
         game::LocalSaveData::reset();
         platform::runtime::DataFolder::reset();
     }
@@ -37,8 +37,9 @@ protected:
         main_->onUserStatusUpdate(event);
     }
     std::vector<std::string> balances() {
-        const auto& g = *main_->gamerDataArray[0];
-        return {*g.money, *g.cube, *g.fame, *g.gamerExp, std::to_string(Main::timeStampFromServer)};
+        const auto& g = *main_->player;
+        return {*g.money, *g.cube, *g.fame, *g.gamerExp,
+                std::to_string(game::Session::timeStampFromServer)};
     }
 
     TempFolder folder_;

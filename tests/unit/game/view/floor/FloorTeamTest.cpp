@@ -8,12 +8,11 @@
 namespace {
 
 using game::FloorTeam;
-using game::Main;
 using game::StaffData;
 
-Main::StaffTableRow row(const char* job, int32_t coding, int32_t creative, int32_t media,
+game::StaffTableRow row(const char* job, int32_t coding, int32_t creative, int32_t media,
                         int32_t design, const char* name = "Robin", const char* personality = "") {
-    Main::StaffTableRow r;
+    game::StaffTableRow r;
     r.name = name;
     r.job = job;
     r.coding = coding;
@@ -34,7 +33,7 @@ protected:
         rows_["2003"] = row("creative", 1, 7, 1, 1, "Lee", "calm");
         lookups_.row = [this](const game::ServerText& id) {
             auto found = rows_.find(id.value_or(""));
-            return found == rows_.end() ? Main::StaffTableRow{} : found->second;
+            return found == rows_.end() ? game::StaffTableRow{} : found->second;
         };
         lookups_.personalityCode = [](const std::string& text) { return text == "bright" ? 1 : 4; };
         lookups_.ceoName = "Boss";
@@ -50,7 +49,7 @@ protected:
         s.staffStress = stress;
         return s;
     }
-    std::map<std::string, Main::StaffTableRow> rows_;
+    std::map<std::string, game::StaffTableRow> rows_;
     FloorTeam::Lookups lookups_;
 };
 

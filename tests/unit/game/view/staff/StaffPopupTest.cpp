@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         game::Root::xmlData = &tables_;
         game::Root::SYS_TXT = game::LanguagePack::of("ko");
-        game::CacheSaveData::gamerData = makeRef<game::GamerData>();
+        game::CacheSaveData::gamerData = makeRef<game::PlayerState>();
         game::CacheSaveData::gamerData->ceoName = "Boss Kim";
     }
     void TearDown() override {

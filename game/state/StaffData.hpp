@@ -3,7 +3,7 @@
 // included, so that the salary and head-count rules tell an absent id from an empty one.
 #include <cstdint>
 
-#include "game/main/ServerText.hpp"
+#include "game/state/ServerText.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // unknown id.
 #include <cstdint>
 
-#include "game/main/ServerText.hpp"
+#include "game/state/ServerText.hpp"
 
 namespace game {
 
@@ -17,6 +17,9 @@ struct StaffTableRow {
     int32_t media = 0;
     ServerText personality;
     ServerText story;
+
+    // The row of the edition's staff table for that id.
+    static StaffTableRow of(const ServerText& staffId);
 };
 
 }  // namespace game

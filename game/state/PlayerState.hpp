@@ -1,15 +1,15 @@
 #pragma once
 // The player's record: names and balances as the server sent them, and the state of the three
-// bank products. The main object keeps it as gamerDataArray[0]; the cache shares that very
-// record with the view classes.
+// bank products. The main object keeps it as `player`; the cache shares that very record with
+// the view classes.
 #include <cstdint>
 
-#include "game/main/ServerText.hpp"
+#include "game/state/ServerText.hpp"
 #include "platform/core/Ref.hpp"
 
 namespace game {
 
-class GamerData : public platform::core::RefCounted {
+class PlayerState : public platform::core::RefCounted {
 public:
     ServerText gamerLevel = "";
     ServerText gamerExp = "";
@@ -36,7 +36,7 @@ public:
     int32_t bankInvestComplete = -1;
 
     // Every key back to its value before any load.
-    void reset() { *this = GamerData(); }
+    void reset() { *this = PlayerState(); }
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/main/ServerText.hpp"
+#include "game/state/ServerText.hpp"
 
 #include "game/net/LooseNumber.hpp"
 
