@@ -163,7 +163,7 @@ void Main::endSession() {
     // Every dialog and pop-up goes too, and with them the modal state; so do the tutorial's
     // pieces.
     removeAlert();
-    questions_.clear();
+    dialogs.forgetQuestions();
     ModalStack::closeAll();
     isOpenAlertQuestionForQuitGame = false;
     isStoreOpen = false;

@@ -4,7 +4,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
-#include "game/main/AlertQuestion.hpp"
+#include "game/dialogs/AlertQuestion.hpp"
 #include "game/tutorial/PointingCases.hpp"
 #include "game/tutorial/TutorialProgress.hpp"
 #include "game/view/component/TouchBlockQuad.hpp"
@@ -250,7 +250,7 @@ void Main::passFinishSteps(const TutorialScript& script, TutorialSite yesSite) {
     const auto row = yes ? script.pointingRowOf(tutorialDialogId, yes->indicate) : std::nullopt;
     if (!row) return;
     dialogStartOrder = *row;
-    const auto open = questions_;
+    const auto open = dialogs.questions();
     for (const auto& question : open)
         if (auto* asked = dynamic_cast<AlertQuestion*>(question.get())) asked->no(false);
     goNextTutorial(tutorialDialogId);

@@ -141,8 +141,8 @@ TEST_F(BankWindowScene, ALoanIsTakenAndRepaid) {
     harness().frame();
     ASSERT_TRUE(harness().tap("requestLoanBtn3"));
     ASSERT_TRUE(settled());
-    ASSERT_TRUE(m.alertText);
-    EXPECT_EQ(m.alertText->text(), text("ALERT_NOT_ENOUGH_MONEY"));
+    ASSERT_TRUE(m.dialogs.alertText);
+    EXPECT_EQ(m.dialogs.alertText->text(), text("ALERT_NOT_ENOUGH_MONEY"));
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM bank_products WHERE start_time <> -1"), 0);
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
     m.bankScrollContainer->setVerticalScrollPosition(0);

@@ -209,7 +209,7 @@ TEST_F(CampusScene, ABuildingIsBuiltCollectedUpgradedFinishedAndTheCampusComesBa
     ASSERT_TRUE(harness().tap("campus_btnBack"));
     EXPECT_EQ(main()->currentOpenWindow, Main::HOME_WINDOW);
     EXPECT_EQ(main()->campusView, nullptr);
-    EXPECT_FALSE(main()->citySoundChannel && main()->citySoundChannel->playing());
+    EXPECT_FALSE(main()->sounds.citySoundChannel && main()->sounds.citySoundChannel->playing());
     openCampus();
     EXPECT_EQ(plot(1).buildType(), 121);
     EXPECT_EQ(plot(1).grade(), 1);
@@ -305,11 +305,11 @@ TEST_F(CampusScene, APlayerWithACampusGetsNoTutorialAndTheBackKeyLeavesIt) {
     EXPECT_EQ(Main::isTutorialOn, 0);
     EXPECT_EQ(plot(2).buildType(), 301);
     EXPECT_EQ(campus()->citizenCount(), 21u) << "twenty and one per plot the server listed";
-    ASSERT_TRUE(main()->citySoundChannel && main()->citySoundChannel->playing());
+    ASSERT_TRUE(main()->sounds.citySoundChannel && main()->sounds.citySoundChannel->playing());
     ASSERT_TRUE(harness().pressBack());
     EXPECT_EQ(main()->currentOpenWindow, Main::HOME_WINDOW);
     EXPECT_EQ(main()->campusView, nullptr);
-    EXPECT_FALSE(main()->citySoundChannel->playing());
+    EXPECT_FALSE(main()->sounds.citySoundChannel->playing());
     EXPECT_NE(harness().find("btn_campus"), nullptr);
 }
 

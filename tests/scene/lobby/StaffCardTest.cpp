@@ -105,8 +105,8 @@ TEST_F(StaffCardScene, APromotionRefusedForMoneyEndsInTheListWithTheCardAndTheMe
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     game::Main& m = *main();
-    ASSERT_NE(m.alertText, nullptr);
-    EXPECT_EQ(m.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
+    ASSERT_NE(m.dialogs.alertText, nullptr);
+    EXPECT_EQ(m.dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
     EXPECT_EQ(m.currentOpenWindow, game::Main::STAFF_WINDOW);
     EXPECT_EQ(m.currentSelectClass, 0);
     ASSERT_NE(m.staffPopupContainer, nullptr);
@@ -157,13 +157,13 @@ TEST_F(StaffCardScene, AFiringWithoutAnAnswerOrRefusedBringsTheCardBackAndSaysSo
         ASSERT_TRUE(harness().tap("yesBtn"));
         ASSERT_TRUE(runUntil([this] { return !busy(); }));
         game::Main& m = *main();
-        EXPECT_EQ(m.alertText ? m.alertText->text() : "",
+        EXPECT_EQ(m.dialogs.alertText ? m.dialogs.alertText->text() : "",
                   game::Root::SYS_TXT[answered ? "ALERT_ERR_WRONG_ACCESS" : "ALERT_ERR_RETRY"]);
         ASSERT_NE(m.staffPopupContainer, nullptr);
         EXPECT_EQ(m.allStaffDataArray[1].staffId, "1003");
         EXPECT_EQ(m.fameNumText->text(), "7");
         // The alert over the card, then the card.
-        ASSERT_TRUE(tapOn(m.closeBtnOnAlert.get()));
+        ASSERT_TRUE(tapOn(m.dialogs.closeBtnOnAlert.get()));
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
         EXPECT_EQ(m.staffPopupContainer, nullptr);
         EXPECT_EQ(m.currentOpenWindow, game::Main::STAFF_WINDOW);
@@ -254,8 +254,8 @@ TEST_F(StaffCardScene, FromTheFloorViewAFiringEndsInThatFloorAndARefusedPromotio
     EXPECT_EQ(m.officeControlScrollContainer, nullptr);
     ASSERT_NE(m.staffPopupContainer, nullptr);
     EXPECT_EQ(m.staffPopupContainer->mode, game::StaffPopup::MODE_STAFF_LIST);
-    ASSERT_NE(m.alertText, nullptr);
-    EXPECT_EQ(m.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
+    ASSERT_NE(m.dialogs.alertText, nullptr);
+    EXPECT_EQ(m.dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
     m.removeAlert();
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));  // the card
     EXPECT_FALSE(m.isWindowOpen());
@@ -311,7 +311,7 @@ TEST_F(StaffCardScene, ACeoFormTheServerDoesNotTakeIsNotKept) {
         EXPECT_EQ(m.allStaffDataArray[0].staffId, "2001");
         ASSERT_TRUE(runUntil([this] { return !busy(); }));
         EXPECT_EQ(m.allStaffDataArray[0].staffId, "1001");
-        EXPECT_EQ(m.alertText ? m.alertText->text() : "",
+        EXPECT_EQ(m.dialogs.alertText ? m.dialogs.alertText->text() : "",
                   game::Root::SYS_TXT[answered ? "ALERT_ERR_WRONG_ACCESS" : "ALERT_ERR_RETRY"]);
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
     }

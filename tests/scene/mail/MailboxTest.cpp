@@ -69,7 +69,9 @@ protected:
         std::filesystem::create_directories(shots);
         EXPECT_TRUE(harness().screenshot((shots / name).string()));
     }
-    std::string mainAlert() { return main()->alertText ? main()->alertText->text() : ""; }
+    std::string mainAlert() {
+        return main()->dialogs.alertText ? main()->dialogs.alertText->text() : "";
+    }
     std::string text(const char* key) { return Root::SYS_TXT[key]; }
 };
 

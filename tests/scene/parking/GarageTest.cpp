@@ -68,7 +68,9 @@ protected:
         harness().frame();
         return harness().tap("vehicleTile" + std::to_string(vehicle));
     }
-    std::string alertShown() { return main()->alertText ? main()->alertText->text() : ""; }
+    std::string alertShown() {
+        return main()->dialogs.alertText ? main()->dialogs.alertText->text() : "";
+    }
     // Taps a tile, then the popup's buy button, and waits for the answer.
     void buy(int32_t vehicle) {
         ASSERT_TRUE(tapTile(vehicle));

@@ -172,7 +172,8 @@ TEST_F(ProjectCycleScene, ACubeFinishAtAPriceTooLowSaysSoAndThePriceFollowsTheSe
     EXPECT_TRUE(showsText(words["CUBE"] + " 1" + words["ALERT_Q_IMM_PROJECT"]));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(settled());
-    EXPECT_EQ(m.alertText ? m.alertText->text() : "", words["ALERT_ERR_WRONG_ACCESS"]);
+    EXPECT_EQ(m.dialogs.alertText ? m.dialogs.alertText->text() : "",
+              words["ALERT_ERR_WRONG_ACCESS"]);
     EXPECT_EQ(serverValue("SELECT cube FROM accounts WHERE gamer_id = 'returner1'"), 20);
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
 

@@ -154,7 +154,8 @@ TEST_F(QuestWindowScene, ARefusedClaimBringsTheListBackWithItsMessage) {
     }
     ASSERT_TRUE(harness().tap("takeBtn"));
     ASSERT_TRUE(runUntil([&] { return m.questListPopup && !busy(); }));
-    EXPECT_EQ(m.alertText ? m.alertText->text() : "", Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
+    EXPECT_EQ(m.dialogs.alertText ? m.dialogs.alertText->text() : "",
+              Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
     EXPECT_EQ(m.questDetailPopup, nullptr);
     EXPECT_EQ(server("money"), money);
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));

@@ -85,9 +85,9 @@ TEST_F(SessionScene, TheMoreMenuAndItsSettingsPage) {
     ASSERT_TRUE(harness().tap("checkBtnForBgm"));
     screenshot("session_settings_ko.png");
     EXPECT_FALSE(main()->isBgmOn);
-    ASSERT_TRUE(main()->bgmSoundChannel);
-    EXPECT_TRUE(main()->bgmSoundChannel->playing());
-    EXPECT_EQ(main()->bgmSoundChannel->volume(), 0);
+    ASSERT_TRUE(main()->sounds.bgmSoundChannel);
+    EXPECT_TRUE(main()->sounds.bgmSoundChannel->playing());
+    EXPECT_EQ(main()->sounds.bgmSoundChannel->volume(), 0);
     // Kept on the device: the next start hears it off.
     relaunch("ko");
     ASSERT_TRUE(runUntilTitle());
@@ -168,7 +168,7 @@ TEST_F(SessionScene, TheBackgroundReloadsTheClockAndTheSharePriceAndQuitsAfterLo
         db.prepare("UPDATE accounts SET money = 1, stock_price = 310 WHERE gamer_id = 'returner1'")
             .run();
     }
-    main()->bgmSoundChannel->setVolume(0.5);
+    main()->sounds.bgmSoundChannel->setVolume(0.5);
     app.simulateDeactivate();
     play(100);
     EXPECT_FALSE(app.exitRequested());
@@ -178,7 +178,7 @@ TEST_F(SessionScene, TheBackgroundReloadsTheClockAndTheSharePriceAndQuitsAfterLo
     EXPECT_NE(Main::timeStampFromServer, awayClock);
     EXPECT_EQ(main()->gamerDataArray[0]->stockPrice, "310");
     EXPECT_EQ(main()->gamerDataArray[0]->money, "424242");
-    EXPECT_TRUE(main()->bgmSoundChannel->playing());
+    EXPECT_TRUE(main()->sounds.bgmSoundChannel->playing());
 
     // Away for longer than 180 ticks, under the block layer: the app stays.
     Root::toggleBlockLayer(true);
@@ -218,8 +218,8 @@ TEST_F(SessionScene, ACompletedVideoPaysOnce) {
     ASSERT_TRUE(runUntil([this] { return !busy() && Main::isWindowOpen(); }));
     EXPECT_EQ(main()->gamerDataArray[0]->cube, "11");
     EXPECT_EQ(main()->cubeNumText->text(), "11");
-    ASSERT_TRUE(main()->alertText);
-    EXPECT_EQ(main()->alertText->text(),
+    ASSERT_TRUE(main()->dialogs.alertText);
+    EXPECT_EQ(main()->dialogs.alertText->text(),
               Root::SYS_TXT["CUBE"] + " 1 " + Root::SYS_TXT["GET_REWARD"] + "!");
     // The completion heard twice pays nothing more.
     main()->rewardedVideo->dispatchEventWith(platform::ext::RewardedVideo::VIDEO_COMPLETED);

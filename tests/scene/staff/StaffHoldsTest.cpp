@@ -179,7 +179,7 @@ TEST_P(StaffHoldScene, AnEducationWithoutMoneyTellsSoAndKeepsEverything) {
     ASSERT_TRUE(harness().tap("educationBtn"));
     press();
     frames(10);
-    EXPECT_EQ(main()->alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
+    EXPECT_EQ(main()->dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
     release();
     EXPECT_EQ(main()->allStaffDataArray[0].staffExp, "0");
     EXPECT_EQ(pending(), 0u);

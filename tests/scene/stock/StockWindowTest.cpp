@@ -317,13 +317,13 @@ TEST_F(StockWindowScene, AListThatFailsBuildsNothingAndItsRefreshWaitsForTheNext
     EXPECT_FALSE(m.isStockLoadComplete);
     EXPECT_TRUE(rows().empty());
     // The player is told.
-    ASSERT_NE(m.alertText, nullptr);
-    EXPECT_EQ(m.alertText->text(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
+    ASSERT_NE(m.dialogs.alertText, nullptr);
+    EXPECT_EQ(m.dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
     // The refresh button comes once its clip has turned; each request the dead server loses
     // tells of it, and each alert is closed as it comes.
     ASSERT_TRUE(runUntil([&] {
-        if (m.alertText) harness().tap("closeBtnOnAlert");
-        return !m.alertText && m.refreshBtn && m.refreshBtn->visible();
+        if (m.dialogs.alertText) harness().tap("closeBtnOnAlert");
+        return !m.dialogs.alertText && m.refreshBtn && m.refreshBtn->visible();
     }));
     ASSERT_TRUE(harness().tap("refreshBtn"));
     EXPECT_FALSE(busy()) << "the refresh does nothing after a failed load";

@@ -233,8 +233,8 @@ TEST_F(TradeShopScene, WithTheServerGoneTheShopStaysEmptyAndClosesAndNoWaitIsLef
     EXPECT_EQ(main()->tradeShopRows.size(), 4u) << "the shop stays as it was";
     // Each failure is told.
     const auto told = [this] {
-        return main()->alertText &&
-               main()->alertText->text() == game::Root::SYS_TXT["ALERT_ERR_RETRY"] &&
+        return main()->dialogs.alertText &&
+               main()->dialogs.alertText->text() == game::Root::SYS_TXT["ALERT_ERR_RETRY"] &&
                harness().tap("closeBtnOnAlert");
     };
     ASSERT_TRUE(told());

@@ -89,7 +89,9 @@ protected:
         return tapOn(store->rowButton(row).get()) && settled();
     }
     // The newest alert of the main object; empty while none is up.
-    std::string mainAlert() { return main()->alertText ? main()->alertText->text() : ""; }
+    std::string mainAlert() {
+        return main()->dialogs.alertText ? main()->dialogs.alertText->text() : "";
+    }
     bool closeAlert() { return harness().tap("closeBtnOnAlert") && settled(); }
     // The cube store's video row, watched to its reward.
     bool watchStoreVideo() {
@@ -311,12 +313,12 @@ TEST_F(StoreScene, TheMusicAndTheKeyboardsPlayAgainAfterEveryVideoOnEveryPlatfor
             harness().onFrame([this](double seconds) { serverClock().advance(seconds); });
         }
         Main& m = *main();
-        ASSERT_TRUE(m.bgmSoundChannel && m.bgmSoundChannel->playing());
+        ASSERT_TRUE(m.sounds.bgmSoundChannel && m.sounds.bgmSoundChannel->playing());
         ASSERT_TRUE(watchStoreVideo());
-        ASSERT_TRUE(m.bgmSoundChannel);
-        EXPECT_TRUE(m.bgmSoundChannel->playing());
-        ASSERT_TRUE(m.keyboardSoundChannel);
-        EXPECT_TRUE(m.keyboardSoundChannel->playing());
+        ASSERT_TRUE(m.sounds.bgmSoundChannel);
+        EXPECT_TRUE(m.sounds.bgmSoundChannel->playing());
+        ASSERT_TRUE(m.sounds.keyboardSoundChannel);
+        EXPECT_TRUE(m.sounds.keyboardSoundChannel->playing());
     }
 }
 

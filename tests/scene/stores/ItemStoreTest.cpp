@@ -40,7 +40,9 @@ protected:
             return false;
         return harness().tap("itemStoreBtn") && main()->itemStorePopup;
     }
-    std::string mainAlert() { return main()->alertText ? main()->alertText->text() : ""; }
+    std::string mainAlert() {
+        return main()->dialogs.alertText ? main()->dialogs.alertText->text() : "";
+    }
     bool settled() {
         return runUntil([this] { return !busy(); });
     }

@@ -59,7 +59,7 @@ TEST_F(OfferWallScene, ARewardEarnedOnTheWallIsPaidOnceAndAcknowledgedAfterThePa
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverCubes(), 15);
     EXPECT_EQ(main()->cubeNumText->text(), "15");
-    EXPECT_EQ(main()->alertText->text(), Root::SYS_TXT["ALERT_COMP_GET_CUBE"]);
+    EXPECT_EQ(main()->dialogs.alertText->text(), Root::SYS_TXT["ALERT_COMP_GET_CUBE"]);
     EXPECT_EQ(kit().pendingRewards(), 0u);
     EXPECT_EQ(main()->cubeRewardNum, 0);
     main()->removeAlert();
@@ -91,7 +91,7 @@ TEST_F(OfferWallScene, AReplayedRewardPaysNothingAndABrokenEventLeavesNoWait) {
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverCubes(), 15);
     EXPECT_EQ(main()->cubeNumText->text(), "15");
-    EXPECT_EQ(main()->alertText->text(), Root::SYS_TXT["ERR_EVENT_2"]);
+    EXPECT_EQ(main()->dialogs.alertText->text(), Root::SYS_TXT["ERR_EVENT_2"]);
     main()->removeAlert();
 
     // A changed amount is no reward the provider reported.
@@ -100,7 +100,7 @@ TEST_F(OfferWallScene, AReplayedRewardPaysNothingAndABrokenEventLeavesNoWait) {
     report(forged.dump());
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverCubes(), 15);
-    EXPECT_EQ(main()->alertText->text(), Root::SYS_TXT["ERR_EVENT_1"]);
+    EXPECT_EQ(main()->dialogs.alertText->text(), Root::SYS_TXT["ERR_EVENT_1"]);
     main()->removeAlert();
 
     for (const char* broken : {"not json", "", R"({"cv":"x","quantity":5})"}) {
@@ -123,7 +123,7 @@ TEST_F(OfferWallScene, AReportWhileAPopupIsUpPaysWithoutAnAlert) {
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverCubes(), 15);
     EXPECT_EQ(main()->cubeNumText->text(), "15");
-    EXPECT_EQ(main()->alertText->text(), "news");
+    EXPECT_EQ(main()->dialogs.alertText->text(), "news");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ protected:
         game::Root::adAnalyticsKit = &kit_;
         kit_.setUserId("pseudonym");
         signIn();
-        for (auto* figure : {&main_->cubeNumText, &main_->alertText})
+        for (auto* figure : {&main_->cubeNumText, &main_->dialogs.alertText})
             *figure = platform::core::makeRef<platform::display::TextField>(100, 20);
         // The game hears the kit as its construction set it up to.
         kit_.addEventListener(AdAnalytics::CLIENT_REWARD, [this](platform::display::Event& e) {
@@ -63,7 +63,7 @@ TEST_F(OfferWall, OnlyAPaymentOrAnEarlierOneAcknowledgesTheReward) {
     answerLast("success=3");
     EXPECT_EQ(kit_.pendingRewards(), 0u);
     EXPECT_EQ(main_->cubeNumText->text(), "25");
-    EXPECT_EQ(main_->alertText->text(), game::Root::SYS_TXT["ERR_EVENT_2"]);
+    EXPECT_EQ(main_->dialogs.alertText->text(), game::Root::SYS_TXT["ERR_EVENT_2"]);
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(RewardedVideo, AGrantReachesTheRecordAndTheBarAndIsAnnouncedOnce) {
     EXPECT_EQ(main_->gamerDataArray[0]->money, "12490");
     EXPECT_EQ(main_->moneyNumText->text(), "12,490");
     EXPECT_TRUE(Main::isWindowOpen());
-    EXPECT_EQ(main_->alertText->text(),
+    EXPECT_EQ(main_->dialogs.alertText->text(),
               game::Root::SYS_TXT["MONEY"] + " 490 " + game::Root::SYS_TXT["GET_REWARD"] + "!");
 
     // The same completion heard again pays nothing more.
@@ -128,7 +128,7 @@ TEST_F(RewardedVideo, UnderAPopupTheRewardIsKeptSilentlyAndATicketShowsNowhere) 
     EXPECT_EQ(main_->gamerDataArray[0]->ticket, "4");
     for (const auto& figure : {main_->moneyNumText, main_->fameNumText, main_->cubeNumText})
         EXPECT_EQ(figure->text(), "--");
-    EXPECT_EQ(main_->alertText->text(), "news");
+    EXPECT_EQ(main_->dialogs.alertText->text(), "news");
 }
 
 TEST_F(RewardedVideo, ARefusalOrAFailureGrantsNothing) {
