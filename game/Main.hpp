@@ -54,6 +54,7 @@
 #include "game/view/stock/TradeShopRow.hpp"
 #include "game/view/store/StoreWindow.hpp"
 #include "game/view/story/StoryDialog.hpp"
+#include "game/view/topbar/TopBar.hpp"
 #include "game/view/tower/TowerArt.hpp"
 #include "game/view/tutorial/IntroSlideShow.hpp"
 #include "game/view/wings/BeginnersWings.hpp"
@@ -613,19 +614,11 @@ public:
     // The staff card's blocker under the top bar, up while a fire or promote question is.
     platform::core::Ref<platform::display::Quad> staffBlockQuad;
 
-    // --- Top bar: the normal layer, and the trading event's layer over it (hidden at first).
-    platform::core::Ref<platform::display::TextField> companyNameText, companyStockText,
-        levelNumText, fameNumText, moneyNumText, cubeNumText;
-    platform::core::Ref<platform::display::Quad> levelGage;
-    // "titleIcon1" to "titleIcon12"; only the level's band shows.
-    std::vector<platform::core::Ref<platform::display::DisplayObject>> titleIconArray;
-    platform::core::Ref<platform::display::Button> moreBtn, moreBtn2, rankingBtn, freeBtn;
-    platform::core::Ref<platform::display::Sprite> simulationTopBar;
-    platform::core::Ref<platform::display::Quad> backOnTopBarForSimulation;
-    platform::core::Ref<platform::display::TextField> simulationNoticeTimeText, chipNumText,
-        tradeTicketNumText;
-    platform::core::Ref<platform::display::Button> eventInfoBtn, chipMoreBtn, chipMoreBtn2,
-        simulationTradeBtn;
+    // --- Top bar (game/view/topbar/TopBar.hpp): its widgets are `topBar.moneyNumText`...; its
+    // buttons' taps come up to onMainButtonsClick.
+    TopBar topBar{[this]() -> const GamerData* {
+        return gamerDataArray.empty() ? nullptr : gamerDataArray[0].get();
+    }};
 
     // --- Home tower and bottom bar.
     platform::core::Ref<platform::ui::ScrollContainer> mainContainer;

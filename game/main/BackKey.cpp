@@ -43,7 +43,7 @@ void Main::onKey(platform::display::Event& event) {
         removeCampusWindow();
         if (currentOpenWindow != TRADE_SHOP_WINDOW) {
             for (const ObjectRef& piece :
-                 {ObjectRef(simulationTopBar), ObjectRef(exitBackQuad), ObjectRef(exitBtn)})
+                 {ObjectRef(topBar.simulationTopBar), ObjectRef(exitBackQuad), ObjectRef(exitBtn)})
                 if (piece) piece->setVisible(false);
             if (currentOpenWindow != HOME_WINDOW) {
                 createMainAgain();

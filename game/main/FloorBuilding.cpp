@@ -68,7 +68,7 @@ void Main::buildNextOfficeStartOnServer(const ServerAnswer& answer) {
     const int64_t started = answer.toInt64("serverTimeStamp");
     timeStampFromServer = started;
     if (!gamerDataArray.empty()) gamerDataArray[0]->money = answer.text("gamerMoney");
-    if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
+    if (topBar.moneyNumText) topBar.moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
     if (currentMaxFloorNum >= 0 &&
         static_cast<size_t>(currentMaxFloorNum) < floorOpenInfoArray.size())
         floorOpenInfoArray[currentMaxFloorNum].buildStartTime = started;
@@ -86,7 +86,8 @@ void Main::usingCubeForBuild(int32_t cubeNum) {
     Root::netManager->useCubeForBuild(*userData, cubeNum, [this](const ServerAnswer& answer) {
         if (answer.equals("success", 1)) {
             if (!gamerDataArray.empty()) gamerDataArray[0]->cube = answer.text("gamerCube");
-            if (cubeNumText) cubeNumText->setText(numberFormat(answer.text("gamerCube")));
+            if (topBar.cubeNumText)
+                topBar.cubeNumText->setText(numberFormat(answer.text("gamerCube")));
             buildOfficeFinish(currentMaxFloorNum);
         } else {
             // The alert lies over the secretary's box, so the player can close it.

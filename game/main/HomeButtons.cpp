@@ -265,7 +265,7 @@ void Main::reportDeskBonus() {
         Root::netManager->bonusCoin(*userData, coins, [this](const ServerAnswer& answer) {
             if (answer.isSignedInElsewhere()) return logOut();
             if (answer.equals("success", 1))
-                applyBalance(answer, "gamerMoney", moneyNumText, &GamerData::money);
+                applyBalance(answer, "gamerMoney", topBar.moneyNumText, &GamerData::money);
         });
     };
     report(isRepairOn, addBonusCoinNum_repair, repairArt);

@@ -59,7 +59,8 @@ void Main::buyItemOnStore(int32_t order) {
             if (answer.equals("success", 1)) {
                 if (!m->gamerDataArray.empty())
                     m->gamerDataArray[0]->cube = answer.text("gamerCube");
-                if (m->cubeNumText) m->cubeNumText->setText(numberFormat(answer.text("gamerCube")));
+                if (m->topBar.cubeNumText)
+                    m->topBar.cubeNumText->setText(numberFormat(answer.text("gamerCube")));
                 m->drawCompanyNameChangePopup();
             } else if (answer.equals("success", 2)) {
                 m->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
@@ -108,7 +109,7 @@ void Main::onCompanyNameChanged(const ServerAnswer& answer) {
         GamerData& gamer = *gamerDataArray[0];
         const std::string before = gamer.companyName.value_or("");
         gamer.companyName = answer.text("companyName");
-        if (companyNameText) companyNameText->setText(answer.text("companyName"));
+        if (topBar.companyNameText) topBar.companyNameText->setText(answer.text("companyName"));
         alert(Root::SYS_TXT["ALERT_COMP_NEW_COM_NAME_0"] + before +
               Root::SYS_TXT["ALERT_COMP_NEW_COM_NAME_1"] + answer.text("companyName") +
               Root::SYS_TXT["ALERT_COMP_NEW_COM_NAME_2"]);

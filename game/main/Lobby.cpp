@@ -295,7 +295,8 @@ void Main::onApplicantHired(const ServerAnswer& answer, int32_t applicantOrder) 
 
     const std::string& money = answer.text("gamerMoney");
     if (!gamerDataArray.empty()) gamerDataArray[0]->money = money;
-    if (moneyNumText) moneyNumText->setText(numberFormat(answer.number("gamerMoney").value_or(0)));
+    if (topBar.moneyNumText)
+        topBar.moneyNumText->setText(numberFormat(answer.number("gamerMoney").value_or(0)));
 
     const std::string& hired = answer.text("hireStaffId");
     takeHiredStaff(k, hired);
@@ -351,8 +352,9 @@ void Main::usingCubeForSpecialApplicant(int32_t cubeNum) {
             if (!answer.equals("success", HIRED)) return;
             if (!main->gamerDataArray.empty())
                 main->gamerDataArray[0]->cube = answer.text("gamerCube");
-            if (main->cubeNumText)
-                main->cubeNumText->setText(numberFormat(answer.number("gamerCube").value_or(0)));
+            if (main->topBar.cubeNumText)
+                main->topBar.cubeNumText->setText(
+                    numberFormat(answer.number("gamerCube").value_or(0)));
             main->keepSpecialApplicantId.clear();
             main->timeStampForSpecialApplicant = 0;
             saveSpecialApplicant("", 0);

@@ -35,7 +35,7 @@ void Main::messageMaker() {
     Root::netManager->messageMaker(*userData, sumStaffSalary(), [self](const ServerAnswer& answer) {
         Main* m = self.get();
         if (!m || !answer.equals("success", 1)) return;
-        m->applyBalance(answer, "gamerMoney", m->moneyNumText, &GamerData::money);
+        m->applyBalance(answer, "gamerMoney", m->topBar.moneyNumText, &GamerData::money);
         m->checkBadgeMessage();
     });
 }
@@ -121,11 +121,11 @@ void Main::takeMail(const Mail& mail) {
         *userData, mail.index, [self, mail, moneyBefore](const ServerAnswer& answer) {
             Main* m = self.get();
             if (!m || !answer.equals("success", 1)) return;
-            m->applyBalance(answer, "gamerMoney", m->moneyNumText, &GamerData::money);
+            m->applyBalance(answer, "gamerMoney", m->topBar.moneyNumText, &GamerData::money);
             const double gained = answer.number("gamerMoney").value_or(moneyBefore) - moneyBefore;
             m->createBillArt(static_cast<int64_t>(gained));
-            m->applyBalance(answer, "gamerCube", m->cubeNumText, &GamerData::cube);
-            m->applyBalance(answer, "gamerFame", m->fameNumText, &GamerData::fame);
+            m->applyBalance(answer, "gamerCube", m->topBar.cubeNumText, &GamerData::cube);
+            m->applyBalance(answer, "gamerFame", m->topBar.fameNumText, &GamerData::fame);
             // Recruit tickets show only in the recruit window, which reads the record.
             m->applyBalance(answer, "gamerTicket", nullptr, &GamerData::ticket);
             m->messageMaker();

@@ -48,7 +48,8 @@ void Main::checkRewardRtidOnServer(const std::string& _rtid, int32_t _cubeNum,
             if (paid) {
                 if (!m->gamerDataArray.empty())
                     m->gamerDataArray[0]->cube = answer.text("gamerCube");
-                if (m->cubeNumText) m->cubeNumText->setText(numberFormat(answer.text("gamerCube")));
+                if (m->topBar.cubeNumText)
+                    m->topBar.cubeNumText->setText(numberFormat(answer.text("gamerCube")));
                 if (!isWindowOpen()) m->alert(Root::SYS_TXT["ALERT_COMP_GET_CUBE"]);
             } else if (answer.equals("success", kPaidBefore)) {
                 m->alert(Root::SYS_TXT["ERR_EVENT_2"]);

@@ -99,7 +99,8 @@ void Main::startUpgradeOffice(int32_t floor) {
             }
             timeStampFromServer = answer.toInt64("serverTimeStamp");
             if (!gamerDataArray.empty()) gamerDataArray[0]->money = answer.text("gamerMoney");
-            if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
+            if (topBar.moneyNumText)
+                topBar.moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
             if (inRange(officeUpgradeStartTime, floor))
                 officeUpgradeStartTime[floor] = timeStampFromServer;
             if (inRange(officeUpgradeComplete, floor)) officeUpgradeComplete[floor] = 0;
@@ -115,7 +116,8 @@ void Main::usingCubeForUpgrade(int32_t floor, int32_t cubeNum) {
         *userData, cubeNum, [this, floor](const ServerAnswer& answer) {
             if (answer.equals("success", 1)) {
                 if (!gamerDataArray.empty()) gamerDataArray[0]->cube = answer.text("gamerCube");
-                if (cubeNumText) cubeNumText->setText(numberFormat(answer.text("gamerCube")));
+                if (topBar.cubeNumText)
+                    topBar.cubeNumText->setText(numberFormat(answer.text("gamerCube")));
                 upgradeOfficeFinish(floor);
             } else if (answer.equals("success", 2)) {
                 alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);

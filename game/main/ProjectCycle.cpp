@@ -83,7 +83,7 @@ void announceStart(Main& m, int32_t floor, int32_t projectIndex) {
 void takeMoney(Main& m, const ServerAnswer& answer) {
     if (m.gamerDataArray.empty()) return;
     m.gamerDataArray[0]->money = answer.text("gamerMoney");
-    setText(m.moneyNumText, Main::numberFormat(answer.text("gamerMoney")));
+    setText(m.topBar.moneyNumText, Main::numberFormat(answer.text("gamerMoney")));
 }
 
 void playRunning(const Main& m) {
@@ -306,7 +306,7 @@ void Main::usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum) {
             if (m && answer.equals("success", 1)) {
                 if (!m->gamerDataArray.empty())
                     m->gamerDataArray[0]->cube = answer.text("gamerCube");
-                setText(m->cubeNumText, numberFormat(answer.text("gamerCube")));
+                setText(m->topBar.cubeNumText, numberFormat(answer.text("gamerCube")));
                 // The finish report's own wait keeps the busy sign up until it is answered.
                 m->projectFinish(answer.toInt("projectOrder"));
             } else if (m) {
@@ -375,7 +375,7 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
             if (!m->gamerDataArray.empty()) {
                 GamerData& gamer = *m->gamerDataArray[0];
                 gamer.fame = answer.text("gamerFame");
-                setText(m->fameNumText, numberFormat(answer.text("gamerFame")));
+                setText(m->topBar.fameNumText, numberFormat(answer.text("gamerFame")));
                 gamer.gamerExp = answer.text("gamerExp");
                 m->refreshGamerLevel();
                 gamer.ticket = answer.text("gamerTicket");

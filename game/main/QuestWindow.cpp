@@ -108,9 +108,9 @@ void Main::takeQuestReward(int32_t kind, int32_t questOrder) {
             }
             if (!m->gamerDataArray.empty() && answer.has("gamerExp"))
                 m->gamerDataArray[0]->gamerExp = answer.text("gamerExp");
-            m->applyBalance(answer, "gamerMoney", m->moneyNumText, &GamerData::money);
-            m->applyBalance(answer, "gamerFame", m->fameNumText, &GamerData::fame);
-            m->applyBalance(answer, "gamerCube", m->cubeNumText, &GamerData::cube);
+            m->applyBalance(answer, "gamerMoney", m->topBar.moneyNumText, &GamerData::money);
+            m->applyBalance(answer, "gamerFame", m->topBar.fameNumText, &GamerData::fame);
+            m->applyBalance(answer, "gamerCube", m->topBar.cubeNumText, &GamerData::cube);
             if (claimed.rewardExp > 0) m->coinSoundPlay();
             m->showQuestWindow();
             m->refreshGamerLevel();

@@ -126,8 +126,8 @@ void Main::onStaffRecruited(const ServerAnswer& answer) {
         backToRecruiting(refusal);
         return;
     }
-    applyBalance(answer, "gamerCube", cubeNumText, &GamerData::cube);
-    applyBalance(answer, "gamerFame", fameNumText, &GamerData::fame);
+    applyBalance(answer, "gamerCube", topBar.cubeNumText, &GamerData::cube);
+    applyBalance(answer, "gamerFame", topBar.fameNumText, &GamerData::fame);
     applyBalance(answer, "gamerTicket", nullptr, &GamerData::ticket);
     const std::string& hired = answer.text("hireStaffId");
     takeHiredStaff(slot, hired);

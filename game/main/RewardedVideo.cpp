@@ -29,12 +29,13 @@ struct Kind {
     const char* field;
     ServerText GamerData::*balance;
     // The top-bar figure; tickets have none.
-    Main::TextRef Main::*shown;
+    Main::TextRef TopBar::*shown;
 };
-constexpr Kind kKinds[] = {{"money", "MONEY", "gamerMoney", &GamerData::money, &Main::moneyNumText},
-                           {"fame", "FAME", "gamerFame", &GamerData::fame, &Main::fameNumText},
-                           {"ticket", "TICKET", "gamerTicket", &GamerData::ticket, nullptr},
-                           {"cube", "CUBE", "gamerCube", &GamerData::cube, &Main::cubeNumText}};
+constexpr Kind kKinds[] = {
+    {"money", "MONEY", "gamerMoney", &GamerData::money, &TopBar::moneyNumText},
+    {"fame", "FAME", "gamerFame", &GamerData::fame, &TopBar::fameNumText},
+    {"ticket", "TICKET", "gamerTicket", &GamerData::ticket, nullptr},
+    {"cube", "CUBE", "gamerCube", &GamerData::cube, &TopBar::cubeNumText}};
 
 }  // namespace
 
@@ -145,8 +146,8 @@ void Main::rewardAfterVideo() {
                     if (type != kind.type) continue;
                     const std::string& balance = answer.text(kind.field);
                     gamer.*kind.balance = balance;
-                    if (kind.shown && this->*kind.shown)
-                        (this->*kind.shown)
+                    if (kind.shown && topBar.*kind.shown)
+                        (topBar.*kind.shown)
                             ->setText(numberFormat(LooseNumber::parse(balance).value_or(0)));
                     if (!isWindowOpen())
                         alert(Root::SYS_TXT[kind.label] + " " + answer.text("rewardAmount") + " " +

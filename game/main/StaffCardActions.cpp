@@ -214,8 +214,8 @@ void Main::onStaffPromoted(const ServerAnswer& answer, int32_t slot) {
         return;
     }
     checkStaffQuest(3);
-    applyBalance(answer, "gamerMoney", moneyNumText, &GamerData::money);
-    applyBalance(answer, "gamerFame", fameNumText, &GamerData::fame);
+    applyBalance(answer, "gamerMoney", topBar.moneyNumText, &GamerData::money);
+    applyBalance(answer, "gamerFame", topBar.fameNumText, &GamerData::fame);
     StaffData& record = allStaffDataArray[static_cast<size_t>(slot)];
     record.staffRank = answer.text("promoteStaffRank");
     const int32_t floor = inRange(staffFloorArray, slot)
@@ -276,7 +276,7 @@ void Main::onStaffFired(const ServerAnswer& answer, int32_t slot) {
         return;
     }
     checkStaffQuest(4);
-    applyBalance(answer, "gamerFame", fameNumText, &GamerData::fame);
+    applyBalance(answer, "gamerFame", topBar.fameNumText, &GamerData::fame);
     const auto at = static_cast<size_t>(slot);
     StaffData& record = allStaffDataArray[at];
     const int32_t floor =

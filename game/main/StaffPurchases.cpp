@@ -35,7 +35,7 @@ void Main::onAllStaffRested(const ServerAnswer& answer) {
     }
     if (!answer.equals("success", DONE)) return alertRefused();
     checkStaffQuest(kVacationQuest, -1, "0000", "allVacation");
-    applyBalance(answer, "gamerMoney", moneyNumText, &GamerData::money);
+    applyBalance(answer, "gamerMoney", topBar.moneyNumText, &GamerData::money);
     const size_t slots = std::min<size_t>(std::max(LIMIT_STAFF_NUM, 0), allStaffDataArray.size());
     for (size_t i = 0; i < slots; ++i)
         if (allStaffDataArray[i].isFilled()) allStaffDataArray[i].staffStress = "0";
@@ -60,7 +60,7 @@ void Main::onStaffBoxBought(const ServerAnswer& answer) {
         return;
     }
     if (!answer.equals("success", DONE)) return;
-    applyBalance(answer, "gamerCube", cubeNumText, &GamerData::cube);
+    applyBalance(answer, "gamerCube", topBar.cubeNumText, &GamerData::cube);
     addStaffBox = textToInt(answer.text("add_staff_box"));
     appendStaffSlots(StaffRules::STAFF_BOX_SLOTS);
     maxStaffNum += StaffRules::STAFF_BOX_SLOTS;

@@ -86,9 +86,10 @@ void Main::sellStockComplete(const ServerAnswer& answer, const std::string& stoc
     if (stockId == kTutorialCompany) isJjockbakStockSold = true;
     if (!inEvent) {
         if (!gamerDataArray.empty()) gamerDataArray[0]->money = answer.text("gamerMoney");
-        if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
-    } else if (chipNumText) {
-        chipNumText->setText(numberFormat(answer.text("gamerChip")));
+        if (topBar.moneyNumText)
+            topBar.moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
+    } else if (topBar.chipNumText) {
+        topBar.chipNumText->setText(numberFormat(answer.text("gamerChip")));
     }
     if (currentOpenWindow == STOCK_WINDOW) {
         removeStockWindow();

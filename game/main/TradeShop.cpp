@@ -164,8 +164,9 @@ void Main::onTradeShopExchange(const ServerAnswer& answer) {
     if (!answer.has("hireApplicantOrder") || slot < 0 ||
         static_cast<size_t>(slot) >= allStaffDataArray.size())
         return;
-    if (chipNumText) chipNumText->setText(NumberFormat::style1(answer.toInt64("gamerChip")));
-    applyBalance(answer, "gamerMoney", moneyNumText, &GamerData::money);
+    if (topBar.chipNumText)
+        topBar.chipNumText->setText(NumberFormat::style1(answer.toInt64("gamerChip")));
+    applyBalance(answer, "gamerMoney", topBar.moneyNumText, &GamerData::money);
     takeHiredStaff(slot, answer.text("hireStaffId"));
     takeStaffBook(answer);
     // Fresh numbers for the takes, the stock and the greyed rows.

@@ -95,9 +95,9 @@ void Main::onVehicleBought(const ServerAnswer& answer, int32_t idx_vehicle,
     else
         vehicleGarage.bought(idx_vehicle);
     if (price.byCube)
-        applyBalance(answer, "gamerCube", cubeNumText, &GamerData::cube);
+        applyBalance(answer, "gamerCube", topBar.cubeNumText, &GamerData::cube);
     else
-        applyBalance(answer, "gamerMoney", moneyNumText, &GamerData::money);
+        applyBalance(answer, "gamerMoney", topBar.moneyNumText, &GamerData::money);
     if (!hasUserVehicle) {
         alert(Root::SYS_TXT["ALERT_CONGRATE_BUY_VEHICLE"]);
         hasUserVehicle = true;

@@ -116,7 +116,7 @@ protected:
         EXPECT_EQ(notesFalling(), 300u);
         EXPECT_EQ(serverMoney(), 1000 + 2'521'920'000);
         EXPECT_EQ(m.gamerDataArray[0]->money, std::to_string(serverMoney()));
-        EXPECT_EQ(m.moneyNumText->text(), "2,521,921,000");
+        EXPECT_EQ(m.topBar.moneyNumText->text(), "2,521,921,000");
         EXPECT_EQ(m.gamerDataArray[0]->bankDepositLevel, 86);
         EXPECT_EQ(serverValue("SELECT level FROM bank_products WHERE kind = 2"), 86);
         // The rebuilt row offers the next level.
@@ -152,7 +152,7 @@ TEST_F(BankWindowScene, ALoanIsTakenAndRepaid) {
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverMoney(), 3500);
     EXPECT_EQ(m.gamerDataArray[0]->money, "3500");
-    EXPECT_EQ(m.moneyNumText->text(), "3,500");
+    EXPECT_EQ(m.topBar.moneyNumText->text(), "3,500");
     EXPECT_EQ(m.gamerDataArray[0]->bankLoanStartTime, kStart);
     EXPECT_TRUE(shown("repayBtn"));
     EXPECT_FALSE(shown("requestLoanBtn"));
@@ -164,7 +164,7 @@ TEST_F(BankWindowScene, ALoanIsTakenAndRepaid) {
     ASSERT_TRUE(tapWhenFree("repayBtn"));
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverMoney(), 3500 - 515);
-    EXPECT_EQ(m.moneyNumText->text(), "2,985");
+    EXPECT_EQ(m.topBar.moneyNumText->text(), "2,985");
     EXPECT_EQ(m.gamerDataArray[0]->bankLoanLevel, 2);
     EXPECT_EQ(m.gamerDataArray[0]->bankLoanStartTime, -1);
     EXPECT_TRUE(shown("requestLoanBtn"));
@@ -185,7 +185,7 @@ TEST_F(BankWindowScene, AnOverdueLoanIsRepaidWithTheExtraInterestItShows) {
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverMoney(), 1'000'000 - repayment - 5'000);
     EXPECT_EQ(m.gamerDataArray[0]->money, std::to_string(serverMoney()));
-    EXPECT_EQ(m.moneyNumText->text(), Main::numberFormat(serverMoney()));
+    EXPECT_EQ(m.topBar.moneyNumText->text(), Main::numberFormat(serverMoney()));
     EXPECT_EQ(m.gamerDataArray[0]->bankLoanLevel, 5);
 }
 
@@ -212,7 +212,7 @@ TEST_F(BankWindowScene, AnInvestmentIsFinishedWithCubes) {
     ASSERT_TRUE(runUntil([&] { return !busy() && m.gamerDataArray[0]->bankInvestComplete == 1; }));
     EXPECT_EQ(serverValue("SELECT cube FROM accounts"), 26);
     EXPECT_EQ(m.gamerDataArray[0]->cube, "26");
-    EXPECT_EQ(m.cubeNumText->text(), "26");
+    EXPECT_EQ(m.topBar.cubeNumText->text(), "26");
     passSeconds(1);
     EXPECT_TRUE(shown("getInvestBtn"));
     ASSERT_TRUE(tapWhenFree("getInvestBtn"));

@@ -148,7 +148,7 @@ TEST_F(CampusScene, ABuildingIsBuiltCollectedUpgradedFinishedAndTheCampusComesBa
     EXPECT_EQ(plot(1).status(), CampusRules::ON_CONSTRUCT);
     EXPECT_EQ(server("status", 1), 1);
     EXPECT_EQ(serverMoney(), kMoney - price);
-    EXPECT_EQ(main()->moneyNumText->text(), Main::numberFormat(kMoney - price));
+    EXPECT_EQ(main()->topBar.moneyNumText->text(), Main::numberFormat(kMoney - price));
 
     // Waited out: an hour, then the completion goes by itself.
     passSeconds(3600);
@@ -191,7 +191,7 @@ TEST_F(CampusScene, ABuildingIsBuiltCollectedUpgradedFinishedAndTheCampusComesBa
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return plot(1).status() == CampusRules::COMPLETED_CONSTRUCT; }));
     EXPECT_EQ(serverCube(), kCubes - cubes);
-    EXPECT_EQ(main()->cubeNumText->text(), std::to_string(kCubes - cubes));
+    EXPECT_EQ(main()->topBar.cubeNumText->text(), std::to_string(kCubes - cubes));
     EXPECT_EQ(server("grade", 1), 1);
 
     // Old house 400 on plot 3 comes down for 2,600.

@@ -72,7 +72,7 @@ TEST_F(LobbyScene, TheFirstApplicantIsHiredIntoTheFirstFreeSlot) {
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
 
-    EXPECT_EQ(m.moneyNumText->text(), "2,800");
+    EXPECT_EQ(m.topBar.moneyNumText->text(), "2,800");
     EXPECT_EQ(m.allStaffDataArray[1].staffId, "1002");
     EXPECT_EQ(m.allStaffDataArray[1].staffClass, "design");
     EXPECT_EQ(m.staffIdArray[1], "1002");
@@ -144,7 +144,7 @@ TEST_F(LobbyScene, TheSpecialApplicantOfATopLobbyIsRenewedForThreeCubes) {
     ASSERT_TRUE(harness().tap("refreshSpecialBtn"));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return serverValue("SELECT cube FROM accounts") == 17; }));
-    ASSERT_TRUE(runUntil([&m] { return m.cubeNumText->text() == "17"; }));
+    ASSERT_TRUE(runUntil([&m] { return m.topBar.cubeNumText->text() == "17"; }));
     // The next tick draws the next special applicant into the open window.
     ASSERT_TRUE(runUntil([&m] { return !m.keepSpecialApplicantId.empty(); }, 200));
     EXPECT_NE(harness().find("specialApplicantCard"), nullptr);

@@ -60,8 +60,8 @@ TEST_F(StaffCardScene, APromotionIsCongratulatedAndReturnsToTheCardInTheList) {
     EXPECT_TRUE(showsText(name + ".." + words["STAFF_RANK_1"] + words["PROMOTION"] + "!"));
     EXPECT_TRUE(showsText("20"));
     EXPECT_EQ(m.allStaffDataArray[1].staffRank, "1");
-    EXPECT_EQ(m.moneyNumText->text(), "900");
-    EXPECT_EQ(m.fameNumText->text(), "27");
+    EXPECT_EQ(m.topBar.moneyNumText->text(), "900");
+    EXPECT_EQ(m.topBar.fameNumText->text(), "27");
     EXPECT_EQ(serverValue("SELECT rank FROM staff WHERE slot = 1"), 1);
     EXPECT_EQ(serverValue("SELECT money FROM accounts"), 900);
     EXPECT_TRUE(m.isWindowOpen());
@@ -134,7 +134,7 @@ TEST_F(StaffCardScene, AFiredMemberLeavesHisSlotOnTheServerAndInTheList) {
     EXPECT_EQ(m.staffIdArray[1], "");
     EXPECT_EQ(m.newStaffArray[1], 0);
     EXPECT_EQ(m.currentNumOfStaff(), 1);
-    EXPECT_EQ(m.fameNumText->text(), "5");
+    EXPECT_EQ(m.topBar.fameNumText->text(), "5");
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff"), 1);
     EXPECT_EQ(serverValue("SELECT fame FROM accounts"), 5);
     EXPECT_EQ(serverValue("SELECT money FROM accounts"), 1000);
@@ -161,7 +161,7 @@ TEST_F(StaffCardScene, AFiringWithoutAnAnswerOrRefusedBringsTheCardBackAndSaysSo
                   game::Root::SYS_TXT[answered ? "ALERT_ERR_WRONG_ACCESS" : "ALERT_ERR_RETRY"]);
         ASSERT_NE(m.staffPopupContainer, nullptr);
         EXPECT_EQ(m.allStaffDataArray[1].staffId, "1003");
-        EXPECT_EQ(m.fameNumText->text(), "7");
+        EXPECT_EQ(m.topBar.fameNumText->text(), "7");
         // The alert over the card, then the card.
         ASSERT_TRUE(tapOn(m.dialogs.closeBtnOnAlert.get()));
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));

@@ -79,7 +79,7 @@ TEST_F(ProjectCycleScene, AStartedProjectCountsDownIsReportedAndPaysIntoTheTopBa
     ASSERT_TRUE(runUntil([&] { return !busy() && m.projectStartTimeArray[0] == -1; }));
     // 80 and the synergy's 10 percent.
     EXPECT_EQ(serverValue("SELECT money FROM accounts WHERE gamer_id = 'returner1'"), 3088);
-    EXPECT_EQ(m.moneyNumText->text(), "3,088");
+    EXPECT_EQ(m.topBar.moneyNumText->text(), "3,088");
     EXPECT_EQ(m.gamerDataArray[0]->money, "3088");
     EXPECT_FALSE(m.getRewardBtnArray[0]->visible());
     // Level 10: the founder takes his second form, on the device and on the server.
@@ -105,7 +105,7 @@ TEST_F(ProjectCycleScene, StartOnAllFloorsLeavesOutTheFloorTheMoneyDoesNotReach)
     EXPECT_NE(m.projectStartTimeArray[1], -1);
     EXPECT_NE(m.projectStartTimeArray[4], -1);
     EXPECT_EQ(m.projectStartTimeArray[7], -1);
-    EXPECT_EQ(m.moneyNumText->text(), "30");
+    EXPECT_EQ(m.topBar.moneyNumText->text(), "30");
     EXPECT_EQ(serverValue("SELECT money FROM accounts WHERE gamer_id = 'returner1'"), 30);
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM projects WHERE start_time <> -1"), 2);
 }
@@ -145,7 +145,7 @@ TEST_F(ProjectCycleScene, ACubeFinishChargesWhatTheTimeLeftCosts) {
     m.usingCubeForProject(0, price);
     ASSERT_TRUE(runUntil([&] { return m.projectCompleteArray[0] == 1 && !busy(); }));
     EXPECT_EQ(m.gamerDataArray[0]->cube, std::to_string(20 - price));
-    EXPECT_EQ(m.cubeNumText->text(), std::to_string(20 - price));
+    EXPECT_EQ(m.topBar.cubeNumText->text(), std::to_string(20 - price));
     EXPECT_EQ(serverValue("SELECT cube FROM accounts WHERE gamer_id = 'returner1'"), 20 - price);
     EXPECT_EQ(serverValue("SELECT complete FROM projects WHERE project = 0"), 1);
 }

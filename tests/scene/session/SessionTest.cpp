@@ -115,7 +115,7 @@ TEST_F(SessionScene, LogoutWithADialogAndTheWebViewUpLeavesOneCleanTitleScreen) 
     ASSERT_TRUE(touchTitle());
     ASSERT_TRUE(signUp("second1", "secret2", "Secondworks", "Yun"));
     ASSERT_TRUE(runUntilHome());
-    EXPECT_EQ(main()->companyNameText->text(), "Secondworks");
+    EXPECT_EQ(main()->topBar.companyNameText->text(), "Secondworks");
     EXPECT_EQ(main()->countBackBtnPressed, 1);
     EXPECT_EQ(main()->readOtherQuestArray, std::vector<int32_t>(100, 0));
     ASSERT_TRUE(tapMoreTab());
@@ -135,7 +135,7 @@ TEST_F(SessionScene, LogoutWithADialogAndTheWebViewUpLeavesOneCleanTitleScreen) 
     ASSERT_TRUE(touchTitle());
     ASSERT_TRUE(signIn("first1", "secret1"));
     ASSERT_TRUE(runUntilHome());
-    EXPECT_EQ(main()->companyNameText->text(), "Firstworks");
+    EXPECT_EQ(main()->topBar.companyNameText->text(), "Firstworks");
     EXPECT_FALSE(Main::isWindowOpen());
 }
 
@@ -217,7 +217,7 @@ TEST_F(SessionScene, ACompletedVideoPaysOnce) {
     play(6);
     ASSERT_TRUE(runUntil([this] { return !busy() && Main::isWindowOpen(); }));
     EXPECT_EQ(main()->gamerDataArray[0]->cube, "11");
-    EXPECT_EQ(main()->cubeNumText->text(), "11");
+    EXPECT_EQ(main()->topBar.cubeNumText->text(), "11");
     ASSERT_TRUE(main()->dialogs.alertText);
     EXPECT_EQ(main()->dialogs.alertText->text(),
               Root::SYS_TXT["CUBE"] + " 1 " + Root::SYS_TXT["GET_REWARD"] + "!");

@@ -124,7 +124,7 @@ TEST_P(StaffHoldScene, AnEducationHoldTeachesForMoneyUpToTheTopLevelOfTheGrade) 
     frames(180);  // 228 frames teach him; the rest change nothing
     EXPECT_EQ(member().staffExp, "5428");
     EXPECT_EQ(main()->gamerDataArray[0]->money, "286");
-    EXPECT_EQ(main()->moneyNumText->text(), "286");
+    EXPECT_EQ(main()->topBar.moneyNumText->text(), "286");
     release();
     settle();
     EXPECT_EQ(serverValue("SELECT exp FROM staff WHERE slot = 1"), 5428);

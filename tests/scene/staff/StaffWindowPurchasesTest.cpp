@@ -64,7 +64,7 @@ TEST_F(StaffHeaderScene, EveryonesVacationCostsTwiceTheSalariesAndRestsAll) {
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     EXPECT_EQ(main()->dialogs.alertText->text(), words["ALERT_ALL_VACATION_COMP"]);
-    EXPECT_EQ(main()->moneyNumText->text(), "870");
+    EXPECT_EQ(main()->topBar.moneyNumText->text(), "870");
     EXPECT_EQ(main()->allStaffDataArray[1].staffStress, "0");
     EXPECT_EQ(main()->allStaffDataArray[2].staffStress, "0");
     EXPECT_EQ(main()->currentSelectClass, 0);
@@ -93,7 +93,7 @@ TEST_F(StaffHeaderScene, FourBoughtSlotsJoinTheListAndOutlastARebuildOfHome) {
         EXPECT_EQ(m.allStaffDataArray[static_cast<size_t>(order)].staffId, "");
     }
     EXPECT_EQ(m.newStaffArray.size(), 184u);
-    EXPECT_EQ(m.cubeNumText->text(), "6");
+    EXPECT_EQ(m.topBar.cubeNumText->text(), "6");
     EXPECT_TRUE(showsText(game::Root::SYS_TXT["TOTAL_STAFF_EQ"] + "1/44"));
     EXPECT_EQ(serverValue("SELECT add_staff_box FROM accounts"), 4);
 
@@ -152,7 +152,7 @@ TEST_P(RecruitScene, ARecruitShowsTheNewMemberThenTheListUnderTheRecruitWindowAg
     ASSERT_TRUE(runUntil([this] { return main()->hireShow != nullptr; }));
     EXPECT_TRUE(main()->isWindowOpen());
     EXPECT_EQ(main()->newStaffArray[1], 5);
-    EXPECT_EQ(main()->fameNumText->text(), std::to_string(1000 - fame));
+    EXPECT_EQ(main()->topBar.fameNumText->text(), std::to_string(1000 - fame));
     screenshot("staff_hire_show_" + language + ".png");
     harness().advance(1.1);
     EXPECT_NE(main()->hireShow, nullptr);
@@ -262,7 +262,7 @@ TEST_F(StaffHeaderScene, AnEveryonesVacationRefusedAtAnotherPriceSaysSo) {
     EXPECT_EQ(main()->dialogs.alertText ? main()->dialogs.alertText->text() : "",
               game::Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
     EXPECT_EQ(main()->allStaffDataArray[1].staffStress, "50");
-    EXPECT_EQ(main()->moneyNumText->text(), "1,000");
+    EXPECT_EQ(main()->topBar.moneyNumText->text(), "1,000");
     EXPECT_EQ(serverValue("SELECT money FROM accounts"), 1000);
 }
 

@@ -244,14 +244,14 @@ TEST_F(StockWindowScene, TheTradingEventRunsItsOwnMarketAndShowsItsInformationOn
     marketPlayer();
     Main& m = *main();
     ASSERT_TRUE(openTab("stockBtn"));
-    ASSERT_FALSE(m.simulationTopBar->visible());
+    ASSERT_FALSE(m.topBar.simulationTopBar->visible());
 
     m.removeStockWindow();
     m.drawStockWindow(0, true);
     EXPECT_TRUE(busy()) << "the event market never draws the normal market's rows";
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
     EXPECT_TRUE(m.isUserInSimulation);
-    EXPECT_TRUE(m.simulationTopBar->visible());
+    EXPECT_TRUE(m.topBar.simulationTopBar->visible());
     EXPECT_TRUE(m.exitBtn->visible());
     EXPECT_TRUE(m.isSimulationInfoOpen2);
     EXPECT_TRUE(game::LocalSaveData::getData().flag("isSimulationInfoOpen2"));
@@ -269,7 +269,7 @@ TEST_F(StockWindowScene, TheTradingEventRunsItsOwnMarketAndShowsItsInformationOn
     // The event's exit, over the home button, leaves for home.
     ASSERT_TRUE(harness().tap("exitBtn"));
     EXPECT_EQ(m.currentOpenWindow, Main::HOME_WINDOW);
-    EXPECT_FALSE(m.simulationTopBar->visible());
+    EXPECT_FALSE(m.topBar.simulationTopBar->visible());
 }
 
 TEST_F(StockWindowScene, TheTutorialShowsItsOwnHoldingsAndHoldsTheMarketStill) {

@@ -86,7 +86,7 @@ protected:
         ASSERT_TRUE(tapExchange(3));
         ASSERT_TRUE(settled());
         EXPECT_EQ(shownAlert(), game::Root::SYS_TXT["ALERT_HIRE_EVENT_STAFF"]) << language;
-        EXPECT_EQ(m.chipNumText->text(), "2,450,000");
+        EXPECT_EQ(m.topBar.chipNumText->text(), "2,450,000");
         EXPECT_EQ(m.currentNumOfStaff(), staffBefore + 1);
         EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff WHERE staff_id = 3098"), 1);
         EXPECT_EQ(m.currentOpenWindow, Main::TRADE_SHOP_WINDOW);

@@ -53,7 +53,7 @@ protected:
         db.prepare("INSERT OR REPLACE INTO trading_events VALUES ('ko', '12/20 - 12/27', ?1)")
             .bind(1, Main::timeStampFromServer + 3600)
             .run();
-        main()->simulationTopBar->setVisible(true);
+        main()->topBar.simulationTopBar->setVisible(true);
         main()->simulationEventClosingTime3 = Main::timeStampFromServer + 3600;
     }
     void play(double seconds) {
@@ -126,8 +126,8 @@ TEST_F(StoreScene, EachMoneyRowBuysItsAmountForItsPrice) {
         EXPECT_FALSE(m.storeWindow) << "a buy closes the store";
         EXPECT_TRUE(m.mainContainer->visible());
         EXPECT_EQ(serverCubes(), cubes) << row;
-        EXPECT_EQ(m.moneyNumText->text(), NumberFormat::style1(money)) << row;
-        EXPECT_EQ(m.cubeNumText->text(), NumberFormat::style1(cubes)) << row;
+        EXPECT_EQ(m.topBar.moneyNumText->text(), NumberFormat::style1(money)) << row;
+        EXPECT_EQ(m.topBar.cubeNumText->text(), NumberFormat::style1(cubes)) << row;
         EXPECT_EQ(mainAlert(), Root::SYS_TXT["MONEY"] + " " +
                                    NumberFormat::style1(offers[row].amount) +
                                    Root::SYS_TXT["ALERT_GET"]);
@@ -153,13 +153,13 @@ TEST_F(StoreScene, TheChipStoreRefusesTheSixthBuyWithItsMessage) {
         EXPECT_EQ(mainAlert(), Root::SYS_TXT["ALERT_CHIP"] + "1,000" + Root::SYS_TXT["ALERT_GET"]);
         ASSERT_TRUE(closeAlert());
     }
-    EXPECT_EQ(m.chipNumText->text(), "5,000");
+    EXPECT_EQ(m.topBar.chipNumText->text(), "5,000");
     const int64_t cubes = serverCubes();
     ASSERT_TRUE(harness().tap("chipMoreBtn"));
     ASSERT_TRUE(buyRow(2));
     EXPECT_EQ(mainAlert(), Root::SYS_TXT["ALERT_OVER_BUY_NUM"]);
     EXPECT_EQ(serverCubes(), cubes);
-    EXPECT_EQ(m.chipNumText->text(), "5,000");
+    EXPECT_EQ(m.topBar.chipNumText->text(), "5,000");
     EXPECT_EQ(m.chipBuyCount, 5);
 
     // Once the event has closed, the gauge opens nothing.
@@ -177,7 +177,7 @@ TEST_F(StoreScene, TheBackKeyLeavesAStoreUpBeforeAndAfterABuy) {
     Main& m = *main();
     for (const char* store : {"moreBtn", "chipMoreBtn", "chipMoreBtn2"}) {
         // The event's gauges stand over the normal ones.
-        if (std::string(store).starts_with("chip") && !m.simulationTopBar->visible())
+        if (std::string(store).starts_with("chip") && !m.topBar.simulationTopBar->visible())
             openTradingEvent();
         ASSERT_TRUE(harness().tap(store)) << store;
         harness().pressBack();
@@ -211,7 +211,7 @@ TEST_F(StoreScene, AfterTheServersEventClosedAStoreStillOpenSellsNothing) {
         EXPECT_FALSE(m.storeWindow) << store;
         EXPECT_EQ(mainAlert(), "") << store;
         EXPECT_EQ(serverCubes(), 100) << store;
-        EXPECT_EQ(m.cubeNumText->text(), "100") << store;
+        EXPECT_EQ(m.topBar.cubeNumText->text(), "100") << store;
     }
     EXPECT_EQ(m.chipBuyCount, 0);
 }
@@ -228,7 +228,7 @@ TEST_F(StoreScene, TheTicketStoreCountsDownToTheNextFreeTicket) {
     play(1);
     EXPECT_EQ(m.storeWindow->infoText()->text(), "2m 58s");
     ASSERT_TRUE(buyRow(3));
-    EXPECT_EQ(m.tradeTicketNumText->text(), "50/10") << "the count is not cut to ten";
+    EXPECT_EQ(m.topBar.tradeTicketNumText->text(), "50/10") << "the count is not cut to ten";
     EXPECT_EQ(serverCubes(), 70);
 }
 
@@ -254,7 +254,7 @@ TEST_F(StoreScene, ThreeVideosPayThenTheRowRestsEvenAfterALogout) {
         ASSERT_TRUE(watchStoreVideo()) << video;
         EXPECT_EQ(mainAlert(), rewardLine("CUBE", "1")) << video;
         EXPECT_EQ(serverCubes(), 10 + video);
-        EXPECT_EQ(m.cubeNumText->text(), std::to_string(10 + video));
+        EXPECT_EQ(m.topBar.cubeNumText->text(), std::to_string(10 + video));
         EXPECT_FALSE(Root::toggleBlockLayer());
         ASSERT_TRUE(closeAlert());
     }
@@ -387,7 +387,7 @@ TEST_F(StoreScene, AVideoNoNetworkConfirmedPaysNothingAndGivesTheScreenBack) {
     EXPECT_FALSE(Root::toggleBlockLayer());
     EXPECT_FALSE(Main::isWindowOpen()) << "no reward is announced";
     EXPECT_EQ(serverCubes(), 10);
-    EXPECT_EQ(m.cubeNumText->text(), "10");
+    EXPECT_EQ(m.topBar.cubeNumText->text(), "10");
     EXPECT_TRUE(harness().tap("moreBtn")) << "the screen plays on";
 }
 
@@ -451,7 +451,7 @@ void StoreScene::screenshots(const std::string& language) {
     m.simulationEventClosingTime3 = Main::timeStampFromServer + 3600;
     for (const char* store : {"moreBtn", "moreBtn2", "chipMoreBtn", "chipMoreBtn2"}) {
         // The trading event's gauges stand over the normal ones.
-        m.simulationTopBar->setVisible(std::string(store).starts_with("chip"));
+        m.topBar.simulationTopBar->setVisible(std::string(store).starts_with("chip"));
         ASSERT_TRUE(harness().tap(store));
         play(1);
         const std::string png =
@@ -462,7 +462,7 @@ void StoreScene::screenshots(const std::string& language) {
             png, {"storeTitle", "storeRow0", "storeAmount", "storePrice", rowButton, "closeBtn"});
         ASSERT_TRUE(harness().tap("closeBtn"));
     }
-    m.simulationTopBar->setVisible(false);
+    m.topBar.simulationTopBar->setVisible(false);
     m.isGiftBoxOn = true;
     m.giftBoxShowTimestamp = Main::timeStampFromServer;
     m.removeMain();

@@ -19,7 +19,8 @@ protected:
         main_->setUpRewardedVideo();
         main_->gamerDataArray[0]->gamerExp =
             std::to_string(Main::levelToSumExpForUser(10));  // level 10
-        for (auto* figure : {&main_->moneyNumText, &main_->fameNumText, &main_->cubeNumText})
+        for (auto* figure :
+             {&main_->topBar.moneyNumText, &main_->topBar.fameNumText, &main_->topBar.cubeNumText})
             *figure = makeRef<platform::display::TextField>(100, 20, "--");
         Main::timeStampFromServer = 1'800'000'000;
     }
@@ -80,7 +81,7 @@ TEST_F(RewardedVideo, TheFreeRowRestsAfterItsThirdVideoAndAfterTheServersLaterRe
     EXPECT_EQ(LocalSaveData::freeADcount(), 2) << "below the cycle's three";
     EXPECT_FALSE(game::CacheSaveData::startTimeFreeAd.has_value());
     answerReward("success=1&rewardType=cube&rewardAmount=2&gamerCube=12&freeAdStartTime=-1");
-    EXPECT_EQ(main_->cubeNumText->text(), "12");
+    EXPECT_EQ(main_->topBar.cubeNumText->text(), "12");
 
     LocalSaveData::freeADcount(3);
     watch("shop");
@@ -110,7 +111,7 @@ TEST_F(RewardedVideo, AGrantReachesTheRecordAndTheBarAndIsAnnouncedOnce) {
     EXPECT_EQ(requests("load"), 1u);
     answerReward("success=1&rewardType=money&rewardAmount=490&gamerMoney=12490");
     EXPECT_EQ(main_->gamerDataArray[0]->money, "12490");
-    EXPECT_EQ(main_->moneyNumText->text(), "12,490");
+    EXPECT_EQ(main_->topBar.moneyNumText->text(), "12,490");
     EXPECT_TRUE(Main::isWindowOpen());
     EXPECT_EQ(main_->dialogs.alertText->text(),
               game::Root::SYS_TXT["MONEY"] + " 490 " + game::Root::SYS_TXT["GET_REWARD"] + "!");
@@ -126,7 +127,8 @@ TEST_F(RewardedVideo, UnderAPopupTheRewardIsKeptSilentlyAndATicketShowsNowhere) 
     watch("gift");
     answerReward("success=1&rewardType=ticket&rewardAmount=1&gamerTicket=4");
     EXPECT_EQ(main_->gamerDataArray[0]->ticket, "4");
-    for (const auto& figure : {main_->moneyNumText, main_->fameNumText, main_->cubeNumText})
+    for (const auto& figure :
+         {main_->topBar.moneyNumText, main_->topBar.fameNumText, main_->topBar.cubeNumText})
         EXPECT_EQ(figure->text(), "--");
     EXPECT_EQ(main_->dialogs.alertText->text(), "news");
 }
@@ -146,7 +148,7 @@ TEST_F(RewardedVideo, ARefusalOrAFailureGrantsNothing) {
         }
     answerLast("success=1&serverTimeStamp=1800000050&stockPrice=1");
     EXPECT_FALSE(busy());
-    EXPECT_EQ(main_->cubeNumText->text(), "--");
+    EXPECT_EQ(main_->topBar.cubeNumText->text(), "--");
 }
 
 }  // namespace
