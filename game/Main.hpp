@@ -15,8 +15,8 @@
 #include "game/app/tables/BankRules.hpp"
 #include "game/app/tables/VehicleRules.hpp"
 #include "game/bank/Bank.hpp"
+#include "game/dialogs/Dialogs.hpp"
 #include "game/mail/Mailbox.hpp"
-#include "game/main/DialogBox.hpp"
 #include "game/main/TutorialGame.hpp"
 #include "game/market/ShareMarket.hpp"
 #include "game/market/StockColumns.hpp"
@@ -25,6 +25,7 @@
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
 #include "game/screens/WindowRouter.hpp"
+#include "game/sound/GameSounds.hpp"
 #include "game/state/PlayerState.hpp"
 #include "game/state/ServerText.hpp"
 #include "game/state/Session.hpp"
@@ -60,6 +61,7 @@
 #include "game/view/stock/TradeShopRow.hpp"
 #include "game/view/store/StoreWindow.hpp"
 #include "game/view/story/StoryDialog.hpp"
+#include "game/view/topbar/TopBar.hpp"
 #include "game/view/tower/TowerArt.hpp"
 #include "game/view/tutorial/IntroSlideShow.hpp"
 #include "game/view/wings/BeginnersWings.hpp"
@@ -75,15 +77,12 @@
 #include "platform/ext/LocalNotifications.hpp"
 #include "platform/ext/RewardedVideo.hpp"
 #include "platform/runtime/LocalStore.hpp"
-#include "platform/runtime/Sound.hpp"
-#include "platform/runtime/SoundChannel.hpp"
 #include "platform/runtime/Timer.hpp"
 #include "platform/runtime/WebView.hpp"
 #include "platform/ui/ScrollContainer.hpp"
 
 namespace game {
 
-class AlertQuestion;
 class CompanyRenamePopup;
 class ItemStorePopup;
 class IntroScreen;
@@ -127,14 +126,7 @@ public:
         int32_t projectRemainTime = 0;
     };
 
-    // What a yes/no question carries until it closes; the parameters mean what its type says.
-    struct Question {
-        int32_t type = 0;
-        int32_t param = 0;
-        std::string param2;
-        int32_t param3 = -1;
-        std::function<void()> callbackOnYes;
-    };
+    using Question = Dialogs::Question;
 
     // Reads the root's services; the title screen comes once the root adds it.
     Main();
@@ -311,14 +303,10 @@ public:
     // server time as texts; "-1", an empty text or a missing value leaves the old one.
     virtual void onUserStatusUpdate(platform::display::Event& event);
 
-    // --- Dialogs.
-    // A message with a close button; without one it stays for the rest of the run.
+    // --- Dialogs (game/dialogs/Dialogs.hpp), by the names the rest of the game calls.
     void alert(const std::string& _content, bool hasCloseBtn = true);
-    // Takes every open alert down (the share market's redraw does).
     void removeAlert();
-    // A request of the game got no answer: the player is told, once however many failed.
     void alertRequestFailed();
-    // The server refused a request that has no message of its own.
     void alertRefused();
     // A No/Yes question whose Yes does what `_type` says, with the parameters given.
     void alertQuestion(const std::string& _content, int32_t _type, int32_t _param = 0,
@@ -327,12 +315,19 @@ public:
     // What a question's answer does: the type's action, then the bookkeeping of a decline.
     void answerQuestionYes(const Question& question);
     void answerQuestionNo(const Question& question);
-    // The newest open question: the one the back key declines.
-    bool isNewestQuestion(const AlertQuestion* question) const;
-    void forgetQuestion(const AlertQuestion* question);
 
-    // --- Sounds. Each effect gives the channel that sounds, or none with effects off.
-    using EffectChannel = platform::core::Ref<platform::runtime::SoundChannel>;
+    // --- Sounds (game/sound/GameSounds.hpp), by the names the rest of the game calls. Each
+    // effect gives the channel that sounds, or none with effects off.
+    GameSounds sounds{{[this] { return isBgmOn; }, [this] { return isEffectOn; },
+                       [this] { return introSlideShow != nullptr; }}};
+    // The open alerts and questions; the newest alert's pieces are `dialogs.alertText`...
+    Dialogs dialogs{sounds,
+                    {[this](const Question& q) { answerQuestionYes(q); },
+                     [this](const Question& q) { answerQuestionNo(q); },
+                     [this] { return Session::userData && gameTimer; },
+                     [] { return Session::isTutorialOn != 0; },
+                     [this] { return stage(); }}};
+    using EffectChannel = GameSounds::EffectChannel;
     EffectChannel buttonSoundPlay();
     EffectChannel repairSoundPlay();
     EffectChannel coffeeSoundPlay();
@@ -348,20 +343,14 @@ public:
     EffectChannel spySlapSoundPlay();
     EffectChannel cameraSoundPlay();
     EffectChannel giftOpenSoundPlay();
-    // The music from its start, at the switch's volume.
     void bgmSoundPlay();
-    // The keyboard clatter from its start, silent until the home animation raises it.
     void keyboardSoundPlay();
-    // The street noise from its start; only while effects are on.
     void citySoundPlay();
     void stopCitySound();
-    // The music switch, heard at once: the music keeps playing at volume 0 when off.
     void applyBgmSwitch();
-    // The home screen's rule: clatter while effects are on and someone sits at a desk.
     void applyKeyboardVolume(int32_t countSittingStaff);
     // Music and clatter stop, their positions kept (a rewarded video, the background).
     void stopLoops();
-    // Every loop stops (logout).
     void stopAllSounds();
     // Back from the background with a player signed in.
     void restartLoops();
@@ -565,24 +554,10 @@ public:
         stressFaceOnList2Array, stressFaceOnList3Array;
     // The staff card's blocker under the top bar, up while a fire or promote question is.
     platform::core::Ref<platform::display::Quad> staffBlockQuad;
-    // The newest open alert's pieces; none while no alert is up.
-    platform::core::Ref<platform::display::Quad> alertBlockQuad, alertOutlineQuad, alertQuad;
-    platform::core::Ref<platform::display::TextField> alertText;
-    platform::core::Ref<platform::display::Button> closeBtnOnAlert;
 
-    // --- Top bar: the normal layer, and the trading event's layer over it (hidden at first).
-    platform::core::Ref<platform::display::TextField> companyNameText, companyStockText,
-        levelNumText, fameNumText, moneyNumText, cubeNumText;
-    platform::core::Ref<platform::display::Quad> levelGage;
-    // "titleIcon1" to "titleIcon12"; only the level's band shows.
-    std::vector<platform::core::Ref<platform::display::DisplayObject>> titleIconArray;
-    platform::core::Ref<platform::display::Button> moreBtn, moreBtn2, rankingBtn, freeBtn;
-    platform::core::Ref<platform::display::Sprite> simulationTopBar;
-    platform::core::Ref<platform::display::Quad> backOnTopBarForSimulation;
-    platform::core::Ref<platform::display::TextField> simulationNoticeTimeText, chipNumText,
-        tradeTicketNumText;
-    platform::core::Ref<platform::display::Button> eventInfoBtn, chipMoreBtn, chipMoreBtn2,
-        simulationTradeBtn;
+    // --- Top bar (game/view/topbar/TopBar.hpp): its widgets are `topBar.moneyNumText`...; its
+    // buttons' taps come up to onMainButtonsClick.
+    TopBar topBar{[this]() -> const PlayerState* { return player.get(); }};
 
     // --- Home tower and bottom bar.
     platform::core::Ref<platform::ui::ScrollContainer> mainContainer;
@@ -598,14 +573,6 @@ public:
         exitBtn;
     platform::core::Ref<platform::display::DisplayObject> homeBadge;
     platform::core::Ref<platform::display::Quad> exitBackQuad;
-
-    // --- Loops: the sound, its playback and its volume.
-    platform::core::Ref<platform::runtime::Sound> bgmSound, keyboardSound, citySound;
-    platform::core::Ref<platform::runtime::SoundChannel> bgmSoundChannel, keyboardSoundChannel,
-        citySoundChannel;
-    double bgmSoundTransform = 0.5;
-    double keyboardSoundTransform = 0;
-    double citySoundTransform = 0.5;
 
     using ButtonRef = platform::core::Ref<platform::display::Button>;
     using ObjectRef = platform::core::Ref<platform::display::DisplayObject>;
@@ -1214,16 +1181,7 @@ private:
     void showOnlyNameLine(const TextRef& shown);
     void onCompanyNameChanged(const ServerAnswer& answer);
     void listenToOfferWall();
-    EffectChannel playEffect(const char* soundName);
-    void closeAlert(platform::display::DisplayObject* box);
-    void showNewestAlertInFields();
     void takeStaffBlockerDown();
-
-    struct OpenAlert {
-        platform::core::Ref<platform::display::Sprite> box;
-        DialogBox pieces;
-        platform::core::Ref<platform::display::Button> closeBtn;
-    };
 
     platform::core::Ref<IntroScreen> intro_;
     // What Main hears from objects it does not own, each taken off when Main goes: the back
@@ -1236,9 +1194,6 @@ private:
     bool isIntroReloading_ = false;
     std::optional<ServerAnswer> loadAnswer_;
     bool isGamerSignUp_ = false;
-    // Open alerts and questions, oldest first.
-    std::vector<OpenAlert> alerts_;
-    std::vector<platform::core::Ref<platform::display::Sprite>> questions_;
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 // has the player's attention.
 #include "game/Main.hpp"
 #include "game/Root.hpp"
-#include "game/main/AlertQuestion.hpp"
+#include "game/dialogs/AlertQuestion.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 
@@ -21,7 +21,7 @@ void Main::onKey(platform::display::Event& event) {
                  key->keyCode() != AlertQuestion::LEGACY_BACK_KEY))
         return;
     // An open question takes the key itself and declines; it lies above and hears it later.
-    if (!questions_.empty()) return;
+    if (!dialogs.questions().empty()) return;
     key->preventDefault();
     if (loaderMC && loaderMC->visible()) return;
     if (closeUpperStartUpNotice()) return;
@@ -36,7 +36,7 @@ void Main::onKey(platform::display::Event& event) {
         if (leaving != HOME_WINDOW) windowRouter.takeDown();
         if (leaving != TRADE_SHOP_WINDOW) {
             for (const ObjectRef& piece :
-                 {ObjectRef(simulationTopBar), ObjectRef(exitBackQuad), ObjectRef(exitBtn)})
+                 {ObjectRef(topBar.simulationTopBar), ObjectRef(exitBackQuad), ObjectRef(exitBtn)})
                 if (piece) piece->setVisible(false);
             if (leaving != HOME_WINDOW) {
                 createMainAgain();

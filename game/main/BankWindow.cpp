@@ -275,7 +275,8 @@ void Main::finishBankProductWithCubes(int32_t productNum, int32_t cubeNum) {
         Main* m = self.get();
         if (m && answer.equals("success", kDone)) {
             if (m->player) m->player->cube = answer.text("gamerCube");
-            if (m->cubeNumText) m->cubeNumText->setText(numberFormat(answer.text("gamerCube")));
+            if (m->topBar.cubeNumText)
+                m->topBar.cubeNumText->setText(numberFormat(answer.text("gamerCube")));
             m->bankProductComplete(productNum);
         } else if (m && answer.equals("success", kShort)) {
             m->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
@@ -293,7 +294,7 @@ void Main::finishBankProductWithCubes(int32_t productNum, int32_t cubeNum) {
 void Main::takeBankMoney(const ServerAnswer& answer) {
     if (!player || !answer.has("gamerMoney")) return;
     player->money = answer.text("gamerMoney");
-    if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
+    if (topBar.moneyNumText) topBar.moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
 }
 
 void Main::redrawBankWindow() {

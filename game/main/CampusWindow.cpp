@@ -25,8 +25,9 @@ CampusView* campusOf(const Main::ObjectRef& view) {
 void Main::showCampusScreen() {
     if (!Session::userData || !Root::netManager) return;
     removeMain();
-    keyboardSoundTransform = 0;
-    if (keyboardSoundChannel) keyboardSoundChannel->setVolume(keyboardSoundTransform);
+    sounds.keyboardSoundTransform = 0;
+    if (sounds.keyboardSoundChannel)
+        sounds.keyboardSoundChannel->setVolume(sounds.keyboardSoundTransform);
     if (isEffectOn) citySoundPlay();
 
     const std::string ceo =

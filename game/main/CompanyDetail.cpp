@@ -211,7 +211,8 @@ void Main::companyDetailBtnHandler(int32_t variant, Event& event) {
             if (answer.equals("success", 1)) {
                 if (CompanyDetailPopup* p = shown.get()) p->revealAttendance();
                 if (m->player) m->player->fame = answer.text("gamerFame");
-                if (m->fameNumText) m->fameNumText->setText(numberFormat(answer.text("gamerFame")));
+                if (m->topBar.fameNumText)
+                    m->topBar.fameNumText->setText(numberFormat(answer.text("gamerFame")));
             } else if (answer.equals("success", 2)) {
                 m->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_FAME"]);
             }
@@ -237,11 +238,12 @@ void Main::buyStockComplete(const ServerAnswer& answer, int32_t amount, int32_t 
     checkStockQuest(QuestRules::STOCK_BUY, answer.toInt("realStockPrice"), amount);
     if (!inEvent) {
         if (player) player->money = answer.text("gamerMoney");
-        if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
+        if (topBar.moneyNumText)
+            topBar.moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
     } else {
-        if (chipNumText) chipNumText->setText(numberFormat(answer.text("gamerChip")));
-        if (tradeTicketNumText)
-            tradeTicketNumText->setText(numberFormat(answer.text("tradeTicket")) + "/10");
+        if (topBar.chipNumText) topBar.chipNumText->setText(numberFormat(answer.text("gamerChip")));
+        if (topBar.tradeTicketNumText)
+            topBar.tradeTicketNumText->setText(numberFormat(answer.text("tradeTicket")) + "/10");
     }
     // The count sold today follows in the drawing's columns and, for the market, its cache.
     if (shown) shown->addSold(amount);

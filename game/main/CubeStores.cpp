@@ -161,8 +161,8 @@ void Main::buyMoneyByCube(int32_t row) {
             if (!m) return Root::showBusyIndicator(false);
             if (!boughtOrTold(*m, answer)) return;
             PlayerState& gamer = *m->player;
-            takeBalance(answer, "gamerMoney", gamer.money, m->moneyNumText);
-            takeBalance(answer, "gamerCube", gamer.cube, m->cubeNumText);
+            takeBalance(answer, "gamerMoney", gamer.money, m->topBar.moneyNumText);
+            takeBalance(answer, "gamerCube", gamer.cube, m->topBar.cubeNumText);
             m->coinSoundPlay();
             m->alert(Root::SYS_TXT["MONEY"] + " " + NumberFormat::style1(offer.amount) +
                      Root::SYS_TXT["ALERT_GET"]);
@@ -184,8 +184,8 @@ void Main::buyChipByCube(int32_t row) {
                 m->alert(Root::SYS_TXT["ALERT_OVER_BUY_NUM"]);
             if (!boughtOrTold(*m, answer)) return;
             ServerText chips;
-            takeBalance(answer, "gamerChip", chips, m->chipNumText);
-            takeBalance(answer, "gamerCube", m->player->cube, m->cubeNumText);
+            takeBalance(answer, "gamerChip", chips, m->topBar.chipNumText);
+            takeBalance(answer, "gamerCube", m->player->cube, m->topBar.cubeNumText);
             m->chipBuyCount = answer.toInt("chipBuyCount");
             m->chipSoundPlay();
             m->alert(Root::SYS_TXT["ALERT_CHIP"] + NumberFormat::style1(offer.amount) +
@@ -205,10 +205,10 @@ void Main::buyTradeTicketByCube(int32_t row) {
             Main* m = self.get();
             if (!m) return Root::showBusyIndicator(false);
             if (!boughtOrTold(*m, answer)) return;
-            if (m->tradeTicketNumText)
-                m->tradeTicketNumText->setText(NumberFormat::style1(answer.text("tradeTicket")) +
-                                               "/10");
-            takeBalance(answer, "gamerCube", m->player->cube, m->cubeNumText);
+            if (m->topBar.tradeTicketNumText)
+                m->topBar.tradeTicketNumText->setText(
+                    NumberFormat::style1(answer.text("tradeTicket")) + "/10");
+            takeBalance(answer, "gamerCube", m->player->cube, m->topBar.cubeNumText);
             m->chipSoundPlay();
             m->alert(Root::SYS_TXT["ALERT_TICKET"] + NumberFormat::style1(offer.amount) +
                      Root::SYS_TXT["ALERT_GET"]);

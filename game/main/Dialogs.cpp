@@ -1,19 +1,9 @@
-// The main object's alert and yes/no questions, and what each question's answer does.
-#include <algorithm>
-
+// What each yes/no question's answer does, and the main object's dialogs by their old names.
+#include "game/Main.hpp"
 #include "game/Root.hpp"
-#include "game/main/AlertQuestion.hpp"
-#include "game/main/DialogBox.hpp"
-#include "game/utils/ModalStack.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 
 namespace game {
-
-using platform::core::makeRef;
-using platform::core::Ref;
-using platform::display::DisplayObject;
-using platform::display::Event;
-using platform::display::Sprite;
 
 namespace {
 
@@ -40,82 +30,26 @@ enum QuestionType : int32_t {
 }  // namespace
 
 void Main::alert(const std::string& _content, bool hasCloseBtn) {
-    auto box = makeRef<Sprite>();
-    box->setName("alert");
-    const DialogBox pieces = DialogBox::build(*box, _content, true);
-    auto closeBtn = DialogBox::button("closeBtn");
-    closeBtn->setName("closeBtnOnAlert");
-    // Centred on the frame's top edge, 6 in from its right corner.
-    closeBtn->setPosition(DialogBox::FRAME_X + DialogBox::FRAME_WIDTH - DialogBox::PANEL_INSET -
-                              closeBtn->width() / 2,
-                          DialogBox::FRAME_Y - closeBtn->height() / 2);
-    closeBtn->setVisible(hasCloseBtn);
-    Sprite* raw = box.get();
-    closeBtn->addEventListener(Event::TRIGGERED, [this, raw](Event& e) {
-        e.currentTarget()->removeEventListeners(Event::TRIGGERED);
-        buttonSoundPlay();
-        closeAlert(raw);
-    });
-    box->addChild(closeBtn);
-
-    alerts_.push_back({box, pieces, closeBtn});
-    showNewestAlertInFields();
-    ModalStack::open(box, stage(), ModalStack::Veil::Own);
+    dialogs.alert(_content, hasCloseBtn);
 }
 
 void Main::alertRequestFailed() {
-    // Only a session that plays: the title screen tells of its own requests.
-    if (!Session::userData || !gameTimer) return;
-    // One alert says it, over whatever the failure brought back.
-    const std::string& text = Root::SYS_TXT["ALERT_ERR_RETRY"];
-    if (alertText && alertText->text() == text) closeAlert(alerts_.back().box.get());
-    alert(text);
+    dialogs.alertRequestFailed();
 }
 
 void Main::alertRefused() {
-    alert(Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
+    dialogs.alertRefused();
 }
 
 void Main::removeAlert() {
-    while (!alerts_.empty()) closeAlert(alerts_.back().box.get());
-}
-
-void Main::closeAlert(DisplayObject* box) {
-    auto it = std::find_if(alerts_.begin(), alerts_.end(),
-                           [box](const OpenAlert& a) { return a.box.get() == box; });
-    if (it == alerts_.end()) return;
-    Ref<Sprite> keep = it->box;
-    alerts_.erase(it);
-    ModalStack::close(keep.get());
-    keep->removeChildren(0, -1, true);
-    showNewestAlertInFields();
-}
-
-// The alert fields follow the newest alert still up.
-void Main::showNewestAlertInFields() {
-    const OpenAlert* newest = alerts_.empty() ? nullptr : &alerts_.back();
-    alertBlockQuad = newest ? newest->pieces.blockQuad : nullptr;
-    alertOutlineQuad = newest ? newest->pieces.outlineQuad : nullptr;
-    alertQuad = newest ? newest->pieces.panelQuad : nullptr;
-    alertText = newest ? newest->pieces.text : nullptr;
-    closeBtnOnAlert = newest ? newest->closeBtn : nullptr;
+    dialogs.removeAlert();
 }
 
 void Main::alertQuestion(const std::string& _content, int32_t _type, int32_t _param,
                          const std::string& _param2, int32_t _param3,
                          std::function<void()> callbackOnYes) {
-    auto question = makeRef<AlertQuestion>(
-        *this, _content, Question{_type, _param, _param2, _param3, std::move(callbackOnYes)});
-    questions_.push_back(question);
-    ModalStack::open(question, stage(), ModalStack::Veil::Own);
-}
-
-bool Main::isNewestQuestion(const AlertQuestion* question) const {
-    return !questions_.empty() && questions_.back().get() == question;
-}
-
-void Main::forgetQuestion(const AlertQuestion* question) {
-    std::erase_if(questions_, [question](const Ref<Sprite>& q) { return q.get() == question; });
+    dialogs.alertQuestion(_content,
+                          Question{_type, _param, _param2, _param3, std::move(callbackOnYes)});
 }
 
 void Main::answerQuestionYes(const Question& q) {

@@ -72,7 +72,7 @@ void Main::buildNextOfficeStartOnServer(const ServerAnswer& answer) {
     const int64_t started = answer.toInt64("serverTimeStamp");
     Session::timeStampFromServer = started;
     if (player) player->money = answer.text("gamerMoney");
-    if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
+    if (topBar.moneyNumText) topBar.moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
     if (tower.currentMaxFloorNum >= 0 &&
         static_cast<size_t>(tower.currentMaxFloorNum) < tower.floorOpenInfoArray.size())
         tower.floorOpenInfoArray[tower.currentMaxFloorNum].buildStartTime = started;
@@ -91,7 +91,8 @@ void Main::usingCubeForBuild(int32_t cubeNum) {
         *Session::userData, cubeNum, [this](const ServerAnswer& answer) {
             if (answer.equals("success", 1)) {
                 if (player) player->cube = answer.text("gamerCube");
-                if (cubeNumText) cubeNumText->setText(numberFormat(answer.text("gamerCube")));
+                if (topBar.cubeNumText)
+                    topBar.cubeNumText->setText(numberFormat(answer.text("gamerCube")));
                 buildOfficeFinish(tower.currentMaxFloorNum);
             } else {
                 // The alert lies over the secretary's box, so the player can close it.

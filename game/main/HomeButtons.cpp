@@ -268,7 +268,7 @@ void Main::reportDeskBonus() {
         Root::netManager->bonusCoin(*Session::userData, coins, [this](const ServerAnswer& answer) {
             if (answer.isSignedInElsewhere()) return logOut();
             if (answer.equals("success", 1))
-                applyBalance(answer, "gamerMoney", moneyNumText, &PlayerState::money);
+                applyBalance(answer, "gamerMoney", topBar.moneyNumText, &PlayerState::money);
         });
     };
     report(isRepairOn, addBonusCoinNum_repair, repairArt);

@@ -50,7 +50,7 @@ void Main::introStart() {
 
 void Main::skipIntro() {
     if (!introSlideShow) return;
-    if (bgmSoundChannel) bgmSoundChannel->stop();
+    if (sounds.bgmSoundChannel) sounds.bgmSoundChannel->stop();
     introSlideShow->stop();
     freeIntroPicture();
     platform::anim::Juggler::removeEverywhere(introSlideShow.get());

@@ -59,7 +59,8 @@ void Main::buyItemOnStore(int32_t order) {
             if (!m) return;
             if (answer.equals("success", 1)) {
                 if (m->player) m->player->cube = answer.text("gamerCube");
-                if (m->cubeNumText) m->cubeNumText->setText(numberFormat(answer.text("gamerCube")));
+                if (m->topBar.cubeNumText)
+                    m->topBar.cubeNumText->setText(numberFormat(answer.text("gamerCube")));
                 m->drawCompanyNameChangePopup();
             } else if (answer.equals("success", 2)) {
                 m->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
@@ -109,7 +110,7 @@ void Main::onCompanyNameChanged(const ServerAnswer& answer) {
         PlayerState& gamer = *player;
         const std::string before = gamer.companyName.value_or("");
         gamer.companyName = answer.text("companyName");
-        if (companyNameText) companyNameText->setText(answer.text("companyName"));
+        if (topBar.companyNameText) topBar.companyNameText->setText(answer.text("companyName"));
         alert(Root::SYS_TXT["ALERT_COMP_NEW_COM_NAME_0"] + before +
               Root::SYS_TXT["ALERT_COMP_NEW_COM_NAME_1"] + answer.text("companyName") +
               Root::SYS_TXT["ALERT_COMP_NEW_COM_NAME_2"]);

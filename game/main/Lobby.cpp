@@ -300,7 +300,8 @@ void Main::onApplicantHired(const ServerAnswer& answer, int32_t applicantOrder) 
 
     const std::string& money = answer.text("gamerMoney");
     if (player) player->money = money;
-    if (moneyNumText) moneyNumText->setText(numberFormat(answer.number("gamerMoney").value_or(0)));
+    if (topBar.moneyNumText)
+        topBar.moneyNumText->setText(numberFormat(answer.number("gamerMoney").value_or(0)));
 
     const std::string& hired = answer.text("hireStaffId");
     takeHiredStaff(k, hired);
@@ -353,8 +354,9 @@ void Main::usingCubeForSpecialApplicant(int32_t cubeNum) {
                 return main->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
             if (!answer.equals("success", HIRED)) return;
             if (main->player) main->player->cube = answer.text("gamerCube");
-            if (main->cubeNumText)
-                main->cubeNumText->setText(numberFormat(answer.number("gamerCube").value_or(0)));
+            if (main->topBar.cubeNumText)
+                main->topBar.cubeNumText->setText(
+                    numberFormat(answer.number("gamerCube").value_or(0)));
             main->keepSpecialApplicantId.clear();
             main->timeStampForSpecialApplicant = 0;
             saveSpecialApplicant("", 0);

@@ -45,24 +45,26 @@ void forgetScreen(Main& m) {
     for (auto* list :
          {&m.floorBackImgArray, &m.projectGageBackImgArray, &m.projectRedGageArray,
           &m.smokeImageArray, &m.sleepingBubbleArray, &m.newImgArray, &m.stressFaceOnList1Array,
-          &m.stressFaceOnList2Array, &m.stressFaceOnList3Array, &m.titleIconArray})
+          &m.stressFaceOnList2Array, &m.stressFaceOnList3Array, &m.topBar.titleIconArray})
         forgetAll(*list);
     forgetAll(m.projectRemainTimeArray);
     forgetAll(m.staffLevelTextArray);
     forgetAll(m.getRewardBtnArray);
     forgetAll(m.floorYelloBtnArray);
     forgetAll(m.smokeBtnArray);
-    forget(m.staffBlockQuad, m.levelGage, m.backOnTopBarForSimulation, m.exitBackQuad,
+    forget(m.staffBlockQuad, m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.exitBackQuad,
            m.officeControlQuad, m.staffListQuad, m.lobbyQuad, m.bankQuad, m.stockQuad, m.gridQuad,
            m.rankingQuad);
-    forget(m.companyNameText, m.companyStockText, m.levelNumText, m.fameNumText, m.moneyNumText,
-           m.cubeNumText, m.simulationNoticeTimeText, m.chipNumText, m.tradeTicketNumText,
+    forget(m.topBar.companyNameText, m.topBar.companyStockText, m.topBar.levelNumText,
+           m.topBar.fameNumText, m.topBar.moneyNumText, m.topBar.cubeNumText,
+           m.topBar.simulationNoticeTimeText, m.topBar.chipNumText, m.topBar.tradeTicketNumText,
            m.moneyNumTextOnEmptyFloor, m.remainOfficeBuildTimeText, m.remainOfficeUpgradeTimeText,
            m.ramainTimeForSpecialText, m.remainTimeForCustomerText, m.freeAdTimeTextfield,
            m.remainTicketChargedTime, m.watch60Text, m.duplicateShowText, m.duplicateShowText2,
            m.duplicateShowText3);
-    forget(m.moreBtn, m.moreBtn2, m.rankingBtn, m.freeBtn, m.eventInfoBtn, m.chipMoreBtn,
-           m.chipMoreBtn2, m.simulationTradeBtn, m.questGetBtn, m.mailBtn, m.applicantsListBtn,
+    forget(m.topBar.moreBtn, m.topBar.moreBtn2, m.topBar.rankingBtn, m.topBar.freeBtn,
+           m.topBar.eventInfoBtn, m.topBar.chipMoreBtn, m.topBar.chipMoreBtn2,
+           m.topBar.simulationTradeBtn, m.questGetBtn, m.mailBtn, m.applicantsListBtn,
            m.eventProjectBtn, m.homeBtn, m.staffBtn, m.bankBtn, m.stockBtn, m.gridBtn, m.exitBtn,
            m.allMoneyGetBtn, m.allWorkBtn, m.driveToCampusBtn, m.lockBtn, m.buildCompleteBtn,
            m.cafeBtn, m.eventBtn, m.giftBoxBtn, m.upgradeCompleteBtn, m.freeAdTimeButton);
@@ -73,7 +75,8 @@ void forgetScreen(Main& m) {
     forget(m.officeControlScrollContainer, m.staffListScrollContainer, m.lobbyScrollContainer,
            m.bankScrollContainer, m.stockScrollContainer, m.gridScrollContainer,
            m.rankingScrollContainer, m.mainContainer);
-    forget(m.simulationTopBar, m.bottomBar, m.secretaryArt1, m.secretaryArt2, m.giftShiningArt);
+    forget(m.topBar.simulationTopBar, m.bottomBar, m.secretaryArt1, m.secretaryArt2,
+           m.giftShiningArt);
     forget(m.mailListPopup, m.mailDetailPopup, m.questListPopup, m.questDetailPopup);
     for (const auto& notice : m.startUpNotices) notice->terminate();
     m.startUpNotices.clear();
@@ -160,7 +163,7 @@ void Main::endSession() {
     // Every dialog and pop-up goes too, and with them the modal state; so do the tutorial's
     // pieces.
     removeAlert();
-    questions_.clear();
+    dialogs.forgetQuestions();
     ModalStack::closeAll();
     isOpenAlertQuestionForQuitGame = false;
     isStoreOpen = false;

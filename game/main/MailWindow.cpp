@@ -36,7 +36,7 @@ void Main::messageMaker() {
         *Session::userData, sumStaffSalary(), [self](const ServerAnswer& answer) {
             Main* m = self.get();
             if (!m || !answer.equals("success", 1)) return;
-            m->applyBalance(answer, "gamerMoney", m->moneyNumText, &PlayerState::money);
+            m->applyBalance(answer, "gamerMoney", m->topBar.moneyNumText, &PlayerState::money);
             m->checkBadgeMessage();
         });
 }
@@ -120,11 +120,11 @@ void Main::takeMail(const Mail& mail) {
         *Session::userData, mail.index, [self, mail, moneyBefore](const ServerAnswer& answer) {
             Main* m = self.get();
             if (!m || !answer.equals("success", 1)) return;
-            m->applyBalance(answer, "gamerMoney", m->moneyNumText, &PlayerState::money);
+            m->applyBalance(answer, "gamerMoney", m->topBar.moneyNumText, &PlayerState::money);
             const double gained = answer.number("gamerMoney").value_or(moneyBefore) - moneyBefore;
             m->createBillArt(static_cast<int64_t>(gained));
-            m->applyBalance(answer, "gamerCube", m->cubeNumText, &PlayerState::cube);
-            m->applyBalance(answer, "gamerFame", m->fameNumText, &PlayerState::fame);
+            m->applyBalance(answer, "gamerCube", m->topBar.cubeNumText, &PlayerState::cube);
+            m->applyBalance(answer, "gamerFame", m->topBar.fameNumText, &PlayerState::fame);
             // Recruit tickets show only in the recruit window, which reads the record.
             m->applyBalance(answer, "gamerTicket", nullptr, &PlayerState::ticket);
             m->messageMaker();

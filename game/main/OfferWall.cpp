@@ -47,7 +47,8 @@ void Main::checkRewardRtidOnServer(const std::string& _rtid, int32_t _cubeNum,
             const bool paid = answer.equals("success", 1);
             if (paid) {
                 if (m->player) m->player->cube = answer.text("gamerCube");
-                if (m->cubeNumText) m->cubeNumText->setText(numberFormat(answer.text("gamerCube")));
+                if (m->topBar.cubeNumText)
+                    m->topBar.cubeNumText->setText(numberFormat(answer.text("gamerCube")));
                 if (!isWindowOpen()) m->alert(Root::SYS_TXT["ALERT_COMP_GET_CUBE"]);
             } else if (answer.equals("success", kPaidBefore)) {
                 m->alert(Root::SYS_TXT["ERR_EVENT_2"]);

@@ -105,7 +105,8 @@ void Main::startUpgradeOffice(int32_t floor) {
             }
             Session::timeStampFromServer = answer.toInt64("serverTimeStamp");
             if (player) player->money = answer.text("gamerMoney");
-            if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
+            if (topBar.moneyNumText)
+                topBar.moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
             if (inRange(tower.officeUpgradeStartTime, floor))
                 tower.officeUpgradeStartTime[floor] = Session::timeStampFromServer;
             if (inRange(tower.officeUpgradeComplete, floor)) tower.officeUpgradeComplete[floor] = 0;
@@ -121,7 +122,8 @@ void Main::usingCubeForUpgrade(int32_t floor, int32_t cubeNum) {
         *Session::userData, cubeNum, [this, floor](const ServerAnswer& answer) {
             if (answer.equals("success", 1)) {
                 if (player) player->cube = answer.text("gamerCube");
-                if (cubeNumText) cubeNumText->setText(numberFormat(answer.text("gamerCube")));
+                if (topBar.cubeNumText)
+                    topBar.cubeNumText->setText(numberFormat(answer.text("gamerCube")));
                 upgradeOfficeFinish(floor);
             } else if (answer.equals("success", 2)) {
                 alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);

@@ -23,8 +23,8 @@ void Main::refreshGamerLevel() {
     PlayerState& gamer = *player;
     const int32_t exp = textToInt(gamer.gamerExp);
     const int32_t level = expToLevelForUser(exp);
-    if (levelNumText) levelNumText->setText(std::to_string(level));
     gamer.gamerLevel = std::to_string(level);
+    topBar.showLevel(exp);
 
     // Levels gained while the game was closed open nothing: the first refresh only records.
     if (savedLevel == -1) {
@@ -34,37 +34,33 @@ void Main::refreshGamerLevel() {
         clapSoundPlay();
         showLevelUpWindow(level);
     }
-
-    if (levelGage) levelGage->setWidth(PlayerLevels::gaugePercent(exp));
-    const std::string band = PlayerLevels::titleIconName(level);
-    for (const auto& icon : titleIconArray)
-        if (icon) icon->setVisible(icon->name() == band);
 }
 
 void Main::showLevelUpWindow(int32_t level) {
     auto* onStage = stage() ? stage() : platform::display::Stage::current();
     const double height = onStage ? onStage->stageHeight() : 1136;
     // On the modal stack over its own veil: nothing beneath, the back key included, acts.
-    ModalStack::open(makeRef<LevelUpWindow>(
-                         level, height,
-                         [this, level](const ServerAnswer& answer) {
-                             if (answer.isSignedInElsewhere()) {
-                                 logOut();
-                                 return;
-                             }
-                             if (!answer.equals("success", 1) || !player) return;
-                             coinSoundPlay();
-                             PlayerState& gamer = *player;
-                             gamer.money = answer.text("gamerMoney");
-                             gamer.cube = answer.text("gamerCube");
-                             if (moneyNumText)
-                                 moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
-                             if (cubeNumText)
-                                 cubeNumText->setText(numberFormat(answer.text("gamerCube")));
-                             createBillArt(PlayerLevels::rewardMoney(level));
-                             storyHandler(2000 + level);
-                         }),
-                     onStage, ModalStack::Veil::Own);
+    ModalStack::open(
+        makeRef<LevelUpWindow>(
+            level, height,
+            [this, level](const ServerAnswer& answer) {
+                if (answer.isSignedInElsewhere()) {
+                    logOut();
+                    return;
+                }
+                if (!answer.equals("success", 1) || !player) return;
+                coinSoundPlay();
+                PlayerState& gamer = *player;
+                gamer.money = answer.text("gamerMoney");
+                gamer.cube = answer.text("gamerCube");
+                if (topBar.moneyNumText)
+                    topBar.moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
+                if (topBar.cubeNumText)
+                    topBar.cubeNumText->setText(numberFormat(answer.text("gamerCube")));
+                createBillArt(PlayerLevels::rewardMoney(level));
+                storyHandler(2000 + level);
+            }),
+        onStage, ModalStack::Veil::Own);
 }
 
 }  // namespace game

@@ -86,7 +86,7 @@ void announceStart(Main& m, int32_t floor, int32_t projectIndex) {
 void takeMoney(Main& m, const ServerAnswer& answer) {
     if (!m.player) return;
     m.player->money = answer.text("gamerMoney");
-    setText(m.moneyNumText, Main::numberFormat(answer.text("gamerMoney")));
+    setText(m.topBar.moneyNumText, Main::numberFormat(answer.text("gamerMoney")));
 }
 
 void playRunning(const Main& m) {
@@ -311,7 +311,7 @@ void Main::usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum) {
             Main* m = self.get();
             if (m && answer.equals("success", 1)) {
                 if (m->player) m->player->cube = answer.text("gamerCube");
-                setText(m->cubeNumText, numberFormat(answer.text("gamerCube")));
+                setText(m->topBar.cubeNumText, numberFormat(answer.text("gamerCube")));
                 // The finish report's own wait keeps the busy sign up until it is answered.
                 m->projectFinish(answer.toInt("projectOrder"));
             } else if (m) {
@@ -381,7 +381,7 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
             if (m->player) {
                 PlayerState& gamer = *m->player;
                 gamer.fame = answer.text("gamerFame");
-                setText(m->fameNumText, numberFormat(answer.text("gamerFame")));
+                setText(m->topBar.fameNumText, numberFormat(answer.text("gamerFame")));
                 gamer.gamerExp = answer.text("gamerExp");
                 m->refreshGamerLevel();
                 gamer.ticket = answer.text("gamerTicket");

@@ -108,9 +108,9 @@ void Main::takeQuestReward(int32_t kind, int32_t questOrder) {
                 return m->alertRefused();
             }
             if (m->player && answer.has("gamerExp")) m->player->gamerExp = answer.text("gamerExp");
-            m->applyBalance(answer, "gamerMoney", m->moneyNumText, &PlayerState::money);
-            m->applyBalance(answer, "gamerFame", m->fameNumText, &PlayerState::fame);
-            m->applyBalance(answer, "gamerCube", m->cubeNumText, &PlayerState::cube);
+            m->applyBalance(answer, "gamerMoney", m->topBar.moneyNumText, &PlayerState::money);
+            m->applyBalance(answer, "gamerFame", m->topBar.fameNumText, &PlayerState::fame);
+            m->applyBalance(answer, "gamerCube", m->topBar.cubeNumText, &PlayerState::cube);
             if (claimed.rewardExp > 0) m->coinSoundPlay();
             m->showQuestWindow();
             m->refreshGamerLevel();

@@ -125,8 +125,8 @@ void Main::onStaffRecruited(const ServerAnswer& answer) {
         backToRecruiting(refusal);
         return;
     }
-    applyBalance(answer, "gamerCube", cubeNumText, &PlayerState::cube);
-    applyBalance(answer, "gamerFame", fameNumText, &PlayerState::fame);
+    applyBalance(answer, "gamerCube", topBar.cubeNumText, &PlayerState::cube);
+    applyBalance(answer, "gamerFame", topBar.fameNumText, &PlayerState::fame);
     applyBalance(answer, "gamerTicket", nullptr, &PlayerState::ticket);
     const std::string& hired = answer.text("hireStaffId");
     takeHiredStaff(slot, hired);

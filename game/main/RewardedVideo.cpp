@@ -29,13 +29,13 @@ struct Kind {
     const char* field;
     ServerText PlayerState::*balance;
     // The top-bar figure; tickets have none.
-    Main::TextRef Main::*shown;
+    Main::TextRef TopBar::*shown;
 };
 constexpr Kind kKinds[] = {
-    {"money", "MONEY", "gamerMoney", &PlayerState::money, &Main::moneyNumText},
-    {"fame", "FAME", "gamerFame", &PlayerState::fame, &Main::fameNumText},
+    {"money", "MONEY", "gamerMoney", &PlayerState::money, &TopBar::moneyNumText},
+    {"fame", "FAME", "gamerFame", &PlayerState::fame, &TopBar::fameNumText},
     {"ticket", "TICKET", "gamerTicket", &PlayerState::ticket, nullptr},
-    {"cube", "CUBE", "gamerCube", &PlayerState::cube, &Main::cubeNumText}};
+    {"cube", "CUBE", "gamerCube", &PlayerState::cube, &TopBar::cubeNumText}};
 
 }  // namespace
 
@@ -146,8 +146,8 @@ void Main::rewardAfterVideo() {
                     if (type != kind.type) continue;
                     const std::string& balance = answer.text(kind.field);
                     gamer.*kind.balance = balance;
-                    if (kind.shown && this->*kind.shown)
-                        (this->*kind.shown)
+                    if (kind.shown && topBar.*kind.shown)
+                        (topBar.*kind.shown)
                             ->setText(numberFormat(LooseNumber::parse(balance).value_or(0)));
                     if (!isWindowOpen())
                         alert(Root::SYS_TXT[kind.label] + " " + answer.text("rewardAmount") + " " +

@@ -1,138 +1,95 @@
-// The main object's effect sounds and its three loops: music, the office's keyboard clatter
-// and the campus's street noise.
+// The main object's sounds by the names the rest of the game calls, played by its sounds.
 #include "game/Main.hpp"
-#include "game/Root.hpp"
-#include "game/utils/SoundManager.hpp"
 
 namespace game {
 
-using platform::core::Ref;
-using platform::runtime::Sound;
-using platform::runtime::SoundChannel;
-
 namespace {
 
-constexpr double kLoopVolume = 0.5;
-// A loop repeats until it is stopped; it never ends by itself.
-constexpr int kLoopRepeats = -1;
-
-Ref<Sound> fetch(const char* name) {
-    return Root::assets ? Root::assets->getSound(name) : nullptr;
-}
-
-// Plays `sound` from its start as a loop at `volume`, in place of what `channel` played.
-void startLoop(Ref<Sound>& sound, const char* name, Ref<SoundChannel>& channel, double volume) {
-    if (channel) channel->stop();
-    channel = nullptr;
-    sound = fetch(name);
-    if (sound) channel = sound->play(0, kLoopRepeats, volume);
-}
-
-void stopLoop(Ref<SoundChannel>& channel) {
-    if (channel) channel->stop();
-}
-
-int32_t positionOf(const Ref<SoundChannel>& channel) {
+int32_t positionOf(const GameSounds::EffectChannel& channel) {
     return channel ? static_cast<int32_t>(channel->position()) : 0;
 }
 
 }  // namespace
 
-Main::EffectChannel Main::playEffect(const char* soundName) {
-    return isEffectOn ? SoundManager::playEffect(soundName) : nullptr;
-}
-
 Main::EffectChannel Main::buttonSoundPlay() {
-    return playEffect("ButtonSoundLink");
+    return sounds.buttonSoundPlay();
 }
 Main::EffectChannel Main::repairSoundPlay() {
-    return playEffect("RepairSoundLink");
+    return sounds.repairSoundPlay();
 }
 Main::EffectChannel Main::coffeeSoundPlay() {
-    return playEffect("CoffeeSoundLink");
+    return sounds.coffeeSoundPlay();
 }
 Main::EffectChannel Main::upSoundPlay() {
-    return playEffect("UpSoundLink");
+    return sounds.upSoundPlay();
 }
 Main::EffectChannel Main::buildSoundPlay() {
-    return playEffect("BuildSoundLink");
+    return sounds.buildSoundPlay();
 }
 Main::EffectChannel Main::gageSoundPlay() {
-    return playEffect("GageSoundLink");
+    return sounds.playEffect("GageSoundLink");
 }
 Main::EffectChannel Main::clapSoundPlay() {
-    return playEffect("ClapSoundLink");
+    return sounds.clapSoundPlay();
 }
 Main::EffectChannel Main::coinSoundPlay() {
-    return playEffect("CoinSoundLink");
+    return sounds.coinSoundPlay();
 }
 Main::EffectChannel Main::billSoundPlay() {
-    return playEffect("BillSoundLink");
+    return sounds.billSoundPlay();
 }
 Main::EffectChannel Main::chipSoundPlay() {
-    return playEffect("ChipLink");
+    return sounds.chipSoundPlay();
 }
 Main::EffectChannel Main::buildFinishSoundPlay() {
-    return playEffect("BuildFinishSoundLink");
+    return sounds.buildFinishSoundPlay();
 }
 Main::EffectChannel Main::buyStockSoundPlay() {
-    return playEffect("BuyStockSoundLink");
+    return sounds.buyStockSoundPlay();
 }
 Main::EffectChannel Main::spySlapSoundPlay() {
-    return playEffect("SpySlapSoundLink");
+    return sounds.spySlapSoundPlay();
 }
 Main::EffectChannel Main::cameraSoundPlay() {
-    return playEffect("CameraSoundLink");
+    return sounds.cameraSoundPlay();
 }
 Main::EffectChannel Main::giftOpenSoundPlay() {
-    return playEffect("GiftOpenSoundLink");
+    return sounds.giftOpenSoundPlay();
 }
 
 void Main::bgmSoundPlay() {
-    // The intro has music of its own, heard whatever the switch says.
-    if (introSlideShow) {
-        bgmSoundTransform = kLoopVolume;
-        startLoop(bgmSound, "IntroSoundLink", bgmSoundChannel, bgmSoundTransform);
-        return;
-    }
-    bgmSoundTransform = isBgmOn ? kLoopVolume : 0;
-    startLoop(bgmSound, "BgmSoundLink", bgmSoundChannel, bgmSoundTransform);
+    sounds.bgmSoundPlay();
 }
 
 void Main::keyboardSoundPlay() {
-    keyboardSoundTransform = 0;
-    startLoop(keyboardSound, "KeyboardSoundLink", keyboardSoundChannel, keyboardSoundTransform);
+    sounds.keyboardSoundPlay();
 }
 
 void Main::citySoundPlay() {
-    citySoundTransform = kLoopVolume;
-    startLoop(citySound, "CitySoundLink", citySoundChannel, citySoundTransform);
+    sounds.citySoundPlay();
 }
 
 void Main::stopCitySound() {
-    stopLoop(citySoundChannel);
+    sounds.stopCitySound();
 }
 
 void Main::applyBgmSwitch() {
-    bgmSoundTransform = isBgmOn ? kLoopVolume : 0;
-    if (bgmSoundChannel) bgmSoundChannel->setVolume(bgmSoundTransform);
+    sounds.applyBgmSwitch();
 }
 
 void Main::applyKeyboardVolume(int32_t countSittingStaff) {
-    keyboardSoundTransform = isEffectOn && countSittingStaff > 0 ? kLoopVolume : 0;
-    if (keyboardSoundChannel) keyboardSoundChannel->setVolume(keyboardSoundTransform);
+    sounds.applyKeyboardVolume(countSittingStaff);
 }
 
 void Main::stopLoops() {
-    pauseBGMPosition = positionOf(bgmSoundChannel);
-    pauseKeyboardPosition = positionOf(keyboardSoundChannel);
-    stopLoop(bgmSoundChannel);
-    stopLoop(keyboardSoundChannel);
+    pauseBGMPosition = positionOf(sounds.bgmSoundChannel);
+    pauseKeyboardPosition = positionOf(sounds.keyboardSoundChannel);
+    sounds.stopLoops();
 }
 
 void Main::stopAllSounds() {
     stopLoops();
-    stopLoop(citySoundChannel);
+    sounds.stopAllSounds();
 }
 
 void Main::restartLoops() {

@@ -216,8 +216,8 @@ void Main::onStaffPromoted(const ServerAnswer& answer, int32_t slot) {
         return;
     }
     checkStaffQuest(3);
-    applyBalance(answer, "gamerMoney", moneyNumText, &PlayerState::money);
-    applyBalance(answer, "gamerFame", fameNumText, &PlayerState::fame);
+    applyBalance(answer, "gamerMoney", topBar.moneyNumText, &PlayerState::money);
+    applyBalance(answer, "gamerFame", topBar.fameNumText, &PlayerState::fame);
     StaffData& record = roster.slots[static_cast<size_t>(slot)];
     record.staffRank = answer.text("promoteStaffRank");
     const int32_t floor = textToInt(record.staffFloor);
@@ -276,7 +276,7 @@ void Main::onStaffFired(const ServerAnswer& answer, int32_t slot) {
         return;
     }
     checkStaffQuest(4);
-    applyBalance(answer, "gamerFame", fameNumText, &PlayerState::fame);
+    applyBalance(answer, "gamerFame", topBar.fameNumText, &PlayerState::fame);
     const auto at = static_cast<size_t>(slot);
     const int32_t floor = textToInt(roster.slots[at].staffFloor);
     roster.clearSlot(at);

@@ -72,8 +72,8 @@ void Main::educateStaff(int32_t _staffOrder) {
         if (Main* main = self.get()) main->saveEducation(_staffOrder, n);
     };
     hooks.showMoney = [self](int64_t money) {
-        if (Main* main = self.get(); main && main->moneyNumText)
-            main->moneyNumText->setText(numberFormat(money));
+        if (Main* main = self.get(); main && main->topBar.moneyNumText)
+            main->topBar.moneyNumText->setText(numberFormat(money));
     };
     hooks.onNoMoney = [self] {
         if (Main* main = self.get()) main->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);

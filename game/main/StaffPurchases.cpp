@@ -36,7 +36,7 @@ void Main::onAllStaffRested(const ServerAnswer& answer) {
     }
     if (!answer.equals("success", DONE)) return alertRefused();
     checkStaffQuest(kVacationQuest, -1, "0000", "allVacation");
-    applyBalance(answer, "gamerMoney", moneyNumText, &PlayerState::money);
+    applyBalance(answer, "gamerMoney", topBar.moneyNumText, &PlayerState::money);
     const size_t slots = roster.countedSlots();
     for (size_t i = 0; i < slots; ++i)
         if (roster.slots[i].isFilled()) roster.slots[i].staffStress = "0";
@@ -63,7 +63,7 @@ void Main::onStaffBoxBought(const ServerAnswer& answer) {
         return;
     }
     if (!answer.equals("success", DONE)) return;
-    applyBalance(answer, "gamerCube", cubeNumText, &PlayerState::cube);
+    applyBalance(answer, "gamerCube", topBar.cubeNumText, &PlayerState::cube);
     roster.addStaffBox = textToInt(answer.text("add_staff_box"));
     appendStaffSlots(StaffRules::STAFF_BOX_SLOTS);
     roster.maxStaffNum += StaffRules::STAFF_BOX_SLOTS;

@@ -86,9 +86,10 @@ void Main::sellStockComplete(const ServerAnswer& answer, const std::string& stoc
     if (stockId == kTutorialCompany) isJjockbakStockSold = true;
     if (!inEvent) {
         if (player) player->money = answer.text("gamerMoney");
-        if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
-    } else if (chipNumText) {
-        chipNumText->setText(numberFormat(answer.text("gamerChip")));
+        if (topBar.moneyNumText)
+            topBar.moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
+    } else if (topBar.chipNumText) {
+        topBar.chipNumText->setText(numberFormat(answer.text("gamerChip")));
     }
     if (windowRouter.current() == STOCK_WINDOW) {
         removeStockWindow();

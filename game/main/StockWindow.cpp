@@ -79,7 +79,7 @@ void Main::drawStockWindow(int32_t _tapNum, bool isSimulationEventOn) {
     isUserInSimulation = isSimulationEventOn;
     // The event's strip with its own ground, which a return home hid with it.
     for (const ObjectRef& piece :
-         {ObjectRef(simulationTopBar), ObjectRef(backOnTopBarForSimulation),
+         {ObjectRef(topBar.simulationTopBar), ObjectRef(topBar.backOnTopBarForSimulation),
           ObjectRef(exitBackQuad), ObjectRef(exitBtn)})
         if (piece) piece->setVisible(isSimulationEventOn);
 

@@ -165,8 +165,9 @@ void Main::onTradeShopExchange(const ServerAnswer& answer) {
     if (!answer.has("hireApplicantOrder") || slot < 0 ||
         static_cast<size_t>(slot) >= roster.slots.size())
         return;
-    if (chipNumText) chipNumText->setText(NumberFormat::style1(answer.toInt64("gamerChip")));
-    applyBalance(answer, "gamerMoney", moneyNumText, &PlayerState::money);
+    if (topBar.chipNumText)
+        topBar.chipNumText->setText(NumberFormat::style1(answer.toInt64("gamerChip")));
+    applyBalance(answer, "gamerMoney", topBar.moneyNumText, &PlayerState::money);
     takeHiredStaff(slot, answer.text("hireStaffId"));
     takeStaffBook(answer);
     // Fresh numbers for the takes, the stock and the greyed rows.

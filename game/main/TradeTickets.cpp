@@ -13,9 +13,9 @@ void Main::addTradeTicketByTime(int32_t _chargedNum) {
     Root::netManager->addTradeTicketByTimeOnServer(
         *Session::userData, _chargedNum, [self](const ServerAnswer& answer) {
             Main* m = self.get();
-            if (!m || !answer.equals("success", 1) || !m->tradeTicketNumText) return;
-            m->tradeTicketNumText->setText(NumberFormat::style1(answer.toInt64("tradeTicketNum")) +
-                                           "/10");
+            if (!m || !answer.equals("success", 1) || !m->topBar.tradeTicketNumText) return;
+            m->topBar.tradeTicketNumText->setText(
+                NumberFormat::style1(answer.toInt64("tradeTicketNum")) + "/10");
         });
 }
 

@@ -77,11 +77,13 @@ void Main::enterSimulationEvent() {
 }
 
 void Main::onSimulationParticipation(const ServerAnswer& answer) {
-    if (simulationNoticeTimeText)
-        simulationNoticeTimeText->setText(simulationEventPeriod.value_or(""));
+    if (topBar.simulationNoticeTimeText)
+        topBar.simulationNoticeTimeText->setText(simulationEventPeriod.value_or(""));
     simulationTradeTicketChargedTime = answer.toInt64("chargedTime");
-    if (chipNumText) chipNumText->setText(NumberFormat::style1(answer.toInt64("chipNum")));
-    if (tradeTicketNumText) tradeTicketNumText->setText(ticketText(answer.toInt64("tradeTicket")));
+    if (topBar.chipNumText)
+        topBar.chipNumText->setText(NumberFormat::style1(answer.toInt64("chipNum")));
+    if (topBar.tradeTicketNumText)
+        topBar.tradeTicketNumText->setText(ticketText(answer.toInt64("tradeTicket")));
     chipBuyCount = static_cast<int32_t>(answer.toInt64("chipBuyCount"));
     // The tickets the wait has earned; asked for even when none are due.
     addTradeTicketByTime(TradeTicketRules::ticketsFor(Session::timeStampFromServer -

@@ -4,7 +4,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
-#include "game/main/AlertQuestion.hpp"
+#include "game/dialogs/AlertQuestion.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace game {
@@ -71,9 +71,8 @@ bool TutorialGame::secondFloorClosed() const {
 }
 
 void TutorialGame::dismissQuestions() {
-    const auto open = main_.questions_;
-    for (const auto& question : open)
-        if (auto* asked = dynamic_cast<AlertQuestion*>(question.get())) asked->no(false);
+    const auto open = main_.dialogs.questions();
+    for (const auto& question : open) question->no(false);
 }
 
 void TutorialGame::startBeginnersHour() {

@@ -99,9 +99,9 @@ void Main::onVehicleBought(const ServerAnswer& answer, int32_t idx_vehicle,
     else
         vehicleGarage.bought(idx_vehicle);
     if (price.byCube)
-        applyBalance(answer, "gamerCube", cubeNumText, &PlayerState::cube);
+        applyBalance(answer, "gamerCube", topBar.cubeNumText, &PlayerState::cube);
     else
-        applyBalance(answer, "gamerMoney", moneyNumText, &PlayerState::money);
+        applyBalance(answer, "gamerMoney", topBar.moneyNumText, &PlayerState::money);
     if (!hasUserVehicle) {
         alert(Root::SYS_TXT["ALERT_CONGRATE_BUY_VEHICLE"]);
         hasUserVehicle = true;

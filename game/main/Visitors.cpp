@@ -235,7 +235,8 @@ void Main::getRewardByAttackNPC(const std::string& type) {
             const int64_t reward =
                 answer.has("reward_money") ? answer.toInt64("reward_money") : claimed;
             player->money = answer.text("gamerMoney");
-            if (moneyNumText) moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
+            if (topBar.moneyNumText)
+                topBar.moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
             if (const ObjectRef& visitor = type == "spy" ? spyArt : reporterArt;
                 visitor && mainContainer) {
                 const double width = std::abs(visitor->width());

@@ -166,7 +166,7 @@ void Main::returnToHome() {
     countBackBtnPressed = 1;
     buttonSoundPlay();
     for (const ObjectRef& piece :
-         {ObjectRef(simulationTopBar), ObjectRef(backOnTopBarForSimulation),
+         {ObjectRef(topBar.simulationTopBar), ObjectRef(topBar.backOnTopBarForSimulation),
           ObjectRef(exitBackQuad), ObjectRef(exitBtn)})
         if (piece) piece->setVisible(false);
     if (windowRouter.current() != HOME_WINDOW) {
@@ -234,7 +234,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                           Root::SYS_TXT["ALERT_Q_IMM_BUILD_OFFICE"],
                       70, cubes);
         tutorialStep(TutorialSite::BUILD_FINISH_NOW);
-    } else if (is(rankingBtn)) {
+    } else if (is(topBar.rankingBtn)) {
         if (ranklist) return;
         buttonSoundPlay();
         ScrollRef container;
@@ -263,7 +263,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         }
         drawRankingWindow(container.get());
         if (container) container->setVisible(false);
-    } else if (is(freeBtn)) {
+    } else if (is(topBar.freeBtn)) {
         buttonSoundPlay();
         if (Root::offerWallKit) {
             Root::offerWallKit->setOfferWallTheme(kOfferWallTheme);
@@ -332,24 +332,24 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
     } else if (is(eventProjectBtn)) {
         buttonSoundPlay();
         drawProposeEventProjectPopup();
-    } else if (is(moreBtn)) {
+    } else if (is(topBar.moreBtn)) {
         buttonSoundPlay();
         showMoneyStoreWindow();
-    } else if (is(moreBtn2)) {
+    } else if (is(topBar.moreBtn2)) {
         buttonSoundPlay();
         showCubeStoreWindow();
-    } else if (is(eventInfoBtn)) {
+    } else if (is(topBar.eventInfoBtn)) {
         buttonSoundPlay();
         showSimulationEventInfoPopup();
-    } else if (is(chipMoreBtn) || is(chipMoreBtn2)) {
+    } else if (is(topBar.chipMoreBtn) || is(topBar.chipMoreBtn2)) {
         buttonSoundPlay();
         if (simulationEventClosingTime3 < Session::timeStampFromServer)
             alert(Root::SYS_TXT["ALERT_END_EVENT"]);
-        else if (is(chipMoreBtn))
+        else if (is(topBar.chipMoreBtn))
             showChipStoreWindow();
         else
             showTradeTicketStoreWindow();
-    } else if (is(simulationTradeBtn)) {
+    } else if (is(topBar.simulationTradeBtn)) {
         buttonSoundPlay();
         if (windowRouter.current() != TRADE_SHOP_WINDOW) {
             windowRouter.takeDown();

@@ -38,7 +38,7 @@ protected:
     }
     std::string mainAlert() {
         game::Main* m = this->main();
-        return m && m->alertText ? m->alertText->text() : "";
+        return m && m->dialogs.alertText ? m->dialogs.alertText->text() : "";
     }
 
     ServerLine line_{[this] { return this->localServer().port(); }};

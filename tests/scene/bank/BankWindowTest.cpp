@@ -116,7 +116,7 @@ protected:
         EXPECT_EQ(notesFalling(), 300u);
         EXPECT_EQ(serverMoney(), 1000 + 2'521'920'000);
         EXPECT_EQ(m.player->money, std::to_string(serverMoney()));
-        EXPECT_EQ(m.moneyNumText->text(), "2,521,921,000");
+        EXPECT_EQ(m.topBar.moneyNumText->text(), "2,521,921,000");
         EXPECT_EQ(m.player->bankDepositLevel, 86);
         EXPECT_EQ(serverValue("SELECT level FROM bank_products WHERE kind = 2"), 86);
         // The rebuilt row offers the next level.
@@ -141,8 +141,8 @@ TEST_F(BankWindowScene, ALoanIsTakenAndRepaid) {
     harness().frame();
     ASSERT_TRUE(harness().tap("requestLoanBtn3"));
     ASSERT_TRUE(settled());
-    ASSERT_TRUE(m.alertText);
-    EXPECT_EQ(m.alertText->text(), text("ALERT_NOT_ENOUGH_MONEY"));
+    ASSERT_TRUE(m.dialogs.alertText);
+    EXPECT_EQ(m.dialogs.alertText->text(), text("ALERT_NOT_ENOUGH_MONEY"));
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM bank_products WHERE start_time <> -1"), 0);
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
     m.bankScrollContainer->setVerticalScrollPosition(0);
@@ -152,7 +152,7 @@ TEST_F(BankWindowScene, ALoanIsTakenAndRepaid) {
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverMoney(), 3500);
     EXPECT_EQ(m.player->money, "3500");
-    EXPECT_EQ(m.moneyNumText->text(), "3,500");
+    EXPECT_EQ(m.topBar.moneyNumText->text(), "3,500");
     EXPECT_EQ(m.player->bankLoanStartTime, kStart);
     EXPECT_TRUE(shown("repayBtn"));
     EXPECT_FALSE(shown("requestLoanBtn"));
@@ -164,7 +164,7 @@ TEST_F(BankWindowScene, ALoanIsTakenAndRepaid) {
     ASSERT_TRUE(tapWhenFree("repayBtn"));
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverMoney(), 3500 - 515);
-    EXPECT_EQ(m.moneyNumText->text(), "2,985");
+    EXPECT_EQ(m.topBar.moneyNumText->text(), "2,985");
     EXPECT_EQ(m.player->bankLoanLevel, 2);
     EXPECT_EQ(m.player->bankLoanStartTime, -1);
     EXPECT_TRUE(shown("requestLoanBtn"));
@@ -185,7 +185,7 @@ TEST_F(BankWindowScene, AnOverdueLoanIsRepaidWithTheExtraInterestItShows) {
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverMoney(), 1'000'000 - repayment - 5'000);
     EXPECT_EQ(m.player->money, std::to_string(serverMoney()));
-    EXPECT_EQ(m.moneyNumText->text(), Main::numberFormat(serverMoney()));
+    EXPECT_EQ(m.topBar.moneyNumText->text(), Main::numberFormat(serverMoney()));
     EXPECT_EQ(m.player->bankLoanLevel, 5);
 }
 
@@ -212,7 +212,7 @@ TEST_F(BankWindowScene, AnInvestmentIsFinishedWithCubes) {
     ASSERT_TRUE(runUntil([&] { return !busy() && m.player->bankInvestComplete == 1; }));
     EXPECT_EQ(serverValue("SELECT cube FROM accounts"), 26);
     EXPECT_EQ(m.player->cube, "26");
-    EXPECT_EQ(m.cubeNumText->text(), "26");
+    EXPECT_EQ(m.topBar.cubeNumText->text(), "26");
     passSeconds(1);
     EXPECT_TRUE(shown("getInvestBtn"));
     ASSERT_TRUE(tapWhenFree("getInvestBtn"));

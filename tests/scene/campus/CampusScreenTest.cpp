@@ -150,7 +150,7 @@ TEST_F(CampusScene, ABuildingIsBuiltCollectedUpgradedFinishedAndTheCampusComesBa
     EXPECT_EQ(plot(1).status(), CampusRules::ON_CONSTRUCT);
     EXPECT_EQ(server("status", 1), 1);
     EXPECT_EQ(serverMoney(), kMoney - price);
-    EXPECT_EQ(main()->moneyNumText->text(), Main::numberFormat(kMoney - price));
+    EXPECT_EQ(main()->topBar.moneyNumText->text(), Main::numberFormat(kMoney - price));
 
     // Waited out: an hour, then the completion goes by itself.
     passSeconds(3600);
@@ -193,7 +193,7 @@ TEST_F(CampusScene, ABuildingIsBuiltCollectedUpgradedFinishedAndTheCampusComesBa
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return plot(1).status() == CampusRules::COMPLETED_CONSTRUCT; }));
     EXPECT_EQ(serverCube(), kCubes - cubes);
-    EXPECT_EQ(main()->cubeNumText->text(), std::to_string(kCubes - cubes));
+    EXPECT_EQ(main()->topBar.cubeNumText->text(), std::to_string(kCubes - cubes));
     EXPECT_EQ(server("grade", 1), 1);
 
     // Old house 400 on plot 3 comes down for 2,600.
@@ -211,7 +211,7 @@ TEST_F(CampusScene, ABuildingIsBuiltCollectedUpgradedFinishedAndTheCampusComesBa
     ASSERT_TRUE(harness().tap("campus_btnBack"));
     EXPECT_EQ(main()->windowRouter.current(), Main::HOME_WINDOW);
     EXPECT_EQ(main()->campusView, nullptr);
-    EXPECT_FALSE(main()->citySoundChannel && main()->citySoundChannel->playing());
+    EXPECT_FALSE(main()->sounds.citySoundChannel && main()->sounds.citySoundChannel->playing());
     openCampus();
     EXPECT_EQ(plot(1).buildType(), 121);
     EXPECT_EQ(plot(1).grade(), 1);
@@ -332,11 +332,11 @@ TEST_F(CampusScene, APlayerWithACampusGetsNoTutorialAndTheBackKeyLeavesIt) {
     EXPECT_EQ(game::Session::isTutorialOn, 0);
     EXPECT_EQ(plot(2).buildType(), 301);
     EXPECT_EQ(campus()->citizenCount(), 21u) << "twenty and one per plot the server listed";
-    ASSERT_TRUE(main()->citySoundChannel && main()->citySoundChannel->playing());
+    ASSERT_TRUE(main()->sounds.citySoundChannel && main()->sounds.citySoundChannel->playing());
     ASSERT_TRUE(harness().pressBack());
     EXPECT_EQ(main()->windowRouter.current(), Main::HOME_WINDOW);
     EXPECT_EQ(main()->campusView, nullptr);
-    EXPECT_FALSE(main()->citySoundChannel->playing());
+    EXPECT_FALSE(main()->sounds.citySoundChannel->playing());
     EXPECT_NE(harness().find("btn_campus"), nullptr);
 }
 

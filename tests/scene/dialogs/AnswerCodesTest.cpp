@@ -158,7 +158,7 @@ TEST_F(AnswerCodesScene, ANewerVersionStopsAtAnAlertThatStaysAndOpensTheStorePag
         EXPECT_EQ(std::count(opened.begin(), opened.end(), store), c.gated ? 1 : 0);
         if (c.gated) {
             EXPECT_EQ(host_.lastOperation(), "load") << "nothing is asked after the load";
-            EXPECT_EQ(main()->alertText ? main()->alertText->text() : "",
+            EXPECT_EQ(main()->dialogs.alertText ? main()->dialogs.alertText->text() : "",
                       Root::SYS_TXT["INFO_UPDATE_MSG"]);
             EXPECT_EQ(harness().find("closeBtnOnAlert"), nullptr);
             EXPECT_EQ(main()->mainContainer, nullptr);

@@ -35,7 +35,7 @@ TEST_F(MainDialogsScene, QuestionOverAnAlertAndTheBackKeyEachCloseOnlyThemselves
     EXPECT_TRUE(Main::isWindowOpen());
 
     // The question's dim layer keeps the alert's close button from the finger.
-    tapOn(main()->closeBtnOnAlert.get());
+    tapOn(main()->dialogs.closeBtnOnAlert.get());
     EXPECT_TRUE(showsText(notEnough));
     EXPECT_TRUE(showsText(quit));
 
@@ -48,7 +48,7 @@ TEST_F(MainDialogsScene, QuestionOverAnAlertAndTheBackKeyEachCloseOnlyThemselves
     EXPECT_FALSE(game_->app().exitRequested());
     EXPECT_TRUE(Main::isWindowOpen());
 
-    tapOn(main()->closeBtnOnAlert.get());
+    tapOn(main()->dialogs.closeBtnOnAlert.get());
     harness().frame();
     EXPECT_FALSE(showsText(notEnough));
     EXPECT_FALSE(Main::isWindowOpen());

@@ -69,7 +69,9 @@ protected:
         main()->visitorSeed = seed;
     }
     // The newest alert of the main object; empty while none is up.
-    std::string mainAlert() { return main()->alertText ? main()->alertText->text() : ""; }
+    std::string mainAlert() {
+        return main()->dialogs.alertText ? main()->dialogs.alertText->text() : "";
+    }
     bool answerYes() {
         return harness().tap("yesBtn") && runUntil([this] { return !busy(); });
     }

@@ -30,7 +30,7 @@ TEST_F(HomeArrivalScene, NewPlayerLandsOnHomeWithTheBarsTheTickAndTheRouter) {
     EXPECT_TRUE(m.isGamerSignUp());
     EXPECT_EQ(harness().find("touchthescreen"), nullptr);
     EXPECT_EQ(m.windowRouter.current(), Main::HOME_WINDOW);
-    EXPECT_EQ(m.companyNameText->text(), "Brookworks");
+    EXPECT_EQ(m.topBar.companyNameText->text(), "Brookworks");
     EXPECT_NE(m.bottomBar->stage(), nullptr);
     EXPECT_EQ(m.tower.currentMaxFloorNum, 1);
     EXPECT_EQ(m.floorYelloBtnArray.size(), 2u);
@@ -71,9 +71,9 @@ TEST_F(HomeArrivalScene, ReturningPlayerSignsInToTheSameState) {
     Main& m = *main();
     EXPECT_FALSE(m.isGamerSignUp());
     EXPECT_EQ(m.windowRouter.current(), Main::HOME_WINDOW);
-    EXPECT_EQ(m.companyNameText->text(), "Brookworks");
-    EXPECT_EQ(m.moneyNumText->text(), "777,000");
-    EXPECT_EQ(m.cubeNumText->text(), "12");
+    EXPECT_EQ(m.topBar.companyNameText->text(), "Brookworks");
+    EXPECT_EQ(m.topBar.moneyNumText->text(), "777,000");
+    EXPECT_EQ(m.topBar.cubeNumText->text(), "12");
     EXPECT_EQ(m.player->money, "777000");
     EXPECT_EQ(m.tower.currentMaxFloorNum, 2);
     ASSERT_GE(m.roster.slots.size(), 2u);
@@ -88,12 +88,12 @@ TEST_F(HomeArrivalScene, TheTopBarTakesTheServersSharePriceEveryThreeMinutes) {
     ASSERT_TRUE(returningPlayer("ja", [](server::Database& db, int64_t account) {
         db.prepare("UPDATE accounts SET stock_price = 2300 WHERE idx = ?1").bind(1, account).run();
     }));
-    EXPECT_EQ(main()->companyStockText->text(), "2,300");
+    EXPECT_EQ(main()->topBar.companyStockText->text(), "2,300");
     server::Database((dataFolder_ / "server.db").string())
         .prepare("UPDATE accounts SET stock_price = 4100")
         .run();
     play(181);
-    ASSERT_TRUE(runUntil([this] { return main()->companyStockText->text() == "4,100"; }));
+    ASSERT_TRUE(runUntil([this] { return main()->topBar.companyStockText->text() == "4,100"; }));
     EXPECT_EQ(main()->player->stockPrice, "4100");
 }
 

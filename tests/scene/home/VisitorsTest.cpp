@@ -145,14 +145,14 @@ TEST_F(FiguresScene, TheTopBarShowsTheDeskBonusTheServerGrants) {
         m.removeMain();
         m.createMainAgain();
         ASSERT_TRUE(harness().tap("deskTap0"));
-        EXPECT_EQ(m.moneyNumText->text(), game::Main::numberFormat(start));
+        EXPECT_EQ(m.topBar.moneyNumText->text(), game::Main::numberFormat(start));
         ASSERT_TRUE(runUntil([&] { return !m.isRepairOn && !busy(); }));
         for (int frame = 0; frame < 60; ++frame) harness().frame();
         // Level 1, four halves.
         const int64_t granted = capped ? start : start + 2;
         EXPECT_EQ(serverMoney(), granted);
         EXPECT_EQ(m.player->money, std::to_string(granted));
-        EXPECT_EQ(m.moneyNumText->text(), game::Main::numberFormat(granted));
+        EXPECT_EQ(m.topBar.moneyNumText->text(), game::Main::numberFormat(granted));
     }
 }
 

@@ -33,9 +33,13 @@ protected:
     IntroSlideShow& intro() { return *main()->introSlideShow; }
     double textAt() { return intro().textScroller().verticalScrollPosition(); }
     double pictureAt() { return intro().pictureScroller().verticalScrollPosition(); }
-    std::string music() { return main()->bgmSound ? main()->bgmSound->name() : ""; }
-    bool musicPlaying() { return main()->bgmSoundChannel && main()->bgmSoundChannel->playing(); }
-    double volume() { return main()->bgmSoundChannel ? main()->bgmSoundChannel->volume() : -1; }
+    std::string music() { return main()->sounds.bgmSound ? main()->sounds.bgmSound->name() : ""; }
+    bool musicPlaying() {
+        return main()->sounds.bgmSoundChannel && main()->sounds.bgmSoundChannel->playing();
+    }
+    double volume() {
+        return main()->sounds.bgmSoundChannel ? main()->sounds.bgmSoundChannel->volume() : -1;
+    }
     bool hasPicture() { return Root::assets->hasTexture(IntroSlideShow::PICTURE); }
     void screenshot(const std::string& name) {
         const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots" / "intro";

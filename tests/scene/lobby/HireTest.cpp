@@ -42,8 +42,8 @@ protected:
     }
     // The applicant waits on and the server holds what it held.
     void expectRefusedAsFull() {
-        ASSERT_NE(main()->alertText, nullptr);
-        EXPECT_EQ(main()->alertText->text(), game::Root::SYS_TXT["ALERT_FULL_STAFF"]);
+        ASSERT_NE(main()->dialogs.alertText, nullptr);
+        EXPECT_EQ(main()->dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_FULL_STAFF"]);
         EXPECT_EQ(main()->keepApplicantIdArray, std::vector<std::string>{"1002"});
         EXPECT_EQ(serverValue("SELECT money FROM accounts"), 3000);
         EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff WHERE staff_id = 1002"), 0);
@@ -72,7 +72,7 @@ TEST_F(LobbyScene, TheFirstApplicantIsHiredIntoTheFirstFreeSlot) {
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
 
-    EXPECT_EQ(m.moneyNumText->text(), "2,800");
+    EXPECT_EQ(m.topBar.moneyNumText->text(), "2,800");
     EXPECT_EQ(m.roster.slots[1].staffId, "1002");
     EXPECT_EQ(m.roster.slots[1].staffClass, "design");
     EXPECT_EQ(m.roster.slots[1].staffId, "1002");
@@ -144,7 +144,7 @@ TEST_F(LobbyScene, TheSpecialApplicantOfATopLobbyIsRenewedForThreeCubes) {
     ASSERT_TRUE(harness().tap("refreshSpecialBtn"));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return serverValue("SELECT cube FROM accounts") == 17; }));
-    ASSERT_TRUE(runUntil([&m] { return m.cubeNumText->text() == "17"; }));
+    ASSERT_TRUE(runUntil([&m] { return m.topBar.cubeNumText->text() == "17"; }));
     // The next tick draws the next special applicant into the open window.
     ASSERT_TRUE(runUntil([&m] { return !m.keepSpecialApplicantId.empty(); }, 200));
     EXPECT_NE(harness().find("specialApplicantCard"), nullptr);
@@ -168,7 +168,7 @@ TEST_F(LobbyScene, ASpecialApplicantWhoseHourRanOutUnderTheQuestionIsNotHired) {
     ASSERT_TRUE(runUntil([&m] { return m.keepSpecialApplicantId.empty(); }, 200));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
-    EXPECT_EQ(main()->alertText ? main()->alertText->text() : "",
+    EXPECT_EQ(main()->dialogs.alertText ? main()->dialogs.alertText->text() : "",
               game::Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff"), 1);
     EXPECT_EQ(serverValue("SELECT money FROM accounts"), 900000);

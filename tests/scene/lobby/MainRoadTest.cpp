@@ -48,7 +48,7 @@ TEST_F(MainRoadScene, ANewPlayerHiresSeatsRunsAProjectAndCollectsItsReward) {
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(settled());
     ASSERT_EQ(m.roster.slots[1].staffId, "1002");
-    EXPECT_EQ(m.moneyNumText->text(), "2,800");
+    EXPECT_EQ(m.topBar.moneyNumText->text(), "2,800");
 
     ASSERT_TRUE(harness().tap("homeBtn"));
     ASSERT_TRUE(harness().tap("floorBtn1"));

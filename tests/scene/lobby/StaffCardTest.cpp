@@ -61,8 +61,8 @@ TEST_F(StaffCardScene, APromotionIsCongratulatedAndReturnsToTheCardInTheList) {
     EXPECT_TRUE(showsText(name + ".." + words["STAFF_RANK_1"] + words["PROMOTION"] + "!"));
     EXPECT_TRUE(showsText("20"));
     EXPECT_EQ(m.roster.slots[1].staffRank, "1");
-    EXPECT_EQ(m.moneyNumText->text(), "900");
-    EXPECT_EQ(m.fameNumText->text(), "27");
+    EXPECT_EQ(m.topBar.moneyNumText->text(), "900");
+    EXPECT_EQ(m.topBar.fameNumText->text(), "27");
     EXPECT_EQ(serverValue("SELECT rank FROM staff WHERE slot = 1"), 1);
     EXPECT_EQ(serverValue("SELECT money FROM accounts"), 900);
     EXPECT_TRUE(m.isWindowOpen());
@@ -106,8 +106,8 @@ TEST_F(StaffCardScene, APromotionRefusedForMoneyEndsInTheListWithTheCardAndTheMe
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     game::Main& m = *main();
-    ASSERT_NE(m.alertText, nullptr);
-    EXPECT_EQ(m.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
+    ASSERT_NE(m.dialogs.alertText, nullptr);
+    EXPECT_EQ(m.dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
     EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
     EXPECT_EQ(m.currentSelectClass, 0);
     ASSERT_NE(m.staffPopupContainer, nullptr);
@@ -136,7 +136,7 @@ TEST_F(StaffCardScene, AFiredMemberLeavesHisSlotOnTheServerAndInTheList) {
     EXPECT_EQ(m.roster.slots[1].staffId, "");
     EXPECT_EQ(m.roster.newMarks[1], 0);
     EXPECT_EQ(m.currentNumOfStaff(), 1);
-    EXPECT_EQ(m.fameNumText->text(), "5");
+    EXPECT_EQ(m.topBar.fameNumText->text(), "5");
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff"), 1);
     EXPECT_EQ(serverValue("SELECT fame FROM accounts"), 5);
     EXPECT_EQ(serverValue("SELECT money FROM accounts"), 1000);
@@ -159,13 +159,13 @@ TEST_F(StaffCardScene, AFiringWithoutAnAnswerOrRefusedBringsTheCardBackAndSaysSo
         ASSERT_TRUE(harness().tap("yesBtn"));
         ASSERT_TRUE(runUntil([this] { return !busy(); }));
         game::Main& m = *main();
-        EXPECT_EQ(m.alertText ? m.alertText->text() : "",
+        EXPECT_EQ(m.dialogs.alertText ? m.dialogs.alertText->text() : "",
                   game::Root::SYS_TXT[answered ? "ALERT_ERR_WRONG_ACCESS" : "ALERT_ERR_RETRY"]);
         ASSERT_NE(m.staffPopupContainer, nullptr);
         EXPECT_EQ(m.roster.slots[1].staffId, "1003");
-        EXPECT_EQ(m.fameNumText->text(), "7");
+        EXPECT_EQ(m.topBar.fameNumText->text(), "7");
         // The alert over the card, then the card.
-        ASSERT_TRUE(tapOn(m.closeBtnOnAlert.get()));
+        ASSERT_TRUE(tapOn(m.dialogs.closeBtnOnAlert.get()));
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
         EXPECT_EQ(m.staffPopupContainer, nullptr);
         EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
@@ -256,8 +256,8 @@ TEST_F(StaffCardScene, FromTheFloorViewAFiringEndsInThatFloorAndARefusedPromotio
     EXPECT_EQ(m.officeControlScrollContainer, nullptr);
     ASSERT_NE(m.staffPopupContainer, nullptr);
     EXPECT_EQ(m.staffPopupContainer->mode, game::StaffPopup::MODE_STAFF_LIST);
-    ASSERT_NE(m.alertText, nullptr);
-    EXPECT_EQ(m.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
+    ASSERT_NE(m.dialogs.alertText, nullptr);
+    EXPECT_EQ(m.dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
     m.removeAlert();
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));  // the card
     EXPECT_FALSE(m.isWindowOpen());
@@ -313,7 +313,7 @@ TEST_F(StaffCardScene, ACeoFormTheServerDoesNotTakeIsNotKept) {
         EXPECT_EQ(m.roster.slots[0].staffId, "2001");
         ASSERT_TRUE(runUntil([this] { return !busy(); }));
         EXPECT_EQ(m.roster.slots[0].staffId, "1001");
-        EXPECT_EQ(m.alertText ? m.alertText->text() : "",
+        EXPECT_EQ(m.dialogs.alertText ? m.dialogs.alertText->text() : "",
                   game::Root::SYS_TXT[answered ? "ALERT_ERR_WRONG_ACCESS" : "ALERT_ERR_RETRY"]);
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
     }

@@ -69,7 +69,9 @@ protected:
         std::filesystem::create_directories(shots);
         EXPECT_TRUE(harness().screenshot((shots / name).string()));
     }
-    std::string mainAlert() { return main()->alertText ? main()->alertText->text() : ""; }
+    std::string mainAlert() {
+        return main()->dialogs.alertText ? main()->dialogs.alertText->text() : "";
+    }
     std::string text(const char* key) { return Root::SYS_TXT[key]; }
 };
 
@@ -80,7 +82,7 @@ TEST_F(MailboxScene, TheSalaryNoticeBillsTheServersSumAndAGiftIsTakenOnce) {
     // day, for each of the two days since the founding.
     EXPECT_EQ(serverValue("SELECT amount FROM mails WHERE type = 'notice'"), 40);
     EXPECT_EQ(serverMoney(), 960);
-    EXPECT_EQ(m.moneyNumText->text(), "960");
+    EXPECT_EQ(m.topBar.moneyNumText->text(), "960");
     ASSERT_TRUE(m.newBadgeForMessage);
     EXPECT_TRUE(m.newBadgeForMessage->visible());
 
@@ -100,7 +102,7 @@ TEST_F(MailboxScene, TheSalaryNoticeBillsTheServersSumAndAGiftIsTakenOnce) {
     EXPECT_EQ(mainAlert(), text("MONEY") + " 150,000" + text("ALERT_GET"));
     EXPECT_TRUE(harness().find("billRain"));
     EXPECT_EQ(serverMoney(), 150960);
-    EXPECT_EQ(m.moneyNumText->text(), "150,960");
+    EXPECT_EQ(m.topBar.moneyNumText->text(), "150,960");
     EXPECT_EQ(mails("money"), 0);
     // The list opens again and holds the notice alone.
     ASSERT_TRUE(runUntil([&] { return m.mailListPopup && m.mailListPopup->rows() == 1; }));

@@ -69,7 +69,7 @@ TEST_F(TimedOutTutorialScene, TheFirstTutorialGoesOnWhereItWas) {
     EXPECT_FALSE(main()->isStaffTutorialEnd);
     // The floor view is shown again, and the player plays the step again.
     EXPECT_EQ(main()->windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
-    ASSERT_TRUE(tapOn(main()->closeBtnOnAlert.get()));
+    ASSERT_TRUE(tapOn(main()->dialogs.closeBtnOnAlert.get()));
     EXPECT_EQ(cursor(), at);
     ASSERT_TRUE(talkToFinger());
     EXPECT_EQ(pointedStep(), pointed);

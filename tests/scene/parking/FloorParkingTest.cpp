@@ -60,7 +60,7 @@ protected:
         auto st = db.prepare("SELECT money FROM accounts WHERE gamer_id = 'returner1'");
         return st.step() ? st.integer(0) : -1;
     }
-    std::string topBarMoney() { return main()->moneyNumText->text(); }
+    std::string topBarMoney() { return main()->topBar.moneyNumText->text(); }
     // Every roll of the server's drives, and of the game's lines, gives `value`.
     void rollsGive(double value) {
         platform::runtime::Random::install(

@@ -68,7 +68,9 @@ protected:
         harness().frame();
         return harness().tap("vehicleTile" + std::to_string(vehicle));
     }
-    std::string alertShown() { return main()->alertText ? main()->alertText->text() : ""; }
+    std::string alertShown() {
+        return main()->dialogs.alertText ? main()->dialogs.alertText->text() : "";
+    }
     // Taps a tile, then the popup's buy button, and waits for the answer.
     void buy(int32_t vehicle) {
         ASSERT_TRUE(tapTile(vehicle));
@@ -104,7 +106,7 @@ TEST_F(GarageScene, VehiclesAreBoughtForMoneyAndForCubesTheFirstWithACongratulat
     EXPECT_EQ(owned(2), 2);
     EXPECT_EQ(garage()->vehicleShown(), 2);
     EXPECT_TRUE(showsText(game::Root::SYS_TXT["AVILITY_VOVOR"] + " +3"));
-    EXPECT_EQ(main()->moneyNumText->text(), "4,350,000");
+    EXPECT_EQ(main()->topBar.moneyNumText->text(), "4,350,000");
     EXPECT_EQ(serverValue("SELECT money FROM accounts"), kMoney - 150'000);
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
 
@@ -112,8 +114,8 @@ TEST_F(GarageScene, VehiclesAreBoughtForMoneyAndForCubesTheFirstWithACongratulat
     EXPECT_EQ(alertShown(), "");
     EXPECT_EQ(owned(5), 2);
     EXPECT_EQ(owned(2), 1);
-    EXPECT_EQ(main()->cubeNumText->text(), "80");
-    EXPECT_EQ(main()->moneyNumText->text(), "4,350,000");
+    EXPECT_EQ(main()->topBar.cubeNumText->text(), "80");
+    EXPECT_EQ(main()->topBar.moneyNumText->text(), "4,350,000");
     EXPECT_EQ(serverValue("SELECT cube FROM accounts"), kCubes - 20);
     // The server keeps them owned until the garage is left.
     EXPECT_EQ(serverState(5), 1);
@@ -138,7 +140,7 @@ TEST_F(GarageScene, RefusedOrFailedPurchasesChangeNothingAndTakeTheWaitDown) {
         EXPECT_EQ(garage()->vehicleShown(), 0);
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
     }
-    EXPECT_EQ(main()->cubeNumText->text(), "100");
+    EXPECT_EQ(main()->topBar.cubeNumText->text(), "100");
 
     // A server that is gone: the wait ends and the garage stays as it was.
     server_.reset();
@@ -146,7 +148,7 @@ TEST_F(GarageScene, RefusedOrFailedPurchasesChangeNothingAndTakeTheWaitDown) {
     EXPECT_EQ(alertShown(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
     EXPECT_TRUE(garage()->visible());
     EXPECT_EQ(owned(1), 0);
-    EXPECT_EQ(main()->moneyNumText->text(), "4,500,000");
+    EXPECT_EQ(main()->topBar.moneyNumText->text(), "4,500,000");
 }
 
 TEST_F(GarageScene, TheVehicleChosenIsTheServersOnceTheGarageIsLeft) {

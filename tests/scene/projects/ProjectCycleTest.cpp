@@ -79,7 +79,7 @@ TEST_F(ProjectCycleScene, AStartedProjectCountsDownIsReportedAndPaysIntoTheTopBa
     ASSERT_TRUE(runUntil([&] { return !busy() && m.tower.projectStartTimeArray[0] == -1; }));
     // 80 and the synergy's 10 percent.
     EXPECT_EQ(serverValue("SELECT money FROM accounts WHERE gamer_id = 'returner1'"), 3088);
-    EXPECT_EQ(m.moneyNumText->text(), "3,088");
+    EXPECT_EQ(m.topBar.moneyNumText->text(), "3,088");
     EXPECT_EQ(m.player->money, "3088");
     EXPECT_FALSE(m.getRewardBtnArray[0]->visible());
     // Level 10: the founder takes his second form, on the device and on the server.
@@ -105,7 +105,7 @@ TEST_F(ProjectCycleScene, StartOnAllFloorsLeavesOutTheFloorTheMoneyDoesNotReach)
     EXPECT_NE(m.tower.projectStartTimeArray[1], -1);
     EXPECT_NE(m.tower.projectStartTimeArray[4], -1);
     EXPECT_EQ(m.tower.projectStartTimeArray[7], -1);
-    EXPECT_EQ(m.moneyNumText->text(), "30");
+    EXPECT_EQ(m.topBar.moneyNumText->text(), "30");
     EXPECT_EQ(serverValue("SELECT money FROM accounts WHERE gamer_id = 'returner1'"), 30);
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM projects WHERE start_time <> -1"), 2);
 }
@@ -130,14 +130,14 @@ TEST_F(ProjectCycleScene, ARefusedStartSaysSoAndStartsNothing) {
             if (c.runningOnTheServer)
                 run(db, "INSERT INTO projects SELECT idx, 0, 52, ?1, 0 FROM accounts", {now});
         }
-        const std::string shown = m.moneyNumText->text();
+        const std::string shown = m.topBar.moneyNumText->text();
         const int64_t money = serverValue("SELECT money FROM accounts");
         m.projectStart(1, 1, c.sumOfWork, work.sumOfSynergy);
         ASSERT_TRUE(settled());
-        EXPECT_EQ(m.alertText ? m.alertText->text() : "",
+        EXPECT_EQ(m.dialogs.alertText ? m.dialogs.alertText->text() : "",
                   game::Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
         EXPECT_EQ(m.tower.projectStartTimeArray[0], -1);
-        EXPECT_EQ(m.moneyNumText->text(), shown);
+        EXPECT_EQ(m.topBar.moneyNumText->text(), shown);
         EXPECT_EQ(serverValue("SELECT money FROM accounts"), money);
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
         EXPECT_FALSE(m.isWindowOpen());
@@ -181,7 +181,7 @@ TEST_F(ProjectCycleScene, ACubeFinishChargesWhatTheTimeLeftCosts) {
     m.usingCubeForProject(0, price);
     ASSERT_TRUE(runUntil([&] { return m.tower.projectCompleteArray[0] == 1 && !busy(); }));
     EXPECT_EQ(m.player->cube, std::to_string(20 - price));
-    EXPECT_EQ(m.cubeNumText->text(), std::to_string(20 - price));
+    EXPECT_EQ(m.topBar.cubeNumText->text(), std::to_string(20 - price));
     EXPECT_EQ(serverValue("SELECT cube FROM accounts WHERE gamer_id = 'returner1'"), 20 - price);
     EXPECT_EQ(serverValue("SELECT complete FROM projects WHERE project = 0"), 1);
 }
@@ -208,7 +208,8 @@ TEST_F(ProjectCycleScene, ACubeFinishAtAPriceTooLowSaysSoAndThePriceFollowsTheSe
     EXPECT_TRUE(showsText(words["CUBE"] + " 1" + words["ALERT_Q_IMM_PROJECT"]));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(settled());
-    EXPECT_EQ(m.alertText ? m.alertText->text() : "", words["ALERT_ERR_WRONG_ACCESS"]);
+    EXPECT_EQ(m.dialogs.alertText ? m.dialogs.alertText->text() : "",
+              words["ALERT_ERR_WRONG_ACCESS"]);
     EXPECT_EQ(serverValue("SELECT cube FROM accounts WHERE gamer_id = 'returner1'"), 20);
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
 

@@ -84,7 +84,7 @@ TEST_F(QuestWindowScene, AHireCompletesTheStaffQuestAndItsClaimPaysTheTablesRewa
     EXPECT_EQ(server("cube"), cube + staff.rewardCube);
     EXPECT_EQ(staff.rewardExp, 195);
     EXPECT_EQ(staff.rewardMoney, 100);
-    EXPECT_EQ(m.moneyNumText->text(), Main::numberFormat(money + staff.rewardMoney));
+    EXPECT_EQ(m.topBar.moneyNumText->text(), Main::numberFormat(money + staff.rewardMoney));
 
     // The list opened again on the chain's next quest, and the reward is gone from the server.
     ASSERT_TRUE(runUntil([&] { return m.questListPopup->rows() == 5; }));
@@ -154,7 +154,8 @@ TEST_F(QuestWindowScene, ARefusedClaimBringsTheListBackWithItsMessage) {
     }
     ASSERT_TRUE(harness().tap("takeBtn"));
     ASSERT_TRUE(runUntil([&] { return m.questListPopup && !busy(); }));
-    EXPECT_EQ(m.alertText ? m.alertText->text() : "", Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
+    EXPECT_EQ(m.dialogs.alertText ? m.dialogs.alertText->text() : "",
+              Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
     EXPECT_EQ(m.questDetailPopup, nullptr);
     EXPECT_EQ(server("money"), money);
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));

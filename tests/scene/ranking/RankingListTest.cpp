@@ -156,8 +156,8 @@ TEST_F(RankingScene, ATabThatFailsToLoadStillLetsTheOverlayClose) {
     ASSERT_TRUE(loaded(list)) << "the failure ends the loading state";
     EXPECT_EQ(rows(list).size(), 2u) << "the rows of the last answer stay";
     // The player is told, over the overlay.
-    ASSERT_NE(main()->alertText, nullptr);
-    EXPECT_EQ(main()->alertText->text(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
+    ASSERT_NE(main()->dialogs.alertText, nullptr);
+    EXPECT_EQ(main()->dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
     ASSERT_TRUE(harness().tap("rankingCloseBtn"));
     EXPECT_EQ(main()->ranklist, nullptr);

@@ -433,7 +433,7 @@ TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
     backHome();
 
     // The offer wall and the staff window's filter opened.
-    ASSERT_TRUE(tapOn(m.freeBtn.get()));
+    ASSERT_TRUE(tapOn(m.topBar.freeBtn.get()));
     harness().frame();
     look("offer-wall", true);
     ASSERT_TRUE(harness().tap("offerWallClose"));

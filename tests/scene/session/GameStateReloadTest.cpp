@@ -46,8 +46,8 @@ TEST_F(GameStateReloadScene, TheServersStateIsShownAgainAndTheScreenIsBuiltOnce)
     ASSERT_TRUE(reload());
     EXPECT_EQ(platform::core::RefCounted::liveCount(), live);
     // The player is told that the answer was lost.
-    ASSERT_NE(m.alertText, nullptr);
-    EXPECT_EQ(m.alertText->text(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
+    ASSERT_NE(m.dialogs.alertText, nullptr);
+    EXPECT_EQ(m.dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
     ASSERT_TRUE(harness().tap("staffBtn"));
     ASSERT_TRUE(harness().tap("homeBtn"));

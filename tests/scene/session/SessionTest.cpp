@@ -85,9 +85,9 @@ TEST_F(SessionScene, TheMoreMenuAndItsSettingsPage) {
     ASSERT_TRUE(harness().tap("checkBtnForBgm"));
     screenshot("session_settings_ko.png");
     EXPECT_FALSE(main()->isBgmOn);
-    ASSERT_TRUE(main()->bgmSoundChannel);
-    EXPECT_TRUE(main()->bgmSoundChannel->playing());
-    EXPECT_EQ(main()->bgmSoundChannel->volume(), 0);
+    ASSERT_TRUE(main()->sounds.bgmSoundChannel);
+    EXPECT_TRUE(main()->sounds.bgmSoundChannel->playing());
+    EXPECT_EQ(main()->sounds.bgmSoundChannel->volume(), 0);
     // Kept on the device: the next start hears it off.
     relaunch("ko");
     ASSERT_TRUE(runUntilTitle());
@@ -115,7 +115,7 @@ TEST_F(SessionScene, LogoutWithADialogAndTheWebViewUpLeavesOneCleanTitleScreen) 
     ASSERT_TRUE(touchTitle());
     ASSERT_TRUE(signUp("second1", "secret2", "Secondworks", "Yun"));
     ASSERT_TRUE(runUntilHome());
-    EXPECT_EQ(main()->companyNameText->text(), "Secondworks");
+    EXPECT_EQ(main()->topBar.companyNameText->text(), "Secondworks");
     EXPECT_EQ(main()->countBackBtnPressed, 1);
     EXPECT_EQ(main()->readOtherQuestArray, std::vector<int32_t>(100, 0));
     ASSERT_TRUE(tapMoreTab());
@@ -135,7 +135,7 @@ TEST_F(SessionScene, LogoutWithADialogAndTheWebViewUpLeavesOneCleanTitleScreen) 
     ASSERT_TRUE(touchTitle());
     ASSERT_TRUE(signIn("first1", "secret1"));
     ASSERT_TRUE(runUntilHome());
-    EXPECT_EQ(main()->companyNameText->text(), "Firstworks");
+    EXPECT_EQ(main()->topBar.companyNameText->text(), "Firstworks");
     EXPECT_FALSE(Main::isWindowOpen());
 }
 
@@ -168,7 +168,7 @@ TEST_F(SessionScene, TheBackgroundReloadsTheClockAndTheSharePriceAndQuitsAfterLo
         db.prepare("UPDATE accounts SET money = 1, stock_price = 310 WHERE gamer_id = 'returner1'")
             .run();
     }
-    main()->bgmSoundChannel->setVolume(0.5);
+    main()->sounds.bgmSoundChannel->setVolume(0.5);
     app.simulateDeactivate();
     play(100);
     EXPECT_FALSE(app.exitRequested());
@@ -178,7 +178,7 @@ TEST_F(SessionScene, TheBackgroundReloadsTheClockAndTheSharePriceAndQuitsAfterLo
     EXPECT_NE(game::Session::timeStampFromServer, awayClock);
     EXPECT_EQ(main()->player->stockPrice, "310");
     EXPECT_EQ(main()->player->money, "424242");
-    EXPECT_TRUE(main()->bgmSoundChannel->playing());
+    EXPECT_TRUE(main()->sounds.bgmSoundChannel->playing());
 
     // Away for longer than 180 ticks, under the block layer: the app stays.
     Root::toggleBlockLayer(true);
@@ -217,9 +217,9 @@ TEST_F(SessionScene, ACompletedVideoPaysOnce) {
     play(6);
     ASSERT_TRUE(runUntil([this] { return !busy() && Main::isWindowOpen(); }));
     EXPECT_EQ(main()->player->cube, "11");
-    EXPECT_EQ(main()->cubeNumText->text(), "11");
-    ASSERT_TRUE(main()->alertText);
-    EXPECT_EQ(main()->alertText->text(),
+    EXPECT_EQ(main()->topBar.cubeNumText->text(), "11");
+    ASSERT_TRUE(main()->dialogs.alertText);
+    EXPECT_EQ(main()->dialogs.alertText->text(),
               Root::SYS_TXT["CUBE"] + " 1 " + Root::SYS_TXT["GET_REWARD"] + "!");
     // The completion heard twice pays nothing more.
     main()->rewardedVideo->dispatchEventWith(platform::ext::RewardedVideo::VIDEO_COMPLETED);

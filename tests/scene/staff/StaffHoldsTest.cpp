@@ -125,7 +125,7 @@ TEST_P(StaffHoldScene, AnEducationHoldTeachesForMoneyUpToTheTopLevelOfTheGrade) 
     frames(180);  // 228 frames teach him; the rest change nothing
     EXPECT_EQ(member().staffExp, "5428");
     EXPECT_EQ(main()->player->money, "286");
-    EXPECT_EQ(main()->moneyNumText->text(), "286");
+    EXPECT_EQ(main()->topBar.moneyNumText->text(), "286");
     release();
     settle();
     EXPECT_EQ(serverValue("SELECT exp FROM staff WHERE slot = 1"), 5428);
@@ -180,7 +180,7 @@ TEST_P(StaffHoldScene, AnEducationWithoutMoneyTellsSoAndKeepsEverything) {
     ASSERT_TRUE(harness().tap("educationBtn"));
     press();
     frames(10);
-    EXPECT_EQ(main()->alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
+    EXPECT_EQ(main()->dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
     release();
     EXPECT_EQ(main()->roster.slots[0].staffExp, "0");
     EXPECT_EQ(pending(), 0u);

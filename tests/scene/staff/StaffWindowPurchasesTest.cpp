@@ -63,8 +63,8 @@ TEST_F(StaffHeaderScene, EveryonesVacationCostsTwiceTheSalariesAndRestsAll) {
     EXPECT_TRUE(showsText(words["MONEY"] + " 130" + words["ALERT_ALL_VACATION"]));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
-    EXPECT_EQ(main()->alertText->text(), words["ALERT_ALL_VACATION_COMP"]);
-    EXPECT_EQ(main()->moneyNumText->text(), "870");
+    EXPECT_EQ(main()->dialogs.alertText->text(), words["ALERT_ALL_VACATION_COMP"]);
+    EXPECT_EQ(main()->topBar.moneyNumText->text(), "870");
     EXPECT_EQ(main()->roster.slots[1].staffStress, "0");
     EXPECT_EQ(main()->roster.slots[2].staffStress, "0");
     EXPECT_EQ(main()->currentSelectClass, 0);
@@ -93,7 +93,7 @@ TEST_F(StaffHeaderScene, FourBoughtSlotsJoinTheListAndOutlastARebuildOfHome) {
         EXPECT_EQ(m.roster.slots[static_cast<size_t>(order)].staffId, "");
     }
     EXPECT_EQ(m.roster.newMarks.size(), 184u);
-    EXPECT_EQ(m.cubeNumText->text(), "6");
+    EXPECT_EQ(m.topBar.cubeNumText->text(), "6");
     EXPECT_TRUE(showsText(game::Root::SYS_TXT["TOTAL_STAFF_EQ"] + "1/44"));
     EXPECT_EQ(serverValue("SELECT add_staff_box FROM accounts"), 4);
 
@@ -113,8 +113,8 @@ TEST_F(StaffHeaderScene, APurchaseThatGetsNoAnswerLeavesNoBusySign) {
         ASSERT_TRUE(harness().tap("yesBtn"));
         ASSERT_TRUE(runUntil([this] { return !busy(); }, 2400));
         // The player is told, and the alert closes.
-        ASSERT_NE(main()->alertText, nullptr);
-        EXPECT_EQ(main()->alertText->text(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
+        ASSERT_NE(main()->dialogs.alertText, nullptr);
+        EXPECT_EQ(main()->dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
         EXPECT_EQ(main()->windowRouter.current(), game::Main::STAFF_WINDOW);
         EXPECT_EQ(main()->roster.slotLimit, 180);
@@ -127,7 +127,7 @@ TEST_F(StaffHeaderScene, ASlotPurchaseWithoutCubesSaysSo) {
     ASSERT_TRUE(harness().tap("placeAreaBuyBtn"));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
-    EXPECT_EQ(main()->alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
+    EXPECT_EQ(main()->dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
     EXPECT_EQ(main()->roster.slotLimit, 100);
 }
 
@@ -152,7 +152,7 @@ TEST_P(RecruitScene, ARecruitShowsTheNewMemberThenTheListUnderTheRecruitWindowAg
     ASSERT_TRUE(runUntil([this] { return main()->hireShow != nullptr; }));
     EXPECT_TRUE(main()->isWindowOpen());
     EXPECT_EQ(main()->roster.newMarks[1], 5);
-    EXPECT_EQ(main()->fameNumText->text(), std::to_string(1000 - fame));
+    EXPECT_EQ(main()->topBar.fameNumText->text(), std::to_string(1000 - fame));
     screenshot("staff_hire_show_" + language + ".png");
     harness().advance(1.1);
     EXPECT_NE(main()->hireShow, nullptr);
@@ -199,7 +199,7 @@ TEST_F(StaffHeaderScene, EveryRefusalReopensTheRecruitWindowWithItsMessageAndNoB
             main()->recruitPopup->list->setVerticalScrollPosition(600);
         ASSERT_TRUE(harness().tap(r.button));
         ASSERT_TRUE(runUntil([this] { return main()->recruitPopup != nullptr; }));
-        EXPECT_EQ(main()->alertText->text(), words[r.text]);
+        EXPECT_EQ(main()->dialogs.alertText->text(), words[r.text]);
         EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
         EXPECT_FALSE(busy());
         main()->removeAlert();
@@ -213,7 +213,7 @@ TEST_F(StaffHeaderScene, EveryRefusalReopensTheRecruitWindowWithItsMessageAndNoB
     openRecruitWindow();
     ASSERT_TRUE(harness().tap("recruitBtn0"));
     ASSERT_TRUE(runUntil([this] { return main()->recruitPopup != nullptr; }));
-    EXPECT_EQ(main()->alertText->text(), words["ALERT_FULL_STAFF"]);
+    EXPECT_EQ(main()->dialogs.alertText->text(), words["ALERT_FULL_STAFF"]);
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
     main()->removeAlert();
 
@@ -245,7 +245,7 @@ TEST_F(StaffHeaderScene, AFullCompanyIsToldOnTheDeviceAndTheWindowStays) {
     main()->roster.maxStaffNum = main()->currentNumOfStaff();
     openRecruitWindow();
     ASSERT_TRUE(harness().tap("recruitBtn0"));
-    EXPECT_EQ(main()->alertText->text(), game::Root::SYS_TXT["ALERT_FULL_STAFF"]);
+    EXPECT_EQ(main()->dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_FULL_STAFF"]);
     EXPECT_NE(main()->recruitPopup, nullptr);
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
     EXPECT_EQ(serverValue("SELECT fame FROM accounts"), 100);
@@ -259,10 +259,10 @@ TEST_F(StaffHeaderScene, AnEveryonesVacationRefusedAtAnotherPriceSaysSo) {
     ASSERT_TRUE(harness().tap("allVacationBtn"));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
-    EXPECT_EQ(main()->alertText ? main()->alertText->text() : "",
+    EXPECT_EQ(main()->dialogs.alertText ? main()->dialogs.alertText->text() : "",
               game::Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
     EXPECT_EQ(main()->roster.slots[1].staffStress, "50");
-    EXPECT_EQ(main()->moneyNumText->text(), "1,000");
+    EXPECT_EQ(main()->topBar.moneyNumText->text(), "1,000");
     EXPECT_EQ(serverValue("SELECT money FROM accounts"), 1000);
 }
 

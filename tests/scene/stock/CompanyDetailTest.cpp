@@ -223,7 +223,7 @@ TEST_F(CompanyDetailScene, TheDayIssueRefusesOnTheDeviceAndTheServersRefusalsSho
     EXPECT_EQ(serverMoney(), before - 1200 - fee(1200));
     EXPECT_EQ(fee(1200), 36);
     EXPECT_EQ(shownMoney(), serverMoney());
-    EXPECT_EQ(m.moneyNumText->text(), Main::numberFormat(serverMoney()));
+    EXPECT_EQ(m.topBar.moneyNumText->text(), Main::numberFormat(serverMoney()));
     EXPECT_TRUE(showsText(text["STOCK_COMMISION"] + ":3%"));
     EXPECT_EQ(detail->soldAmountText().text(), text["STOCK_REMAIN_NUM_TODAY"] + "4");
     closeAlerts();
@@ -297,7 +297,7 @@ TEST_F(CompanyDetailScene, FavouritesAndTheAttendanceAnswerByTheirCodes) {
     EXPECT_TRUE(detail->loginInfoText().visible());
     EXPECT_FALSE(detail->infoButton().visible());
     EXPECT_EQ(m.player->fame.value_or(""), "90");
-    EXPECT_EQ(m.fameNumText->text(), "90");
+    EXPECT_EQ(m.topBar.fameNumText->text(), "90");
     EXPECT_EQ(detail->loginInfoText().text(), text["LAST_ATTEND_TERM_4"])
         << "no one signs in for a house company";
     m.closeDetailStockInfo();
@@ -364,7 +364,7 @@ TEST_F(CompanyDetailScene, BoughtSharesShowOnTheHoldingsAndSellOneByOneOrAllForT
     ASSERT_TRUE(idle());
     EXPECT_EQ(serverMoney(), beforeAll + 5 * 1200 - fee(5 * 1200));
     EXPECT_EQ(shownMoney(), serverMoney());
-    EXPECT_EQ(m.moneyNumText->text(), Main::numberFormat(serverMoney()));
+    EXPECT_EQ(m.topBar.moneyNumText->text(), Main::numberFormat(serverMoney()));
     own = rows();
     ASSERT_EQ(own.size(), 3u);
     EXPECT_EQ(own[0].uid, house_);

@@ -244,14 +244,14 @@ TEST_F(StockWindowScene, TheTradingEventRunsItsOwnMarketAndShowsItsInformationOn
     marketPlayer();
     Main& m = *main();
     ASSERT_TRUE(openTab("stockBtn"));
-    ASSERT_FALSE(m.simulationTopBar->visible());
+    ASSERT_FALSE(m.topBar.simulationTopBar->visible());
 
     m.removeStockWindow();
     m.drawStockWindow(0, true);
     EXPECT_TRUE(busy()) << "the event market never draws the normal market's rows";
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
     EXPECT_TRUE(m.isUserInSimulation);
-    EXPECT_TRUE(m.simulationTopBar->visible());
+    EXPECT_TRUE(m.topBar.simulationTopBar->visible());
     EXPECT_TRUE(m.exitBtn->visible());
     EXPECT_TRUE(m.isSimulationInfoOpen2);
     EXPECT_TRUE(game::LocalSaveData::getData().flag("isSimulationInfoOpen2"));
@@ -269,7 +269,7 @@ TEST_F(StockWindowScene, TheTradingEventRunsItsOwnMarketAndShowsItsInformationOn
     // The event's exit, over the home button, leaves for home.
     ASSERT_TRUE(harness().tap("exitBtn"));
     EXPECT_EQ(m.windowRouter.current(), Main::HOME_WINDOW);
-    EXPECT_FALSE(m.simulationTopBar->visible());
+    EXPECT_FALSE(m.topBar.simulationTopBar->visible());
 }
 
 TEST_F(StockWindowScene, TheTutorialShowsItsOwnHoldingsAndHoldsTheMarketStill) {
@@ -317,13 +317,13 @@ TEST_F(StockWindowScene, AListThatFailsBuildsNothingAndItsRefreshWaitsForTheNext
     EXPECT_FALSE(m.isStockLoadComplete);
     EXPECT_TRUE(rows().empty());
     // The player is told.
-    ASSERT_NE(m.alertText, nullptr);
-    EXPECT_EQ(m.alertText->text(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
+    ASSERT_NE(m.dialogs.alertText, nullptr);
+    EXPECT_EQ(m.dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
     // The refresh button comes once its clip has turned; each request the dead server loses
     // tells of it, and each alert is closed as it comes.
     ASSERT_TRUE(runUntil([&] {
-        if (m.alertText) harness().tap("closeBtnOnAlert");
-        return !m.alertText && m.refreshBtn && m.refreshBtn->visible();
+        if (m.dialogs.alertText) harness().tap("closeBtnOnAlert");
+        return !m.dialogs.alertText && m.refreshBtn && m.refreshBtn->visible();
     }));
     ASSERT_TRUE(harness().tap("refreshBtn"));
     EXPECT_FALSE(busy()) << "the refresh does nothing after a failed load";

@@ -86,7 +86,7 @@ protected:
         ASSERT_TRUE(tapExchange(3));
         ASSERT_TRUE(settled());
         EXPECT_EQ(shownAlert(), game::Root::SYS_TXT["ALERT_HIRE_EVENT_STAFF"]) << language;
-        EXPECT_EQ(m.chipNumText->text(), "2,450,000");
+        EXPECT_EQ(m.topBar.chipNumText->text(), "2,450,000");
         EXPECT_EQ(m.currentNumOfStaff(), staffBefore + 1);
         EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff WHERE staff_id = 3098"), 1);
         EXPECT_EQ(m.windowRouter.current(), Main::TRADE_SHOP_WINDOW);
@@ -233,8 +233,8 @@ TEST_F(TradeShopScene, WithTheServerGoneTheShopStaysEmptyAndClosesAndNoWaitIsLef
     EXPECT_EQ(main()->tradeShopRows.size(), 4u) << "the shop stays as it was";
     // Each failure is told.
     const auto told = [this] {
-        return main()->alertText &&
-               main()->alertText->text() == game::Root::SYS_TXT["ALERT_ERR_RETRY"] &&
+        return main()->dialogs.alertText &&
+               main()->dialogs.alertText->text() == game::Root::SYS_TXT["ALERT_ERR_RETRY"] &&
                harness().tap("closeBtnOnAlert");
     };
     ASSERT_TRUE(told());

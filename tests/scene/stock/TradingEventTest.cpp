@@ -77,9 +77,9 @@ protected:
         EXPECT_EQ(m.windowRouter.current(), Main::STOCK_WINDOW);
         EXPECT_TRUE(m.isUserInSimulation);
         EXPECT_EQ(m.simulationTradeTicketChargedTime, kStart - 400);
-        EXPECT_EQ(m.chipNumText->text(), "2,500,000");
-        EXPECT_EQ(m.tradeTicketNumText->text(), "5/10");
-        EXPECT_EQ(m.simulationNoticeTimeText->text(), "12/20 - 12/27");
+        EXPECT_EQ(m.topBar.chipNumText->text(), "2,500,000");
+        EXPECT_EQ(m.topBar.tradeTicketNumText->text(), "5/10");
+        EXPECT_EQ(m.topBar.simulationNoticeTimeText->text(), "12/20 - 12/27");
         // The event's information comes up by itself on the first entry.
         ASSERT_TRUE(harness().tap("closeBtn"));
         screenshot("trading_event_market_" + language + ".png");
@@ -89,7 +89,7 @@ protected:
         EXPECT_EQ(serverTickets(), 5);
         passSeconds(1);
         EXPECT_EQ(serverTickets(), 6);
-        EXPECT_EQ(m.tradeTicketNumText->text(), "6/10");
+        EXPECT_EQ(m.topBar.tradeTicketNumText->text(), "6/10");
         passSeconds(179);
         EXPECT_EQ(serverTickets(), 6);
         passSeconds(1);
@@ -121,7 +121,7 @@ TEST_F(TradingEventScene, AnEntryWithinTheFirstPeriodAsksForNoneAndNoIsNothing) 
     ASSERT_TRUE(settled());
     EXPECT_EQ(main()->windowRouter.current(), Main::STOCK_WINDOW);
     EXPECT_EQ(serverTickets(), 3);
-    EXPECT_EQ(main()->tradeTicketNumText->text(), "3/10");
+    EXPECT_EQ(main()->topBar.tradeTicketNumText->text(), "3/10");
     passSeconds(78);
     EXPECT_EQ(serverTickets(), 3);
     passSeconds(1);

@@ -53,7 +53,7 @@ protected:
         db.prepare("INSERT OR REPLACE INTO trading_events VALUES ('ko', '12/20 - 12/27', ?1)")
             .bind(1, game::Session::timeStampFromServer + 3600)
             .run();
-        main()->simulationTopBar->setVisible(true);
+        main()->topBar.simulationTopBar->setVisible(true);
         main()->simulationEventClosingTime3 = game::Session::timeStampFromServer + 3600;
     }
     void play(double seconds) {
@@ -89,7 +89,9 @@ protected:
         return tapOn(store->rowButton(row).get()) && settled();
     }
     // The newest alert of the main object; empty while none is up.
-    std::string mainAlert() { return main()->alertText ? main()->alertText->text() : ""; }
+    std::string mainAlert() {
+        return main()->dialogs.alertText ? main()->dialogs.alertText->text() : "";
+    }
     bool closeAlert() { return harness().tap("closeBtnOnAlert") && settled(); }
     // The cube store's video row, watched to its reward.
     bool watchStoreVideo() {
@@ -124,8 +126,8 @@ TEST_F(StoreScene, EachMoneyRowBuysItsAmountForItsPrice) {
         EXPECT_FALSE(m.storeWindow) << "a buy closes the store";
         EXPECT_TRUE(m.mainContainer->visible());
         EXPECT_EQ(serverCubes(), cubes) << row;
-        EXPECT_EQ(m.moneyNumText->text(), NumberFormat::style1(money)) << row;
-        EXPECT_EQ(m.cubeNumText->text(), NumberFormat::style1(cubes)) << row;
+        EXPECT_EQ(m.topBar.moneyNumText->text(), NumberFormat::style1(money)) << row;
+        EXPECT_EQ(m.topBar.cubeNumText->text(), NumberFormat::style1(cubes)) << row;
         EXPECT_EQ(mainAlert(), Root::SYS_TXT["MONEY"] + " " +
                                    NumberFormat::style1(offers[row].amount) +
                                    Root::SYS_TXT["ALERT_GET"]);
@@ -151,13 +153,13 @@ TEST_F(StoreScene, TheChipStoreRefusesTheSixthBuyWithItsMessage) {
         EXPECT_EQ(mainAlert(), Root::SYS_TXT["ALERT_CHIP"] + "1,000" + Root::SYS_TXT["ALERT_GET"]);
         ASSERT_TRUE(closeAlert());
     }
-    EXPECT_EQ(m.chipNumText->text(), "5,000");
+    EXPECT_EQ(m.topBar.chipNumText->text(), "5,000");
     const int64_t cubes = serverCubes();
     ASSERT_TRUE(harness().tap("chipMoreBtn"));
     ASSERT_TRUE(buyRow(2));
     EXPECT_EQ(mainAlert(), Root::SYS_TXT["ALERT_OVER_BUY_NUM"]);
     EXPECT_EQ(serverCubes(), cubes);
-    EXPECT_EQ(m.chipNumText->text(), "5,000");
+    EXPECT_EQ(m.topBar.chipNumText->text(), "5,000");
     EXPECT_EQ(m.chipBuyCount, 5);
 
     // Once the event has closed, the gauge opens nothing.
@@ -175,7 +177,7 @@ TEST_F(StoreScene, TheBackKeyLeavesAStoreUpBeforeAndAfterABuy) {
     Main& m = *main();
     for (const char* store : {"moreBtn", "chipMoreBtn", "chipMoreBtn2"}) {
         // The event's gauges stand over the normal ones.
-        if (std::string(store).starts_with("chip") && !m.simulationTopBar->visible())
+        if (std::string(store).starts_with("chip") && !m.topBar.simulationTopBar->visible())
             openTradingEvent();
         ASSERT_TRUE(harness().tap(store)) << store;
         harness().pressBack();
@@ -209,7 +211,7 @@ TEST_F(StoreScene, AfterTheServersEventClosedAStoreStillOpenSellsNothing) {
         EXPECT_FALSE(m.storeWindow) << store;
         EXPECT_EQ(mainAlert(), "") << store;
         EXPECT_EQ(serverCubes(), 100) << store;
-        EXPECT_EQ(m.cubeNumText->text(), "100") << store;
+        EXPECT_EQ(m.topBar.cubeNumText->text(), "100") << store;
     }
     EXPECT_EQ(m.chipBuyCount, 0);
 }
@@ -226,7 +228,7 @@ TEST_F(StoreScene, TheTicketStoreCountsDownToTheNextFreeTicket) {
     play(1);
     EXPECT_EQ(m.storeWindow->infoText()->text(), "2m 58s");
     ASSERT_TRUE(buyRow(3));
-    EXPECT_EQ(m.tradeTicketNumText->text(), "50/10") << "the count is not cut to ten";
+    EXPECT_EQ(m.topBar.tradeTicketNumText->text(), "50/10") << "the count is not cut to ten";
     EXPECT_EQ(serverCubes(), 70);
 }
 
@@ -252,7 +254,7 @@ TEST_F(StoreScene, ThreeVideosPayThenTheRowRestsEvenAfterALogout) {
         ASSERT_TRUE(watchStoreVideo()) << video;
         EXPECT_EQ(mainAlert(), rewardLine("CUBE", "1")) << video;
         EXPECT_EQ(serverCubes(), 10 + video);
-        EXPECT_EQ(m.cubeNumText->text(), std::to_string(10 + video));
+        EXPECT_EQ(m.topBar.cubeNumText->text(), std::to_string(10 + video));
         EXPECT_FALSE(Root::toggleBlockLayer());
         ASSERT_TRUE(closeAlert());
     }
@@ -311,12 +313,12 @@ TEST_F(StoreScene, TheMusicAndTheKeyboardsPlayAgainAfterEveryVideoOnEveryPlatfor
             harness().onFrame([this](double seconds) { serverClock().advance(seconds); });
         }
         Main& m = *main();
-        ASSERT_TRUE(m.bgmSoundChannel && m.bgmSoundChannel->playing());
+        ASSERT_TRUE(m.sounds.bgmSoundChannel && m.sounds.bgmSoundChannel->playing());
         ASSERT_TRUE(watchStoreVideo());
-        ASSERT_TRUE(m.bgmSoundChannel);
-        EXPECT_TRUE(m.bgmSoundChannel->playing());
-        ASSERT_TRUE(m.keyboardSoundChannel);
-        EXPECT_TRUE(m.keyboardSoundChannel->playing());
+        ASSERT_TRUE(m.sounds.bgmSoundChannel);
+        EXPECT_TRUE(m.sounds.bgmSoundChannel->playing());
+        ASSERT_TRUE(m.sounds.keyboardSoundChannel);
+        EXPECT_TRUE(m.sounds.keyboardSoundChannel->playing());
     }
 }
 
@@ -385,7 +387,7 @@ TEST_F(StoreScene, AVideoNoNetworkConfirmedPaysNothingAndGivesTheScreenBack) {
     EXPECT_FALSE(Root::toggleBlockLayer());
     EXPECT_FALSE(Main::isWindowOpen()) << "no reward is announced";
     EXPECT_EQ(serverCubes(), 10);
-    EXPECT_EQ(m.cubeNumText->text(), "10");
+    EXPECT_EQ(m.topBar.cubeNumText->text(), "10");
     EXPECT_TRUE(harness().tap("moreBtn")) << "the screen plays on";
 }
 
@@ -449,7 +451,7 @@ void StoreScene::screenshots(const std::string& language) {
     m.simulationEventClosingTime3 = game::Session::timeStampFromServer + 3600;
     for (const char* store : {"moreBtn", "moreBtn2", "chipMoreBtn", "chipMoreBtn2"}) {
         // The trading event's gauges stand over the normal ones.
-        m.simulationTopBar->setVisible(std::string(store).starts_with("chip"));
+        m.topBar.simulationTopBar->setVisible(std::string(store).starts_with("chip"));
         ASSERT_TRUE(harness().tap(store));
         play(1);
         const std::string png =
@@ -460,7 +462,7 @@ void StoreScene::screenshots(const std::string& language) {
             png, {"storeTitle", "storeRow0", "storeAmount", "storePrice", rowButton, "closeBtn"});
         ASSERT_TRUE(harness().tap("closeBtn"));
     }
-    m.simulationTopBar->setVisible(false);
+    m.topBar.simulationTopBar->setVisible(false);
     m.isGiftBoxOn = true;
     m.giftBoxShowTimestamp = game::Session::timeStampFromServer;
     m.removeMain();

@@ -40,7 +40,9 @@ protected:
             return false;
         return harness().tap("itemStoreBtn") && main()->itemStorePopup;
     }
-    std::string mainAlert() { return main()->alertText ? main()->alertText->text() : ""; }
+    std::string mainAlert() {
+        return main()->dialogs.alertText ? main()->dialogs.alertText->text() : "";
+    }
     bool settled() {
         return runUntil([this] { return !busy(); });
     }
@@ -88,7 +90,7 @@ TEST_F(ItemStoreScene, ABoughtRenameIsPutAwayAndUsedLater) {
     ASSERT_TRUE(settled());
     ASSERT_TRUE(m.companyRenamePopup);
     EXPECT_EQ(serverCubes(), 70);
-    EXPECT_EQ(m.cubeNumText->text(), "70");
+    EXPECT_EQ(m.topBar.cubeNumText->text(), "70");
     EXPECT_EQ(lines(), (std::vector<bool>{false, false, false}));
 
     // Put away: the right stays with the server.
@@ -122,7 +124,7 @@ TEST_F(ItemStoreScene, ABoughtRenameIsPutAwayAndUsedLater) {
     typeName("Brookhaus");
     ASSERT_TRUE(harness().tap("changeBtn") && settled());
     EXPECT_FALSE(m.companyRenamePopup);
-    EXPECT_EQ(m.companyNameText->text(), "Brookhaus");
+    EXPECT_EQ(m.topBar.companyNameText->text(), "Brookhaus");
     EXPECT_EQ(m.player->companyName, "Brookhaus");
     EXPECT_EQ(mainAlert(), Root::SYS_TXT["ALERT_COMP_NEW_COM_NAME_0"] + "Brookworks" +
                                Root::SYS_TXT["ALERT_COMP_NEW_COM_NAME_1"] + "Brookhaus" +

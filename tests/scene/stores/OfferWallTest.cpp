@@ -50,7 +50,7 @@ TEST_F(OfferWallScene, ARewardEarnedOnTheWallIsPaidOnceAndAcknowledgedAfterThePa
                             [](const std::string& c) { return c.starts_with("setGender"); }),
               0);
 
-    ASSERT_TRUE(tapOn(main()->freeBtn.get()));
+    ASSERT_TRUE(tapOn(main()->topBar.freeBtn.get()));
     ASSERT_TRUE(kit().isOfferWallOpen());
     ASSERT_TRUE(harness().tap("offerWallTestReward"));
     ASSERT_TRUE(harness().tap("offerWallClose"));
@@ -58,14 +58,14 @@ TEST_F(OfferWallScene, ARewardEarnedOnTheWallIsPaidOnceAndAcknowledgedAfterThePa
     EXPECT_EQ(kit().pendingRewards(), 1u);
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverCubes(), 15);
-    EXPECT_EQ(main()->cubeNumText->text(), "15");
-    EXPECT_EQ(main()->alertText->text(), Root::SYS_TXT["ALERT_COMP_GET_CUBE"]);
+    EXPECT_EQ(main()->topBar.cubeNumText->text(), "15");
+    EXPECT_EQ(main()->dialogs.alertText->text(), Root::SYS_TXT["ALERT_COMP_GET_CUBE"]);
     EXPECT_EQ(kit().pendingRewards(), 0u);
     EXPECT_EQ(main()->cubeRewardNum, 0);
     main()->removeAlert();
 
     // Closing the wall again with nothing pending changes nothing.
-    ASSERT_TRUE(tapOn(main()->freeBtn.get()));
+    ASSERT_TRUE(tapOn(main()->topBar.freeBtn.get()));
     ASSERT_TRUE(harness().tap("offerWallClose"));
     EXPECT_FALSE(busy());
     EXPECT_EQ(serverCubes(), 15);
@@ -73,7 +73,7 @@ TEST_F(OfferWallScene, ARewardEarnedOnTheWallIsPaidOnceAndAcknowledgedAfterThePa
 
 TEST_F(OfferWallScene, AReplayedRewardPaysNothingAndABrokenEventLeavesNoWait) {
     comeBack();
-    ASSERT_TRUE(tapOn(main()->freeBtn.get()));
+    ASSERT_TRUE(tapOn(main()->topBar.freeBtn.get()));
     ASSERT_TRUE(harness().tap("offerWallTestReward"));
     // The earned reward's event, caught to be sent again.
     std::string event;
@@ -90,8 +90,8 @@ TEST_F(OfferWallScene, AReplayedRewardPaysNothingAndABrokenEventLeavesNoWait) {
     report(event);
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverCubes(), 15);
-    EXPECT_EQ(main()->cubeNumText->text(), "15");
-    EXPECT_EQ(main()->alertText->text(), Root::SYS_TXT["ERR_EVENT_2"]);
+    EXPECT_EQ(main()->topBar.cubeNumText->text(), "15");
+    EXPECT_EQ(main()->dialogs.alertText->text(), Root::SYS_TXT["ERR_EVENT_2"]);
     main()->removeAlert();
 
     // A changed amount is no reward the provider reported.
@@ -100,7 +100,7 @@ TEST_F(OfferWallScene, AReplayedRewardPaysNothingAndABrokenEventLeavesNoWait) {
     report(forged.dump());
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverCubes(), 15);
-    EXPECT_EQ(main()->alertText->text(), Root::SYS_TXT["ERR_EVENT_1"]);
+    EXPECT_EQ(main()->dialogs.alertText->text(), Root::SYS_TXT["ERR_EVENT_1"]);
     main()->removeAlert();
 
     for (const char* broken : {"not json", "", R"({"cv":"x","quantity":5})"}) {
@@ -116,14 +116,14 @@ TEST_F(OfferWallScene, AReplayedRewardPaysNothingAndABrokenEventLeavesNoWait) {
 
 TEST_F(OfferWallScene, AReportWhileAPopupIsUpPaysWithoutAnAlert) {
     comeBack();
-    ASSERT_TRUE(tapOn(main()->freeBtn.get()));
+    ASSERT_TRUE(tapOn(main()->topBar.freeBtn.get()));
     ASSERT_TRUE(harness().tap("offerWallTestReward"));
     main()->alert("news");
     kit().closeOfferWall();
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverCubes(), 15);
-    EXPECT_EQ(main()->cubeNumText->text(), "15");
-    EXPECT_EQ(main()->alertText->text(), "news");
+    EXPECT_EQ(main()->topBar.cubeNumText->text(), "15");
+    EXPECT_EQ(main()->dialogs.alertText->text(), "news");
 }
 
 }  // namespace

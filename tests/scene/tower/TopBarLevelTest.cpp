@@ -32,23 +32,23 @@ protected:
 };
 
 TEST_F(TopBarLevelScene, BarShowsTheRecordAndTheLevelWithoutAWindowAtFirst) {
-    EXPECT_EQ(main()->companyNameText->text(), "Brookworks");
-    EXPECT_EQ(main()->companyStockText->text(), "2,300");
-    EXPECT_EQ(main()->moneyNumText->text(), "120,000");
-    EXPECT_EQ(main()->cubeNumText->text(), "7");
-    EXPECT_EQ(main()->fameNumText->text(), "1,500");
-    EXPECT_EQ(main()->levelNumText->text(), "8");
+    EXPECT_EQ(main()->topBar.companyNameText->text(), "Brookworks");
+    EXPECT_EQ(main()->topBar.companyStockText->text(), "2,300");
+    EXPECT_EQ(main()->topBar.moneyNumText->text(), "120,000");
+    EXPECT_EQ(main()->topBar.cubeNumText->text(), "7");
+    EXPECT_EQ(main()->topBar.fameNumText->text(), "1,500");
+    EXPECT_EQ(main()->topBar.levelNumText->text(), "8");
     EXPECT_EQ(gamer().gamerLevel, "8");
     EXPECT_EQ(main()->savedLevel, 8);
-    EXPECT_DOUBLE_EQ(main()->levelGage->width(), 0);
+    EXPECT_DOUBLE_EQ(main()->topBar.levelGage->width(), 0);
     int shownIcons = 0;
-    for (const auto& icon : main()->titleIconArray)
+    for (const auto& icon : main()->topBar.titleIconArray)
         if (icon && icon->visible()) {
             ++shownIcons;
             EXPECT_EQ(icon->name(), "titleIcon2");
         }
     EXPECT_EQ(shownIcons, 1);
-    EXPECT_FALSE(main()->simulationTopBar->visible());
+    EXPECT_FALSE(main()->topBar.simulationTopBar->visible());
     EXPECT_EQ(main()->topbarHeight, 106);
     EXPECT_FALSE(levelUpShown());
 
@@ -67,22 +67,22 @@ TEST_F(TopBarLevelScene, EventLayerTakesTheTouchesOfTheRowsUnderIt) {
         main()->closeStoreWindow();
         return hit;
     };
-    EXPECT_EQ(tapRow(moneyRow), main()->moreBtn.get());
-    EXPECT_EQ(tapRow(cubeRow), main()->moreBtn2.get());
+    EXPECT_EQ(tapRow(moneyRow), main()->topBar.moreBtn.get());
+    EXPECT_EQ(tapRow(cubeRow), main()->topBar.moreBtn2.get());
     // A trading event runs, so the chip rows open their stores rather than the "ended" alert.
     main()->simulationEventClosingTime3 = game::Session::timeStampFromServer + 3600;
-    main()->simulationTopBar->setVisible(true);
-    EXPECT_EQ(tapRow(moneyRow), main()->chipMoreBtn.get());
-    EXPECT_EQ(tapRow(cubeRow), main()->chipMoreBtn2.get());
-    EXPECT_EQ(main()->chipNumText->text(), "--");
-    EXPECT_EQ(main()->tradeTicketNumText->text(), "--");
+    main()->topBar.simulationTopBar->setVisible(true);
+    EXPECT_EQ(tapRow(moneyRow), main()->topBar.chipMoreBtn.get());
+    EXPECT_EQ(tapRow(cubeRow), main()->topBar.chipMoreBtn2.get());
+    EXPECT_EQ(main()->topBar.chipNumText->text(), "--");
+    EXPECT_EQ(main()->topBar.tradeTicketNumText->text(), "--");
 }
 
 TEST_F(TopBarLevelScene, ARiseOpensOneWindowWhoseRewardTheBarTakes) {
     setExp(40000);  // level 9, 2,800 into it
     main()->refreshGamerLevel();
-    EXPECT_EQ(main()->levelNumText->text(), "9");
-    EXPECT_NEAR(main()->levelGage->width(), 2800.0 / 9800 * 100, 1e-9);
+    EXPECT_EQ(main()->topBar.levelNumText->text(), "9");
+    EXPECT_NEAR(main()->topBar.levelGage->width(), 2800.0 / 9800 * 100, 1e-9);
     ASSERT_TRUE(levelUpShown());
     EXPECT_TRUE(showsText("8 → 9"));
     EXPECT_TRUE(showsText("4,000"));
@@ -91,8 +91,8 @@ TEST_F(TopBarLevelScene, ARiseOpensOneWindowWhoseRewardTheBarTakes) {
     EXPECT_FALSE(levelUpShown());
     // Another answer may bring the server's money first; the reward's own answer brings both.
     ASSERT_TRUE(runUntil([this] { return gamer().money == "124000" && gamer().cube == "8"; }));
-    EXPECT_EQ(main()->moneyNumText->text(), "124,000");
-    EXPECT_EQ(main()->cubeNumText->text(), "8");
+    EXPECT_EQ(main()->topBar.moneyNumText->text(), "124,000");
+    EXPECT_EQ(main()->topBar.cubeNumText->text(), "8");
     // The story of the level reached follows the reward; told through, home takes taps again.
     EXPECT_EQ(main()->story.sceneId(), 2009);
     ASSERT_TRUE(tellStoryThrough());
@@ -108,10 +108,10 @@ TEST_F(TopBarLevelScene, FallsAndReturnsToSeenLevelsOpenNothing) {
 
     setExp(20000);  // level 6
     main()->refreshGamerLevel();
-    EXPECT_EQ(main()->levelNumText->text(), "6");
+    EXPECT_EQ(main()->topBar.levelNumText->text(), "6");
     setExp(37200);
     main()->refreshGamerLevel();
-    EXPECT_EQ(main()->levelNumText->text(), "9");
+    EXPECT_EQ(main()->topBar.levelNumText->text(), "9");
     EXPECT_FALSE(levelUpShown());
 }
 

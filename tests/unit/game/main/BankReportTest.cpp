@@ -48,7 +48,9 @@ protected:
             if (r.url.find("/" + operation + ".php") != std::string::npos) ++n;
         return n;
     }
-    std::string alertText() { return main_->alertText ? main_->alertText->text() : ""; }
+    std::string alertText() {
+        return main_->dialogs.alertText ? main_->dialogs.alertText->text() : "";
+    }
 
     platform::runtime::ManualClock clock_{1'800'000'000};
     game::testing::RecordingTransport transport_;

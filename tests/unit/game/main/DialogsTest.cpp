@@ -73,12 +73,6 @@ protected:
     }
 
     bool tap(const char* name) { return scene_.harness.tap(name); }
-    // Taps the newest alert's close button where it is; a tap by name would find the oldest.
-    void closeNewestAlert() {
-        ASSERT_TRUE(main_->closeBtnOnAlert);
-        auto b = main_->closeBtnOnAlert->bounds(&scene_.stage());
-        scene_.harness.tap(platform::display::Point{b.x + b.width / 2, b.y + b.height / 2});
-    }
     bool shown(const char* name) { return scene_.harness.find(name) != nullptr; }
 
     sharedui::SharedUiScene scene_{{"graphics", "ui_ko"}, 1280};
@@ -192,61 +186,6 @@ TEST_F(Dialogs, DecliningSetsTheBackKeyCountByWindow) {
         EXPECT_EQ(main_->countBackBtnPressed, count) << window;
         EXPECT_TRUE(main_->calls.empty());
     }
-}
-
-TEST_F(Dialogs, BackKeyDeclinesTheNewestQuestionOnly) {
-    main_->alert("first");
-    main_->alertQuestion("older", 10, 1);
-    main_->alertQuestion("newer", 20, 2);
-    EXPECT_EQ(ModalStack::count(), 3);
-
-    EXPECT_TRUE(scene_.harness.pressBack());
-    EXPECT_EQ(ModalStack::count(), 2);
-    EXPECT_TRUE(scene_.harness.pressBack());
-    EXPECT_EQ(ModalStack::count(), 1);
-    EXPECT_TRUE(main_->calls.empty());
-    // The alert stays; the back key is not for it.
-    EXPECT_FALSE(scene_.harness.pressBack());
-    EXPECT_TRUE(Main::isWindowOpen());
-    closeNewestAlert();
-    EXPECT_FALSE(Main::isWindowOpen());
-}
-
-TEST_F(Dialogs, AlertsStackAndEachClosesItself) {
-    main_->alert("first");
-    main_->alert("second");
-    ASSERT_TRUE(main_->alertText);
-    EXPECT_EQ(main_->alertText->text(), "second");
-    EXPECT_TRUE(main_->alertText->autoScale());
-
-    closeNewestAlert();
-    EXPECT_TRUE(Main::isWindowOpen());
-    EXPECT_EQ(main_->alertText->text(), "first");
-    closeNewestAlert();
-    EXPECT_FALSE(Main::isWindowOpen());
-    EXPECT_FALSE(main_->alertText || main_->alertQuad || main_->closeBtnOnAlert);
-
-    // The update message cannot be closed; only the market's redraw takes alerts down.
-    main_->alert("update", false);
-    EXPECT_FALSE(main_->closeBtnOnAlert->visible());
-    main_->alert("other");
-    closeNewestAlert();
-    EXPECT_TRUE(Main::isWindowOpen());
-    main_->removeAlert();
-    EXPECT_FALSE(Main::isWindowOpen());
-}
-
-TEST_F(Dialogs, DimLayerCoversTheWholeStageAndTheBoxSitsInPlace) {
-    main_->alert("message");
-    ASSERT_TRUE(main_->alertBlockQuad);
-    auto dim = main_->alertBlockQuad->bounds(&scene_.stage());
-    EXPECT_EQ(dim.height, 1280);
-    EXPECT_EQ(dim.width, 640);
-    auto frame = main_->alertOutlineQuad->bounds(&scene_.stage());
-    EXPECT_EQ(frame.x, 64);
-    EXPECT_EQ(frame.y, 360);
-    // Nothing beneath takes a touch while it is up.
-    EXPECT_EQ(scene_.harness.tap({20, 1270}), main_->alertBlockQuad.get());
 }
 
 }  // namespace

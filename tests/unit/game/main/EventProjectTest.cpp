@@ -104,7 +104,9 @@ protected:
         }
         std::reverse(slots.begin(), slots.end());
     }
-    std::string alertShown() { return main_->alertText ? main_->alertText->text() : ""; }
+    std::string alertShown() {
+        return main_->dialogs.alertText ? main_->dialogs.alertText->text() : "";
+    }
     bool tap(const char* name) { return scene_.harness.tap(name); }
     bool proposalUp() { return main_->proposeEventProjectPopup != nullptr; }
     const std::string& text(const char* key) { return game::Root::SYS_TXT[key]; }

@@ -138,7 +138,9 @@ protected:
             };
         return shows(scene_.stage());
     }
-    std::string alertText() { return main_->alertText ? main_->alertText->text() : ""; }
+    std::string alertText() {
+        return main_->dialogs.alertText ? main_->dialogs.alertText->text() : "";
+    }
     std::string text(const char* key) { return game::Root::SYS_TXT[key]; }
 
     sharedui::SharedUiScene scene_{{"graphics", "ui_ko"}, 1280};

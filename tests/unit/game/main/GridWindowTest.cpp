@@ -121,12 +121,12 @@ TEST_F(GridWindow, TheSwitchesActAtOnceAndAreKept) {
     const Case cases[] = {
         {"checkBtnForBgm", "isBgmOn", &Main::isBgmOn, &game::GridPage::checkIconForBgm,
          [&](bool on) {
-             EXPECT_TRUE(main_->bgmSoundChannel->playing());
-             EXPECT_EQ(main_->bgmSoundChannel->volume(), on ? 0.5 : 0);
+             EXPECT_TRUE(main_->sounds.bgmSoundChannel->playing());
+             EXPECT_EQ(main_->sounds.bgmSoundChannel->volume(), on ? 0.5 : 0);
          }},
         {"checkBtnForEffect", "isEffectOn", &Main::isEffectOn, &game::GridPage::checkIconForEffect,
          // Nobody sits at a desk: the clatter stays silent either way.
-         [&](bool) { EXPECT_EQ(main_->keyboardSoundChannel->volume(), 0); }},
+         [&](bool) { EXPECT_EQ(main_->sounds.keyboardSoundChannel->volume(), 0); }},
         {"checkBtnForPush", "isPushOn", &Main::isPushOn, &game::GridPage::checkIconForPush,
          // Off cancels what was scheduled; on brings nothing back.
          [&](bool) { EXPECT_TRUE(main_->localNotifications->scheduled().empty()); }},
@@ -146,7 +146,7 @@ TEST_F(GridWindow, TheSwitchesActAtOnceAndAreKept) {
     main_->countSittingStaff = 3;
     ASSERT_TRUE(tap("checkBtnForEffect"));
     ASSERT_TRUE(tap("checkBtnForEffect"));
-    EXPECT_EQ(main_->keyboardSoundChannel->volume(), 0.5);
+    EXPECT_EQ(main_->sounds.keyboardSoundChannel->volume(), 0.5);
     // Kept on the device: a fresh read of the save sees the last values.
     LocalSaveData::reset();
     EXPECT_TRUE(LocalSaveData::getData().flag("isBgmOn"));

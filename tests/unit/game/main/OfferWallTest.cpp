@@ -14,7 +14,7 @@ protected:
         game::Root::adAnalyticsKit = &kit_;
         kit_.setUserId("pseudonym");
         signIn();
-        for (auto* figure : {&main_->cubeNumText, &main_->alertText})
+        for (auto* figure : {&main_->topBar.cubeNumText, &main_->dialogs.alertText})
             *figure = platform::core::makeRef<platform::display::TextField>(100, 20);
         // The game hears the kit as its construction set it up to.
         kit_.addEventListener(AdAnalytics::CLIENT_REWARD, [this](platform::display::Event& e) {
@@ -52,7 +52,7 @@ TEST_F(OfferWall, OnlyAPaymentOrAnEarlierOneAcknowledgesTheReward) {
             transport_.fail(transport_.sent.size() - 1, "connection reset");
         EXPECT_FALSE(busy());
         EXPECT_EQ(kit_.pendingRewards(), c.acknowledged ? 0u : 1u);
-        EXPECT_EQ(main_->cubeNumText->text(), c.cubes);
+        EXPECT_EQ(main_->topBar.cubeNumText->text(), c.cubes);
         main_->removeAlert();
     }
     EXPECT_EQ(main_->cubeRewardNum, 0);
@@ -62,8 +62,8 @@ TEST_F(OfferWall, OnlyAPaymentOrAnEarlierOneAcknowledgesTheReward) {
     reportPending();
     answerLast("success=3");
     EXPECT_EQ(kit_.pendingRewards(), 0u);
-    EXPECT_EQ(main_->cubeNumText->text(), "25");
-    EXPECT_EQ(main_->alertText->text(), game::Root::SYS_TXT["ERR_EVENT_2"]);
+    EXPECT_EQ(main_->topBar.cubeNumText->text(), "25");
+    EXPECT_EQ(main_->dialogs.alertText->text(), game::Root::SYS_TXT["ERR_EVENT_2"]);
 }
 
 }  // namespace

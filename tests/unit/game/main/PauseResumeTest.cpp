@@ -27,8 +27,8 @@ TEST_F(PauseResume, AwayAHundredSecondsThenBackReloadsOnlyTheClockAndTheSharePri
     app_.update();
     EXPECT_TRUE(main_->deviceHomeBtnIsClicked);
     EXPECT_TRUE(busy());
-    EXPECT_FALSE(playing(main_->bgmSoundChannel));
-    EXPECT_FALSE(playing(main_->keyboardSoundChannel));
+    EXPECT_FALSE(playing(main_->sounds.bgmSoundChannel));
+    EXPECT_FALSE(playing(main_->sounds.keyboardSoundChannel));
     EXPECT_FALSE(app_.keepAwake());
     main_->backgroundAppCount = 100;
 
@@ -38,10 +38,10 @@ TEST_F(PauseResume, AwayAHundredSecondsThenBackReloadsOnlyTheClockAndTheSharePri
     EXPECT_EQ(main_->backgroundAppCount, 0);
     EXPECT_TRUE(app_.keepAwake());
     // The music starts over from its beginning.
-    ASSERT_TRUE(playing(main_->bgmSoundChannel));
-    EXPECT_LT(main_->bgmSoundChannel->position(), 100);
-    EXPECT_EQ(main_->bgmSoundChannel->volume(), 0.5);
-    EXPECT_EQ(main_->keyboardSoundChannel->volume(), 0);
+    ASSERT_TRUE(playing(main_->sounds.bgmSoundChannel));
+    EXPECT_LT(main_->sounds.bgmSoundChannel->position(), 100);
+    EXPECT_EQ(main_->sounds.bgmSoundChannel->volume(), 0.5);
+    EXPECT_EQ(main_->sounds.keyboardSoundChannel->volume(), 0);
     ASSERT_EQ(lastOperation(), "load");
     EXPECT_TRUE(busy());
 

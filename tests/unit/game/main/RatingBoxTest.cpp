@@ -44,16 +44,17 @@ TEST_F(RatingBox, OffersThePromptAboveTheLimitOnly) {
 }
 
 TEST_F(RatingBox, TheTopBarFollowsTheRecord) {
-    for (auto* figure : {&main_->moneyNumText, &main_->cubeNumText, &main_->fameNumText})
+    for (auto* figure :
+         {&main_->topBar.moneyNumText, &main_->topBar.cubeNumText, &main_->topBar.fameNumText})
         *figure = makeRef<platform::display::TextField>(100, 20);
     auto& gamer = *main_->player;
     gamer.money = "1234567";
     gamer.cube = "";
     gamer.fame = "88";
     main_->refreshTopbarText();
-    EXPECT_EQ(main_->moneyNumText->text(), "1,234,567");
-    EXPECT_EQ(main_->cubeNumText->text(), "0");
-    EXPECT_EQ(main_->fameNumText->text(), "88");
+    EXPECT_EQ(main_->topBar.moneyNumText->text(), "1,234,567");
+    EXPECT_EQ(main_->topBar.cubeNumText->text(), "0");
+    EXPECT_EQ(main_->topBar.fameNumText->text(), "88");
 }
 
 }  // namespace

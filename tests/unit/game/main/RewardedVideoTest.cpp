@@ -18,7 +18,8 @@ protected:
         game::AppSettings::useLocalServer("http://127.0.0.1:1");
         main_->setUpRewardedVideo();
         main_->player->gamerExp = std::to_string(Main::levelToSumExpForUser(10));  // level 10
-        for (auto* figure : {&main_->moneyNumText, &main_->fameNumText, &main_->cubeNumText})
+        for (auto* figure :
+             {&main_->topBar.moneyNumText, &main_->topBar.fameNumText, &main_->topBar.cubeNumText})
             *figure = makeRef<platform::display::TextField>(100, 20, "--");
         game::Session::timeStampFromServer = 1'800'000'000;
     }
@@ -79,7 +80,7 @@ TEST_F(RewardedVideo, TheFreeRowRestsAfterItsThirdVideoAndAfterTheServersLaterRe
     EXPECT_EQ(LocalSaveData::freeADcount(), 2) << "below the cycle's three";
     EXPECT_FALSE(game::CacheSaveData::startTimeFreeAd.has_value());
     answerReward("success=1&rewardType=cube&rewardAmount=2&gamerCube=12&freeAdStartTime=-1");
-    EXPECT_EQ(main_->cubeNumText->text(), "12");
+    EXPECT_EQ(main_->topBar.cubeNumText->text(), "12");
 
     LocalSaveData::freeADcount(3);
     watch("shop");
@@ -109,9 +110,9 @@ TEST_F(RewardedVideo, AGrantReachesTheRecordAndTheBarAndIsAnnouncedOnce) {
     EXPECT_EQ(requests("load"), 1u);
     answerReward("success=1&rewardType=money&rewardAmount=490&gamerMoney=12490");
     EXPECT_EQ(main_->player->money, "12490");
-    EXPECT_EQ(main_->moneyNumText->text(), "12,490");
+    EXPECT_EQ(main_->topBar.moneyNumText->text(), "12,490");
     EXPECT_TRUE(Main::isWindowOpen());
-    EXPECT_EQ(main_->alertText->text(),
+    EXPECT_EQ(main_->dialogs.alertText->text(),
               game::Root::SYS_TXT["MONEY"] + " 490 " + game::Root::SYS_TXT["GET_REWARD"] + "!");
 
     // The same completion heard again pays nothing more.
@@ -125,9 +126,10 @@ TEST_F(RewardedVideo, UnderAPopupTheRewardIsKeptSilentlyAndATicketShowsNowhere) 
     watch("gift");
     answerReward("success=1&rewardType=ticket&rewardAmount=1&gamerTicket=4");
     EXPECT_EQ(main_->player->ticket, "4");
-    for (const auto& figure : {main_->moneyNumText, main_->fameNumText, main_->cubeNumText})
+    for (const auto& figure :
+         {main_->topBar.moneyNumText, main_->topBar.fameNumText, main_->topBar.cubeNumText})
         EXPECT_EQ(figure->text(), "--");
-    EXPECT_EQ(main_->alertText->text(), "news");
+    EXPECT_EQ(main_->dialogs.alertText->text(), "news");
 }
 
 TEST_F(RewardedVideo, ARefusalOrAFailureGrantsNothing) {
@@ -145,7 +147,7 @@ TEST_F(RewardedVideo, ARefusalOrAFailureGrantsNothing) {
         }
     answerLast("success=1&serverTimeStamp=1800000050&stockPrice=1");
     EXPECT_FALSE(busy());
-    EXPECT_EQ(main_->cubeNumText->text(), "--");
+    EXPECT_EQ(main_->topBar.cubeNumText->text(), "--");
 }
 
 }  // namespace

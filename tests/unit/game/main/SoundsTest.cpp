@@ -32,8 +32,8 @@ protected:
         auto volume = [](const Main::EffectChannel& c) {
             return c && c->playing() ? c->volume() : -1;
         };
-        return {volume(main_->bgmSoundChannel), volume(main_->keyboardSoundChannel),
-                volume(main_->citySoundChannel)};
+        return {volume(main_->sounds.bgmSoundChannel), volume(main_->sounds.keyboardSoundChannel),
+                volume(main_->sounds.citySoundChannel)};
     }
 
     sharedui::SharedUiScene scene_{{"graphics", "sound"}, 1280};
@@ -90,11 +90,11 @@ TEST_F(MainSounds, LoopVolumesThroughTheDay) {
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, -1}));
 
         // The music switch, heard at once; off keeps the music playing silently.
-        auto* playing = main_->bgmSoundChannel.get();
+        auto* playing = main_->sounds.bgmSoundChannel.get();
         main_->isBgmOn = !music;
         main_->applyBgmSwitch();
         EXPECT_EQ(loops()[0], music ? 0 : 0.5);
-        EXPECT_EQ(main_->bgmSoundChannel.get(), playing);
+        EXPECT_EQ(main_->sounds.bgmSoundChannel.get(), playing);
         main_->isBgmOn = music;
         main_->applyBgmSwitch();
 
@@ -112,7 +112,7 @@ TEST_F(MainSounds, LoopVolumesThroughTheDay) {
         EXPECT_GT(main_->pauseBGMPosition, 0);
         main_->restartLoops();
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, 0.5}));
-        EXPECT_EQ(main_->bgmSoundChannel->position(), 0);
+        EXPECT_EQ(main_->sounds.bgmSoundChannel->position(), 0);
 
         // Leaving the campus stops the street; a rewarded video stops music and clatter.
         main_->stopCitySound();

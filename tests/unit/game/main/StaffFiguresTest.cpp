@@ -67,7 +67,7 @@ TEST_F(HomeFigures, AProjectSendsTheFloorRunningToItsDesksAndTheClatterFollowsTh
     buildHome(2);
     frames(1);
     EXPECT_EQ(main->countSittingStaff, 0);
-    EXPECT_DOUBLE_EQ(main->keyboardSoundTransform, 0);
+    EXPECT_DOUBLE_EQ(main->sounds.keyboardSoundTransform, 0);
 
     main->staffStateArray[1] = main->staffStateArray[2] = game::FigureState::RUN;
     frames(1);
@@ -94,7 +94,7 @@ TEST_F(HomeFigures, AProjectSendsTheFloorRunningToItsDesksAndTheClatterFollowsTh
         main->staffStateArray[1] = main->staffStateArray[2] =
             c.seated ? game::FigureState::SIT : game::FigureState::STOP;
         frames(1);
-        EXPECT_DOUBLE_EQ(main->keyboardSoundTransform, c.volume) << c.effects << c.seated;
+        EXPECT_DOUBLE_EQ(main->sounds.keyboardSoundTransform, c.volume) << c.effects << c.seated;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/main/DialogBox.hpp"
+#include "game/dialogs/DialogBox.hpp"
 
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"

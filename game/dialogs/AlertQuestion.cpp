@@ -1,6 +1,6 @@
-#include "game/main/AlertQuestion.hpp"
+#include "game/dialogs/AlertQuestion.hpp"
 
-#include "game/main/DialogBox.hpp"
+#include "game/dialogs/DialogBox.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 
@@ -9,8 +9,9 @@ namespace game {
 using platform::display::Event;
 using platform::display::KeyboardEvent;
 
-AlertQuestion::AlertQuestion(Main& main, const std::string& content, Main::Question question)
-    : main_(&main), question_(std::move(question)) {
+AlertQuestion::AlertQuestion(Dialogs& dialogs, const std::string& content,
+                             Dialogs::Question question)
+    : dialogs_(&dialogs), question_(std::move(question)) {
     setName("alertQuestion");
     const DialogBox box = DialogBox::build(*this, content, false);
     auto noBtn = DialogBox::button("noBtn");
@@ -29,39 +30,34 @@ AlertQuestion::AlertQuestion(Main& main, const std::string& content, Main::Quest
         if (!key || key->isDefaultPrevented()) return;
         if (key->keyCode() != KeyboardEvent::BACK && key->keyCode() != LEGACY_BACK_KEY) return;
         // One press declines one question: the newest.
-        Main* main = main_.get();
-        if (!main || !main->isNewestQuestion(this)) return;
+        if (!dialogs_ || !dialogs_->isNewestQuestion(this)) return;
         key->preventDefault();
         // While a tutorial leads the player its pointed Yes stays up.
-        if (Session::isTutorialOn != 0) return;
+        if (dialogs_->tutorialLeads()) return;
         no(false);
     });
 }
 
 void AlertQuestion::yes() {
-    Main* main = main_.get();
-    if (answered_ || !main) return;
-    answered_ = true;
-    platform::core::Ref<AlertQuestion> keep(this);
-    main->buttonSoundPlay();
-    main->answerQuestionYes(question_);
-    close();
+    answer(true, true);
 }
 
 void AlertQuestion::no(bool withSound) {
-    Main* main = main_.get();
-    if (answered_ || !main) return;
+    answer(false, withSound);
+}
+
+void AlertQuestion::answer(bool yes, bool withSound) {
+    if (answered_ || !dialogs_) return;
     answered_ = true;
     platform::core::Ref<AlertQuestion> keep(this);
-    if (withSound) main->buttonSoundPlay();
-    main->answerQuestionNo(question_);
+    dialogs_->answer(*this, yes, withSound);
     close();
 }
 
 void AlertQuestion::close() {
     removeEventListeners(KeyboardEvent::KEY_DOWN);
     ModalStack::close(this);
-    if (Main* main = main_.get()) main->forgetQuestion(this);
+    if (dialogs_) dialogs_->forgetQuestion(this);
     removeChildren(0, -1, true);
 }
 
