@@ -6,7 +6,7 @@
 
 #include "game/net/HttpTransport.hpp"
 #include "game/net/NetManager.hpp"
-#include "platform/runtime/FakeHttp.hpp"
+#include "platform/testing/FakeHttp.hpp"
 
 namespace game {
 namespace {
@@ -20,7 +20,7 @@ protected:
               NetHooks{[] { return true; }, [this] { ++busyIndicatorHidden; }, {}}) {}
 
     platform::runtime::ManualClock clock;
-    platform::runtime::FakeHttp http;
+    platform::testing::FakeHttp http;
     HttpTransport transport{http};
     int busyIndicatorHidden = 0;
     NetManager net;
