@@ -7,6 +7,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/view/staff/StaffFilter.hpp"
 #include "game/view/staff/StaffPictures.hpp"
 #include "platform/display/Image.hpp"
@@ -25,7 +26,6 @@ using platform::display::TextField;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr double kPixelScale = 6;
 constexpr double kBoxSize = 132;
 constexpr double kBoxStep = 146;

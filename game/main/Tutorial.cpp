@@ -3,6 +3,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/main/AlertQuestion.hpp"
 #include "game/tutorial/PointingCases.hpp"
@@ -31,7 +32,6 @@ constexpr double kFaceClipHeight = SpeechBox::HEIGHT - 2 * SpeechBox::INSET - Sp
 // The line's left edge: the face keeps to the left of it.
 constexpr double kTextX = 160;
 constexpr double kPieceSide = 10;
-constexpr double kStageWidth = 640;
 
 template <typename... Pieces>
 void takeOff(Pieces&... pieces) {

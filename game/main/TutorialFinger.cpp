@@ -3,6 +3,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/tutorial/PointingCases.hpp"
 #include "platform/anim/Tween.hpp"
 #include "platform/display/FindVisible.hpp"
@@ -18,7 +19,6 @@ using platform::ui::ScrollPolicy;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr double kFingerScale = 6;
 constexpr double kBounce = 12;
 constexpr double kBounceSeconds = 0.3;

@@ -8,6 +8,7 @@
 #include "game/CacheSaveData.hpp"
 #include "game/Main.hpp"
 #include "game/Root.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/CampusRules.hpp"
 #include "game/campus/CampusData.hpp"
@@ -30,7 +31,6 @@ using platform::display::Event;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr double kPairGap = 10;
 // The scroll position that brings the tutorial's plot into view.
 constexpr double kTutorialScroll = 100;
