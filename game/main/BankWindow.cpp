@@ -98,11 +98,6 @@ bool isProduct(int32_t productNum) {
 
 }  // namespace
 
-BankRules::Product Main::getFinancialProductTable(int32_t productType, int32_t productLevel) const {
-    if (!xmlData) return {};
-    return BankRules::product(*xmlData, Bank::productOfTable(productType), productLevel);
-}
-
 void Main::drawBankWindow() {
     if (gamerDataArray.empty() || !xmlData) return;
     const double top = topbarHeight;

@@ -263,7 +263,6 @@ void Main::reportDeskBonus() {
         pending = 0;
         if (!userData || !Root::netManager) return;
         Root::netManager->bonusCoin(*userData, coins, [this](const ServerAnswer& answer) {
-            if (answer.isSignedInElsewhere()) return logOut();
             if (answer.equals("success", 1))
                 applyBalance(answer, "gamerMoney", moneyNumText, &GamerData::money);
         });

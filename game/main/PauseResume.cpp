@@ -81,11 +81,6 @@ void Main::loadByBackground() {
 }
 
 void Main::loadByBackgroundComplete(const ServerAnswer& answer) {
-    if (answer.isSignedInElsewhere()) {
-        logOut();
-        if (loaderMC) loaderMC->setVisible(false);
-        return;
-    }
     if (answer.has("serverTimeStamp")) timeStampFromServer = answer.toInt64("serverTimeStamp");
     if (!gamerDataArray.empty() && answer.has("stockPrice"))
         gamerDataArray[0]->stockPrice = answer.text("stockPrice");

@@ -14,10 +14,6 @@ int32_t Main::expToLevelForUser(int32_t exp) {
     return PlayerLevels::levelOf(exp);
 }
 
-int64_t Main::levelToSumExpForUser(int32_t level) {
-    return PlayerLevels::startOf(level);
-}
-
 void Main::refreshGamerLevel() {
     if (gamerDataArray.empty()) return;
     GamerData& gamer = *gamerDataArray[0];
@@ -48,10 +44,6 @@ void Main::showLevelUpWindow(int32_t level) {
     ModalStack::open(makeRef<LevelUpWindow>(
                          level, height,
                          [this, level](const ServerAnswer& answer) {
-                             if (answer.isSignedInElsewhere()) {
-                                 logOut();
-                                 return;
-                             }
                              if (!answer.equals("success", 1) || gamerDataArray.empty()) return;
                              coinSoundPlay();
                              GamerData& gamer = *gamerDataArray[0];

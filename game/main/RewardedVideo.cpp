@@ -133,10 +133,6 @@ void Main::rewardAfterVideo() {
             *userData, placement,
             [this, done](const ServerAnswer& answer) {
                 done();
-                if (answer.isSignedInElsewhere()) {
-                    logOut();
-                    return;
-                }
                 FreeVideoCycle::take(answer);
                 if (!answer.equals("success", 1) || gamerDataArray.empty()) return;
                 GamerData& gamer = *gamerDataArray[0];

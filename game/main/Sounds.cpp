@@ -32,10 +32,6 @@ void stopLoop(Ref<SoundChannel>& channel) {
     if (channel) channel->stop();
 }
 
-int32_t positionOf(const Ref<SoundChannel>& channel) {
-    return channel ? static_cast<int32_t>(channel->position()) : 0;
-}
-
 }  // namespace
 
 Main::EffectChannel Main::playEffect(const char* soundName) {
@@ -56,9 +52,6 @@ Main::EffectChannel Main::upSoundPlay() {
 }
 Main::EffectChannel Main::buildSoundPlay() {
     return playEffect("BuildSoundLink");
-}
-Main::EffectChannel Main::gageSoundPlay() {
-    return playEffect("GageSoundLink");
 }
 Main::EffectChannel Main::clapSoundPlay() {
     return playEffect("ClapSoundLink");
@@ -124,8 +117,6 @@ void Main::applyKeyboardVolume(int32_t countSittingStaff) {
 }
 
 void Main::stopLoops() {
-    pauseBGMPosition = positionOf(bgmSoundChannel);
-    pauseKeyboardPosition = positionOf(keyboardSoundChannel);
     stopLoop(bgmSoundChannel);
     stopLoop(keyboardSoundChannel);
 }
@@ -133,12 +124,6 @@ void Main::stopLoops() {
 void Main::stopAllSounds() {
     stopLoops();
     stopLoop(citySoundChannel);
-}
-
-void Main::restartLoops() {
-    bgmSoundPlay();
-    keyboardSoundPlay();
-    if (isEffectOn && currentOpenWindow == CAMPUS_WINDOW) citySoundPlay();
 }
 
 }  // namespace game

@@ -198,10 +198,6 @@ void Main::drawTopBar() {
 void Main::refreshGamerStockPriceFromServer() {
     if (!Root::netManager || !userData) return;
     Root::netManager->loadGamerStockPrice(*userData, [this](const ServerAnswer& answer) {
-        if (answer.isSignedInElsewhere()) {
-            logOut();
-            return;
-        }
         if (!answer.equals("success", 1) || gamerDataArray.empty()) return;
         gamerDataArray[0]->stockPrice = answer.text("gamerStockPrice");
         if (companyStockText)

@@ -226,10 +226,6 @@ void Main::getRewardByAttackNPC(const std::string& type) {
     Root::netManager->getRewardAttackSpy(
         *userData, static_cast<int32_t>(claimed), type, appearedAt,
         [this, type, claimed](const ServerAnswer& answer) {
-            if (answer.isSignedInElsewhere()) {
-                logOut();
-                return;
-            }
             if (!answer.equals("success", 1) || gamerDataArray.empty()) return;
             const int64_t reward =
                 answer.has("reward_money") ? answer.toInt64("reward_money") : claimed;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/app/AppSettings.hpp"
+#include "game/app/tables/PlayerLevels.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
 
 namespace {
@@ -17,8 +18,7 @@ protected:
         signIn();
         game::AppSettings::useLocalServer("http://127.0.0.1:1");
         main_->setUpRewardedVideo();
-        main_->gamerDataArray[0]->gamerExp =
-            std::to_string(Main::levelToSumExpForUser(10));  // level 10
+        main_->gamerDataArray[0]->gamerExp = std::to_string(game::PlayerLevels::startOf(10));
         for (auto* figure : {&main_->moneyNumText, &main_->fameNumText, &main_->cubeNumText})
             *figure = makeRef<platform::display::TextField>(100, 20, "--");
         Main::timeStampFromServer = 1'800'000'000;
