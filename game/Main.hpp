@@ -379,7 +379,7 @@ public:
     void applyBgmSwitch();
     // The home screen's rule: clatter while effects are on and someone sits at a desk.
     void applyKeyboardVolume(int32_t countSittingStaff);
-    // Music and clatter stop, their positions kept (a rewarded video, the background).
+    // Music and clatter stop; played again, they start over (a rewarded video, the background).
     void stopLoops();
     // Every loop stops (logout).
     void stopAllSounds();
