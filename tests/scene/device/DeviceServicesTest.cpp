@@ -30,7 +30,9 @@ TEST(ToastMessageTest, PhonesConnectOnceAndOtherDevicesNever) {
         ToastMessage::showToast("second", ToastMessage::SHORT);
         EXPECT_EQ(connections, c.connections);
         EXPECT_EQ(toast.isShowing(), c.connections > 0);
-        if (c.connections) EXPECT_EQ(toast.message(), "second");
+        if (c.connections) {
+            EXPECT_EQ(toast.message(), "second");
+        }
     }
     ToastMessage::reset();
 }

@@ -17,7 +17,7 @@ protected:
         : net(transport, clock,
               {"http://127.0.0.1:8080/ko/", "http://127.0.0.1:8080/ja/", "http://127.0.0.1:8080",
                "ko", "1.5.02"},
-              NetHooks{[] { return true; }, [this] { ++busyIndicatorHidden; }, {}}) {}
+              NetHooks{[] { return true; }, [this] { ++busyIndicatorHidden; }, {}, {}, {}}) {}
 
     platform::runtime::ManualClock clock;
     platform::testing::FakeHttp http;
