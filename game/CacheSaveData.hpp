@@ -1,6 +1,7 @@
 #pragma once
-// What the main object shares with the view classes (campus, parking floor, rankings, cards),
-// so that they can make requests and read the player's names without reaching the main object.
+// What the main object shares with the views that do not reach it (the campus, the parking floor,
+// the rankings, the staff cards, a floor's team, the picture book) and with the free video's
+// cycle: the credentials for their requests, the player's record, the vehicles and their bonuses.
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -101,8 +101,6 @@ public:
     static constexpr int32_t BANK_WINDOW = 30;
     static constexpr int32_t STOCK_WINDOW = 40;
     static constexpr int32_t GRID_WINDOW = 50;
-    // The ranking list lies over the current window, so this one is never current.
-    static constexpr int32_t RANKING_WINDOW = 60;
     static constexpr int32_t PARKING_WINDOW = 70;
     static constexpr int32_t TRADE_SHOP_WINDOW = 80;
     static constexpr int32_t CAMPUS_WINDOW = 90;
@@ -245,10 +243,8 @@ public:
     int32_t currentNumOfStaff() const;
     // Each value once, in the order it first appears.
     std::vector<std::string> duplicateCheck(const std::vector<std::string>& input_array) const;
-    // The player's level by the company's total experience, and the experience each level
-    // begins at (game/main/PlayerLevel.cpp).
+    // The player's level by the company's total experience (game/main/PlayerLevel.cpp).
     static int32_t expToLevelForUser(int32_t exp);
-    static int64_t levelToSumExpForUser(int32_t level);
 
     // --- Top bar (game/main/TopBar.cpp) and the player's level (game/main/PlayerLevel.cpp).
     // Both layers of the bar, once per load; the normal one filled from the player's record.
@@ -325,15 +321,13 @@ public:
                     {[this](const Question& q) { answerQuestionYes(q); },
                      [this](const Question& q) { answerQuestionNo(q); },
                      [this] { return Session::userData && gameTimer; },
-                     [] { return Session::isTutorialOn != 0; },
-                     [this] { return stage(); }}};
+                     [] { return Session::isTutorialOn != 0; }, [this] { return stage(); }}};
     using EffectChannel = GameSounds::EffectChannel;
     EffectChannel buttonSoundPlay();
     EffectChannel repairSoundPlay();
     EffectChannel coffeeSoundPlay();
     EffectChannel upSoundPlay();
     EffectChannel buildSoundPlay();
-    EffectChannel gageSoundPlay();
     EffectChannel clapSoundPlay();
     EffectChannel coinSoundPlay();
     EffectChannel billSoundPlay();
@@ -349,11 +343,9 @@ public:
     void stopCitySound();
     void applyBgmSwitch();
     void applyKeyboardVolume(int32_t countSittingStaff);
-    // Music and clatter stop, their positions kept (a rewarded video, the background).
+    // Music and clatter stop; played again, they start over (a rewarded video, the background).
     void stopLoops();
     void stopAllSounds();
-    // Back from the background with a player signed in.
-    void restartLoops();
 
     // --- Bill rain and number format.
     // The falling notes that greet a money gain.
@@ -431,7 +423,6 @@ public:
     int32_t diceForSpy = 0;
     int32_t diceForReporter = 0;
     int32_t diceForGiftBox = 0;
-    int32_t activeChance = 0;
     int32_t applicantState = 0;
     int32_t customerState = 0;
     int32_t spyState = 0;
@@ -496,7 +487,6 @@ public:
     std::string placementAD;
     int32_t cubeRewardNum = 0;
     int32_t savedLevel = -1;
-    std::optional<double> beforeMoneyNum;
 
     // --- Windows and navigation.
     // The window between the bars; each window's take-down is registered by routeWindows().
@@ -518,13 +508,9 @@ public:
     int32_t countBackBtnPressed = 1;
     bool deviceHomeBtnIsClicked = false;
     int32_t backgroundAppCount = 0;
-    // Milliseconds into the music and the clatter when they were stopped.
-    int32_t pauseBGMPosition = 0;
-    int32_t pauseKeyboardPosition = 0;
 
     // --- Layout.
     int32_t topbarHeight = 0;
-    int32_t paddingTop = 0;
     std::optional<double> gamerScreenHeight;
     int32_t innerHeight = 0;
     double mainPositionY = 0;
@@ -590,8 +576,6 @@ public:
     // --- Bank window (game/main/BankWindow.cpp): window 30, the loan, the deposit and the
     // investment at the player's levels.
     Bank bank;
-    // The row of the loan (10), deposit (20) or investment (30) table at a level.
-    BankRules::Product getFinancialProductTable(int32_t productType, int32_t productLevel) const;
     // The window's rows by product - 1; none while the window is closed.
     std::array<platform::core::Ref<BankProductRow>, Bank::PRODUCTS> bankProductRows;
     std::unique_ptr<platform::runtime::Timer> gameTimer;

@@ -7,10 +7,10 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LanguagePack.hpp"
 #include "game/app/LocalSaveData.hpp"
-#include "game/net/korvelle/toast/ToastMessage.hpp"
 #include "game/utils/DeviceInfo.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Texture.hpp"
+#include "platform/ext/ToastMessage.hpp"
 
 namespace game {
 
@@ -18,6 +18,7 @@ using platform::core::makeRef;
 using platform::display::Image;
 using platform::display::Sprite;
 using platform::display::Texture;
+using platform::ext::ToastMessage;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/Root.hpp"
+#include "game/app/DesignStage.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
@@ -33,7 +34,7 @@ public:
         std::filesystem::path builtinPictures;
     };
 
-    static constexpr double DESIGN_WIDTH = 640;
+    static constexpr double DESIGN_WIDTH = kStageWidth;
     static constexpr std::string_view INTRO_FOLDER = "intro";
 
     // Runs the whole start-up; the title screen follows once the assets are in. Throws

@@ -26,9 +26,7 @@ public:
 
     CompanyRanking(Database& db, const Edition& edition, int64_t now);
 
-    // Every player's company, dearest first (a tie by name).
-    const std::vector<Entry>& byPrice() const { return entries_; }
-    // The first LIST_LENGTH of them.
+    // The first LIST_LENGTH players' companies, dearest first (a tie by name).
     std::vector<Entry> top() const;
     // The first LIST_LENGTH whose experience lies strictly between the two bounds; a bound
     // at the top band's ceiling leaves the band open above.
@@ -39,6 +37,7 @@ public:
     int64_t placeOf(int64_t account) const;
 
 private:
+    // Every player's company, dearest first (a tie by name).
     std::vector<Entry> entries_;
 };
 

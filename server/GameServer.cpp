@@ -54,7 +54,7 @@ Answer GameServer::withSession(const Operation& operation, const Form& form) {
     if (const auto* read = std::get_if<ReadOperation>(&operation.handler)) {
         // The snapshot holds every sign-in answered before this request came.
         if (Accounts(reader.db()).sessionKey(record->idx) != *key) return signedInElsewhere();
-        return (this->*(*read))(Session{record->idx, edition, form, now()}, reader);
+        return (this->*(*read))(Session{record->idx, edition, form, now(), {}}, reader);
     }
     // A snapshot left open would keep the file's log from being folded back while writes go on.
     reader.renew();

@@ -35,19 +35,6 @@ std::optional<Keys> keysOf(int32_t productNum) {
 
 }  // namespace
 
-int32_t Bank::productOfTable(int32_t productType) {
-    switch (productType) {
-        case LOAN_TABLE:
-            return BankRules::LOAN;
-        case DEPOSIT_TABLE:
-            return BankRules::DEPOSIT;
-        case INVEST_TABLE:
-            return BankRules::INVEST;
-        default:
-            return 0;
-    }
-}
-
 Bank::Holding Bank::holding(const PlayerState& gamer, int32_t productNum) {
     const auto keys = keysOf(productNum);
     if (!keys) return {};

@@ -17,10 +17,6 @@ namespace game {
 class Bank {
 public:
     static constexpr int32_t PRODUCTS = 3;
-    // The lookup types of the loan, the deposit and the investment tables.
-    static constexpr int32_t LOAN_TABLE = 10;
-    static constexpr int32_t DEPOSIT_TABLE = 20;
-    static constexpr int32_t INVEST_TABLE = 30;
 
     enum class State { Free, Running, Over };
 
@@ -46,8 +42,6 @@ public:
         bool isDue = false;
     };
 
-    // 1 loan, 2 deposit, 3 investment, from the lookup type 10, 20 or 30; 0 for another.
-    static int32_t productOfTable(int32_t productType);
     static Holding holding(const PlayerState& gamer, int32_t productNum);
     // Running from its start until its end is reported, then over until it is repaid or
     // collected.

@@ -6,6 +6,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/net/NetManager.hpp"
@@ -22,7 +23,6 @@ using platform::display::Event;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr double kRowX = 20;
 constexpr double kFirstRowY = 30;
 constexpr double kRowStep = 300;
@@ -97,11 +97,6 @@ bool isProduct(int32_t productNum) {
 }
 
 }  // namespace
-
-BankRules::Product Main::getFinancialProductTable(int32_t productType, int32_t productLevel) const {
-    if (!xmlData) return {};
-    return BankRules::product(*xmlData, Bank::productOfTable(productType), productLevel);
-}
 
 void Main::drawBankWindow() {
     if (!player || !xmlData) return;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/app/DesignStage.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace game {
@@ -11,7 +12,7 @@ namespace game {
 class BillRain : public platform::display::Sprite {
 public:
     static constexpr double DESIGN_HEIGHT = 1136;
-    static constexpr double DESIGN_WIDTH = 640;
+    static constexpr double DESIGN_WIDTH = kStageWidth;
     static constexpr double NOTE_SCALE = 8;
 
     // Notes for a money gain: none below 100,000, up to 300 from 25,000,000 on.

@@ -72,14 +72,10 @@ void takeBalance(const ServerAnswer& answer, const char* field, ServerText& bala
     if (shown) shown->setText(NumberFormat::style1(answer.text(field)));
 }
 
-// What every buy's answer shares: the wait ends; an account signed in elsewhere logs out;
-// too few cubes is said. True when the buy went through.
+// What every buy's answer shares: the wait ends; too few cubes is said. True when the buy went
+// through.
 bool boughtOrTold(Main& m, const ServerAnswer& answer) {
     Root::showBusyIndicator(false);
-    if (answer.isSignedInElsewhere()) {
-        m.logOut();
-        return false;
-    }
     if (answer.equals("success", 2)) m.alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
     return answer.equals("success", 1) && m.player;
 }
@@ -180,8 +176,7 @@ void Main::buyChipByCube(int32_t row) {
         [self, offer](const ServerAnswer& answer) {
             Main* m = self.get();
             if (!m) return Root::showBusyIndicator(false);
-            if (answer.equals("success", 3) && !answer.isSignedInElsewhere())
-                m->alert(Root::SYS_TXT["ALERT_OVER_BUY_NUM"]);
+            if (answer.equals("success", 3)) m->alert(Root::SYS_TXT["ALERT_OVER_BUY_NUM"]);
             if (!boughtOrTold(*m, answer)) return;
             ServerText chips;
             takeBalance(answer, "gamerChip", chips, m->topBar.chipNumText);

@@ -7,6 +7,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/app/tables/ProjectRules.hpp"
@@ -33,7 +34,6 @@ using platform::display::TextField;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr double kMargin = 20;
 constexpr int32_t kSlots = 3;
 constexpr double kGaugeWidth = 78;

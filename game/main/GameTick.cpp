@@ -314,7 +314,6 @@ void Main::gameTimerHandler() {
                   reporterShowTimestamp, reporterTouchedNum, diceForReporter, reporterArt, 98}}) {
         if (!v.on) {
             v.dice = VisitorRules::roll(visitorSeed, v.who, clock);
-            activeChance = visitorThreshold;
             if (v.dice < visitorThreshold && tower.currentMaxFloorNum > 0) {
                 v.on = true;
                 v.floor = TowerDice::roll(tower.currentMaxFloorNum);

@@ -266,7 +266,6 @@ void Main::reportDeskBonus() {
         pending = 0;
         if (!Session::userData || !Root::netManager) return;
         Root::netManager->bonusCoin(*Session::userData, coins, [this](const ServerAnswer& answer) {
-            if (answer.isSignedInElsewhere()) return logOut();
             if (answer.equals("success", 1))
                 applyBalance(answer, "gamerMoney", topBar.moneyNumText, &PlayerState::money);
         });

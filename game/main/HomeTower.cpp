@@ -3,6 +3,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "platform/anim/Juggler.hpp"
@@ -20,7 +21,6 @@ using platform::display::Sprite;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr double kPixelScale = 6;
 
 Ref<Button> pictureButton(const std::string& name, double scale, double x, double y) {

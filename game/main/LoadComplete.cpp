@@ -50,12 +50,7 @@ void Main::loadComplete(platform::display::Event& event) {
                  LocalSaveData::randomKey(), static_cast<int32_t>(save.whole("gamer_idx")));
     // The title screen takes itself off once this returns; nothing keeps it after that.
     intro_ = nullptr;
-    if (loaded->answer.isSignedInElsewhere()) {
-        logOut();
-        if (loaderMC) loaderMC->setVisible(false);
-    } else if (!startPlay(loaded->answer, loaded->isGamerSignUp)) {
-        return;
-    }
+    if (!startPlay(loaded->answer, loaded->isGamerSignUp)) return;
 
     // The rating prompt's next threshold, above the money held now.
     const int32_t ratingLimit = LocalSaveData::requestRatingLimit();

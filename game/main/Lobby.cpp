@@ -7,6 +7,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/app/tables/ProjectRules.hpp"
@@ -32,7 +33,6 @@ using platform::display::TextField;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr double kFirstCardY = 110;
 constexpr double kCardStep = 160;
 constexpr double kSeparatorHeight = 6;

@@ -6,14 +6,15 @@
 #include "game/app/AppSettings.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/net/NetManager.hpp"
-#include "game/net/korvelle/toast/ToastMessage.hpp"
 #include "game/utils/ModalStack.hpp"
+#include "platform/ext/ToastMessage.hpp"
 #include "platform/runtime/TimeZone.hpp"
 
 namespace game {
 
 using platform::core::makeRef;
 using platform::core::Weak;
+using platform::ext::ToastMessage;
 
 namespace {
 

@@ -82,11 +82,6 @@ void Main::loadByBackground() {
 }
 
 void Main::loadByBackgroundComplete(const ServerAnswer& answer) {
-    if (answer.isSignedInElsewhere()) {
-        logOut();
-        if (loaderMC) loaderMC->setVisible(false);
-        return;
-    }
     if (answer.has("serverTimeStamp"))
         Session::timeStampFromServer = answer.toInt64("serverTimeStamp");
     if (player && answer.has("stockPrice")) player->stockPrice = answer.text("stockPrice");

@@ -14,10 +14,6 @@ int32_t Main::expToLevelForUser(int32_t exp) {
     return PlayerLevels::levelOf(exp);
 }
 
-int64_t Main::levelToSumExpForUser(int32_t level) {
-    return PlayerLevels::startOf(level);
-}
-
 void Main::refreshGamerLevel() {
     if (!player) return;
     PlayerState& gamer = *player;
@@ -44,10 +40,6 @@ void Main::showLevelUpWindow(int32_t level) {
         makeRef<LevelUpWindow>(
             level, height,
             [this, level](const ServerAnswer& answer) {
-                if (answer.isSignedInElsewhere()) {
-                    logOut();
-                    return;
-                }
                 if (!answer.equals("success", 1) || !player) return;
                 coinSoundPlay();
                 PlayerState& gamer = *player;

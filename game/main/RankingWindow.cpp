@@ -3,6 +3,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/view/ranking/RankingList.hpp"
 #include "platform/display/Button.hpp"
 
@@ -10,7 +11,6 @@ namespace game {
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr double kCloseMargin = 10;
 constexpr double kCloseTop = 8;
 

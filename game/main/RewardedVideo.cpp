@@ -134,10 +134,6 @@ void Main::rewardAfterVideo() {
             *Session::userData, placement,
             [this, done](const ServerAnswer& answer) {
                 done();
-                if (answer.isSignedInElsewhere()) {
-                    logOut();
-                    return;
-                }
                 FreeVideoCycle::take(answer);
                 if (!answer.equals("success", 1) || !player) return;
                 PlayerState& gamer = *player;

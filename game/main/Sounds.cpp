@@ -3,14 +3,6 @@
 
 namespace game {
 
-namespace {
-
-int32_t positionOf(const GameSounds::EffectChannel& channel) {
-    return channel ? static_cast<int32_t>(channel->position()) : 0;
-}
-
-}  // namespace
-
 Main::EffectChannel Main::buttonSoundPlay() {
     return sounds.buttonSoundPlay();
 }
@@ -25,9 +17,6 @@ Main::EffectChannel Main::upSoundPlay() {
 }
 Main::EffectChannel Main::buildSoundPlay() {
     return sounds.buildSoundPlay();
-}
-Main::EffectChannel Main::gageSoundPlay() {
-    return sounds.playEffect("GageSoundLink");
 }
 Main::EffectChannel Main::clapSoundPlay() {
     return sounds.clapSoundPlay();
@@ -82,20 +71,12 @@ void Main::applyKeyboardVolume(int32_t countSittingStaff) {
 }
 
 void Main::stopLoops() {
-    pauseBGMPosition = positionOf(sounds.bgmSoundChannel);
-    pauseKeyboardPosition = positionOf(sounds.keyboardSoundChannel);
     sounds.stopLoops();
 }
 
 void Main::stopAllSounds() {
     stopLoops();
     sounds.stopAllSounds();
-}
-
-void Main::restartLoops() {
-    bgmSoundPlay();
-    keyboardSoundPlay();
-    if (isEffectOn && windowRouter.current() == CAMPUS_WINDOW) citySoundPlay();
 }
 
 }  // namespace game

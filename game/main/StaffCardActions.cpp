@@ -6,6 +6,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/net/NetManager.hpp"
 #include "game/state/StaffTableRow.hpp"
@@ -25,8 +26,6 @@ using platform::display::Quad;
 using platform::display::Sprite;
 
 namespace {
-
-constexpr double kStageWidth = 640;
 
 enum CardAnswer : int32_t { DONE = 1, NOT_ENOUGH_MONEY = 2 };
 

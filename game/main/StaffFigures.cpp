@@ -8,6 +8,7 @@
 
 #include "game/Main.hpp"
 #include "game/Root.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/utils/InRange.hpp"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr double kLobbyFigureY = 93;
 constexpr double kApplicantStartX = 18;
-constexpr double kStageWidth = 640;
 // Where the pacing figures turn: staff and the reporter across their floor, the applicant at
 // the lobby's left, the customer at its right end, the spy a little wider.
 constexpr double kFloorLeft = 78, kFloorRight = 562;

@@ -7,6 +7,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/state/StaffTableRow.hpp"
 #include "game/view/staff/StaffFilter.hpp"
@@ -27,7 +28,6 @@ using platform::display::TextField;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr double kPixelScale = 6;
 constexpr double kBoxSize = 132;
 constexpr double kBoxStep = 146;

@@ -6,6 +6,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/StockCommission.hpp"
 #include "game/market/OwnStockGroups.hpp"
@@ -28,7 +29,6 @@ using platform::ui::ScrollPolicy;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr uint32_t kNormalBackColor = 0x000000;
 constexpr uint32_t kEventBackColor = 0x0B052F;
 constexpr double kHeaderScale = 6.0378;

@@ -13,10 +13,6 @@ void Main::drawTopBar() {
 void Main::refreshGamerStockPriceFromServer() {
     if (!Root::netManager || !Session::userData) return;
     Root::netManager->loadGamerStockPrice(*Session::userData, [this](const ServerAnswer& answer) {
-        if (answer.isSignedInElsewhere()) {
-            logOut();
-            return;
-        }
         if (!answer.equals("success", 1) || !player) return;
         player->stockPrice = answer.text("gamerStockPrice");
         topBar.showStockPrice(answer.text("gamerStockPrice"));

@@ -227,10 +227,6 @@ void Main::getRewardByAttackNPC(const std::string& type) {
     Root::netManager->getRewardAttackSpy(
         *Session::userData, static_cast<int32_t>(claimed), type, appearedAt,
         [this, type, claimed](const ServerAnswer& answer) {
-            if (answer.isSignedInElsewhere()) {
-                logOut();
-                return;
-            }
             if (!answer.equals("success", 1) || !player) return;
             const int64_t reward =
                 answer.has("reward_money") ? answer.toInt64("reward_money") : claimed;

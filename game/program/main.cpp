@@ -19,6 +19,8 @@
 #include "game/program/SeededChance.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/ext/AdAnalytics.hpp"
+#include "platform/ext/RewardedVideo.hpp"
 #include "platform/render/SdlOutput.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/DataFolder.hpp"
@@ -190,13 +192,15 @@ std::unique_ptr<server::LocalServer> startLocalServer(const Options& options,
 // reports them, and it pays none.
 std::unique_ptr<server::OfferWallProvider> offerWallFor(server::LocalServer* localServer) {
     if (!localServer) return nullptr;
-    return std::make_unique<server::OfferWallProvider>(localServer->game());
+    return std::make_unique<server::OfferWallProvider>(
+        localServer->game(), platform::ext::AdAnalytics::setProviderBackEnd);
 }
 
 // The same for the video network's confirmations of watched videos.
 std::unique_ptr<server::RewardedVideoProvider> videoNetworkFor(server::LocalServer* localServer) {
     if (!localServer) return nullptr;
-    return std::make_unique<server::RewardedVideoProvider>(localServer->game());
+    return std::make_unique<server::RewardedVideoProvider>(
+        localServer->game(), platform::ext::RewardedVideo::setProviderBackEnd);
 }
 
 // A scenario's statements on the in-process server's database, over a connection of their own.

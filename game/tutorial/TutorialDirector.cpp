@@ -2,6 +2,7 @@
 // next line; the end of each tutorial and what it opens next.
 #include "game/tutorial/TutorialDirector.hpp"
 
+#include "game/app/DesignStage.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/tutorial/TutorialProgress.hpp"
 #include "game/view/component/TouchBlockQuad.hpp"
@@ -25,7 +26,6 @@ constexpr double kFaceClipHeight = SpeechBox::HEIGHT - 2 * SpeechBox::INSET - Sp
 // The line's left edge: the face keeps to the left of it.
 constexpr double kTextX = 160;
 constexpr double kPieceSide = 10;
-constexpr double kStageWidth = 640;
 
 template <typename... Pieces>
 void takeOff(Pieces&... pieces) {

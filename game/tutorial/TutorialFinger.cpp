@@ -1,6 +1,7 @@
 // The pointing rows of a tutorial: a bouncing finger over one control and a blocker in four
 // pieces that leaves a hole over it, so that the control is the only thing the player can use.
 #include "game/Root.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/tutorial/TutorialDirector.hpp"
 #include "platform/anim/Tween.hpp"
 #include "platform/display/FindVisible.hpp"
@@ -15,7 +16,6 @@ using platform::ui::ScrollPolicy;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr double kFingerScale = 6;
 constexpr double kBounce = 12;
 constexpr double kBounceSeconds = 0.3;

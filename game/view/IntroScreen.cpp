@@ -10,7 +10,6 @@
 #include "game/net/NetManager.hpp"
 #include "game/net/RequestForm.hpp"
 #include "game/net/UserData.hpp"
-#include "game/net/korvelle/toast/ToastMessage.hpp"
 #include "game/utils/DeviceInfo.hpp"
 #include "game/utils/EditionFonts.hpp"
 #include "game/utils/Ink.hpp"
@@ -19,6 +18,7 @@
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/ext/ToastMessage.hpp"
 #include "platform/runtime/Json.hpp"
 #include "platform/runtime/SoundChannel.hpp"
 
@@ -38,6 +38,7 @@ using platform::display::TextField;
 using platform::display::TouchEvent;
 using platform::display::TouchPhase;
 using platform::display::VAlign;
+using platform::ext::ToastMessage;
 
 namespace {
 

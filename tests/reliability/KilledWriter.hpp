@@ -59,8 +59,8 @@ public:
             alive = waitpid(pid, nullptr, WNOHANG) == 0;
         }
         const int spins = std::uniform_int_distribution<int>(0, 20000)(random);
-        for (volatile int i = 0; alive && i < spins; ++i) {
-        }
+        // A spin the optimiser keeps, so that the kill lands at a random point of a write.
+        for (volatile int i = 0; alive && i < spins;) i = i + 1;
         if (alive) kill(pid, SIGKILL);
         int status = 0;
         if (alive) waitpid(pid, &status, 0);

@@ -8,6 +8,8 @@
 #include "game/utils/ProcessIndicator.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/ext/AdAnalytics.hpp"
+#include "platform/ext/RewardedVideo.hpp"
 #include "platform/runtime/DataFolder.hpp"
 #include "platform/testing/Picture.hpp"
 
@@ -46,8 +48,10 @@ void GameScene::startServer(const platform::runtime::Clock* clock) {
     options.passwordCost = server::PasswordHasher::Cost::Minimum;
     options.clock = clock;
     server_ = std::make_unique<server::LocalServer>(options);
-    offerWallProvider_ = std::make_unique<server::OfferWallProvider>(server_->game());
-    videoProvider_ = std::make_unique<server::RewardedVideoProvider>(server_->game());
+    offerWallProvider_ = std::make_unique<server::OfferWallProvider>(
+        server_->game(), platform::ext::AdAnalytics::setProviderBackEnd);
+    videoProvider_ = std::make_unique<server::RewardedVideoProvider>(
+        server_->game(), platform::ext::RewardedVideo::setProviderBackEnd);
 }
 
 GameScene::~GameScene() {

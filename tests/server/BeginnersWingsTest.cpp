@@ -165,8 +165,9 @@ TEST_F(BeginnersWings, StartsOutsideTheHourRunTheFullTime) {
                            "ja");
         if (c.askedAtSignUp) wingsEnd();
         clock.advance(c.startAfterSignUp);
-        if (!c.askedAtSignUp && c.startAfterSignUp > 0)
+        if (!c.askedAtSignUp && c.startAfterSignUp > 0) {
             EXPECT_EQ(wingsEnd(), clock.epochSeconds() - c.startAfterSignUp + kHour) << c.what;
+        }
         const Fields started = start(kFloor1Slot1);
         ASSERT_EQ(started.at("success"), "1") << c.what;
         EXPECT_EQ(started.at("projectTimeBonusRatio"), std::to_string(c.ratio)) << c.what;

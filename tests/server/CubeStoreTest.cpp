@@ -134,7 +134,9 @@ TEST_F(CubeStore, ChipsAndTicketsSellOnlyWhileTheEventIsOpen) {
         const int64_t cubes = balance(login, "cube");
         EXPECT_EQ(buyChips(login, chips).at("success"), c.success) << c.when;
         EXPECT_EQ(buyTickets(login, "5", "5").at("success"), c.success) << c.when;
-        if (std::string(c.success) != "1") EXPECT_EQ(balance(login, "cube"), cubes) << c.when;
+        if (std::string(c.success) != "1") {
+            EXPECT_EQ(balance(login, "cube"), cubes) << c.when;
+        }
     }
 }
 

@@ -152,7 +152,9 @@ TEST_F(GiftBoxReward, AGiftIsPaidOnceForABoxTheSeedBrought) {
     const Fields balances = signedCall("load", login);
     EXPECT_EQ(claim(login, "gift").at("success"), "0");
     clock.advance(60);
-    if (nextBox(seed, box + 1) > now()) EXPECT_EQ(claim(login, "gift").at("success"), "0");
+    if (nextBox(seed, box + 1) > now()) {
+        EXPECT_EQ(claim(login, "gift").at("success"), "0");
+    }
     const Fields after = signedCall("load", login);
     for (const char* balance : {"money", "fame", "gamerTicket", "cube"})
         EXPECT_EQ(after.at(balance), balances.at(balance)) << balance;

@@ -163,7 +163,7 @@ TEST_F(MailboxServer, ForgedTakesPayNothing) {
     const std::string theirIndex =
         listColumn(signedCall("load_message", other), "messageIndexList").at(0);
     const int64_t money = balance("money");
-    for (const std::string forged :
+    for (const std::string& forged :
          {theirIndex, std::string("0"), std::string("-1"), std::string("99999999999999999999"),
           std::string("1 OR 1=1"), std::string("")})
         EXPECT_EQ(take(forged).at("success"), "0") << forged;

@@ -76,7 +76,9 @@ TEST_F(OperationTable, EveryOperationThatChangesStateIsCarriedOutOncePerRequestI
         const std::string once = balances();
         const Fields second = signedCall(name, login, extra);
         const bool pays = form != forms.end();
-        if (pays) ASSERT_NE(once, before) << "the walk's form is carried out";
+        if (pays) {
+            ASSERT_NE(once, before) << "the walk's form is carried out";
+        }
         if (row.replays || pays) {
             EXPECT_EQ(balances(), once) << "moved again by the retry";
             EXPECT_EQ(second, first);

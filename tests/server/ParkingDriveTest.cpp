@@ -93,7 +93,7 @@ TEST_F(ParkingDrive, OnlyTheRollsMoneyIsPaid) {
         ASSERT_EQ(gas(c.gas).at("success"), "1") << name;
         const int64_t before = money();
         // A changed amount, the most any drive of the vehicle pays, a huge number.
-        for (const std::string forged :
+        for (const std::string& forged :
              {std::to_string(c.rolled + 1), std::to_string(c.rolled - 1), std::string("50"),
               std::to_string(20 * std::stoll(c.gas)), std::string("9223372036854775807"),
               std::string("99999999999999999999"), std::string("lots")}) {

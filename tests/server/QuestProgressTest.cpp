@@ -300,7 +300,7 @@ TEST_F(QuestProgressServer, TheFloorChainIsReadOffTheServersFloors) {
                 .bind(2, floor)
                 .run();
         d.prepare("INSERT INTO floors VALUES (?1, 4, 0, 100)").bind(1, idx).run();  // being built
-        for (const auto [floor, level] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{4, 2}})
+        for (const auto& [floor, level] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{4, 2}})
             d.prepare("INSERT INTO floor_upgrades VALUES (?1, ?2, ?3, -1, 1)")
                 .bind(1, idx)
                 .bind(2, floor)

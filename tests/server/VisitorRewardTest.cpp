@@ -190,9 +190,10 @@ TEST_F(VisitorReward, OnlyAVisitTheSeedBroughtAndThatIsStillThereIsPaid) {
           Case{"long gone", "spy", std::to_string(spy - 1000)}}) {
         EXPECT_EQ(tap(login, "1", c.visitor, c.appearedAt).at("success"), "0") << c.what;
     }
-    if (!reporterThereToo)
+    if (!reporterThereToo) {
         EXPECT_EQ(tap(login, "1", "reporter", std::to_string(spy)).at("success"), "0")
             << "the spy's visit is not the reporter's";
+    }
     EXPECT_EQ(money(login), start);
     // The visit itself still pays until its stay is over.
     EXPECT_EQ(tap(login, "1", "spy", spy).at("success"), "1");

@@ -17,7 +17,6 @@ public:
 
     // The number of the period that server second `time` falls in.
     static int64_t periodOf(int64_t time);
-    static int64_t periodStart(int64_t period) { return period * PERIOD; }
 };
 
 }  // namespace game

@@ -53,7 +53,6 @@ public:
     }
     // -1 while the plot has no building.
     int32_t buildType() const { return buildType_; }
-    void setBuildType(int32_t v) { buildType_ = v; }
     int32_t grade() const { return grade_; }
     // A general building takes the picture and the duration of its new grade.
     void setGrade(int32_t v);

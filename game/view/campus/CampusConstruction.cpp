@@ -7,6 +7,7 @@
 
 #include "game/CacheSaveData.hpp"
 #include "game/Root.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/CampusRules.hpp"
 #include "game/app/tables/ProjectRules.hpp"
@@ -31,7 +32,6 @@ using platform::display::Event;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr double kPairGap = 10;
 // The scroll position that brings the tutorial's plot into view.
 constexpr double kTutorialScroll = 100;

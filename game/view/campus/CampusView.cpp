@@ -8,6 +8,7 @@
 #include "game/CacheSaveData.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/CampusRules.hpp"
 #include "game/campus/CampusData.hpp"
@@ -35,7 +36,6 @@ namespace {
 
 // Words written on the map: dark, as the grass and the roads are light.
 constexpr uint32_t kMapInk = 0x1E2228;
-constexpr double kStageWidth = 640;
 constexpr double kBackX = 18;
 constexpr double kBuildX = 522;
 constexpr double kInfoX = 208;

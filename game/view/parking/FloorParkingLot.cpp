@@ -6,6 +6,7 @@
 
 #include "game/CacheSaveData.hpp"
 #include "game/Root.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/DriveDice.hpp"
 #include "game/app/tables/VehicleRules.hpp"
@@ -33,7 +34,6 @@ using platform::display::TextField;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr double kFloorScale = 6.0378;
 constexpr double kPixelScale = 6;
 // Under the garage button and the floor's sign at the floor's top (the button 54 high), with

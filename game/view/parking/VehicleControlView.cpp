@@ -5,6 +5,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/app/tables/VehicleRules.hpp"
 #include "game/utils/SoundManager.hpp"
 #include "game/vehicles/Garage.hpp"
@@ -22,7 +23,6 @@ using platform::display::TextField;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr double kHeaderHeight = 70;
 constexpr uint32_t kHeaderColor = 0xE6E1CC;
 constexpr double kPanelY = 120;

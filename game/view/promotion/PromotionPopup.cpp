@@ -2,6 +2,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/utils/SoundManager.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/display/Event.hpp"
@@ -20,7 +21,6 @@ using platform::display::TextField;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr double kPanelX = 50;
 constexpr double kPanelY = 274;
 constexpr double kPanelWidth = 540;

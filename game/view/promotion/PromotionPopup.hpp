@@ -29,7 +29,6 @@ public:
     PromotionPopup(const std::string& staffId, const std::string& title, const Layout& layout,
                    std::function<void()> onClose);
 
-    bool isUp() const { return jumping_; }
     platform::core::Ref<platform::display::Image> portrait;
 
     const char* kind() const override { return "PromotionPopup"; }

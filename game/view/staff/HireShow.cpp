@@ -2,6 +2,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/TextField.hpp"
@@ -13,7 +14,6 @@ using platform::display::Image;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr double kPixelScale = 6;
 constexpr double kLightX = 250;
 constexpr double kStaffX = 286, kStaffY = 450;

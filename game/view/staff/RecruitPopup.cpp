@@ -2,6 +2,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/app/tables/RecruitChannels.hpp"
 #include "game/view/staff/StaffPictures.hpp"
 #include "platform/display/Button.hpp"
@@ -21,7 +22,6 @@ using platform::display::TextField;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr double kPanelX = 50;
 constexpr double kPanelWidth = 540;
 constexpr double kBorder = 6;

@@ -2,6 +2,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/utils/SoundManager.hpp"
 #include "game/view/figures/FigureArt.hpp"
 #include "platform/anim/Juggler.hpp"
@@ -20,7 +21,6 @@ using platform::display::Quad;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr double kBorder = 6;
 constexpr uint32_t kFrameColor = 0x59564F;
 constexpr uint32_t kPanelColor = 0xE9E6DC;

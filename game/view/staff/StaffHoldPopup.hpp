@@ -30,7 +30,6 @@ public:
         double top = 0;
     };
 
-    bool isHolding() const { return holding_; }
     // Runs once, after the popup has taken itself off the stage.
     void onClose(std::function<void()> close) { onClose_ = std::move(close); }
 

@@ -5,6 +5,7 @@
 #include "game/CacheSaveData.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/state/StaffTableRow.hpp"
 #include "game/utils/EditionFonts.hpp"
@@ -26,7 +27,6 @@ using platform::display::VAlign;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr uint32_t kBorderColor = 0xCCC6B3;
 constexpr uint32_t kStoryBandColor = 0xE9E6DC;
 constexpr double kBorder = 6;

@@ -2,6 +2,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/app/tables/PlayerLevels.hpp"
 #include "game/state/Session.hpp"
 #include "game/utils/ModalStack.hpp"
@@ -24,7 +25,6 @@ using platform::display::TextField;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 constexpr double kPanelWidth = 540;
 constexpr double kPanelHeight = 440;
 constexpr double kInnerInset = 6;

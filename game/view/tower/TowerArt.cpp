@@ -4,6 +4,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/app/DesignStage.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/utils/Ink.hpp"
 #include "game/utils/NumberFormat.hpp"
@@ -25,7 +26,6 @@ using platform::display::Texture;
 
 namespace {
 
-constexpr double kStageWidth = 640;
 // Full-width floors are 106 pixels wide, shown 640 units wide.
 constexpr double kFloorScale = 6.0378;
 constexpr double kFloorButtonScale = 6.1;

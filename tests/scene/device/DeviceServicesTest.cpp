@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/net/korvelle/toast/ToastMessage.hpp"
 #include "game/utils/DeviceInfo.hpp"
+#include "platform/ext/ToastMessage.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "platform/testing/Harness.hpp"
 
@@ -9,7 +9,7 @@ namespace scene {
 namespace {
 
 using game::DeviceInfo;
-using game::ToastMessage;
+using platform::ext::ToastMessage;
 
 TEST(ToastMessageTest, PhonesConnectOnceAndOtherDevicesNever) {
     platform::testing::Harness harness;
@@ -30,7 +30,9 @@ TEST(ToastMessageTest, PhonesConnectOnceAndOtherDevicesNever) {
         ToastMessage::showToast("second", ToastMessage::SHORT);
         EXPECT_EQ(connections, c.connections);
         EXPECT_EQ(toast.isShowing(), c.connections > 0);
-        if (c.connections) EXPECT_EQ(toast.message(), "second");
+        if (c.connections) {
+            EXPECT_EQ(toast.message(), "second");
+        }
     }
     ToastMessage::reset();
 }

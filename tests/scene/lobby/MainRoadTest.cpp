@@ -76,8 +76,9 @@ TEST_F(MainRoadScene, ANewPlayerHiresSeatsRunsAProjectAndCollectsItsReward) {
         },
         400));
     const int64_t expBefore = serverValue("SELECT exp FROM accounts");
-    if (m.windowRouter.current() != game::Main::OFFICE_CONTROL_WINDOW)
+    if (m.windowRouter.current() != game::Main::OFFICE_CONTROL_WINDOW) {
         ASSERT_TRUE(harness().tap("floorBtn1"));
+    }
     ASSERT_TRUE(harness().tap("getMoneyBtn1"));
     ASSERT_TRUE(runUntil([&] { return !busy() && m.tower.projectStartTimeArray[0] == -1; }));
     EXPECT_GT(serverValue("SELECT money FROM accounts"), moneyStarted);

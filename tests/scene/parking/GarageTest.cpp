@@ -205,8 +205,9 @@ TEST_F(GarageScene, TilesScrollAndTakeTheirPicturesOnceTheScrollingStops) {
     int framesScrolling = 0;
     while (scroller.isScrolling() && framesScrolling < 600) {
         for (int32_t id = 0; id < 20; ++id)
-            if (auto* tile = garage()->tile(id))
+            if (auto* tile = garage()->tile(id)) {
                 ASSERT_FALSE(tile->isPictureLoaded()) << id << " while scrolling";
+            }
         harness().frame();
         ++framesScrolling;
     }

@@ -83,8 +83,9 @@ TEST_F(ScreenDetails, EveryPictureATableNamesIsThere) {
         // Speakers of the story that are staff of the table are drawn by their staff picture.
         for (const auto& row : Root::xmlData->storyXML().rows()) {
             const std::string speaker(row.value("char"));
-            if (speaker.size() == 4 && speaker[0] >= '1' && speaker[0] <= '5')
+            if (speaker.size() == 4 && speaker[0] >= '1' && speaker[0] <= '5') {
                 EXPECT_TRUE(assets.hasTexture("staff" + speaker + "_01")) << speaker;
+            }
         }
     }
 }

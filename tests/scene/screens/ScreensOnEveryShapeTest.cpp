@@ -230,7 +230,9 @@ protected:
         EXPECT_EQ(crowdedTexts(harness().stage(), seen.texts), std::vector<std::string>{});
         EXPECT_EQ(seen.cutTexts, std::vector<std::string>{});
         EXPECT_EQ(seen.wrappedOneLiners, std::vector<std::string>{});
-        if (!coversTheGame) EXPECT_EQ(seen.coveredButtons, std::vector<std::string>{});
+        if (!coversTheGame) {
+            EXPECT_EQ(seen.coveredButtons, std::vector<std::string>{});
+        }
         EXPECT_EQ(seen.missingPictures, std::vector<std::string>{});
     }
 };
@@ -304,8 +306,9 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
             lookAtAWindow(screen.name);
         if (std::string(screen.name).starts_with("home")) standsOnTheBar(screen.name);
         // A page over the whole game lays no veil for the top bar to show through.
-        if (!screen.coversTheGame)
+        if (!screen.coversTheGame) {
             EXPECT_NEAR(topBar.now(), screen.topBarLight, 0.03) << "the veils over the top bar";
+        }
         backHome();
     }
     // A scene of the story over home; told through, it leaves home as it was.

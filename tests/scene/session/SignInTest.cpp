@@ -34,7 +34,9 @@ TEST_F(SignInScene, EachRefusedSignUpShowsItsRedLineAndKeepsTheForm) {
     for (const Case& c : {Case{"", "NewCo", "ERR_SIGN_2"}, Case{"taken1", "NewCo", "ERR_SIGN_4"},
                           Case{"fresh1", "TakenCo", "ERR_SIGN_5"}}) {
         SCOPED_TRACE(c.message);
-        if (!harness().find("contRegisterWindow")) ASSERT_TRUE(harness().tap("newUserBtn"));
+        if (!harness().find("contRegisterWindow")) {
+            ASSERT_TRUE(harness().tap("newUserBtn"));
+        }
         for (const char* input :
              {"gamerIdTextBox", "gamerPasswordTextBox", "gamerCompanyTextBox", "gamerCEOTextBox"})
             dynamic_cast<platform::ui::TextInput*>(harness().find(input))->setText("");

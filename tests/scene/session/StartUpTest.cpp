@@ -84,7 +84,9 @@ TEST_F(StartUpScene, OnlyAndroidGetsTheAnalyticsKit) {
         EXPECT_EQ(AppSettings::isIOS, ios);
         EXPECT_EQ(Root::adAnalyticsKit == nullptr, ios);
         EXPECT_EQ(Root::offerWallKit == nullptr, ios);
-        if (!ios) EXPECT_TRUE(Root::adAnalyticsKit->inSession());
+        if (!ios) {
+            EXPECT_TRUE(Root::adAnalyticsKit->inSession());
+        }
         quit();
     }
 }

@@ -199,7 +199,9 @@ TEST_F(FirstStepsScene, ARefusedCubeFinishLeadsBackToTheFinishButton) {
     ASSERT_TRUE(tapHole());
     EXPECT_FALSE(fingerShown());
     // A shortage is told over the box; the player closes it.
-    if (harness().find("closeBtnOnAlert")) ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
+    if (harness().find("closeBtnOnAlert")) {
+        ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
+    }
     ASSERT_TRUE(talkToFinger());
     EXPECT_EQ(pointedStep(), 14);
 }
@@ -216,12 +218,15 @@ TEST_P(WholeRoadScene, TheFirstStepsEndWithTheBeginnersBonus) {
     const std::string founderSeat = "SELECT floor * 10 + room FROM staff WHERE slot = 0";
     EXPECT_EQ(serverValue(founderSeat), 0);
     for (int32_t step = 1; step <= 21; ++step) {
-        if (step == 9) EXPECT_EQ(serverValue(founderSeat), 11) << "at the first desk of floor 1";
+        if (step == 9) {
+            EXPECT_EQ(serverValue(founderSeat), 11) << "at the first desk of floor 1";
+        }
         ASSERT_TRUE(talkToFinger()) << step;
         ASSERT_EQ(pointedStep(), step);
-        if (step == 1 || step == 5 || step == 12)
+        if (step == 1 || step == 5 || step == 12) {
             EXPECT_TRUE(harness().screenshot(
                 (shots / ("step" + std::to_string(step) + "_" + language + ".png")).string()));
+        }
         const int32_t at = cursor();
         ASSERT_TRUE(tapHole());
         // The game's clock and the server's can price the time left a cube apart: a refused

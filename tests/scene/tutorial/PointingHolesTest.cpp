@@ -125,8 +125,9 @@ TEST_P(PointingHolesScene, EveryHoleLiesOnTheControlItsStepNames) {
     // Every pointing row of the script was met.
     const game::TutorialScript script(main()->xmlData->dialogXML());
     for (int32_t row = *script.firstRowOf(dialogId); script.idAt(row) == dialogId; ++row)
-        if (script.kindAt(row) == game::TutorialScript::Kind::POINTING)
+        if (script.kindAt(row) == game::TutorialScript::Kind::POINTING) {
             EXPECT_TRUE(met_.count(script.indicateAt(row))) << "no finger met at row " << row;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, PointingHolesScene,

@@ -97,9 +97,12 @@ TEST_F(BackKey, EachPressFromEachStart) {
         EXPECT_EQ(main_->officeControlQuad, nullptr);
         EXPECT_EQ(main_->gridQuad, nullptr);
         EXPECT_EQ(main_->rankingQuad, nullptr);
-        if (c.window != Main::HOME_WINDOW) EXPECT_NE(main_->mainContainer, nullptr);
-        if (c.window == Main::TRADE_SHOP_WINDOW)
+        if (c.window != Main::HOME_WINDOW) {
+            EXPECT_NE(main_->mainContainer, nullptr);
+        }
+        if (c.window == Main::TRADE_SHOP_WINDOW) {
             EXPECT_EQ(main_->stockDrawn, (std::vector<std::pair<int32_t, bool>>{{0, true}}));
+        }
         scene_.harness.pressBack();  // declines the question for the next case
     }
 }

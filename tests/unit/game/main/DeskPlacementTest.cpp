@@ -133,12 +133,13 @@ TEST_F(DeskPlacement, TheBusySignGoesWithEveryEndOfARequest) {
     const auto indicator = makeRef<game::ProcessIndicator>();
     game::Root::loaderMC = indicator.get();
     // The game's own client, which takes the sign down when nobody else can.
-    game::NetManager net{transport_,
-                         clock_,
-                         {"http://127.0.0.1:8080/ko/", "http://127.0.0.1:8080/ja/",
-                          "http://127.0.0.1:8080", "ko", "1.5.02"},
-                         {[] { return game::Root::loaderMC->claimWait(); },
-                          [] { game::Root::loaderMC->setVisible(false); }, nullptr}};
+    game::NetManager net{
+        transport_,
+        clock_,
+        {"http://127.0.0.1:8080/ko/", "http://127.0.0.1:8080/ja/", "http://127.0.0.1:8080", "ko",
+         "1.5.02"},
+        {[] { return game::Root::loaderMC->claimWait(); },
+         [] { game::Root::loaderMC->setVisible(false); }, nullptr, nullptr, nullptr}};
     game::Root::netManager = &net;
     struct Case {
         const char* what;

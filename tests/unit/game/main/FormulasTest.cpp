@@ -197,7 +197,9 @@ TEST_F(MainFormulas, ARunningProjectKeepsTheRatioItWasStartedWith) {
         bonus->tower.projectTimeBonusRatioArray = {c.storedRatio, 1, 1, 1};
         const Main::ProjectTimes times = bonus->getProjectTimes(3600, 4, 0);
         EXPECT_EQ(times.projectOriginalTime, c.original) << c.what;
-        if (c.start != -1) EXPECT_EQ(times.projectRemainTime, c.original - 30) << c.what;
+        if (c.start != -1) {
+            EXPECT_EQ(times.projectRemainTime, c.original - 30) << c.what;
+        }
     }
 }
 

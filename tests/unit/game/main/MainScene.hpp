@@ -72,12 +72,14 @@ protected:
     sharedui::SharedUiScene scene_{{"graphics", "ui_ko", "sound"}, 1136};
     platform::runtime::App app_{platform::runtime::AppConfig{}, scene_.harness.clock()};
     game::testing::RecordingTransport transport_;
-    game::NetManager client_{
-        transport_, scene_.harness.clock(),
-        game::NetSettings{"http://127.0.0.1:1/ko/", "http://127.0.0.1:1/ja/", "http://127.0.0.1:1",
-                          "ko", "1.5.02"},
-        game::NetHooks{[this] { return indicator_->claimWait(); },
-                       [this] { indicator_->setVisible(false); }, [this] { main_->logOut(); }}};
+    game::NetManager client_{transport_, scene_.harness.clock(),
+                             game::NetSettings{"http://127.0.0.1:1/ko/", "http://127.0.0.1:1/ja/",
+                                               "http://127.0.0.1:1", "ko", "1.5.02"},
+                             game::NetHooks{[this] { return indicator_->claimWait(); },
+                                            [this] { indicator_->setVisible(false); },
+                                            [this] { main_->logOut(); },
+                                            {},
+                                            {}}};
     platform::core::Ref<game::ProcessIndicator> indicator_;
     platform::core::Ref<TestMain> main_;
 };

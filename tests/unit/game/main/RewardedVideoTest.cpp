@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/app/AppSettings.hpp"
+#include "game/app/tables/PlayerLevels.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
 
 namespace {
@@ -17,7 +18,7 @@ protected:
         signIn();
         game::AppSettings::useLocalServer("http://127.0.0.1:1");
         main_->setUpRewardedVideo();
-        main_->player->gamerExp = std::to_string(Main::levelToSumExpForUser(10));  // level 10
+        main_->player->gamerExp = std::to_string(game::PlayerLevels::startOf(10));
         for (auto* figure :
              {&main_->topBar.moneyNumText, &main_->topBar.fameNumText, &main_->topBar.cubeNumText})
             *figure = makeRef<platform::display::TextField>(100, 20, "--");

@@ -108,7 +108,9 @@ TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
         main_->countBackBtnPressed = 5;
         tap(c.button);
         EXPECT_EQ(main_->windowRouter.current(), c.current) << c.name;
-        if (c.removed) EXPECT_EQ(main_.get()->*c.removed, nullptr) << c.name;
+        if (c.removed) {
+            EXPECT_EQ(main_.get()->*c.removed, nullptr) << c.name;
+        }
         // Only the window that was current is torn down.
         int32_t left = 0;
         for (Pieces p : kPieces)

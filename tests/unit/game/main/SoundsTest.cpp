@@ -21,8 +21,11 @@ protected:
     void SetUp() override {
         LocalSaveData::isEffectOn(true);
         main_ = makeRef<Main>();
+        // Signed in, so that coming back from the background plays the loops again.
+        game::Session::userData = game::UserData("player1", "secret1", 77, 3);
     }
     void TearDown() override {
+        game::Session::userData.reset();
         main_->stopAllSounds();
         platform::runtime::Random::reset();
     }
@@ -47,7 +50,6 @@ TEST_F(MainSounds, EffectsPlayOnceAndOnlyWhileSwitchedOn) {
         {"CoffeeSoundLink", [&] { return main_->coffeeSoundPlay(); }},
         {"UpSoundLink", [&] { return main_->upSoundPlay(); }},
         {"BuildSoundLink", [&] { return main_->buildSoundPlay(); }},
-        {"GageSoundLink", [&] { return main_->gageSoundPlay(); }},
         {"ClapSoundLink", [&] { return main_->clapSoundPlay(); }},
         {"CoinSoundLink", [&] { return main_->coinSoundPlay(); }},
         {"BillSoundLink", [&] { return main_->billSoundPlay(); }},
@@ -107,10 +109,9 @@ TEST_F(MainSounds, LoopVolumesThroughTheDay) {
 
         // To the background and back on the campus: all from their start.
         scene_.harness.advance(2);
-        main_->stopAllSounds();
+        main_->deactivate();
         EXPECT_EQ(loops(), (std::vector<double>{-1, -1, -1}));
-        EXPECT_GT(main_->pauseBGMPosition, 0);
-        main_->restartLoops();
+        main_->activate();
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, 0.5}));
         EXPECT_EQ(main_->sounds.bgmSoundChannel->position(), 0);
 
@@ -124,7 +125,8 @@ TEST_F(MainSounds, LoopVolumesThroughTheDay) {
         // Back with effects off: no street even on the campus, and no clatter at home.
         main_->isEffectOn = false;
         main_->windowRouter.setCurrent(Main::CAMPUS_WINDOW);
-        main_->restartLoops();
+        main_->deactivate();
+        main_->activate();
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, -1}));
         main_->applyKeyboardVolume(4);
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, -1}));

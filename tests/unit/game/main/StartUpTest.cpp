@@ -232,8 +232,11 @@ TEST(GameState, SlotCountsAsFilled) {
         bool filled;
     };
     for (const auto& c : {Case{"1002", true}, Case{"", false}, Case{"0", false},
-                          Case{std::nullopt, false}, Case{" 0 ", false}})
-        EXPECT_EQ(game::StaffData{.staffId = c.id}.isFilled(), c.filled) << c.id.value_or("absent");
+                          Case{std::nullopt, false}, Case{" 0 ", false}}) {
+        game::StaffData staff;
+        staff.staffId = c.id;
+        EXPECT_EQ(staff.isFilled(), c.filled) << c.id.value_or("absent");
+    }
 }
 
 }  // namespace

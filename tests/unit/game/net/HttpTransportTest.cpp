@@ -6,7 +6,7 @@
 
 #include "game/net/HttpTransport.hpp"
 #include "game/net/NetManager.hpp"
-#include "platform/runtime/FakeHttp.hpp"
+#include "platform/testing/FakeHttp.hpp"
 
 namespace game {
 namespace {
@@ -17,10 +17,10 @@ protected:
         : net(transport, clock,
               {"http://127.0.0.1:8080/ko/", "http://127.0.0.1:8080/ja/", "http://127.0.0.1:8080",
                "ko", "1.5.02"},
-              NetHooks{[] { return true; }, [this] { ++busyIndicatorHidden; }, {}}) {}
+              NetHooks{[] { return true; }, [this] { ++busyIndicatorHidden; }, {}, {}, {}}) {}
 
     platform::runtime::ManualClock clock;
-    platform::runtime::FakeHttp http;
+    platform::testing::FakeHttp http;
     HttpTransport transport{http};
     int busyIndicatorHidden = 0;
     NetManager net;

@@ -312,7 +312,7 @@ TEST(NetManagerEdition, TheSettingsFetchFailsToItsFunctionAndTimesOut) {
     testing::RecordingTransport transport;
     int hidden = 0;
     NetManager net(transport, clock, editionSettings("ko"),
-                   NetHooks{[] { return true; }, [&] { ++hidden; }, {}});
+                   NetHooks{[] { return true; }, [&] { ++hidden; }, {}, {}, {}});
     std::vector<std::string> failures;
     const auto onFail = [&](const NetFailure& f) { failures.push_back(f.message); };
     net.getServerStatus({}, onFail);

@@ -268,8 +268,9 @@ TEST(HeadlessOutput, TheStageFillsItsAreaAndOnlyTheBarsBesideItAreBlack) {
                             {0, 0},
                             {w - 1, h - 1}}) {
             bool outside = x < left || x > right || y < top || y > bottom;
-            if (outside && x >= 0 && y >= 0 && x < w && y < h)
+            if (outside && x >= 0 && y >= 0 && x < w && y < h) {
                 EXPECT_EQ(out->pixel(*stage, x, y), 0x000000u) << x << "," << y;
+            }
         }
     }
 }

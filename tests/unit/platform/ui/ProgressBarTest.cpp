@@ -28,7 +28,9 @@ TEST_P(Fill, FollowsTheValueInsideTheMargin) {
     bar.setValue(c.value);
     EXPECT_DOUBLE_EQ(bar.value(), c.shownValue);
     EXPECT_EQ(fill->visible(), c.fillWidth > 0);
-    if (c.fillWidth > 0) EXPECT_DOUBLE_EQ(fill->width(), c.fillWidth);
+    if (c.fillWidth > 0) {
+        EXPECT_DOUBLE_EQ(fill->width(), c.fillWidth);
+    }
     EXPECT_DOUBLE_EQ(fill->height(), 7);
     EXPECT_EQ(fill->x(), 4);
     EXPECT_EQ(fill->y(), 4);

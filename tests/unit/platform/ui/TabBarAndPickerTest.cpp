@@ -104,7 +104,7 @@ struct PickerScene : UiScene {
         }
     }
     Point button(int k) const { return {140.0 * k + 70, 27}; }
-    Point row(int k, int visibleRow) const { return {140.0 * k + 70, 60 + 55 * visibleRow + 27}; }
+    Point row(int k, int visibleRow) const { return {140.0 * k + 70, 60.0 + 55 * visibleRow + 27}; }
 };
 
 TEST(PickerList, SeveralListsOpenAndCloseEachOnItsOwnButton) {

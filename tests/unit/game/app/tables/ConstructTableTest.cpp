@@ -81,11 +81,17 @@ TEST_P(ConstructTable, EarningGroupsRiseWithTheLevel) {
             std::string_view price = row.value("price");
             EXPECT_EQ(price.substr(0, 4), g.cost == 'c' ? "cube" : "mone");
             long long moneyValue = g.cost == 'c' ? row.int64Value("r_price") : amountOf(price);
-            if (g.cost == 'm') EXPECT_TRUE(row.value("r_price").empty());
+            if (g.cost == 'm') {
+                EXPECT_TRUE(row.value("r_price").empty());
+            }
             EXPECT_GT(moneyValue, previousPrice) << "money values rise strictly";
             previousPrice = moneyValue;
-            if (b == g.first) EXPECT_EQ(moneyValue, g.firstPrice);
-            if (b == g.last) EXPECT_EQ(moneyValue, g.lastPrice);
+            if (b == g.first) {
+                EXPECT_EQ(moneyValue, g.firstPrice);
+            }
+            if (b == g.last) {
+                EXPECT_EQ(moneyValue, g.lastPrice);
+            }
 
             int term = row.int32Value("rewardTerm");
             EXPECT_GE(term, previousTerm);
@@ -230,7 +236,9 @@ TEST_P(ConstructTable, NamesAndDescriptionsTellWhatABuildingDoes) {
         std::string_view name = row.value("name"), text = row.value("abilityDesc");
         SCOPED_TRACE(btype);
         EXPECT_GE(characters(name), 1u);
-        if (ja) EXPECT_LE(characters(name), 11u);
+        if (ja) {
+            EXPECT_LE(characters(name), 11u);
+        }
         if (btype >= 400) continue;
         EXPECT_TRUE(ja ? hasKana(text) : hasHangul(text));
         if (btype >= 300) {

@@ -49,9 +49,10 @@ TEST(LevelBands, TheTableRunsFromZeroThroughTheLevelStartsToTheCeiling) {
         const auto range = LevelBands::expToLevelForUser(PlayerLevels::startOf(band * 5 + 5) - 1);
         EXPECT_EQ(LevelBands::bandOf(LevelBands::expToLevelForUser(range.min_exp + 1).gamerLevel),
                   band);
-        if (band < LevelBands::BAND_COUNT - 1)
+        if (band < LevelBands::BAND_COUNT - 1) {
             EXPECT_EQ(LevelBands::bandOf(LevelBands::expToLevelForUser(range.max_exp).gamerLevel),
                       band + 1);
+        }
     }
 }
 

@@ -51,8 +51,9 @@ protected:
             EXPECT_TRUE(ja() ? hasKana(q.content) : hasHangul(q.content));
             EXPECT_GE(q.count, 1);
             EXPECT_EQ(q.cube, 0);
-            if (q.count > 1)
+            if (q.count > 1) {
                 EXPECT_NE(q.content.find(std::to_string(q.count)), std::string::npos) << q.content;
+            }
         }
     }
 };
@@ -270,8 +271,9 @@ TEST_P(QuestTables, StaffStockAndOtherChainsCountTheirRulesEvents) {
         for (const Quest& q : quests) {
             EXPECT_EQ(q.count, c.goals[q.order].count) << q.order;
             std::string figure = figureOf(c.goals[q.order].action);
-            if (!figure.empty())
+            if (!figure.empty()) {
                 EXPECT_NE(withoutCommas(q.content).find(figure), std::string::npos) << q.content;
+            }
         }
         expectWaysOnFirstRowsOnly(quests, c.goals, waysShown);
     }
@@ -358,7 +360,9 @@ TEST_P(QuestTables, StockAndOtherChainsPayExperienceAndMoneyOnly) {
         } else {
             auto [money, exp] = fixed.at(action).at(nth);
             EXPECT_EQ(q.money, money);
-            if (exp >= 0) EXPECT_EQ(q.exp, exp);
+            if (exp >= 0) {
+                EXPECT_EQ(q.exp, exp);
+            }
             if (action == "loan") {
                 EXPECT_GE(q.exp, 252);
                 EXPECT_LE(q.exp, 492);

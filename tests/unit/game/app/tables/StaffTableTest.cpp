@@ -70,7 +70,9 @@ TEST_P(StaffTable, IdsFormOneBlockPerGradeAfterTheCeo) {
         previous = m.id;
         ids.insert(m.id);
         EXPECT_EQ(m.grade, m.id / 1000) << m.id;
-        if (m.id / 1000 <= 2) EXPECT_FALSE(m.isSpecial()) << m.id;
+        if (m.id / 1000 <= 2) {
+            EXPECT_FALSE(m.isSpecial()) << m.id;
+        }
     }
     EXPECT_EQ(ids, expected);
 }
@@ -169,7 +171,9 @@ TEST_P(StaffTable, AbilitiesKeepTheBandsOfTheirGrade) {
         ASSERT_TRUE(m.abilities.contains(m.job)) << m.job;
         for (const auto& [column, value] : m.abilities) {
             EXPECT_LE(value, 52);
-            if (column != m.job) EXPECT_LT(value, m.abilities.at(m.job)) << column;
+            if (column != m.job) {
+                EXPECT_LT(value, m.abilities.at(m.job)) << column;
+            }
         }
         if (m.sum() > highestSum) highestSum = m.sum(), highestId = m.id;
         if (m.isCeo() || m.isSpecial()) continue;
@@ -240,7 +244,9 @@ TEST_P(StaffTable, NamesAndStoriesBelongToEachPerson) {
     std::set<std::string> names;
     for (const Member& m : members(table())) {
         SCOPED_TRACE(m.id);
-        if (!m.isCeo()) EXPECT_TRUE(names.insert(m.name).second) << "name used twice: " << m.name;
+        if (!m.isCeo()) {
+            EXPECT_TRUE(names.insert(m.name).second) << "name used twice: " << m.name;
+        }
         EXPECT_GE(characters(m.story), 51u);
         EXPECT_LE(characters(m.story), 235u);
         EXPECT_TRUE(oneLine(m.story));
@@ -253,7 +259,9 @@ TEST_P(StaffTable, NamesAndStoriesBelongToEachPerson) {
             EXPECT_TRUE(hasHangul(m.name)) << m.name;
             EXPECT_TRUE(hasHangul(m.story));
         }
-        if (!m.isCeo()) EXPECT_EQ(m.story.find(m.name), 0u) << "a story opens with its person";
+        if (!m.isCeo()) {
+            EXPECT_EQ(m.story.find(m.name), 0u) << "a story opens with its person";
+        }
     }
     // One profile quotes a motto with a ">" in it, escaped in the file.
     EXPECT_NE(table().findFirst("id", "3098").value("story").find('>'), std::string_view::npos);

@@ -60,7 +60,7 @@ TEST(StoreTables, TheFreeRowRestsTwoHoursFromItsStart) {
 }
 
 TEST(StoreTables, VideoRewardsFollowTheirRolls) {
-    for (const auto [e, cubes] : {std::pair{1, 1}, {79, 1}, {80, 2}, {98, 2}, {99, 3}, {100, 3}})
+    for (const auto& [e, cubes] : {std::pair{1, 1}, {79, 1}, {80, 2}, {98, 2}, {99, 3}, {100, 3}})
         EXPECT_EQ(VideoRewards::shopCubes(draw(e, 1, 100)), cubes) << e;
     EXPECT_EQ(VideoRewards::shopCubes(1.0), 3);
 

@@ -184,7 +184,9 @@ TEST_P(TutorialScript, LinesFitTheBoxAndGreetTheCeoTwice) {
         EXPECT_TRUE(oneLine(line));
         EXPECT_TRUE(ja() ? hasKana(line) : hasHangul(line));
         EXPECT_LE(characters(line), 54u);
-        if (ja()) EXPECT_GE(characters(line), 11u);
+        if (ja()) {
+            EXPECT_GE(characters(line), 11u);
+        }
     }
     // Positions 0 and 4 continue the CEO's name, which the box puts in front of them; the
     // name is at most 16 characters, and the box holds five lines of eighteen.

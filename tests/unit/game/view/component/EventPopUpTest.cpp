@@ -40,7 +40,9 @@ TEST(EventPopUp, EachModeShowsItsButtonsAndOnlyThePeriodModeItsPeriod) {
         EXPECT_EQ(notToday != nullptr, c.shown.notToday) << c.mode;
         EXPECT_EQ(confirm != nullptr, c.shown.confirm) << c.mode;
         EXPECT_EQ(period != nullptr, c.shown.period) << c.mode;
-        if (period) EXPECT_EQ(period->text(), "12/20 - 12/27");
+        if (period) {
+            EXPECT_EQ(period->text(), "12/20 - 12/27");
+        }
         popup->removeFromParent();
         popup->dispose();
     }

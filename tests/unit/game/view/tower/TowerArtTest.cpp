@@ -199,8 +199,9 @@ TEST(TowerArt, Screenshots) {
         const auto box = countdown->bounds(&t.scene.stage());
         EXPECT_NE(t.scene.harness.pixel({box.x + 2, box.y + box.height + 30}),
                   t.scene.stage().color());
-        if (shown >= 1)
+        if (shown >= 1) {
             EXPECT_NE(t.scene.harness.find("getRewardBtn" + std::to_string(shown)), nullptr);
+        }
     }
 }
 

@@ -1,8 +1,12 @@
-#include "platform/runtime/FakeHttp.hpp"
+#include "platform/testing/FakeHttp.hpp"
 
-namespace platform::runtime {
+namespace platform::testing {
 
-Http::Id FakeHttp::send(HttpRequest request, Completion onComplete, Failure onFailure) {
+using runtime::HttpFailure;
+using runtime::HttpRequest;
+using runtime::HttpResponse;
+
+FakeHttp::Id FakeHttp::send(HttpRequest request, Completion onComplete, Failure onFailure) {
     Id id = nextId_++;
     sent_.push_back({id, std::move(request)});
     open_[id] = Open{std::move(onComplete), std::move(onFailure), std::nullopt, std::nullopt};
@@ -13,7 +17,7 @@ void FakeHttp::cancel(Id id) {
     open_.erase(id);
 }
 
-std::optional<Http::Id> FakeHttp::lastId() const {
+std::optional<FakeHttp::Id> FakeHttp::lastId() const {
     if (sent_.empty()) return std::nullopt;
     return sent_.back().id;
 }
@@ -53,4 +57,4 @@ void FakeHttp::poll() {
     }
 }
 
-}  // namespace platform::runtime
+}  // namespace platform::testing

@@ -1,11 +1,11 @@
-#include "platform/runtime/FakeHttp.hpp"
+#include "platform/testing/FakeHttp.hpp"
 
 #include <gtest/gtest.h>
 
-using platform::runtime::FakeHttp;
 using platform::runtime::HttpFailure;
 using platform::runtime::HttpResponse;
 using platform::runtime::UrlVariables;
+using platform::testing::FakeHttp;
 
 TEST(FakeHttp, KeepsWhatWasSentAndAnswersAtTheNextPoll) {
     FakeHttp http;

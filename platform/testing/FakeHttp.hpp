@@ -7,18 +7,18 @@
 
 #include "platform/runtime/Http.hpp"
 
-namespace platform::runtime {
+namespace platform::testing {
 
-class FakeHttp final : public Http {
+class FakeHttp final : public runtime::Http {
 public:
     struct Sent {
         Id id;
-        HttpRequest request;
+        runtime::HttpRequest request;
         // The POST body read back as a form.
-        UrlVariables form() const { return UrlVariables::decode(request.body); }
+        runtime::UrlVariables form() const { return runtime::UrlVariables::decode(request.body); }
     };
 
-    Id send(HttpRequest request, Completion onComplete, Failure onFailure) override;
+    Id send(runtime::HttpRequest request, Completion onComplete, Failure onFailure) override;
     void cancel(Id id) override;
     void poll() override;
     size_t pending() const override { return open_.size(); }
@@ -27,14 +27,14 @@ public:
     const std::vector<Sent>& sent() const { return sent_; }
     std::optional<Id> lastId() const;
     void answer(Id id, std::string body, long status = 200);
-    void fail(Id id, HttpFailure failure = {});
+    void fail(Id id, runtime::HttpFailure failure = {});
 
 private:
     struct Open {
         Completion onComplete;
         Failure onFailure;
-        std::optional<HttpResponse> response;
-        std::optional<HttpFailure> failure;
+        std::optional<runtime::HttpResponse> response;
+        std::optional<runtime::HttpFailure> failure;
     };
 
     Id nextId_ = 1;
@@ -42,4 +42,4 @@ private:
     std::map<Id, Open> open_;
 };
 
-}  // namespace platform::runtime
+}  // namespace platform::testing

@@ -1,8 +1,8 @@
-#include "game/net/korvelle/toast/ToastMessage.hpp"
+#include "platform/ext/ToastMessage.hpp"
 
-namespace game {
+namespace platform::ext {
 
-void ToastMessage::useDevice(std::string maker, std::function<platform::ext::Toast&()> connect) {
+void ToastMessage::useDevice(std::string maker, std::function<Toast&()> connect) {
     maker_ = std::move(maker);
     connect_ = std::move(connect);
     connection_ = nullptr;
@@ -25,4 +25,4 @@ void ToastMessage::reset() {
     useDevice("", nullptr);
 }
 
-}  // namespace game
+}  // namespace platform::ext

@@ -5,7 +5,7 @@
 
 #include "platform/ext/Toast.hpp"
 
-namespace game {
+namespace platform::ext {
 
 class ToastMessage {
 public:
@@ -13,7 +13,7 @@ public:
     static constexpr int LONG = 1;
 
     // The device's maker string and how to reach its toast kit; the entry point sets them.
-    static void useDevice(std::string maker, std::function<platform::ext::Toast&()> connect);
+    static void useDevice(std::string maker, std::function<Toast&()> connect);
 
     // A phone: the maker names iOS or Android.
     static bool isSupported();
@@ -24,9 +24,9 @@ public:
 
 private:
     static inline std::string maker_;
-    static inline std::function<platform::ext::Toast&()> connect_;
+    static inline std::function<Toast&()> connect_;
     // Made on the first toast and kept for the process.
-    static inline platform::ext::Toast* connection_ = nullptr;
+    static inline Toast* connection_ = nullptr;
 };
 
-}  // namespace game
+}  // namespace platform::ext
