@@ -151,7 +151,9 @@ TEST_F(AnswerCodesScene, ANewerVersionStopsAtAnAlertThatStaysAndOpensTheStorePag
         launch("ko");
         ASSERT_TRUE(runUntilTitle());
         ASSERT_TRUE(touchTitle());
-        harness().frame();
+        // The touch's settings check comes first; the load's answer may take frames more.
+        ASSERT_TRUE(runUntil(
+            [this] { return main() && (main()->mainContainer || main()->dialogs.alertText); }));
         const auto& opened = game_->app().openedUrls();
         const std::string store =
             c.ios ? game::AppSettings::STORE_URL_IOS() : game::AppSettings::STORE_URL_ANDROID();
