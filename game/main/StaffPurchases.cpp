@@ -15,6 +15,9 @@ namespace {
 
 enum PurchaseAnswer : int32_t { DONE = 1, NOT_ENOUGH = 2 };
 constexpr int32_t kVacationQuest = 2;
+// A whole text rather than a literal: gcc 12 misreads the literal's copy into the optional text
+// as an overlapping one and warns.
+const ServerText kRested{std::string("0")};
 
 }  // namespace
 
@@ -39,7 +42,7 @@ void Main::onAllStaffRested(const ServerAnswer& answer) {
     applyBalance(answer, "gamerMoney", topBar.moneyNumText, &PlayerState::money);
     const size_t slots = roster.countedSlots();
     for (size_t i = 0; i < slots; ++i)
-        if (roster.slots[i].isFilled()) roster.slots[i].staffStress = "0";
+        if (roster.slots[i].isFilled()) roster.slots[i].staffStress = kRested;
     currentSelectFloor = currentSelectPersonality = currentSelectClass = currentSelectRank = 0;
     showStaffList(false);
     alert(Root::SYS_TXT["ALERT_ALL_VACATION_COMP"]);
