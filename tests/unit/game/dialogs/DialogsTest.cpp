@@ -37,7 +37,11 @@ protected:
         auto b = dialogs_->closeBtnOnAlert->bounds(&scene_.stage());
         scene_.harness.tap(platform::display::Point{b.x + b.width / 2, b.y + b.height / 2});
     }
-    void ask(const std::string& name) { dialogs_->alertQuestion(name, {0, 0, name}); }
+    void ask(const std::string& name) {
+        game::Dialogs::Question question;
+        question.param2 = name;
+        dialogs_->alertQuestion(name, question);
+    }
     std::string newestAlert() const {
         return dialogs_->alertText ? dialogs_->alertText->text() : "";
     }
