@@ -11,8 +11,8 @@ endfunction()
 # tb_stage_headers(NAME DIRS d... [FILES f...] [EXCLUDE regex]): the headers of the folders, and
 # the header files named, linked under build/include/NAME/ by their paths from the source root;
 # returns that folder in NAME_STAGE. A target that includes the stage sees these headers and no
-# others of the source tree, so an include across the layering fails to compile. The stage is made afresh at every configure, so a
-# moved or deleted header is gone from it too.
+# others of the source tree, so an include across the layering fails to compile. The stage is
+# made afresh at every configure, so a moved or deleted header is gone from it too.
 function(tb_stage_headers name)
   cmake_parse_arguments(H "" "EXCLUDE" "DIRS;FILES" ${ARGN})
   set(stage ${CMAKE_BINARY_DIR}/include/${name})
