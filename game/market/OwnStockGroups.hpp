@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/market/StockColumns.hpp"
-#include "game/view/stock/StockListItem.hpp"
+#include "game/market/StockListItem.hpp"
 
 namespace game {
 

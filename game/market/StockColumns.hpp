@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/market/StockListItem.hpp"
 #include "game/net/ServerAnswer.hpp"
-#include "game/view/stock/StockListItem.hpp"
 
 namespace game {
 

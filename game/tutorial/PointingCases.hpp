@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/tutorial/TutorialSite.hpp"
+#include "game/view/tutorial/TutorialSite.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/display/Rectangle.hpp"
 

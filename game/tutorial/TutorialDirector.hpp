@@ -9,7 +9,7 @@
 #include "game/app/tables/TableDocument.hpp"
 #include "game/tutorial/PointingCases.hpp"
 #include "game/tutorial/TutorialScript.hpp"
-#include "game/tutorial/TutorialSite.hpp"
+#include "game/view/tutorial/TutorialSite.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/MovieClip.hpp"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "game/tutorial/TutorialScript.hpp"
-#include "game/tutorial/TutorialSite.hpp"
+#include "game/view/tutorial/TutorialSite.hpp"
 
 namespace game {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "game/tutorial/TutorialSite.hpp"
 #include "game/view/campus/BuildingAreaObject.hpp"
 #include "game/view/campus/ConstructItem.hpp"
+#include "game/view/tutorial/TutorialSite.hpp"
 #include "platform/anim/Tween.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Button.hpp"

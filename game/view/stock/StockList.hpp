@@ -5,7 +5,7 @@
 // so the window can hide or show its header; the rows' own events bubble through it.
 #include <vector>
 
-#include "game/view/stock/StockListItem.hpp"
+#include "game/market/StockListItem.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TouchEvent.hpp"

@@ -1,11 +1,11 @@
 #include "game/view/stock/StockListItemRenderer.hpp"
 
 #include "game/app/AppSettings.hpp"
+#include "game/market/StockListItem.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/utils/EditionFonts.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/view/stock/StockList.hpp"
-#include "game/view/stock/StockListItem.hpp"
 #include "platform/ui/List.hpp"
 
 namespace game {
