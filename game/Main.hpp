@@ -25,6 +25,7 @@
 #include "game/net/UserData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
+#include "game/screens/StockWindow.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/PlayerState.hpp"
@@ -498,7 +499,6 @@ public:
     int32_t currentSelectPersonality = 0;
     int32_t currentSelectClass = 0;
     int32_t currentSelectRank = 0;
-    int32_t stockTapNum = 0;
     bool isStockWindowOpen = false;
     bool isStoreOpen = false;
     // Chip-store buys in the current trading event, as the server last counted them.
@@ -776,8 +776,6 @@ public:
     void refreshTopbarText();
     std::unique_ptr<platform::runtime::WebView> webView;
     platform::core::Ref<platform::display::Sprite> webViewBar;
-    // The share market's refresh was touched; the market sets it, logout clears it.
-    bool isRefreshTouched = false;
 
     // --- More-menu and settings (game/main/GridWindow.cpp): -1 main page, 0 staff book,
     // 1 help, 2 settings.
@@ -992,16 +990,9 @@ public:
     // then waits (`isStockRedrawAfterRanking`) and is drawn again when the ranking closes.
     void redrawStockWindowForNewPrices();
     bool isStockRedrawAfterRanking = false;
-    // The tab's list: from the market's cache or the server's answer for drawing number
-    // `drawing`; an answer that finds a later drawing in its place is dropped. The favourites and
-    // holdings restore the list's and the window's scroll positions.
-    void loadStockTab(int32_t drawing, double rememberedPosition);
-    void buildStockList(const std::vector<StockListItem>& items, double rememberedPosition);
-    int32_t stockDrawingCount = 0;
-    // The tab buttons and the refresh button.
-    void stockBtnHandler(platform::display::Event& event);
-    // The header goes off the top as the finger moves the list on (+1) and comes back (-1).
-    void onStockListScroll(int32_t direction);
+    // The market's drawing while it is up, and what the next drawing keeps of the last.
+    platform::core::Ref<screens::StockWindow> stockWindow;
+    screens::StockWindow::Memory stockMemory;
     // The detail of a company of the market, the favourites or the holdings, by its id in the
     // drawing's columns (game/main/CompanyDetail.cpp).
     virtual void showDetailStockInfo(const std::string& uid);
@@ -1026,17 +1017,8 @@ public:
     void postStockSale(const std::string& sellType, const std::string& uid, int32_t tradeIdx);
     void sellStockComplete(const ServerAnswer& answer, const std::string& stockId, bool inEvent);
     bool isStockSaleOut = false;
-    // True from the start of a drawing, false while its list request is out; the refresh
-    // button acts only while it is true.
-    bool isStockLoadComplete = true;
     // The stock tutorial's company has been sold: its holdings no longer show.
     bool isJjockbakStockSold = false;
-    // The columns of the tab drawn now, as its answer (or the cache) gave them; the detail
-    // popups read them. The holdings' distinct ids, in the order of their first row.
-    StockColumns stockColumns;
-    std::vector<std::string> duplicateCheckUidArray;
-    platform::core::Ref<platform::display::Button> refreshBtn;
-    platform::core::Ref<platform::display::MovieClip> refreshClip;
 
     // --- The secretary's tutorials, and where they are under the names the routes use.
     TutorialGame tutorialGame{*this};
@@ -1057,16 +1039,13 @@ public:
         upgradeOfficeGageBackImg, upgradeOfficeBlueGage;
     TextRef moneyNumTextOnEmptyFloor, remainOfficeBuildTimeText, remainOfficeUpgradeTimeText,
         ramainTimeForSpecialText, remainTimeForCustomerText, freeAdTimeTextfield,
-        remainTicketChargedTime, watch60Text;
+        remainTicketChargedTime;
     platform::core::Ref<platform::display::MovieClip> giftShiningArt;
     ObjectRef applicantArt, customerArt, spyArt, reporterArt;
     // Window pieces: a backdrop and a scroll container each.
-    QuadRef officeControlQuad, staffListQuad, lobbyQuad, bankQuad, stockQuad, gridQuad, rankingQuad;
+    QuadRef officeControlQuad, staffListQuad, lobbyQuad, bankQuad, gridQuad, rankingQuad;
     ScrollRef officeControlScrollContainer, staffListScrollContainer, lobbyScrollContainer,
-        bankScrollContainer, stockScrollContainer, gridScrollContainer, rankingScrollContainer;
-    // The share list inside the market window, and where it stood when the window went.
-    platform::core::Ref<StockList> stocklist;
-    double prevPosStocklist = 0;
+        bankScrollContainer, gridScrollContainer, rankingScrollContainer;
     // Views of their own, each while it exists.
     ObjectRef campusView;
     ObjectRef vehicleControlVew;

@@ -51,15 +51,15 @@ Ref<CompanyDetailPopup>& Main::companyDetailOf(int32_t variant) {
 }
 
 void Main::showDetailStockInfo(const std::string& uid) {
-    openCompanyDetail(kAllTab, stockColumns, uid);
+    if (stockWindow) openCompanyDetail(kAllTab, stockWindow->columns(), uid);
 }
 
 void Main::showDetailFavoriteStockInfo(const std::string& uid) {
-    openCompanyDetail(kFavoriteTab, stockColumns, uid);
+    if (stockWindow) openCompanyDetail(kFavoriteTab, stockWindow->columns(), uid);
 }
 
 void Main::showDetailOwnStockInfo(const std::string& uid) {
-    openCompanyDetail(kOwnTab, stockColumns, uid);
+    if (stockWindow) openCompanyDetail(kOwnTab, stockWindow->columns(), uid);
 }
 
 void Main::openCompanyDetail(int32_t variant, const StockColumns& columns, const std::string& uid) {
@@ -144,7 +144,8 @@ void Main::companyDetailBtnHandler(int32_t variant, Event& event) {
         }
         Root::showBusyIndicator(true);
         // The holdings' variant reopens from the columns of the drawing it came from.
-        auto onBought = [self, shown, variant, inEvent, id, columns = stockColumns](
+        auto onBought = [self, shown, variant, inEvent, id,
+                         columns = stockWindow ? stockWindow->columns() : StockColumns{}](
                             const ServerAnswer& answer, int32_t bought) {
             Root::showBusyIndicator(false);
             if (Main* m = self.get())
@@ -247,7 +248,7 @@ void Main::buyStockComplete(const ServerAnswer& answer, int32_t amount, int32_t 
     }
     // The count sold today follows in the drawing's columns and, for the market, its cache.
     if (shown) shown->addSold(amount);
-    addSoldAt(stockColumns, id, amount);
+    if (stockWindow) addSoldAt(stockWindow->columns(), id, amount);
     if (variant == kAllTab && shareMarket.hasRows(inEvent)) {
         StockColumns cached = shareMarket.cached(inEvent);
         addSoldAt(cached, id, amount);

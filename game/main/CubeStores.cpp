@@ -34,7 +34,8 @@ void showWindowContent(Main& m, bool shown) {
         show(m.staffListScrollContainer);
         show(m.staffListQuad);
     }
-    if (m.windowRouter.current() == Main::STOCK_WINDOW) show(m.stocklist);
+    if (m.windowRouter.current() == Main::STOCK_WINDOW && m.stockWindow)
+        show(m.stockWindow->list());
 }
 
 // Opens `shelf`; a press on row i hands i to `buy` and closes the store. With

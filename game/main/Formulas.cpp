@@ -9,6 +9,7 @@
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/app/tables/TableValue.hpp"
+#include "game/utils/Distinct.hpp"
 #include "game/utils/InRange.hpp"
 
 namespace game {
@@ -92,11 +93,7 @@ int32_t Main::currentNumOfStaff() const {
 }
 
 std::vector<std::string> Main::duplicateCheck(const std::vector<std::string>& input_array) const {
-    std::vector<std::string> distinct;
-    for (const std::string& value : input_array)
-        if (std::find(distinct.begin(), distinct.end(), value) == distinct.end())
-            distinct.push_back(value);
-    return distinct;
+    return distinct(input_array);
 }
 
 }  // namespace game

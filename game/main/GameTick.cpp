@@ -231,13 +231,11 @@ void Main::gameTimerHandler() {
 
     // The share market redraws itself once a period.
     if (windowRouter.current() == STOCK_WINDOW) {
-        const int64_t passed =
-            ((clock - 3 - refreshTimeOnServer) % kStockPeriod + kStockPeriod) % kStockPeriod;
-        if ((clock % kStockPeriod) - 3 == refreshTimeOnServer && Session::isTutorialOn == 0 &&
-            !isStoreOpen)
+        if (screens::StockWindow::isPriceStep(clock, refreshTimeOnServer) &&
+            Session::isTutorialOn == 0 && !isStoreOpen)
             redrawStockWindowForNewPrices();
         // After a redraw too: the new period's countdown shows from its first second.
-        setText(watch60Text, std::to_string(kStockPeriod - passed) + "s");
+        if (stockWindow) stockWindow->tick(clock, refreshTimeOnServer);
     }
 
     // Broken computers and sleepers; a small tower breaks more often.

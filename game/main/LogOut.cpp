@@ -53,14 +53,14 @@ void forgetScreen(Main& m) {
     forgetAll(m.floorYelloBtnArray);
     forgetAll(m.smokeBtnArray);
     forget(m.staffBlockQuad, m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.exitBackQuad,
-           m.officeControlQuad, m.staffListQuad, m.lobbyQuad, m.bankQuad, m.stockQuad, m.gridQuad,
+           m.officeControlQuad, m.staffListQuad, m.lobbyQuad, m.bankQuad, m.gridQuad,
            m.rankingQuad);
     forget(m.topBar.companyNameText, m.topBar.companyStockText, m.topBar.levelNumText,
            m.topBar.fameNumText, m.topBar.moneyNumText, m.topBar.cubeNumText,
            m.topBar.simulationNoticeTimeText, m.topBar.chipNumText, m.topBar.tradeTicketNumText,
            m.moneyNumTextOnEmptyFloor, m.remainOfficeBuildTimeText, m.remainOfficeUpgradeTimeText,
            m.ramainTimeForSpecialText, m.remainTimeForCustomerText, m.freeAdTimeTextfield,
-           m.remainTicketChargedTime, m.watch60Text, m.duplicateShowText, m.duplicateShowText2,
+           m.remainTicketChargedTime, m.duplicateShowText, m.duplicateShowText2,
            m.duplicateShowText3);
     forget(m.topBar.moreBtn, m.topBar.moreBtn2, m.topBar.rankingBtn, m.topBar.freeBtn,
            m.topBar.eventInfoBtn, m.topBar.chipMoreBtn, m.topBar.chipMoreBtn2,
@@ -71,10 +71,9 @@ void forgetScreen(Main& m) {
     forget(m.applicantsBad, m.newBadgeForMessage, m.homeBadge, m.moneyIconOnEmptyFloor,
            m.buildOfficeGageBackImg, m.buildOfficeBlueGage, m.upgradeBackImg,
            m.upgradeOfficeGageBackImg, m.upgradeOfficeBlueGage, m.applicantArt, m.customerArt,
-           m.spyArt, m.reporterArt, m.stocklist, m.newBadge, m.completeBadge);
+           m.spyArt, m.reporterArt, m.stockWindow, m.newBadge, m.completeBadge);
     forget(m.officeControlScrollContainer, m.staffListScrollContainer, m.lobbyScrollContainer,
-           m.bankScrollContainer, m.stockScrollContainer, m.gridScrollContainer,
-           m.rankingScrollContainer, m.mainContainer);
+           m.bankScrollContainer, m.gridScrollContainer, m.rankingScrollContainer, m.mainContainer);
     forget(m.topBar.simulationTopBar, m.bottomBar, m.secretaryArt1, m.secretaryArt2,
            m.giftShiningArt);
     forget(m.mailListPopup, m.mailDetailPopup, m.questListPopup, m.questDetailPopup);
@@ -139,7 +138,7 @@ void Main::endSession() {
     takeOff(floorParking);
     CacheSaveData::init();
 
-    isRefreshTouched = false;
+    stockMemory = {};
     hasUserVehicle = false;
     if (driveToCampusBtn) driveToCampusBtn->setVisible(false);
     isSpyOn = false;

@@ -37,8 +37,8 @@ void Main::sellAllStock(const StockListItem& row) {
 
 void Main::startStockSale(const std::string& sellType, const StockListItem& row, int32_t tradeIdx,
                           int32_t suspendedTradeIdx) {
-    if (stockScrollContainer && stockScrollContainer->isScrolling()) {
-        stockScrollContainer->stopScrolling();
+    if (stockWindow && stockWindow->scrollContainer()->isScrolling()) {
+        stockWindow->scrollContainer()->stopScrolling();
         return;
     }
     if (isStockSaleOut) return;

@@ -51,7 +51,7 @@ platform::ui::ScrollContainer* TutorialGame::list(ScrollEffect effect) {
         case ScrollEffect::FLOOR_VIEW_TO_500:
             return main_.officeControlScrollContainer.get();
         case ScrollEffect::LOCK_STOCK:
-            return main_.stockScrollContainer.get();
+            return main_.stockWindow ? main_.stockWindow->scrollContainer().get() : nullptr;
         case ScrollEffect::NONE:
             break;
     }

@@ -89,28 +89,10 @@ void Main::removeBankWindow() {
 }
 
 void Main::removeStockWindow() {
-    if (windowRouter.current() != STOCK_WINDOW) return;
-    if (stocklist) {
-        prevPosStocklist = stocklist->verticalScrollPosition();
-        stocklist->removeEventListeners();
-        stocklist->removeFromParent(true);
-        stocklist = nullptr;
-    }
-    if (refreshClip) {
-        if (auto* stage = platform::display::Stage::current())
-            stage->juggler().remove(refreshClip.get());
-        refreshClip = nullptr;
-    }
-    refreshBtn = nullptr;
-    // The container's last position stays for the next drawing of the market.
-    if (stockScrollContainer) {
-        stockScrollContainer->removeEventListeners();
-        stockScrollContainer->removeFromParent(true);
-    }
-    if (stockQuad) {
-        stockQuad->removeFromParent(true);
-        stockQuad = nullptr;
-    }
+    if (windowRouter.current() != STOCK_WINDOW || !stockWindow) return;
+    stockWindow->takeDown();
+    stockWindow->removeFromParent(true);
+    stockWindow = nullptr;
 }
 
 void Main::removeGridWindow() {
@@ -253,7 +235,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 container = bankScrollContainer;
                 break;
             case STOCK_WINDOW:
-                container = stockScrollContainer;
+                if (stockWindow) container = stockWindow->scrollContainer();
                 break;
             case GRID_WINDOW:
                 container = gridScrollContainer;

@@ -85,8 +85,8 @@ protected:
     }
     std::vector<StockListItem> rows() {
         std::vector<StockListItem> out;
-        if (!main()->stocklist) return out;
-        for (const auto& item : main()->stocklist->list().dataProvider())
+        if (!main()->stockWindow || !main()->stockWindow->list()) return out;
+        for (const auto& item : main()->stockWindow->list()->list().dataProvider())
             if (const auto* row = std::any_cast<StockListItem>(&item)) out.push_back(*row);
         return out;
     }
@@ -96,7 +96,7 @@ protected:
     bool openTab(const std::string& button) { return harness().tap(button) && idle(); }
     // A tap on the company's name in the list.
     game::CompanyDetailPopup* openDetail(const std::string& uid) {
-        main()->stocklist->dispatchEventWith(StockList::COMPANY_DETAIL, true, uid);
+        main()->stockWindow->list()->dispatchEventWith(StockList::COMPANY_DETAIL, true, uid);
         Main& m = *main();
         return m.detailSprite    ? m.detailSprite.get()
                : m.detailSprite2 ? m.detailSprite2.get()
@@ -314,7 +314,7 @@ TEST_F(CompanyDetailScene, FavouritesAndTheAttendanceAnswerByTheirCodes) {
     ASSERT_TRUE(idle());
     EXPECT_TRUE(showsText(text["ALERT_FAVOR_STOCK_REMOVE"]));
     EXPECT_EQ(m.detailSprite2, nullptr);
-    EXPECT_EQ(m.stockTapNum, 1);
+    EXPECT_EQ(m.stockWindow->tab(), 1);
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_EQ(rows()[0].uid, house_);
 }
@@ -351,7 +351,7 @@ TEST_F(CompanyDetailScene, BoughtSharesShowOnTheHoldingsAndSellOneByOneOrAllForT
     // One purchase of the house company sold: the balance moves by the server's proceeds.
     const int64_t beforeSale = serverMoney();
     own = rows();
-    m.stocklist->dispatchEventWith(StockList::SELL_EACH, true, own[4]);
+    m.stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, own[4]);
     EXPECT_TRUE(busy());
     ASSERT_TRUE(idle());
     EXPECT_EQ(serverMoney(), beforeSale + price - fee(price));
@@ -360,7 +360,7 @@ TEST_F(CompanyDetailScene, BoughtSharesShowOnTheHoldingsAndSellOneByOneOrAllForT
 
     // All of the rival at once.
     const int64_t beforeAll = serverMoney();
-    m.stocklist->dispatchEventWith(StockList::SELL_ALL, true, rows()[0]);
+    m.stockWindow->list()->dispatchEventWith(StockList::SELL_ALL, true, rows()[0]);
     ASSERT_TRUE(idle());
     EXPECT_EQ(serverMoney(), beforeAll + 5 * 1200 - fee(5 * 1200));
     EXPECT_EQ(shownMoney(), serverMoney());
@@ -388,15 +388,15 @@ TEST_F(CompanyDetailScene, ASuspendedHoldingAsksFirstAndASecondTapWhileItsSaleIs
     const auto own = rows();
     ASSERT_EQ(own[3].trash, "1");
     const int64_t before = serverMoney();
-    m.stocklist->dispatchEventWith(StockList::SELL_EACH, true, own[4]);
+    m.stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, own[4]);
     ASSERT_TRUE(showsText(game::Root::SYS_TXT["ALERT_Q_SELL_SUSPENDED_COM"]));
     EXPECT_EQ(game::Root::netManager->pendingRequestCount(), 0u) << "nothing before Yes";
     ASSERT_TRUE(harness().tap("yesBtn"));
     EXPECT_FALSE(busy()) << "Yes sends without the wait";
     EXPECT_EQ(game::Root::netManager->pendingRequestCount(), 1u);
     // The player taps again at once: no question, no second sale.
-    m.stocklist->dispatchEventWith(StockList::SELL_EACH, true, own[4]);
-    m.stocklist->dispatchEventWith(StockList::SELL_ALL, true, own[3]);
+    m.stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, own[4]);
+    m.stockWindow->list()->dispatchEventWith(StockList::SELL_ALL, true, own[3]);
     EXPECT_FALSE(Main::isWindowOpen());
     EXPECT_EQ(game::Root::netManager->pendingRequestCount(), 1u);
     ASSERT_TRUE(runUntil([&] { return !m.isStockSaleOut; }));
@@ -404,7 +404,7 @@ TEST_F(CompanyDetailScene, ASuspendedHoldingAsksFirstAndASecondTapWhileItsSaleIs
     EXPECT_EQ(serverMoney(), before) << "a delisted company's shares go for nothing";
     EXPECT_EQ(rows().size(), 3u) << "only the rival's holdings are left";
     // The next sale goes out again.
-    m.stocklist->dispatchEventWith(StockList::SELL_EACH, true, rows()[1]);
+    m.stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, rows()[1]);
     EXPECT_TRUE(busy());
     ASSERT_TRUE(idle());
 }
@@ -416,7 +416,7 @@ TEST_F(CompanyDetailScene, ASaleWithNoAnswerTakesTheWaitDownAndFreesTheSellContr
     ASSERT_TRUE(openTab("stockOwnTab"));
     const auto own = rows();
     server_.reset();  // the game server is gone
-    m.stocklist->dispatchEventWith(StockList::SELL_EACH, true, own[1]);
+    m.stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, own[1]);
     EXPECT_TRUE(m.isStockSaleOut);
     ASSERT_TRUE(runUntil([&] { return !busy(); }, 3000));
     EXPECT_FALSE(m.isStockSaleOut);

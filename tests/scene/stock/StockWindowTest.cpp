@@ -8,6 +8,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/StockWindow.hpp"
 #include "game/view/ranking/RankingList.hpp"
 #include "game/view/stock/StockListItemRenderer.hpp"
 #include "server/Database.hpp"
@@ -67,8 +68,8 @@ protected:
     }
     std::vector<StockListItem> rows() {
         std::vector<StockListItem> out;
-        if (!main()->stocklist) return out;
-        for (const auto& item : main()->stocklist->list().dataProvider())
+        if (!main()->stockWindow || !main()->stockWindow->list()) return out;
+        for (const auto& item : main()->stockWindow->list()->list().dataProvider())
             if (const auto* row = std::any_cast<StockListItem>(&item)) out.push_back(*row);
         return out;
     }
@@ -83,6 +84,15 @@ protected:
         harness().advance(3);  // the refresh clip turns and the button shows
         EXPECT_TRUE(harness().screenshot((shots / name).string()));
     }
+    // Counts the market's drawings from now on.
+    void countDrawings() {
+        main()->addEventListener(platform::display::Event::ADDED,
+                                 [this](platform::display::Event& e) {
+                                     if (dynamic_cast<game::screens::StockWindow*>(e.target()))
+                                         ++drawings_;
+                                 });
+    }
+    int drawings_ = 0;
     // Seconds of game time, frame by frame, so that the tick fires as it would.
     void play(double seconds) {
         for (double t = 0; t < seconds; t += 0.25) harness().advance(0.25);
@@ -94,7 +104,7 @@ TEST_F(StockWindowScene, TheMarketShowsARivalWithSeparatorsInItsNameOnItsOwnRow)
     Main& m = *main();
     ASSERT_TRUE(openTab("stockBtn"));
     EXPECT_EQ(m.windowRouter.current(), Main::STOCK_WINDOW);
-    EXPECT_TRUE(m.isStockLoadComplete);
+    EXPECT_TRUE(m.stockWindow->isLoadComplete());
     const auto market = rows();
     ASSERT_EQ(market.size(), 6u) << "the rival and the five house companies";
     // Dearest first: the rival's 3,000,000,000 heads the list with its own id and price.
@@ -103,7 +113,8 @@ TEST_F(StockWindowScene, TheMarketShowsARivalWithSeparatorsInItsNameOnItsOwnRow)
     EXPECT_EQ(market[0].price, "3000000000");
     EXPECT_EQ(market[1].name, "별빛물산");
     EXPECT_EQ(market[1].price, "12800");
-    auto* first = dynamic_cast<game::StockListItemRenderer*>(m.stocklist->list().itemRendererAt(0));
+    auto* first =
+        dynamic_cast<game::StockListItemRenderer*>(m.stockWindow->list()->list().itemRendererAt(0));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->nameText().text(), kRivalName);
     EXPECT_EQ(first->priceText().text(), "3,000,000,000");
@@ -127,21 +138,21 @@ TEST_F(StockWindowScene, TheMarketShowsARivalWithSeparatorsInItsNameOnItsOwnRow)
     EXPECT_EQ(own[2].boughtAmount, "3");
     EXPECT_TRUE(own[3].isTotalStock);
     EXPECT_EQ(own[3].uid, kHouseId);
-    EXPECT_EQ(m.duplicateCheckUidArray, (std::vector<std::string>{kRivalId, kHouseId}));
+    EXPECT_EQ(m.stockWindow->holdingCompanies(), (std::vector<std::string>{kRivalId, kHouseId}));
     screenshot("stock_own_ko.png");
 
     // The finger moving the list on takes the header off the top; a redraw in place (as after
     // a sale) keeps it off; the finger moving back brings it again.
-    m.stocklist->dispatchEventWith(game::StockList::ON_SCROLL, false, 1);
+    m.stockWindow->list()->dispatchEventWith(game::StockList::ON_SCROLL, false, 1);
     harness().advance(0.5);
-    EXPECT_EQ(m.stockScrollContainer->verticalScrollPosition(), 214);
+    EXPECT_EQ(m.stockWindow->scrollContainer()->verticalScrollPosition(), 214);
     m.removeStockWindow();
     m.drawStockWindow(2);
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
-    EXPECT_EQ(m.stockScrollContainer->verticalScrollPosition(), 214);
-    m.stocklist->dispatchEventWith(game::StockList::ON_SCROLL, false, -1);
+    EXPECT_EQ(m.stockWindow->scrollContainer()->verticalScrollPosition(), 214);
+    m.stockWindow->list()->dispatchEventWith(game::StockList::ON_SCROLL, false, -1);
     harness().advance(0.5);
-    EXPECT_EQ(m.stockScrollContainer->verticalScrollPosition(), 0);
+    EXPECT_EQ(m.stockWindow->scrollContainer()->verticalScrollPosition(), 0);
 }
 
 TEST_F(StockWindowScene, TheThreeTabsInTheJapaneseEdition) {
@@ -170,15 +181,15 @@ TEST_F(StockWindowScene, TheMarketTabComesFromItsCacheUntilARefreshOrTheNextStep
     // A refresh on the favourites makes the next market drawing load again; its button comes
     // once the clip has turned.
     ASSERT_TRUE(openTab("stockFavoriteTab"));
-    EXPECT_FALSE(m.refreshBtn->visible());
+    EXPECT_FALSE(m.stockWindow->refreshButton()->visible());
     harness().advance(3);
-    EXPECT_TRUE(m.refreshBtn->visible());
+    EXPECT_TRUE(m.stockWindow->refreshButton()->visible());
     ASSERT_TRUE(harness().tap("refreshBtn"));
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
-    EXPECT_TRUE(m.isRefreshTouched);
+    EXPECT_TRUE(m.stockMemory.isRefreshTouched);
     ASSERT_TRUE(harness().tap("stockAllTab"));
     EXPECT_TRUE(busy()) << "the market loads again";
-    EXPECT_FALSE(m.isRefreshTouched);
+    EXPECT_FALSE(m.stockMemory.isRefreshTouched);
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
 
     // A drawing replaced while its request is out: only the latest drawing's rows show.
@@ -187,7 +198,7 @@ TEST_F(StockWindowScene, TheMarketTabComesFromItsCacheUntilARefreshOrTheNextStep
     m.removeStockWindow();
     m.drawStockWindow(1);
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
-    EXPECT_EQ(m.stockTapNum, 1);
+    EXPECT_EQ(m.stockWindow->tab(), 1);
     EXPECT_EQ(rows().size(), 1u);
 }
 
@@ -199,12 +210,12 @@ TEST_F(StockWindowScene, TheTickRedrawsTheMarketAtTheStepsSecondWithAFullCountdo
     m.refreshTimeOnServer = 20;
     game::Session::timeStampFromServer = (game::Session::timeStampFromServer / 180 + 1) * 180 + 21;
     play(1);
-    EXPECT_EQ(m.watch60Text->text(), "1s");
-    const int32_t drawings = m.stockDrawingCount;
+    EXPECT_EQ(m.stockWindow->countdownText()->text(), "1s");
+    countDrawings();
     play(1);
-    EXPECT_EQ(m.stockDrawingCount, drawings + 1) << "drawn again on its tab";
-    EXPECT_EQ(m.stockTapNum, 1);
-    EXPECT_EQ(m.watch60Text->text(), "180s");
+    EXPECT_EQ(drawings_, 1) << "drawn again on its tab";
+    EXPECT_EQ(m.stockWindow->tab(), 1);
+    EXPECT_EQ(m.stockWindow->countdownText()->text(), "180s");
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
     EXPECT_EQ(rows().size(), 1u);
 }
@@ -222,16 +233,16 @@ TEST_F(StockWindowScene, TheRankingOverTheMarketKeepsItsPlaceThroughThePriceStep
     ASSERT_TRUE(runUntil([&] { return !busy() && !ranking->isLoadingData(); }));
     m.refreshTimeOnServer = 20;
     game::Session::timeStampFromServer = (game::Session::timeStampFromServer / 180 + 1) * 180 + 21;
-    const int32_t drawings = m.stockDrawingCount;
+    countDrawings();
     play(3);
-    EXPECT_EQ(m.stockDrawingCount, drawings) << "the market waits under the ranking";
+    EXPECT_EQ(drawings_, 0) << "the market waits under the ranking";
     EXPECT_TRUE(harness().pressBack()) << "the key is the game's";
     EXPECT_EQ(m.ranklist.get(), ranking) << "the back key waits while the ranking is up";
 
     ASSERT_TRUE(harness().tap("rankingCloseBtn")) << "the close button is uncovered";
     EXPECT_FALSE(m.ranklist);
     EXPECT_FALSE(Main::isWindowOpen());
-    EXPECT_EQ(m.stockDrawingCount, drawings + 1) << "the new prices once the ranking is gone";
+    EXPECT_EQ(drawings_, 1) << "the new prices once the ranking is gone";
     EXPECT_EQ(m.windowRouter.current(), Main::STOCK_WINDOW);
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
     EXPECT_EQ(rows().size(), 6u);
@@ -290,12 +301,13 @@ TEST_F(StockWindowScene, TheTutorialShowsItsOwnHoldingsAndHoldsTheMarketStill) {
     // No redraw while the tutorial runs; the countdown still runs.
     m.refreshTimeOnServer = 0;
     game::Session::timeStampFromServer = (game::Session::timeStampFromServer / 180 + 1) * 180 + 1;
-    const int32_t drawings = m.stockDrawingCount;
+    countDrawings();
     play(3);
-    EXPECT_EQ(m.stockDrawingCount, drawings);
+    EXPECT_EQ(drawings_, 0);
     // Through the step's second, whatever the phase of the tick.
-    EXPECT_TRUE(m.watch60Text->text() == "180s" || m.watch60Text->text() == "179s")
-        << m.watch60Text->text();
+    EXPECT_TRUE(m.stockWindow->countdownText()->text() == "180s" ||
+                m.stockWindow->countdownText()->text() == "179s")
+        << m.stockWindow->countdownText()->text();
 
     // Once the company is sold the tab is empty, whatever the server holds.
     m.isJjockbakStockSold = true;
@@ -314,7 +326,7 @@ TEST_F(StockWindowScene, AListThatFailsBuildsNothingAndItsRefreshWaitsForTheNext
     server_.reset();  // the game server is gone
     ASSERT_TRUE(harness().tap("stockFavoriteTab"));
     ASSERT_TRUE(runUntil([&] { return !busy(); }, 3000)) << "the wait comes down";
-    EXPECT_FALSE(m.isStockLoadComplete);
+    EXPECT_FALSE(m.stockWindow->isLoadComplete());
     EXPECT_TRUE(rows().empty());
     // The player is told.
     ASSERT_NE(m.dialogs.alertText, nullptr);
@@ -323,11 +335,11 @@ TEST_F(StockWindowScene, AListThatFailsBuildsNothingAndItsRefreshWaitsForTheNext
     // tells of it, and each alert is closed as it comes.
     ASSERT_TRUE(runUntil([&] {
         if (m.dialogs.alertText) harness().tap("closeBtnOnAlert");
-        return !m.dialogs.alertText && m.refreshBtn && m.refreshBtn->visible();
+        return !m.dialogs.alertText && m.stockWindow && m.stockWindow->refreshButton()->visible();
     }));
     ASSERT_TRUE(harness().tap("refreshBtn"));
     EXPECT_FALSE(busy()) << "the refresh does nothing after a failed load";
-    EXPECT_FALSE(m.isRefreshTouched);
+    EXPECT_FALSE(m.stockMemory.isRefreshTouched);
     // The market tab still draws from its cache.
     ASSERT_TRUE(harness().tap("stockAllTab"));
     EXPECT_EQ(rows().size(), 6u);

@@ -61,6 +61,7 @@ public:
     void showCustomer(int32_t floor, int32_t dice) override { customers.emplace_back(floor, dice); }
     void drawStockWindow(int32_t tab, bool simulation) override {
         stockRedraws.emplace_back(tab, simulation);
+        Main::drawStockWindow(tab, simulation);
     }
     bool isRewardedVideoReady() const override { return videoReady; }
 };
@@ -221,15 +222,15 @@ TEST_F(GameTick, CustomerComesByTheSharedRollAndLeavesAfterAnHour) {
 TEST_F(GameTick, ShareMarketRedrawsOncePerPeriod) {
     main_->windowRouter.setCurrent(Main::STOCK_WINDOW);
     main_->refreshTimeOnServer = 7;
-    main_->stockTapNum = 2;
-    main_->watch60Text = makeRef<platform::display::TextField>(100, 20, "");
+    // The market up on the holdings, drawn before the clock runs.
+    main_->Main::drawStockWindow(2, false);
     game::Session::timeStampFromServer = 180 * 100;
     tickTo(180 * 100 + 9);
     EXPECT_TRUE(main_->stockRedraws.empty());
-    EXPECT_EQ(main_->watch60Text->text(), "1s");
+    EXPECT_EQ(main_->stockWindow->countdownText()->text(), "1s");
     tickTo(180 * 100 + 10);
     EXPECT_EQ(main_->stockRedraws, (std::vector<std::pair<int32_t, bool>>{{2, false}}));
-    EXPECT_EQ(main_->watch60Text->text(), "180s");
+    EXPECT_EQ(main_->stockWindow->countdownText()->text(), "180s");
     EXPECT_EQ(main_->windowRouter.current(), Main::STOCK_WINDOW);
     // During a tutorial the period's redraw is skipped, not put off.
     game::Session::isTutorialOn = 1;
