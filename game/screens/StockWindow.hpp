@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/market/StockColumns.hpp"
-#include "game/view/stock/StockListItem.hpp"
+#include "game/market/StockListItem.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/ui/ScrollContainer.hpp"
 
