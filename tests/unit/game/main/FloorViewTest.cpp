@@ -381,4 +381,14 @@ TEST_F(FloorView, WhatRanOutIsFinishedAsTheViewIsBuilt) {
     EXPECT_EQ(main_->floorView->floor(), kFloor);
 }
 
+// A floor drawn again over one still up, as a late answer may do, leaves one view standing.
+TEST_F(FloorView, ADrawingReplacesTheViewStillUp) {
+    main_->drawOfficeControlView(kFloor);
+    const platform::core::Weak<game::screens::FloorView> first(main_->floorView);
+    main_->drawOfficeControlView(kFloor);
+    EXPECT_EQ(first.get(), nullptr);
+    ASSERT_NE(main_->floorView, nullptr);
+    EXPECT_EQ(main_->floorView->parent(), main_.get());
+}
+
 }  // namespace
