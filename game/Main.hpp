@@ -25,6 +25,7 @@
 #include "game/net/UserData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
+#include "game/screens/FloorView.hpp"
 #include "game/screens/StockWindow.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
@@ -492,7 +493,6 @@ public:
     // --- Windows and navigation.
     // The window between the bars; each window's take-down is registered by routeWindows().
     screens::WindowRouter windowRouter;
-    int32_t currentFloorNumOnOfficeControl = 0;
     int32_t floorNumForPlacement = -1;
     int32_t roomNumForPlacement = -1;
     int32_t currentSelectFloor = 0;
@@ -962,24 +962,14 @@ public:
     void sendCustomerAway();
     platform::core::Ref<platform::display::Sprite> proposeEventProjectPopup;
 
-    // --- Floor view (game/main/FloorView.cpp): window 11, one open floor's desks, work
-    // points, synergy, projects and upgrade, built whole on every open and redraw.
+    // --- Floor view (game/screens/FloorView, opened in game/main/FloorView.cpp): window 11,
+    // one open floor's desks, work points, synergy, projects and upgrade, built whole on every
+    // open and redraw.
     virtual void drawOfficeControlView(int32_t floorNum);
-    // The one handler of every button of the view.
-    void onOfficeControlTap(platform::display::Event& event);
-    // What the tick shows on the card of slot 1 to 3 of the floor shown: the reward of a
-    // finished project, or the time left of a running one.
-    void showOfficeControlCardDone(int32_t slot);
-    void showOfficeControlCardTime(int32_t slot, int64_t remain, int64_t total);
-    // Lets go of the view's widgets once it is torn down.
-    void forgetOfficeControlWidgets();
-    // Per project slot (slot - 1): the running-or-done layer and the three buttons.
-    std::vector<ObjectRef> projectListBackCoverImgArray, projectGageBackImgOnOfficeControlArray,
-        projectRedGageOnOfficeControlArray;
-    std::vector<TextRef> projCurrentRemainTimeTextArray, projRewardMoneyArray, projRewardFameArray;
-    std::vector<ButtonRef> projectStartBtnArray, projectCompleteBtnArray, projectGetMoneyBtnArray;
-    // Cubes that finish each running project, priced when the view was built.
-    std::vector<int32_t> projectCubePriceOnOfficeControl;
+    // The view of that floor is the current window.
+    bool isFloorViewShown(int32_t floor) const;
+    // The view while it exists, shown or under the seat picker.
+    platform::core::Ref<screens::FloorView> floorView;
 
     // --- Share market window (game/main/StockWindow.cpp): window 40 on tab 0 all, 1
     // favourites or 2 own holdings, in normal play or in the trading event; built whole at every
@@ -1043,9 +1033,9 @@ public:
     platform::core::Ref<platform::display::MovieClip> giftShiningArt;
     ObjectRef applicantArt, customerArt, spyArt, reporterArt;
     // Window pieces: a backdrop and a scroll container each.
-    QuadRef officeControlQuad, staffListQuad, lobbyQuad, bankQuad, gridQuad, rankingQuad;
-    ScrollRef officeControlScrollContainer, staffListScrollContainer, lobbyScrollContainer,
-        bankScrollContainer, gridScrollContainer, rankingScrollContainer;
+    QuadRef staffListQuad, lobbyQuad, bankQuad, gridQuad, rankingQuad;
+    ScrollRef staffListScrollContainer, lobbyScrollContainer, bankScrollContainer,
+        gridScrollContainer, rankingScrollContainer;
     // Views of their own, each while it exists.
     ObjectRef campusView;
     ObjectRef vehicleControlVew;

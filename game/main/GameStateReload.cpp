@@ -23,10 +23,11 @@ void Main::reloadGameState() {
             if (!m) return Root::showBusyIndicator(false);
             m->isReloadingGameState_ = false;
             // A tutorial pointing into a floor view goes on in that floor view.
-            const int32_t floorView =
-                Session::isTutorialOn != 0 && m->windowRouter.current() == OFFICE_CONTROL_WINDOW
-                    ? m->currentFloorNumOnOfficeControl
-                    : 0;
+            const int32_t floorView = Session::isTutorialOn != 0 &&
+                                              m->windowRouter.current() == OFFICE_CONTROL_WINDOW &&
+                                              m->floorView
+                                          ? m->floorView->floor()
+                                          : 0;
             // What was still out belongs to the state that is replaced, waits included.
             Root::netManager->dropPendingAnswers();
             m->endSession();

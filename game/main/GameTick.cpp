@@ -73,8 +73,8 @@ void Main::gameTimerHandler() {
     for (int32_t f = 1; f <= tower.currentMaxFloorNum; ++f) {
         bool hasProject = false;
         bool hasDone = false;
-        const bool floorShown =
-            windowRouter.current() == OFFICE_CONTROL_WINDOW && currentFloorNumOnOfficeControl == f;
+        // The cards of the floor shown count down with the tower.
+        if (isFloorViewShown(f)) floorView->tick();
         for (int32_t s = 1; s <= 3; ++s) {
             const int32_t k = (f - 1) * 3 + (s - 1);
             if (!inRange(tower.projectStartTimeArray, k) || tower.projectStartTimeArray[k] == -1)
@@ -87,7 +87,6 @@ void Main::gameTimerHandler() {
                     setText(projectRemainTimeArray[floorAt], NumberFormat::secondToHour(0));
                     setGauge(projectRedGageArray[floorAt], 0, 0);
                 }
-                if (floorShown) showOfficeControlCardDone(s);
                 continue;
             }
             int32_t staffOnFloor = 0;
@@ -100,7 +99,6 @@ void Main::gameTimerHandler() {
                 setText(projectRemainTimeArray[floorAt], NumberFormat::secondToHour(remain));
                 setGauge(projectRedGageArray[floorAt], remain, times.projectOriginalTime);
             }
-            if (floorShown) showOfficeControlCardTime(s, remain, times.projectOriginalTime);
             // Asked again every tick until an answer marks the project done.
             if (remain < 1) projectFinish(k);
         }

@@ -81,7 +81,6 @@ int32_t Main::lobbyLevel() const {
 }
 
 void Main::drawLobbyApplicantsList() {
-    currentFloorNumOnOfficeControl = 0;
     const double top = topbarHeight;
     const double height = gamerScreenHeight.value_or(AppSettings::height) - top;
     lobbyQuad = makeRef<Quad>(kStageWidth, height, 0xFFFFFF);

@@ -30,8 +30,7 @@ TableRow upgradeRow(const IXmlData* tables, int32_t floor, int32_t level) {
 
 bool Main::isUpgradeViewCurrent(int32_t floor) const {
     if (floor == 0) return windowRouter.current() == LOBBY_APPLICANT_WINDOW;
-    return windowRouter.current() == OFFICE_CONTROL_WINDOW &&
-           currentFloorNumOnOfficeControl == floor;
+    return isFloorViewShown(floor);
 }
 
 bool Main::isOfficeUpgradeRunning(int32_t floor) const {
@@ -55,7 +54,10 @@ int64_t Main::upgradeRemainingTime(int32_t floor) const {
 }
 
 void Main::refreshOfficeUpgradeArea() {
-    const int32_t f = currentFloorNumOnOfficeControl;
+    // A floor's area is its view's; the lobby's, floor 0, lies in the lobby window.
+    if (windowRouter.current() == OFFICE_CONTROL_WINDOW && floorView)
+        return floorView->showUpgrade();
+    constexpr int32_t f = 0;
     if (!isUpgradeViewCurrent(f)) return;
     const int32_t level = inRange(tower.officeUpgradeInfoArray, f)
                               ? textToInt(tower.officeUpgradeInfoArray[f])

@@ -293,8 +293,7 @@ void Main::projectFinish(int32_t _projectNum) {
             m->cancelNotification(floor);
             wakeFloor(*m, floor);
             // The floor's view trades the finished card's finish button for its reward button.
-            if (m->windowRouter.current() == OFFICE_CONTROL_WINDOW &&
-                m->currentFloorNumOnOfficeControl == floor) {
+            if (m->isFloorViewShown(floor)) {
                 m->removeOfficeControlWindow();
                 m->drawOfficeControlView(floor);
             }
@@ -416,8 +415,7 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
                     setShown(m->getRewardBtnArray[at], false);
                 }
                 // The floor view shows the collected card idle again.
-                if (m->windowRouter.current() == OFFICE_CONTROL_WINDOW &&
-                    m->currentFloorNumOnOfficeControl == floor) {
+                if (m->isFloorViewShown(floor)) {
                     m->removeOfficeControlWindow();
                     m->drawOfficeControlView(floor);
                 }

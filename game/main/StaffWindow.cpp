@@ -116,9 +116,10 @@ void Main::drawStaffWindow() {
             const std::string& name = pressed->name();
             if (name == "closeBtn") {
                 main->removeSelectStaffWindow();
-                if (main->officeControlQuad) main->officeControlQuad->setVisible(true);
-                if (main->officeControlScrollContainer)
-                    main->officeControlScrollContainer->setVisible(true);
+                if (main->floorView) {
+                    main->floorView->officeControlQuad->setVisible(true);
+                    main->floorView->officeControlScrollContainer->setVisible(true);
+                }
                 main->windowRouter.setCurrent(OFFICE_CONTROL_WINDOW);
             } else if (name == "staffRecruitBtn" || name == "staffRecruitEventBtn") {
                 main->buttonSoundPlay();

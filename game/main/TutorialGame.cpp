@@ -49,7 +49,7 @@ platform::ui::ScrollContainer* TutorialGame::list(ScrollEffect effect) {
             return main_.mainContainer.get();
         case ScrollEffect::LOCK_FLOOR_VIEW:
         case ScrollEffect::FLOOR_VIEW_TO_500:
-            return main_.officeControlScrollContainer.get();
+            return main_.floorView ? main_.floorView->officeControlScrollContainer.get() : nullptr;
         case ScrollEffect::LOCK_STOCK:
             return main_.stockWindow ? main_.stockWindow->scrollContainer().get() : nullptr;
         case ScrollEffect::NONE:

@@ -63,8 +63,10 @@ void Main::removeHomeWindow() {
 
 void Main::removeOfficeControlWindow() {
     if (windowRouter.current() != OFFICE_CONTROL_WINDOW) return;
-    removePieces(officeControlQuad, officeControlScrollContainer);
-    forgetOfficeControlWidgets();
+    if (floorView) {
+        floorView->removeFromParent(true);
+        floorView = nullptr;
+    }
 }
 
 void Main::removeSelectStaffWindow() {
@@ -225,7 +227,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 container = mainContainer;
                 break;
             case OFFICE_CONTROL_WINDOW:
-                container = officeControlScrollContainer;
+                if (floorView) container = floorView->officeControlScrollContainer;
                 break;
             case SELECT_STAFF_WINDOW:
             case STAFF_WINDOW:

@@ -33,7 +33,7 @@ protected:
     bool reloaded() {
         return this->runUntil([this] {
             game::Main* m = this->main();
-            return !this->busy() && m && (m->mainContainer || m->officeControlScrollContainer);
+            return !this->busy() && m && (m->mainContainer || m->floorView);
         });
     }
     std::string mainAlert() {

@@ -189,14 +189,18 @@ TEST_F(BuildingScene, UpgradesFinishOnlyOnTheirOwnViewAndTheirCubesFollowTheTime
         EXPECT_EQ(m.tower.officeUpgradeComplete[floor], 0);
     }
     // Floor 5's 3,600 s and the lobby's 3,000 s run out while floor 6's view is up.
-    m.windowRouter.setCurrent(Main::OFFICE_CONTROL_WINDOW);
-    m.currentFloorNumOnOfficeControl = 6;
+    const auto viewFloor = [&m](int32_t floor) {
+        m.windowRouter.takeDown();
+        m.drawOfficeControlView(floor);
+        m.windowRouter.setCurrent(Main::OFFICE_CONTROL_WINDOW);
+    };
+    viewFloor(6);
     pass(4200);
     EXPECT_EQ(m.tower.officeUpgradeInfoArray[0], "0");
     EXPECT_EQ(m.tower.officeUpgradeInfoArray[5], "0");
     EXPECT_NE(m.tower.officeUpgradeStartTime[5], -1);
 
-    m.currentFloorNumOnOfficeControl = 5;
+    viewFloor(5);
     pass(1);
     EXPECT_EQ(m.tower.officeUpgradeInfoArray[5], "1");
     EXPECT_EQ(m.tower.officeUpgradeStartTime[5], -1);
@@ -205,8 +209,8 @@ TEST_F(BuildingScene, UpgradesFinishOnlyOnTheirOwnViewAndTheirCubesFollowTheTime
     EXPECT_EQ(serverValue("SELECT level FROM floor_upgrades WHERE floor = 5"), 1);
 
     // The lobby's completion posts floor 0 on its own window.
+    m.windowRouter.takeDown();
     m.windowRouter.setCurrent(Main::LOBBY_APPLICANT_WINDOW);
-    m.currentFloorNumOnOfficeControl = 0;
     pass(1);
     EXPECT_EQ(m.tower.officeUpgradeInfoArray[0], "1");
 
@@ -235,8 +239,8 @@ TEST_F(BuildingScene, TheUpgradeButtonRestsUnderTheRunningUpgradeAndComesBackWhe
     m.removeMain();
     m.drawOfficeControlView(5);
     m.windowRouter.setCurrent(Main::OFFICE_CONTROL_WINDOW);
-    m.officeControlScrollContainer->setVerticalScrollPosition(
-        m.officeControlScrollContainer->maxVerticalScrollPosition());
+    m.floorView->officeControlScrollContainer->setVerticalScrollPosition(
+        m.floorView->officeControlScrollContainer->maxVerticalScrollPosition());
     harness().frame();
     ASSERT_TRUE(harness().tap("upgradeBtn"));
     ASSERT_TRUE(answerYes());

@@ -42,7 +42,8 @@ TEST_F(FloorViewScene, OpenedFromTheTowerItShowsTheStaffAndTheRunningProject) {
     ASSERT_TRUE(harness().tap("floorBtn1"));
     harness().frame();
     EXPECT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
-    EXPECT_EQ(m.currentFloorNumOnOfficeControl, 1);
+    ASSERT_NE(m.floorView, nullptr);
+    EXPECT_EQ(m.floorView->floor(), 1);
     EXPECT_EQ(m.mainContainer, nullptr);
     for (const char* portrait : {"staff1001_01", "staff1003_01", "staff3005_01"})
         EXPECT_TRUE(shown(portrait)) << portrait;
@@ -57,21 +58,21 @@ TEST_F(FloorViewScene, OpenedFromTheTowerItShowsTheStaffAndTheRunningProject) {
     EXPECT_TRUE(shown("upgradeBtn"));
 
     // The tick counts the card down.
-    const std::string before = m.projCurrentRemainTimeTextArray[0]->text();
+    const std::string before = m.floorView->projCurrentRemainTimeTextArray[0]->text();
     EXPECT_NE(before, "--h --m --s");
     harness().advance(1.0);
-    EXPECT_NE(m.projCurrentRemainTimeTextArray[0]->text(), before);
+    EXPECT_NE(m.floorView->projCurrentRemainTimeTextArray[0]->text(), before);
     screenshot("floor_view_running.png");
-    m.officeControlScrollContainer->setVerticalScrollPosition(
-        m.officeControlScrollContainer->maxVerticalScrollPosition());
+    m.floorView->officeControlScrollContainer->setVerticalScrollPosition(
+        m.floorView->officeControlScrollContainer->maxVerticalScrollPosition());
     harness().frame();
     screenshot("floor_view_cards.png");
 
     // Home leaves the view and builds the tower again.
     ASSERT_TRUE(harness().tap("homeBtn"));
     EXPECT_EQ(m.windowRouter.current(), game::Main::HOME_WINDOW);
-    EXPECT_EQ(m.officeControlScrollContainer, nullptr);
-    EXPECT_TRUE(m.projectStartBtnArray.empty());
+    EXPECT_EQ(m.floorView, nullptr);
+    EXPECT_EQ(harness().find("startBtn1"), nullptr);
 }
 
 }  // namespace

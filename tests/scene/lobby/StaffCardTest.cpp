@@ -253,7 +253,7 @@ TEST_F(StaffCardScene, FromTheFloorViewAFiringEndsInThatFloorAndARefusedPromotio
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
-    EXPECT_EQ(m.officeControlScrollContainer, nullptr);
+    EXPECT_EQ(m.floorView, nullptr);
     ASSERT_NE(m.staffPopupContainer, nullptr);
     EXPECT_EQ(m.staffPopupContainer->mode, game::StaffPopup::MODE_STAFF_LIST);
     ASSERT_NE(m.dialogs.alertText, nullptr);

@@ -94,17 +94,18 @@ TEST_F(ScreenDetails, ARunningProjectsCardShowsOnlyItsCountdownLayer) {
     ASSERT_TRUE(playerWithARunningProject());
     ASSERT_TRUE(harness().tap("floorBtn1"));
     harness().frame();
-    game::Main& m = *main();
+    ASSERT_NE(main()->floorView, nullptr);
+    const game::screens::FloorView& view = *main()->floorView;
     // The card's pieces, found whether shown or not.
-    auto* card = dynamic_cast<Sprite*>(m.projectListBackCoverImgArray[0]->parent());
+    auto* card = dynamic_cast<Sprite*>(view.projectListBackCoverImgArray[0]->parent());
     ASSERT_NE(card, nullptr);
     const DisplayObject* face = card->getChildByName("projectCardFace1");
     ASSERT_NE(face, nullptr);
     EXPECT_FALSE(shown(face)) << "the idle card's title and figures under the cover";
-    EXPECT_TRUE(shown(m.projectListBackCoverImgArray[0].get()));
-    EXPECT_TRUE(shown(m.projCurrentRemainTimeTextArray[0].get()));
-    EXPECT_TRUE(shown(m.projectRedGageOnOfficeControlArray[0].get()));
-    EXPECT_TRUE(shown(m.projectCompleteBtnArray[0].get()));
+    EXPECT_TRUE(shown(view.projectListBackCoverImgArray[0].get()));
+    EXPECT_TRUE(shown(view.projCurrentRemainTimeTextArray[0].get()));
+    EXPECT_TRUE(shown(view.projectRedGageOnOfficeControlArray[0].get()));
+    EXPECT_TRUE(shown(view.projectCompleteBtnArray[0].get()));
     // The idle card beside it keeps its face.
     EXPECT_TRUE(shown(harness().find("projectCardFace2")));
 }

@@ -39,7 +39,7 @@ TEST_F(GameStateReloadScene, TheServersStateIsShownAgainAndTheScreenIsBuiltOnce)
     EXPECT_EQ(m.tower.projectStartTimeArray[0], started);
     EXPECT_EQ(m.player->money, "499900");
     EXPECT_TRUE(showsText("499,900"));
-    EXPECT_EQ(m.officeControlScrollContainer, nullptr);
+    EXPECT_EQ(m.floorView, nullptr);
 
     // Every reload builds one screen: nothing of the one before stays.
     const long live = platform::core::RefCounted::liveCount();

@@ -100,8 +100,8 @@ TEST_F(StaffWindowScene, LeavingTheSeatPickerByBackOrATabTakesTheHiddenFloorView
         else
             ASSERT_TRUE(harness().tap(way)) << way;
         harness().frame();
-        EXPECT_EQ(m.officeControlScrollContainer, nullptr) << way;
-        EXPECT_EQ(m.officeControlQuad, nullptr) << way;
+        EXPECT_EQ(m.floorView, nullptr) << way;
+        EXPECT_EQ(harness().find("officeControlQuad"), nullptr) << way;
         ASSERT_TRUE(harness().tap("homeBtn")) << way;
         harness().frame();
     };

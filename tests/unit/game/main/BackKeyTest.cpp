@@ -36,7 +36,7 @@ protected:
         };
         switch (id) {
             case Main::OFFICE_CONTROL_WINDOW:
-                pieces(main_->officeControlQuad, main_->officeControlScrollContainer);
+                main_->drawOfficeControlView(1);
                 break;
             case Main::GRID_WINDOW:
                 pieces(main_->gridQuad, main_->gridScrollContainer);
@@ -94,7 +94,7 @@ TEST_F(BackKey, EachPressFromEachStart) {
             EXPECT_EQ(quitAsked(), step.quitAsked);
         }
         // The window that was open is gone, and home stands in its place.
-        EXPECT_EQ(main_->officeControlQuad, nullptr);
+        EXPECT_EQ(main_->floorView, nullptr);
         EXPECT_EQ(main_->gridQuad, nullptr);
         EXPECT_EQ(main_->rankingQuad, nullptr);
         if (c.window != Main::HOME_WINDOW) {

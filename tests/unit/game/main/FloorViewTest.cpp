@@ -183,8 +183,8 @@ TEST_F(FloorView, CardsShowIdleRunningAndDoneProjects) {
         EXPECT_EQ(collects, c.collects) << c.what;
         EXPECT_TRUE(shown("upgradeBtn")) << c.what;
         // The upgrade area sits under the last card shown.
-        if (first) idleUpgradeY = main_->upgradeBtn->y();
-        EXPECT_EQ(main_->upgradeBtn->y() > idleUpgradeY, c.eventCard) << c.what;
+        if (first) idleUpgradeY = main_->floorView->upgradeBtn->y();
+        EXPECT_EQ(main_->floorView->upgradeBtn->y() > idleUpgradeY, c.eventCard) << c.what;
         EXPECT_TRUE(main_->calls.empty()) << c.what;
     }
 
@@ -197,13 +197,13 @@ TEST_F(FloorView, CardsShowIdleRunningAndDoneProjects) {
     main_->tower.projectCompleteArray[kFirstProject + 1] = 1;
     main_->tower.projectStartTimeArray[kFirstProject + 2] = -1;
     open();
-    const std::string& left = main_->projCurrentRemainTimeTextArray[0]->text();
+    const std::string& left = main_->floorView->projCurrentRemainTimeTextArray[0]->text();
     EXPECT_NE(left, "--h --m --s");
     EXPECT_TRUE(shown("immediateCompleteBtn1"));
-    EXPECT_GT(main_->projectRedGageOnOfficeControlArray[0]->width(), 0);
-    EXPECT_LT(main_->projectRedGageOnOfficeControlArray[0]->width(), 78);
+    EXPECT_GT(main_->floorView->projectRedGageOnOfficeControlArray[0]->width(), 0);
+    EXPECT_LT(main_->floorView->projectRedGageOnOfficeControlArray[0]->width(), 78);
     EXPECT_TRUE(shown("getMoneyBtn2"));
-    EXPECT_EQ(main_->projRewardMoneyArray[1]->text(),
+    EXPECT_EQ(main_->floorView->projRewardMoneyArray[1]->text(),
               text("REWARD") + ":" +
                   std::string(tables_.projectXML().row(kFirstProject + 1).value("rewardMoney")) +
                   " (+0%)");
@@ -309,8 +309,8 @@ TEST_F(FloorView, EachTapReachesItsMember) {
     EXPECT_EQ(main_->windowRouter.current(), Main::SELECT_STAFF_WINDOW);
     EXPECT_EQ(main_->floorNumForPlacement, kFloor);
     EXPECT_EQ(main_->roomNumForPlacement, 4);
-    EXPECT_FALSE(main_->officeControlScrollContainer->visible());
-    EXPECT_FALSE(main_->officeControlQuad->visible());
+    EXPECT_FALSE(main_->floorView->officeControlScrollContainer->visible());
+    EXPECT_FALSE(main_->floorView->officeControlQuad->visible());
 }
 
 TEST_F(FloorView, AStartNeedsWorkAndRestedStaff) {
@@ -377,7 +377,18 @@ TEST_F(FloorView, WhatRanOutIsFinishedAsTheViewIsBuilt) {
     main_->drawOfficeControlView(kFloor);
     EXPECT_EQ(main_->calls,
               (std::vector<std::string>{"projectFinish(4)", "upgradeOfficeFinish(2)"}));
-    EXPECT_EQ(main_->currentFloorNumOnOfficeControl, kFloor);
+    ASSERT_NE(main_->floorView, nullptr);
+    EXPECT_EQ(main_->floorView->floor(), kFloor);
+}
+
+// A floor drawn again over one still up, as a late answer may do, leaves one view standing.
+TEST_F(FloorView, ADrawingReplacesTheViewStillUp) {
+    main_->drawOfficeControlView(kFloor);
+    const platform::core::Weak<game::screens::FloorView> first(main_->floorView);
+    main_->drawOfficeControlView(kFloor);
+    EXPECT_EQ(first.get(), nullptr);
+    ASSERT_NE(main_->floorView, nullptr);
+    EXPECT_EQ(main_->floorView->parent(), main_.get());
 }
 
 }  // namespace

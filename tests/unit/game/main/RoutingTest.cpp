@@ -31,6 +31,30 @@ struct Pieces {
     Main::ScrollRef Main::*container;
 };
 
+// Whether a window is still up: its backdrop, or the floor view's screen.
+using WindowUp = bool (*)(const Main&);
+template <Main::QuadRef Main::*quad>
+bool backdropUp(const Main& m) {
+    return m.*quad != nullptr;
+}
+bool floorViewUp(const Main& m) {
+    return m.floorView != nullptr;
+}
+constexpr WindowUp kWindowsUp[] = {
+    floorViewUp,
+    backdropUp<&Main::staffListQuad>,
+    backdropUp<&Main::lobbyQuad>,
+    backdropUp<&Main::bankQuad>,
+    backdropUp<&Main::gridQuad>,
+    backdropUp<&Main::rankingQuad>,
+};
+int32_t windowsUp(const Main& m) {
+    int32_t up = 0;
+    for (WindowUp isUp : kWindowsUp)
+        if (isUp(m)) ++up;
+    return up;
+}
+
 class Routing : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,6 +78,7 @@ protected:
             (main_.get()->*p.quad) = makeRef<Quad>(1, 1);
             (main_.get()->*p.container) = makeRef<ScrollContainer>();
         }
+        main_->drawOfficeControlView(1);
     }
     void tap(Main::ButtonRef Main::*button) {
         Event e(Event::TRIGGERED, true);
@@ -61,7 +86,6 @@ protected:
     }
 
     static constexpr Pieces kPieces[] = {
-        {&Main::officeControlQuad, &Main::officeControlScrollContainer},
         {&Main::staffListQuad, &Main::staffListScrollContainer},
         {&Main::lobbyQuad, &Main::lobbyScrollContainer},
         {&Main::bankQuad, &Main::bankScrollContainer},
@@ -79,28 +103,28 @@ struct RouteCase {
     int32_t from;
     int32_t current;
     // The window piece that must be gone after the tap; none when nothing is torn down.
-    Main::QuadRef Main::*removed;
+    WindowUp removed;
     const char* drawn;
 };
 
 TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
     for (const RouteCase c : {
              RouteCase{"staff from bank", &Main::staffBtn, Main::BANK_WINDOW, Main::STAFF_WINDOW,
-                       &Main::bankQuad, "staff"},
+                       backdropUp<&Main::bankQuad>, "staff"},
              RouteCase{"bank from staff", &Main::bankBtn, Main::STAFF_WINDOW, Main::BANK_WINDOW,
-                       &Main::staffListQuad, "bank"},
+                       backdropUp<&Main::staffListQuad>, "bank"},
              RouteCase{"stock from lobby", &Main::stockBtn, Main::LOBBY_APPLICANT_WINDOW,
-                       Main::STOCK_WINDOW, &Main::lobbyQuad, "stock"},
+                       Main::STOCK_WINDOW, backdropUp<&Main::lobbyQuad>, "stock"},
              RouteCase{"grid from floor", &Main::gridBtn, Main::OFFICE_CONTROL_WINDOW,
-                       Main::GRID_WINDOW, &Main::officeControlQuad, "grid"},
+                       Main::GRID_WINDOW, floorViewUp, "grid"},
              RouteCase{"grid again", &Main::gridBtn, Main::GRID_WINDOW, Main::GRID_WINDOW,
-                       &Main::gridQuad, "grid"},
+                       backdropUp<&Main::gridQuad>, "grid"},
              RouteCase{"staff again", &Main::staffBtn, Main::STAFF_WINDOW, Main::STAFF_WINDOW,
                        nullptr, ""},
              RouteCase{"home from chooser", &Main::homeBtn, Main::SELECT_STAFF_WINDOW,
-                       Main::HOME_WINDOW, &Main::officeControlQuad, ""},
+                       Main::HOME_WINDOW, floorViewUp, ""},
              RouteCase{"home from trade shop", &Main::homeBtn, Main::TRADE_SHOP_WINDOW,
-                       Main::HOME_WINDOW, &Main::rankingQuad, ""},
+                       Main::HOME_WINDOW, backdropUp<&Main::rankingQuad>, ""},
          }) {
         giveEveryWindowItsPieces();
         main_->drawn.clear();
@@ -109,13 +133,11 @@ TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
         tap(c.button);
         EXPECT_EQ(main_->windowRouter.current(), c.current) << c.name;
         if (c.removed) {
-            EXPECT_EQ(main_.get()->*c.removed, nullptr) << c.name;
+            EXPECT_FALSE(c.removed(*main_)) << c.name;
         }
         // Only the window that was current is torn down.
-        int32_t left = 0;
-        for (Pieces p : kPieces)
-            if (main_.get()->*p.quad) ++left;
-        EXPECT_EQ(left, c.removed ? 5 - (c.from == Main::SELECT_STAFF_WINDOW ? 1 : 0) : 6)
+        EXPECT_EQ(windowsUp(*main_),
+                  c.removed ? 5 - (c.from == Main::SELECT_STAFF_WINDOW ? 1 : 0) : 6)
             << c.name;
         EXPECT_EQ(main_->drawn, std::string(c.drawn).empty() ? std::vector<std::string>{}
                                                              : std::vector<std::string>{c.drawn})
@@ -130,16 +152,16 @@ TEST_F(Routing, TheTradingEventLeavesTheCurrentWindowForTheEventMarket) {
     struct Case {
         const char* name;
         int32_t from;
-        std::vector<Main::QuadRef Main::*> removed;
+        std::vector<WindowUp> removed;
         const char* drawn;
     };
     const Case cases[] = {
         {"from the seat picker",
          Main::SELECT_STAFF_WINDOW,
-         {&Main::staffListQuad, &Main::officeControlQuad},
+         {backdropUp<&Main::staffListQuad>, floorViewUp},
          "stock"},
-        {"from the trade shop", Main::TRADE_SHOP_WINDOW, {&Main::rankingQuad}, "stock"},
-        {"from the bank", Main::BANK_WINDOW, {&Main::bankQuad}, "stock"},
+        {"from the trade shop", Main::TRADE_SHOP_WINDOW, {backdropUp<&Main::rankingQuad>}, "stock"},
+        {"from the bank", Main::BANK_WINDOW, {backdropUp<&Main::bankQuad>}, "stock"},
         {"from the market itself", Main::STOCK_WINDOW, {}, ""},
     };
     for (const Case& c : cases) {
@@ -149,11 +171,8 @@ TEST_F(Routing, TheTradingEventLeavesTheCurrentWindowForTheEventMarket) {
         main_->windowRouter.setCurrent(c.from);
         main_->onSimulationParticipation(game::ServerAnswer());
         EXPECT_EQ(main_->windowRouter.current(), Main::STOCK_WINDOW);
-        size_t left = 0;
-        for (Pieces p : kPieces)
-            if (main_.get()->*p.quad) ++left;
-        EXPECT_EQ(left, std::size(kPieces) - c.removed.size());
-        for (Main::QuadRef Main::*quad : c.removed) EXPECT_EQ(main_.get()->*quad, nullptr);
+        EXPECT_EQ(windowsUp(*main_), std::ssize(kWindowsUp) - std::ssize(c.removed));
+        for (WindowUp isUp : c.removed) EXPECT_FALSE(isUp(*main_));
         EXPECT_EQ(main_->drawn, std::string(c.drawn).empty() ? std::vector<std::string>{}
                                                              : std::vector<std::string>{c.drawn});
     }

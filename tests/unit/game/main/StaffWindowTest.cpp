@@ -209,8 +209,8 @@ TEST_F(StaffWindow, AChoiceInTheBarDrawsTheWindowAgainUnderIt) {
 }
 
 TEST_F(StaffWindow, ThePickerOffersOnlyMembersWhoSitNowhere) {
-    main_->officeControlQuad = makeRef<platform::display::Quad>(10, 10);
-    main_->officeControlQuad->setVisible(false);
+    main_->drawOfficeControlView(2);
+    main_->floorView->officeControlQuad->setVisible(false);
     openPicker(2, 3);
     EXPECT_EQ(tappable(), std::vector<int32_t>{1}) << "the CEO and the floor-2 member are covered";
     EXPECT_NE(child("closeBtn"), nullptr);
@@ -235,7 +235,7 @@ TEST_F(StaffWindow, ThePickerOffersOnlyMembersWhoSitNowhere) {
     EXPECT_EQ(main_->roomNumForPlacement, 3);
     press(child("closeBtn"));
     EXPECT_EQ(main_->windowRouter.current(), Main::OFFICE_CONTROL_WINDOW);
-    EXPECT_TRUE(main_->officeControlQuad->visible());
+    EXPECT_TRUE(main_->floorView->officeControlQuad->visible());
     EXPECT_EQ(main_->staffListScrollContainer, nullptr);
 }
 
