@@ -24,6 +24,7 @@
 #include "game/net/UserData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
+#include "game/screens/BankWindow.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/PlayerState.hpp"
@@ -39,7 +40,6 @@
 #include "game/tutorial/TutorialSite.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/vehicles/Garage.hpp"
-#include "game/view/bank/BankProductRow.hpp"
 #include "game/view/component/EventPopUp.hpp"
 #include "game/view/figures/AllworkButton.hpp"
 #include "game/view/figures/FigureState.hpp"
@@ -573,11 +573,11 @@ public:
     // ended (1 loan, 2 deposit, 3 investment); the server's answer marks it over. One report
     // per product is out at a time.
     void bankProductComplete(int32_t productType);
-    // --- Bank window (game/main/BankWindow.cpp): window 30, the loan, the deposit and the
+    // --- Bank window (game/screens/BankWindow.hpp): window 30, the loan, the deposit and the
     // investment at the player's levels.
     Bank bank;
-    // The window's rows by product - 1; none while the window is closed.
-    std::array<platform::core::Ref<BankProductRow>, Bank::PRODUCTS> bankProductRows;
+    // None while the window is closed.
+    platform::core::Ref<screens::BankWindow> bankWindow;
     std::unique_ptr<platform::runtime::Timer> gameTimer;
 
     // --- Windows and routing (game/main/Windows.cpp). Each remover acts only while its window
@@ -1061,9 +1061,9 @@ public:
     platform::core::Ref<platform::display::MovieClip> giftShiningArt;
     ObjectRef applicantArt, customerArt, spyArt, reporterArt;
     // Window pieces: a backdrop and a scroll container each.
-    QuadRef officeControlQuad, staffListQuad, lobbyQuad, bankQuad, stockQuad, gridQuad, rankingQuad;
+    QuadRef officeControlQuad, staffListQuad, lobbyQuad, stockQuad, gridQuad, rankingQuad;
     ScrollRef officeControlScrollContainer, staffListScrollContainer, lobbyScrollContainer,
-        bankScrollContainer, stockScrollContainer, gridScrollContainer, rankingScrollContainer;
+        stockScrollContainer, gridScrollContainer, rankingScrollContainer;
     // The share list inside the market window, and where it stood when the window went.
     platform::core::Ref<StockList> stocklist;
     double prevPosStocklist = 0;
@@ -1130,15 +1130,6 @@ private:
     // A hire answer's new member into slot k, and its staff book (game/main/Lobby.cpp).
     void takeHiredStaff(int32_t slot, const std::string& staffId);
     void takeStaffBook(const ServerAnswer& answer);
-
-    // Bank window requests and their answers (game/main/BankWindow.cpp).
-    void requestBankProduct(int32_t productNum, int64_t money);
-    void repayBankLoan(int64_t payment);
-    void collectBankProduct(int32_t productNum, int64_t rewardMoney);
-    void askBankFinishNow(int32_t productNum);
-    void finishBankProductWithCubes(int32_t productNum, int32_t cubeNum);
-    void takeBankMoney(const ServerAnswer& answer);
-    void redrawBankWindow();
 
     // Lobby window helpers (game/main/Lobby.cpp).
     void drawLobbyUpgradeBlock(platform::display::Sprite& list, double top);

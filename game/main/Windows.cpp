@@ -84,8 +84,9 @@ void Main::removeStaffWindow() {
 
 void Main::removeBankWindow() {
     if (windowRouter.current() != BANK_WINDOW) return;
-    removePieces(bankQuad, bankScrollContainer);
-    bankProductRows = {};
+    if (!bankWindow) return;
+    bankWindow->removeFromParent(true);
+    bankWindow = nullptr;
 }
 
 void Main::removeStockWindow() {
@@ -250,7 +251,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 container = staffListScrollContainer;
                 break;
             case BANK_WINDOW:
-                container = bankScrollContainer;
+                if (bankWindow) container = bankWindow->scrollContainer();
                 break;
             case STOCK_WINDOW:
                 container = stockScrollContainer;

@@ -3,6 +3,7 @@
 #include "game/Main.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/app/tables/XmlData_JA.hpp"
 #include "platform/runtime/DataFolder.hpp"
 #include "tests/unit/platform/runtime/TempFolder.hpp"
 
@@ -26,10 +27,38 @@ public:
     void addTradeTicketByTime(int32_t) override {}
 };
 
+// A window's pieces, as if it had been drawn, and whether they are still there.
 struct Pieces {
-    Main::QuadRef Main::*quad;
-    Main::ScrollRef Main::*container;
+    void (*give)(Main&);
+    bool (*has)(const Main&);
 };
+
+template <Main::QuadRef Main::*quad, Main::ScrollRef Main::*container>
+constexpr Pieces kBackdropAndList{[](Main& m) {
+                                      m.*quad = makeRef<Quad>(1, 1);
+                                      m.*container = makeRef<ScrollContainer>();
+                                  },
+                                  [](const Main& m) { return m.*quad != nullptr; }};
+
+const game::IXmlData& tables() {
+    static const game::XmlData_JA ja;
+    return ja;
+}
+
+constexpr Pieces kOfficeControl =
+    kBackdropAndList<&Main::officeControlQuad, &Main::officeControlScrollContainer>;
+constexpr Pieces kStaffList =
+    kBackdropAndList<&Main::staffListQuad, &Main::staffListScrollContainer>;
+constexpr Pieces kLobby = kBackdropAndList<&Main::lobbyQuad, &Main::lobbyScrollContainer>;
+constexpr Pieces kBank{[](Main& m) {
+                           m.bankWindow = makeRef<game::screens::BankWindow>(
+                               *m.player, tables(), m.dialogs, m.topBar,
+                               game::screens::BankWindow::Layout{},
+                               game::screens::BankWindow::Wiring{});
+                       },
+                       [](const Main& m) { return m.bankWindow != nullptr; }};
+constexpr Pieces kGrid = kBackdropAndList<&Main::gridQuad, &Main::gridScrollContainer>;
+constexpr Pieces kRanking = kBackdropAndList<&Main::rankingQuad, &Main::rankingScrollContainer>;
 
 class Routing : public ::testing::Test {
 protected:
@@ -50,24 +79,15 @@ protected:
     }
     // Every window's backdrop and container, as if each had been drawn.
     void giveEveryWindowItsPieces() {
-        for (Pieces p : kPieces) {
-            (main_.get()->*p.quad) = makeRef<Quad>(1, 1);
-            (main_.get()->*p.container) = makeRef<ScrollContainer>();
-        }
+        for (const Pieces* p : kPieces) p->give(*main_);
     }
     void tap(Main::ButtonRef Main::*button) {
         Event e(Event::TRIGGERED, true);
         (main_.get()->*button)->dispatchEvent(e);
     }
 
-    static constexpr Pieces kPieces[] = {
-        {&Main::officeControlQuad, &Main::officeControlScrollContainer},
-        {&Main::staffListQuad, &Main::staffListScrollContainer},
-        {&Main::lobbyQuad, &Main::lobbyScrollContainer},
-        {&Main::bankQuad, &Main::bankScrollContainer},
-        {&Main::gridQuad, &Main::gridScrollContainer},
-        {&Main::rankingQuad, &Main::rankingScrollContainer},
-    };
+    static constexpr const Pieces* kPieces[] = {&kOfficeControl, &kStaffList, &kLobby,
+                                                &kBank,          &kGrid,      &kRanking};
 
     TempFolder folder_;
     platform::core::Ref<RoutedMain> main_;
@@ -78,29 +98,29 @@ struct RouteCase {
     Main::ButtonRef Main::*button;
     int32_t from;
     int32_t current;
-    // The window piece that must be gone after the tap; none when nothing is torn down.
-    Main::QuadRef Main::*removed;
+    // The window pieces that must be gone after the tap; none when nothing is torn down.
+    const Pieces* removed;
     const char* drawn;
 };
 
 TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
     for (const RouteCase c : {
              RouteCase{"staff from bank", &Main::staffBtn, Main::BANK_WINDOW, Main::STAFF_WINDOW,
-                       &Main::bankQuad, "staff"},
+                       &kBank, "staff"},
              RouteCase{"bank from staff", &Main::bankBtn, Main::STAFF_WINDOW, Main::BANK_WINDOW,
-                       &Main::staffListQuad, "bank"},
+                       &kStaffList, "bank"},
              RouteCase{"stock from lobby", &Main::stockBtn, Main::LOBBY_APPLICANT_WINDOW,
-                       Main::STOCK_WINDOW, &Main::lobbyQuad, "stock"},
+                       Main::STOCK_WINDOW, &kLobby, "stock"},
              RouteCase{"grid from floor", &Main::gridBtn, Main::OFFICE_CONTROL_WINDOW,
-                       Main::GRID_WINDOW, &Main::officeControlQuad, "grid"},
-             RouteCase{"grid again", &Main::gridBtn, Main::GRID_WINDOW, Main::GRID_WINDOW,
-                       &Main::gridQuad, "grid"},
+                       Main::GRID_WINDOW, &kOfficeControl, "grid"},
+             RouteCase{"grid again", &Main::gridBtn, Main::GRID_WINDOW, Main::GRID_WINDOW, &kGrid,
+                       "grid"},
              RouteCase{"staff again", &Main::staffBtn, Main::STAFF_WINDOW, Main::STAFF_WINDOW,
                        nullptr, ""},
              RouteCase{"home from chooser", &Main::homeBtn, Main::SELECT_STAFF_WINDOW,
-                       Main::HOME_WINDOW, &Main::officeControlQuad, ""},
+                       Main::HOME_WINDOW, &kOfficeControl, ""},
              RouteCase{"home from trade shop", &Main::homeBtn, Main::TRADE_SHOP_WINDOW,
-                       Main::HOME_WINDOW, &Main::rankingQuad, ""},
+                       Main::HOME_WINDOW, &kRanking, ""},
          }) {
         giveEveryWindowItsPieces();
         main_->drawn.clear();
@@ -109,12 +129,12 @@ TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
         tap(c.button);
         EXPECT_EQ(main_->windowRouter.current(), c.current) << c.name;
         if (c.removed) {
-            EXPECT_EQ(main_.get()->*c.removed, nullptr) << c.name;
+            EXPECT_FALSE(c.removed->has(*main_)) << c.name;
         }
         // Only the window that was current is torn down.
         int32_t left = 0;
-        for (Pieces p : kPieces)
-            if (main_.get()->*p.quad) ++left;
+        for (const Pieces* p : kPieces)
+            if (p->has(*main_)) ++left;
         EXPECT_EQ(left, c.removed ? 5 - (c.from == Main::SELECT_STAFF_WINDOW ? 1 : 0) : 6)
             << c.name;
         EXPECT_EQ(main_->drawn, std::string(c.drawn).empty() ? std::vector<std::string>{}
@@ -130,16 +150,16 @@ TEST_F(Routing, TheTradingEventLeavesTheCurrentWindowForTheEventMarket) {
     struct Case {
         const char* name;
         int32_t from;
-        std::vector<Main::QuadRef Main::*> removed;
+        std::vector<const Pieces*> removed;
         const char* drawn;
     };
     const Case cases[] = {
         {"from the seat picker",
          Main::SELECT_STAFF_WINDOW,
-         {&Main::staffListQuad, &Main::officeControlQuad},
+         {&kStaffList, &kOfficeControl},
          "stock"},
-        {"from the trade shop", Main::TRADE_SHOP_WINDOW, {&Main::rankingQuad}, "stock"},
-        {"from the bank", Main::BANK_WINDOW, {&Main::bankQuad}, "stock"},
+        {"from the trade shop", Main::TRADE_SHOP_WINDOW, {&kRanking}, "stock"},
+        {"from the bank", Main::BANK_WINDOW, {&kBank}, "stock"},
         {"from the market itself", Main::STOCK_WINDOW, {}, ""},
     };
     for (const Case& c : cases) {
@@ -150,10 +170,10 @@ TEST_F(Routing, TheTradingEventLeavesTheCurrentWindowForTheEventMarket) {
         main_->onSimulationParticipation(game::ServerAnswer());
         EXPECT_EQ(main_->windowRouter.current(), Main::STOCK_WINDOW);
         size_t left = 0;
-        for (Pieces p : kPieces)
-            if (main_.get()->*p.quad) ++left;
+        for (const Pieces* p : kPieces)
+            if (p->has(*main_)) ++left;
         EXPECT_EQ(left, std::size(kPieces) - c.removed.size());
-        for (Main::QuadRef Main::*quad : c.removed) EXPECT_EQ(main_.get()->*quad, nullptr);
+        for (const Pieces* p : c.removed) EXPECT_FALSE(p->has(*main_));
         EXPECT_EQ(main_->drawn, std::string(c.drawn).empty() ? std::vector<std::string>{}
                                                              : std::vector<std::string>{c.drawn});
     }
