@@ -25,6 +25,7 @@
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
 #include "game/screens/BankWindow.hpp"
+#include "game/screens/GridWindow.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/PlayerState.hpp"
@@ -43,7 +44,6 @@
 #include "game/view/component/EventPopUp.hpp"
 #include "game/view/figures/AllworkButton.hpp"
 #include "game/view/figures/FigureState.hpp"
-#include "game/view/grid/GridPage.hpp"
 #include "game/view/mail/MailDetailPopup.hpp"
 #include "game/view/mail/MailListPopup.hpp"
 #include "game/view/parking/FloorParkingLot.hpp"
@@ -779,10 +779,11 @@ public:
     // The share market's refresh was touched; the market sets it, logout clears it.
     bool isRefreshTouched = false;
 
-    // --- More-menu and settings (game/main/GridWindow.cpp): -1 main page, 0 staff book,
+    // --- More-menu and settings (game/screens/GridWindow.hpp): -1 main page, 0 staff book,
     // 1 help, 2 settings.
     virtual void drawGridWindow(int32_t selectedBtn = -1);
-    void buttonHandlerOnGrid(platform::display::Event& event);
+    // None while the menu is closed.
+    platform::core::Ref<screens::GridWindow> gridWindow;
     // Asks the server whether the rename popup's name is free and shows one of its three lines.
     void companyNameDuplicateCheck(const std::string& _companyName);
     // Taps, menu visits, bank requests and ("gamerMoney") the player's money count toward the
@@ -805,13 +806,8 @@ public:
     void closePictureBookCard();
     // The card with its veil and block while it is up.
     platform::core::Ref<platform::display::Sprite> pictureBookCard;
-    // The help page shown, from the top each time the help is drawn.
-    int32_t currentHelpPage = 0;
-    void showHelpPage();
     // Staff seated at their desks at the last count; the effects switch hears it.
     int32_t countSittingStaff = 0;
-    // The widgets of the page drawn now; empty while the menu is closed.
-    GridPage gridPage;
     // The rename popup's three red lines: taken, enter a name, free.
     TextRef duplicateShowText, duplicateShowText2, duplicateShowText3;
 
@@ -1061,9 +1057,9 @@ public:
     platform::core::Ref<platform::display::MovieClip> giftShiningArt;
     ObjectRef applicantArt, customerArt, spyArt, reporterArt;
     // Window pieces: a backdrop and a scroll container each.
-    QuadRef officeControlQuad, staffListQuad, lobbyQuad, stockQuad, gridQuad, rankingQuad;
+    QuadRef officeControlQuad, staffListQuad, lobbyQuad, stockQuad, rankingQuad;
     ScrollRef officeControlScrollContainer, staffListScrollContainer, lobbyScrollContainer,
-        stockScrollContainer, gridScrollContainer, rankingScrollContainer;
+        stockScrollContainer, rankingScrollContainer;
     // The share list inside the market window, and where it stood when the window went.
     platform::core::Ref<StockList> stocklist;
     double prevPosStocklist = 0;

@@ -115,8 +115,9 @@ void Main::removeStockWindow() {
 }
 
 void Main::removeGridWindow() {
-    if (windowRouter.current() != GRID_WINDOW) return;
-    removePieces(gridQuad, gridScrollContainer);
+    if (windowRouter.current() != GRID_WINDOW || !gridWindow) return;
+    gridWindow->removeFromParent(true);
+    gridWindow = nullptr;
 }
 
 void Main::removeCampusWindow() {
@@ -257,7 +258,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 container = stockScrollContainer;
                 break;
             case GRID_WINDOW:
-                container = gridScrollContainer;
+                if (gridWindow) container = gridWindow->scrollContainer();
                 break;
             default:
                 break;

@@ -57,7 +57,15 @@ constexpr Pieces kBank{[](Main& m) {
                                game::screens::BankWindow::Wiring{});
                        },
                        [](const Main& m) { return m.bankWindow != nullptr; }};
-constexpr Pieces kGrid = kBackdropAndList<&Main::gridQuad, &Main::gridScrollContainer>;
+constexpr Pieces kGrid{
+    [](Main& m) {
+        m.gridWindow = makeRef<game::screens::GridWindow>(
+            game::screens::GridWindow::MAIN_PAGE, nullptr, m.sounds,
+            game::screens::GridWindow::Switches{m.isBgmOn, m.isEffectOn, m.isPushOn},
+            game::screens::GridWindow::StaffBooks{}, nullptr, game::screens::GridWindow::Layout{},
+            game::screens::GridWindow::Wiring{});
+    },
+    [](const Main& m) { return m.gridWindow != nullptr; }};
 constexpr Pieces kRanking = kBackdropAndList<&Main::rankingQuad, &Main::rankingScrollContainer>;
 
 class Routing : public ::testing::Test {
