@@ -25,7 +25,9 @@
 #include "game/net/UserData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
+#include "game/screens/BankWindow.hpp"
 #include "game/screens/FloorView.hpp"
+#include "game/screens/GridWindow.hpp"
 #include "game/screens/StockWindow.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
@@ -41,11 +43,9 @@
 #include "game/tutorial/TutorialScript.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/vehicles/Garage.hpp"
-#include "game/view/bank/BankProductRow.hpp"
 #include "game/view/component/EventPopUp.hpp"
 #include "game/view/figures/AllworkButton.hpp"
 #include "game/view/figures/FigureState.hpp"
-#include "game/view/grid/GridPage.hpp"
 #include "game/view/mail/MailDetailPopup.hpp"
 #include "game/view/mail/MailListPopup.hpp"
 #include "game/view/parking/FloorParkingLot.hpp"
@@ -573,11 +573,11 @@ public:
     // ended (1 loan, 2 deposit, 3 investment); the server's answer marks it over. One report
     // per product is out at a time.
     void bankProductComplete(int32_t productType);
-    // --- Bank window (game/main/BankWindow.cpp): window 30, the loan, the deposit and the
+    // --- Bank window (game/screens/BankWindow.hpp): window 30, the loan, the deposit and the
     // investment at the player's levels.
     Bank bank;
-    // The window's rows by product - 1; none while the window is closed.
-    std::array<platform::core::Ref<BankProductRow>, Bank::PRODUCTS> bankProductRows;
+    // None while the window is closed.
+    platform::core::Ref<screens::BankWindow> bankWindow;
     std::unique_ptr<platform::runtime::Timer> gameTimer;
 
     // --- Windows and routing (game/main/Windows.cpp). Each remover acts only while its window
@@ -777,10 +777,11 @@ public:
     std::unique_ptr<platform::runtime::WebView> webView;
     platform::core::Ref<platform::display::Sprite> webViewBar;
 
-    // --- More-menu and settings (game/main/GridWindow.cpp): -1 main page, 0 staff book,
+    // --- More-menu and settings (game/screens/GridWindow.hpp): -1 main page, 0 staff book,
     // 1 help, 2 settings.
     virtual void drawGridWindow(int32_t selectedBtn = -1);
-    void buttonHandlerOnGrid(platform::display::Event& event);
+    // None while the menu is closed.
+    platform::core::Ref<screens::GridWindow> gridWindow;
     // Asks the server whether the rename popup's name is free and shows one of its three lines.
     void companyNameDuplicateCheck(const std::string& _companyName);
     // Taps, menu visits, bank requests and ("gamerMoney") the player's money count toward the
@@ -803,13 +804,8 @@ public:
     void closePictureBookCard();
     // The card with its veil and block while it is up.
     platform::core::Ref<platform::display::Sprite> pictureBookCard;
-    // The help page shown, from the top each time the help is drawn.
-    int32_t currentHelpPage = 0;
-    void showHelpPage();
     // Staff seated at their desks at the last count; the effects switch hears it.
     int32_t countSittingStaff = 0;
-    // The widgets of the page drawn now; empty while the menu is closed.
-    GridPage gridPage;
     // The rename popup's three red lines: taken, enter a name, free.
     TextRef duplicateShowText, duplicateShowText2, duplicateShowText3;
 
@@ -1033,9 +1029,8 @@ public:
     platform::core::Ref<platform::display::MovieClip> giftShiningArt;
     ObjectRef applicantArt, customerArt, spyArt, reporterArt;
     // Window pieces: a backdrop and a scroll container each.
-    QuadRef staffListQuad, lobbyQuad, bankQuad, gridQuad, rankingQuad;
-    ScrollRef staffListScrollContainer, lobbyScrollContainer, bankScrollContainer,
-        gridScrollContainer, rankingScrollContainer;
+    QuadRef staffListQuad, lobbyQuad, rankingQuad;
+    ScrollRef staffListScrollContainer, lobbyScrollContainer, rankingScrollContainer;
     // Views of their own, each while it exists.
     ObjectRef campusView;
     ObjectRef vehicleControlVew;
@@ -1099,15 +1094,6 @@ private:
     // A hire answer's new member into slot k, and its staff book (game/main/Lobby.cpp).
     void takeHiredStaff(int32_t slot, const std::string& staffId);
     void takeStaffBook(const ServerAnswer& answer);
-
-    // Bank window requests and their answers (game/main/BankWindow.cpp).
-    void requestBankProduct(int32_t productNum, int64_t money);
-    void repayBankLoan(int64_t payment);
-    void collectBankProduct(int32_t productNum, int64_t rewardMoney);
-    void askBankFinishNow(int32_t productNum);
-    void finishBankProductWithCubes(int32_t productNum, int32_t cubeNum);
-    void takeBankMoney(const ServerAnswer& answer);
-    void redrawBankWindow();
 
     // Lobby window helpers (game/main/Lobby.cpp).
     void drawLobbyUpgradeBlock(platform::display::Sprite& list, double top);

@@ -53,7 +53,7 @@ void forgetScreen(Main& m) {
     forgetAll(m.floorYelloBtnArray);
     forgetAll(m.smokeBtnArray);
     forget(m.staffBlockQuad, m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.exitBackQuad,
-           m.floorView, m.staffListQuad, m.lobbyQuad, m.bankQuad, m.gridQuad, m.rankingQuad);
+           m.floorView, m.staffListQuad, m.lobbyQuad, m.rankingQuad);
     forget(m.topBar.companyNameText, m.topBar.companyStockText, m.topBar.levelNumText,
            m.topBar.fameNumText, m.topBar.moneyNumText, m.topBar.cubeNumText,
            m.topBar.simulationNoticeTimeText, m.topBar.chipNumText, m.topBar.tradeTicketNumText,
@@ -71,15 +71,15 @@ void forgetScreen(Main& m) {
            m.buildOfficeGageBackImg, m.buildOfficeBlueGage, m.upgradeBackImg,
            m.upgradeOfficeGageBackImg, m.upgradeOfficeBlueGage, m.applicantArt, m.customerArt,
            m.spyArt, m.reporterArt, m.stockWindow, m.newBadge, m.completeBadge);
-    forget(m.staffListScrollContainer, m.lobbyScrollContainer, m.bankScrollContainer,
-           m.gridScrollContainer, m.rankingScrollContainer, m.mainContainer);
+    forget(m.staffListScrollContainer, m.lobbyScrollContainer, m.rankingScrollContainer,
+           m.mainContainer);
     forget(m.topBar.simulationTopBar, m.bottomBar, m.secretaryArt1, m.secretaryArt2,
            m.giftShiningArt);
     forget(m.mailListPopup, m.mailDetailPopup, m.questListPopup, m.questDetailPopup);
+    forget(m.bankWindow, m.gridWindow);
     for (const auto& notice : m.startUpNotices) notice->terminate();
     m.startUpNotices.clear();
     m.homeTowerArt.reset();
-    m.gridPage = {};
     m.tradeShopRows.clear();
     forget(m.tradeShopCloseBtn);
     forget(m.pictureBookCard, m.simulationEventInfoPopup);

@@ -15,11 +15,12 @@ using platform::core::makeRef;
 using platform::display::Quad;
 
 void Main::onChangePictureBooklist(int32_t selectedIndex) {
-    if (selectedIndex < 0 || !gridPage.pictureBookList) return;
+    const auto& book = gridWindow ? gridWindow->page().pictureBookList : nullptr;
+    if (selectedIndex < 0 || !book) return;
     // One card at a time; one that a logout took down is forgotten.
     if (pictureBookCard && ModalStack::isOpen(pictureBookCard.get())) return;
     pictureBookCard = nullptr;
-    const std::any* selected = gridPage.pictureBookList->selectedItem();
+    const std::any* selected = book->selectedItem();
     const auto* item = selected ? std::any_cast<PictureBookItem>(selected) : nullptr;
     // A silhouette stays selected and opens nothing.
     if (!item || !item->isEnabled) return;
@@ -52,7 +53,8 @@ void Main::closePictureBookCard() {
     if (!pictureBookCard) return;
     const auto card = std::move(pictureBookCard);
     // The list answers with another "change", which finds no selection.
-    if (gridPage.pictureBookList) gridPage.pictureBookList->setSelectedIndex(-1);
+    if (gridWindow && gridWindow->page().pictureBookList)
+        gridWindow->page().pictureBookList->setSelectedIndex(-1);
     ModalStack::close(card.get());
     card->removeFromParent();
     card->dispose();

@@ -86,8 +86,9 @@ void Main::removeStaffWindow() {
 
 void Main::removeBankWindow() {
     if (windowRouter.current() != BANK_WINDOW) return;
-    removePieces(bankQuad, bankScrollContainer);
-    bankProductRows = {};
+    if (!bankWindow) return;
+    bankWindow->removeFromParent(true);
+    bankWindow = nullptr;
 }
 
 void Main::removeStockWindow() {
@@ -98,8 +99,9 @@ void Main::removeStockWindow() {
 }
 
 void Main::removeGridWindow() {
-    if (windowRouter.current() != GRID_WINDOW) return;
-    removePieces(gridQuad, gridScrollContainer);
+    if (windowRouter.current() != GRID_WINDOW || !gridWindow) return;
+    gridWindow->removeFromParent(true);
+    gridWindow = nullptr;
 }
 
 void Main::removeCampusWindow() {
@@ -234,13 +236,13 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 container = staffListScrollContainer;
                 break;
             case BANK_WINDOW:
-                container = bankScrollContainer;
+                if (bankWindow) container = bankWindow->scrollContainer();
                 break;
             case STOCK_WINDOW:
                 if (stockWindow) container = stockWindow->scrollContainer();
                 break;
             case GRID_WINDOW:
-                container = gridScrollContainer;
+                if (gridWindow) container = gridWindow->scrollContainer();
                 break;
             default:
                 break;

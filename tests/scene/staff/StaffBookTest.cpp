@@ -85,7 +85,7 @@ TEST_F(StaffBookScene, ACollectedMembersCellOpensHisCardAndASilhouettesOpensNoth
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_EQ(card(), nullptr);
     EXPECT_FALSE(Main::isWindowOpen());
-    EXPECT_EQ(main()->gridPage.pictureBookList->selectedIndex(), -1);
+    EXPECT_EQ(main()->gridWindow->page().pictureBookList->selectedIndex(), -1);
     ASSERT_TRUE(harness().tap("pictureBook1002")) << "the same cell opens the card again";
     EXPECT_NE(card(), nullptr);
 }

@@ -39,7 +39,7 @@ protected:
                 main_->drawOfficeControlView(1);
                 break;
             case Main::GRID_WINDOW:
-                pieces(main_->gridQuad, main_->gridScrollContainer);
+                main_->drawGridWindow();
                 break;
             case Main::TRADE_SHOP_WINDOW:
                 pieces(main_->rankingQuad, main_->rankingScrollContainer);
@@ -95,7 +95,7 @@ TEST_F(BackKey, EachPressFromEachStart) {
         }
         // The window that was open is gone, and home stands in its place.
         EXPECT_EQ(main_->floorView, nullptr);
-        EXPECT_EQ(main_->gridQuad, nullptr);
+        EXPECT_EQ(main_->gridWindow, nullptr);
         EXPECT_EQ(main_->rankingQuad, nullptr);
         if (c.window != Main::HOME_WINDOW) {
             EXPECT_NE(main_->mainContainer, nullptr);
@@ -152,7 +152,7 @@ TEST_F(BackKey, WaitsWhileSomethingElseHasThePlayer) {
         EXPECT_TRUE(scene_.harness.pressBack());
         EXPECT_TRUE(scene_.harness.pressBack());
         EXPECT_EQ(main_->windowRouter.current(), Main::GRID_WINDOW);
-        EXPECT_NE(main_->gridQuad, nullptr);
+        EXPECT_NE(main_->gridWindow, nullptr);
         EXPECT_EQ(main_->countBackBtnPressed, 0);
         EXPECT_FALSE(main_->isOpenAlertQuestionForQuitGame);
         indicator_->hideAll();

@@ -24,7 +24,6 @@ protected:
         game::Session::userData = game::UserData("kim01", "pw", 77, 5);
         game::Session::timeStampFromServer = kNow;
         main_ = makeRef<Main>();
-        main_->windowRouter.setCurrent(Main::BANK_WINDOW);
         // The deposit of level 1 (3,600 s) has just run out; the investment runs a day.
         game::PlayerState& g = gamer();
         g.bankLoanLevel = g.bankDepositLevel = g.bankInvestLevel = 1;
@@ -33,6 +32,8 @@ protected:
         g.bankInvestStartTime = kNow - 100;
         g.bankLoanComplete = g.bankDepositComplete = g.bankInvestComplete = 0;
         g.cube = "30";
+        main_->drawBankWindow();
+        main_->windowRouter.setCurrent(Main::BANK_WINDOW);
     }
     void TearDown() override {
         main_->removeAlert();

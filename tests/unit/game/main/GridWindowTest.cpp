@@ -42,7 +42,7 @@ protected:
     }
     bool tap(const char* name) { return scene_.harness.tap(name); }
     bool shown(const char* name) { return scene_.harness.find(name) != nullptr; }
-    std::string helpText() { return main_->gridPage.helpText->text(); }
+    std::string helpText() { return main_->gridWindow->page().helpText->text(); }
     std::string helpRow(int row) { return std::string(tables_.helpXML().row(row).text()); }
 
     game::XmlData_KO tables_;
@@ -77,11 +77,11 @@ TEST_F(GridWindow, EachEntryOfTheMainPageLeadsWhereItSays) {
 }
 
 TEST_F(GridWindow, ATapWhileTheMenuScrollsDoesNothing) {
-    main_->gridScrollContainer->scrollToPosition(0, 100, 1);
+    main_->gridWindow->scrollContainer()->scrollToPosition(0, 100, 1);
     scene_.harness.frame();
-    ASSERT_TRUE(main_->gridScrollContainer->isScrolling());
+    ASSERT_TRUE(main_->gridWindow->scrollContainer()->isScrolling());
     platform::display::Event tapped(platform::display::Event::TRIGGERED, true);
-    main_->gridPage.settingBtn->dispatchEvent(tapped);
+    main_->gridWindow->page().settingBtn->dispatchEvent(tapped);
     EXPECT_TRUE(shown("collectBookBtn"));
     EXPECT_FALSE(shown("logoutBtn"));
 }
@@ -91,17 +91,17 @@ TEST_F(GridWindow, HelpPagesStopAtBothEndsAndStartAtTheFirst) {
     ASSERT_GT(last, 1);
     open(1);
     ASSERT_TRUE(tap("prevBtn"));
-    EXPECT_EQ(main_->currentHelpPage, 0);
+    EXPECT_EQ(main_->gridWindow->helpPage(), 0);
     EXPECT_EQ(helpText(), helpRow(0));
     for (int page = 1; page <= last; ++page) ASSERT_TRUE(tap("nextBtn"));
     EXPECT_EQ(helpText(), helpRow(last));
     ASSERT_TRUE(tap("nextBtn"));
-    EXPECT_EQ(main_->currentHelpPage, last);
+    EXPECT_EQ(main_->gridWindow->helpPage(), last);
     EXPECT_EQ(helpText(), helpRow(last));
     ASSERT_TRUE(tap("prevBtn"));
     EXPECT_EQ(helpText(), helpRow(last - 1));
     open(1);
-    EXPECT_EQ(main_->currentHelpPage, 0);
+    EXPECT_EQ(main_->gridWindow->helpPage(), 0);
     EXPECT_EQ(helpText(), helpRow(0));
 }
 
@@ -137,7 +137,7 @@ TEST_F(GridWindow, TheSwitchesActAtOnceAndAreKept) {
         for (bool expected : {false, true}) {
             ASSERT_TRUE(tap(c.tapArea));
             EXPECT_EQ(main_.get()->*c.setting, expected);
-            EXPECT_EQ((main_->gridPage.*c.mark)->visible(), expected);
+            EXPECT_EQ((main_->gridWindow->page().*c.mark)->visible(), expected);
             EXPECT_EQ(LocalSaveData::getData().flag(c.key), expected);
             c.heard(expected);
         }
@@ -164,7 +164,7 @@ TEST_F(GridWindow, OnIOSTheNotificationSwitchWaitsForLeave) {
     open(2);
     ASSERT_TRUE(tap("checkBtnForPush"));
     EXPECT_FALSE(main_->isPushOn);
-    EXPECT_FALSE(main_->gridPage.checkIconForPush->visible());
+    EXPECT_FALSE(main_->gridWindow->page().checkIconForPush->visible());
     EXPECT_TRUE(main_->localNotifications->isRegistered());
     ASSERT_TRUE(tap("checkBtnForPush"));
     EXPECT_TRUE(main_->isPushOn);
@@ -175,7 +175,7 @@ TEST_F(GridWindow, TheStaffBookListsEveryStaffRowAndOpensOnlyCollectedOnes) {
     main_->collectBookArray1 = {"1", "0", ""};
     main_->collectBookArray2 = {"0", "2"};
     open(0);
-    const auto& items = main_->gridPage.pictureBookList->dataProvider();
+    const auto& items = main_->gridWindow->page().pictureBookList->dataProvider();
     ASSERT_EQ(static_cast<int>(items.size()), tables_.staffXML().rowCount());
     struct Case {
         const char* id;

@@ -3,6 +3,7 @@
 #include "game/Main.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/app/tables/XmlData_JA.hpp"
 #include "platform/runtime/DataFolder.hpp"
 #include "tests/unit/platform/runtime/TempFolder.hpp"
 
@@ -26,34 +27,46 @@ public:
     void addTradeTicketByTime(int32_t) override {}
 };
 
+// A window's pieces, as if it had been drawn, and whether they are still there.
 struct Pieces {
-    Main::QuadRef Main::*quad;
-    Main::ScrollRef Main::*container;
+    void (*give)(Main&);
+    bool (*has)(const Main&);
 };
 
-// Whether a window is still up: its backdrop, or the floor view's screen.
-using WindowUp = bool (*)(const Main&);
-template <Main::QuadRef Main::*quad>
-bool backdropUp(const Main& m) {
-    return m.*quad != nullptr;
+template <Main::QuadRef Main::*quad, Main::ScrollRef Main::*container>
+constexpr Pieces kBackdropAndList{[](Main& m) {
+                                      m.*quad = makeRef<Quad>(1, 1);
+                                      m.*container = makeRef<ScrollContainer>();
+                                  },
+                                  [](const Main& m) { return m.*quad != nullptr; }};
+
+const game::IXmlData& tables() {
+    static const game::XmlData_JA ja;
+    return ja;
 }
-bool floorViewUp(const Main& m) {
-    return m.floorView != nullptr;
-}
-constexpr WindowUp kWindowsUp[] = {
-    floorViewUp,
-    backdropUp<&Main::staffListQuad>,
-    backdropUp<&Main::lobbyQuad>,
-    backdropUp<&Main::bankQuad>,
-    backdropUp<&Main::gridQuad>,
-    backdropUp<&Main::rankingQuad>,
-};
-int32_t windowsUp(const Main& m) {
-    int32_t up = 0;
-    for (WindowUp isUp : kWindowsUp)
-        if (isUp(m)) ++up;
-    return up;
-}
+
+constexpr Pieces kFloorView{[](Main& m) { m.drawOfficeControlView(1); },
+                            [](const Main& m) { return m.floorView != nullptr; }};
+constexpr Pieces kStaffList =
+    kBackdropAndList<&Main::staffListQuad, &Main::staffListScrollContainer>;
+constexpr Pieces kLobby = kBackdropAndList<&Main::lobbyQuad, &Main::lobbyScrollContainer>;
+constexpr Pieces kBank{[](Main& m) {
+                           m.bankWindow = makeRef<game::screens::BankWindow>(
+                               *m.player, tables(), m.dialogs, m.topBar,
+                               game::screens::BankWindow::Layout{},
+                               game::screens::BankWindow::Wiring{});
+                       },
+                       [](const Main& m) { return m.bankWindow != nullptr; }};
+constexpr Pieces kGrid{
+    [](Main& m) {
+        m.gridWindow = makeRef<game::screens::GridWindow>(
+            game::screens::GridWindow::MAIN_PAGE, nullptr, m.sounds,
+            game::screens::GridWindow::Switches{m.isBgmOn, m.isEffectOn, m.isPushOn},
+            game::screens::GridWindow::StaffBooks{}, nullptr, game::screens::GridWindow::Layout{},
+            game::screens::GridWindow::Wiring{});
+    },
+    [](const Main& m) { return m.gridWindow != nullptr; }};
+constexpr Pieces kRanking = kBackdropAndList<&Main::rankingQuad, &Main::rankingScrollContainer>;
 
 class Routing : public ::testing::Test {
 protected:
@@ -74,24 +87,16 @@ protected:
     }
     // Every window's backdrop and container, as if each had been drawn.
     void giveEveryWindowItsPieces() {
-        for (Pieces p : kPieces) {
-            (main_.get()->*p.quad) = makeRef<Quad>(1, 1);
-            (main_.get()->*p.container) = makeRef<ScrollContainer>();
-        }
-        main_->drawOfficeControlView(1);
+        for (const Pieces* p : kPieces) p->give(*main_);
     }
     void tap(Main::ButtonRef Main::*button) {
         Event e(Event::TRIGGERED, true);
         (main_.get()->*button)->dispatchEvent(e);
     }
 
-    static constexpr Pieces kPieces[] = {
-        {&Main::staffListQuad, &Main::staffListScrollContainer},
-        {&Main::lobbyQuad, &Main::lobbyScrollContainer},
-        {&Main::bankQuad, &Main::bankScrollContainer},
-        {&Main::gridQuad, &Main::gridScrollContainer},
-        {&Main::rankingQuad, &Main::rankingScrollContainer},
-    };
+    // The floor view last: drawing it takes the home screen down.
+    static constexpr const Pieces* kPieces[] = {&kStaffList, &kLobby,   &kBank,
+                                                &kGrid,      &kRanking, &kFloorView};
 
     TempFolder folder_;
     platform::core::Ref<RoutedMain> main_;
@@ -102,29 +107,29 @@ struct RouteCase {
     Main::ButtonRef Main::*button;
     int32_t from;
     int32_t current;
-    // The window piece that must be gone after the tap; none when nothing is torn down.
-    WindowUp removed;
+    // The window pieces that must be gone after the tap; none when nothing is torn down.
+    const Pieces* removed;
     const char* drawn;
 };
 
 TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
     for (const RouteCase c : {
              RouteCase{"staff from bank", &Main::staffBtn, Main::BANK_WINDOW, Main::STAFF_WINDOW,
-                       backdropUp<&Main::bankQuad>, "staff"},
+                       &kBank, "staff"},
              RouteCase{"bank from staff", &Main::bankBtn, Main::STAFF_WINDOW, Main::BANK_WINDOW,
-                       backdropUp<&Main::staffListQuad>, "bank"},
+                       &kStaffList, "bank"},
              RouteCase{"stock from lobby", &Main::stockBtn, Main::LOBBY_APPLICANT_WINDOW,
-                       Main::STOCK_WINDOW, backdropUp<&Main::lobbyQuad>, "stock"},
+                       Main::STOCK_WINDOW, &kLobby, "stock"},
              RouteCase{"grid from floor", &Main::gridBtn, Main::OFFICE_CONTROL_WINDOW,
-                       Main::GRID_WINDOW, floorViewUp, "grid"},
-             RouteCase{"grid again", &Main::gridBtn, Main::GRID_WINDOW, Main::GRID_WINDOW,
-                       backdropUp<&Main::gridQuad>, "grid"},
+                       Main::GRID_WINDOW, &kFloorView, "grid"},
+             RouteCase{"grid again", &Main::gridBtn, Main::GRID_WINDOW, Main::GRID_WINDOW, &kGrid,
+                       "grid"},
              RouteCase{"staff again", &Main::staffBtn, Main::STAFF_WINDOW, Main::STAFF_WINDOW,
                        nullptr, ""},
              RouteCase{"home from chooser", &Main::homeBtn, Main::SELECT_STAFF_WINDOW,
-                       Main::HOME_WINDOW, floorViewUp, ""},
+                       Main::HOME_WINDOW, &kFloorView, ""},
              RouteCase{"home from trade shop", &Main::homeBtn, Main::TRADE_SHOP_WINDOW,
-                       Main::HOME_WINDOW, backdropUp<&Main::rankingQuad>, ""},
+                       Main::HOME_WINDOW, &kRanking, ""},
          }) {
         giveEveryWindowItsPieces();
         main_->drawn.clear();
@@ -133,11 +138,13 @@ TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
         tap(c.button);
         EXPECT_EQ(main_->windowRouter.current(), c.current) << c.name;
         if (c.removed) {
-            EXPECT_FALSE(c.removed(*main_)) << c.name;
+            EXPECT_FALSE(c.removed->has(*main_)) << c.name;
         }
         // Only the window that was current is torn down.
-        EXPECT_EQ(windowsUp(*main_),
-                  c.removed ? 5 - (c.from == Main::SELECT_STAFF_WINDOW ? 1 : 0) : 6)
+        int32_t left = 0;
+        for (const Pieces* p : kPieces)
+            if (p->has(*main_)) ++left;
+        EXPECT_EQ(left, c.removed ? 5 - (c.from == Main::SELECT_STAFF_WINDOW ? 1 : 0) : 6)
             << c.name;
         EXPECT_EQ(main_->drawn, std::string(c.drawn).empty() ? std::vector<std::string>{}
                                                              : std::vector<std::string>{c.drawn})
@@ -152,16 +159,13 @@ TEST_F(Routing, TheTradingEventLeavesTheCurrentWindowForTheEventMarket) {
     struct Case {
         const char* name;
         int32_t from;
-        std::vector<WindowUp> removed;
+        std::vector<const Pieces*> removed;
         const char* drawn;
     };
     const Case cases[] = {
-        {"from the seat picker",
-         Main::SELECT_STAFF_WINDOW,
-         {backdropUp<&Main::staffListQuad>, floorViewUp},
-         "stock"},
-        {"from the trade shop", Main::TRADE_SHOP_WINDOW, {backdropUp<&Main::rankingQuad>}, "stock"},
-        {"from the bank", Main::BANK_WINDOW, {backdropUp<&Main::bankQuad>}, "stock"},
+        {"from the seat picker", Main::SELECT_STAFF_WINDOW, {&kStaffList, &kFloorView}, "stock"},
+        {"from the trade shop", Main::TRADE_SHOP_WINDOW, {&kRanking}, "stock"},
+        {"from the bank", Main::BANK_WINDOW, {&kBank}, "stock"},
         {"from the market itself", Main::STOCK_WINDOW, {}, ""},
     };
     for (const Case& c : cases) {
@@ -171,8 +175,11 @@ TEST_F(Routing, TheTradingEventLeavesTheCurrentWindowForTheEventMarket) {
         main_->windowRouter.setCurrent(c.from);
         main_->onSimulationParticipation(game::ServerAnswer());
         EXPECT_EQ(main_->windowRouter.current(), Main::STOCK_WINDOW);
-        EXPECT_EQ(windowsUp(*main_), std::ssize(kWindowsUp) - std::ssize(c.removed));
-        for (WindowUp isUp : c.removed) EXPECT_FALSE(isUp(*main_));
+        size_t left = 0;
+        for (const Pieces* p : kPieces)
+            if (p->has(*main_)) ++left;
+        EXPECT_EQ(left, std::size(kPieces) - c.removed.size());
+        for (const Pieces* p : c.removed) EXPECT_FALSE(p->has(*main_));
         EXPECT_EQ(main_->drawn, std::string(c.drawn).empty() ? std::vector<std::string>{}
                                                              : std::vector<std::string>{c.drawn});
     }
