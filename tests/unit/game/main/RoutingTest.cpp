@@ -31,6 +31,16 @@ struct Pieces {
     Main::ScrollRef Main::*container;
 };
 
+// Whether a window stands: its backdrop, or its screen.
+using Stands = bool (*)(const Main&);
+template <Main::QuadRef Main::*quad>
+bool stands(const Main& m) {
+    return m.*quad != nullptr;
+}
+bool staffStands(const Main& m) {
+    return m.staffWindow != nullptr;
+}
+
 class Routing : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,6 +64,14 @@ protected:
             (main_.get()->*p.quad) = makeRef<Quad>(1, 1);
             (main_.get()->*p.container) = makeRef<ScrollContainer>();
         }
+        main_->Main::drawStaffWindow();
+    }
+    // How many windows stand.
+    int32_t standing() const {
+        int32_t left = 0;
+        for (Stands window : kWindows)
+            if (window(*main_)) ++left;
+        return left;
     }
     void tap(Main::ButtonRef Main::*button) {
         Event e(Event::TRIGGERED, true);
@@ -62,11 +80,15 @@ protected:
 
     static constexpr Pieces kPieces[] = {
         {&Main::officeControlQuad, &Main::officeControlScrollContainer},
-        {&Main::staffListQuad, &Main::staffListScrollContainer},
         {&Main::lobbyQuad, &Main::lobbyScrollContainer},
         {&Main::bankQuad, &Main::bankScrollContainer},
         {&Main::gridQuad, &Main::gridScrollContainer},
         {&Main::rankingQuad, &Main::rankingScrollContainer},
+    };
+    static constexpr Stands kWindows[] = {
+        &stands<&Main::officeControlQuad>, &staffStands,
+        &stands<&Main::lobbyQuad>,         &stands<&Main::bankQuad>,
+        &stands<&Main::gridQuad>,          &stands<&Main::rankingQuad>,
     };
 
     TempFolder folder_;
@@ -78,29 +100,29 @@ struct RouteCase {
     Main::ButtonRef Main::*button;
     int32_t from;
     int32_t current;
-    // The window piece that must be gone after the tap; none when nothing is torn down.
-    Main::QuadRef Main::*removed;
+    // The window that must be gone after the tap; none when nothing is torn down.
+    Stands removed;
     const char* drawn;
 };
 
 TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
     for (const RouteCase c : {
              RouteCase{"staff from bank", &Main::staffBtn, Main::BANK_WINDOW, Main::STAFF_WINDOW,
-                       &Main::bankQuad, "staff"},
+                       &stands<&Main::bankQuad>, "staff"},
              RouteCase{"bank from staff", &Main::bankBtn, Main::STAFF_WINDOW, Main::BANK_WINDOW,
-                       &Main::staffListQuad, "bank"},
+                       &staffStands, "bank"},
              RouteCase{"stock from lobby", &Main::stockBtn, Main::LOBBY_APPLICANT_WINDOW,
-                       Main::STOCK_WINDOW, &Main::lobbyQuad, "stock"},
+                       Main::STOCK_WINDOW, &stands<&Main::lobbyQuad>, "stock"},
              RouteCase{"grid from floor", &Main::gridBtn, Main::OFFICE_CONTROL_WINDOW,
-                       Main::GRID_WINDOW, &Main::officeControlQuad, "grid"},
+                       Main::GRID_WINDOW, &stands<&Main::officeControlQuad>, "grid"},
              RouteCase{"grid again", &Main::gridBtn, Main::GRID_WINDOW, Main::GRID_WINDOW,
-                       &Main::gridQuad, "grid"},
+                       &stands<&Main::gridQuad>, "grid"},
              RouteCase{"staff again", &Main::staffBtn, Main::STAFF_WINDOW, Main::STAFF_WINDOW,
                        nullptr, ""},
              RouteCase{"home from chooser", &Main::homeBtn, Main::SELECT_STAFF_WINDOW,
-                       Main::HOME_WINDOW, &Main::officeControlQuad, ""},
+                       Main::HOME_WINDOW, &stands<&Main::officeControlQuad>, ""},
              RouteCase{"home from trade shop", &Main::homeBtn, Main::TRADE_SHOP_WINDOW,
-                       Main::HOME_WINDOW, &Main::rankingQuad, ""},
+                       Main::HOME_WINDOW, &stands<&Main::rankingQuad>, ""},
          }) {
         giveEveryWindowItsPieces();
         main_->drawn.clear();
@@ -109,13 +131,10 @@ TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
         tap(c.button);
         EXPECT_EQ(main_->windowRouter.current(), c.current) << c.name;
         if (c.removed) {
-            EXPECT_EQ(main_.get()->*c.removed, nullptr) << c.name;
+            EXPECT_FALSE(c.removed(*main_)) << c.name;
         }
         // Only the window that was current is torn down.
-        int32_t left = 0;
-        for (Pieces p : kPieces)
-            if (main_.get()->*p.quad) ++left;
-        EXPECT_EQ(left, c.removed ? 5 - (c.from == Main::SELECT_STAFF_WINDOW ? 1 : 0) : 6)
+        EXPECT_EQ(standing(), c.removed ? 5 - (c.from == Main::SELECT_STAFF_WINDOW ? 1 : 0) : 6)
             << c.name;
         EXPECT_EQ(main_->drawn, std::string(c.drawn).empty() ? std::vector<std::string>{}
                                                              : std::vector<std::string>{c.drawn})
@@ -130,16 +149,16 @@ TEST_F(Routing, TheTradingEventLeavesTheCurrentWindowForTheEventMarket) {
     struct Case {
         const char* name;
         int32_t from;
-        std::vector<Main::QuadRef Main::*> removed;
+        std::vector<Stands> removed;
         const char* drawn;
     };
     const Case cases[] = {
         {"from the seat picker",
          Main::SELECT_STAFF_WINDOW,
-         {&Main::staffListQuad, &Main::officeControlQuad},
+         {&staffStands, &stands<&Main::officeControlQuad>},
          "stock"},
-        {"from the trade shop", Main::TRADE_SHOP_WINDOW, {&Main::rankingQuad}, "stock"},
-        {"from the bank", Main::BANK_WINDOW, {&Main::bankQuad}, "stock"},
+        {"from the trade shop", Main::TRADE_SHOP_WINDOW, {&stands<&Main::rankingQuad>}, "stock"},
+        {"from the bank", Main::BANK_WINDOW, {&stands<&Main::bankQuad>}, "stock"},
         {"from the market itself", Main::STOCK_WINDOW, {}, ""},
     };
     for (const Case& c : cases) {
@@ -149,11 +168,8 @@ TEST_F(Routing, TheTradingEventLeavesTheCurrentWindowForTheEventMarket) {
         main_->windowRouter.setCurrent(c.from);
         main_->onSimulationParticipation(game::ServerAnswer());
         EXPECT_EQ(main_->windowRouter.current(), Main::STOCK_WINDOW);
-        size_t left = 0;
-        for (Pieces p : kPieces)
-            if (main_.get()->*p.quad) ++left;
-        EXPECT_EQ(left, std::size(kPieces) - c.removed.size());
-        for (Main::QuadRef Main::*quad : c.removed) EXPECT_EQ(main_.get()->*quad, nullptr);
+        EXPECT_EQ(standing(), std::ssize(kWindows) - std::ssize(c.removed));
+        for (Stands window : c.removed) EXPECT_FALSE(window(*main_));
         EXPECT_EQ(main_->drawn, std::string(c.drawn).empty() ? std::vector<std::string>{}
                                                              : std::vector<std::string>{c.drawn});
     }
