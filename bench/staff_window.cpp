@@ -60,7 +60,7 @@ void drawFullStaffWindow(benchmark::State& state) {
     auto main = fullCompany();
     for (auto _ : state) {
         main->refreshStaffListOnSort(-1);
-        benchmark::DoNotOptimize(main->staffBoxTapSlots.size());
+        benchmark::DoNotOptimize(main->staffWindow->staffBoxTapSlots.size());
     }
 }
 BENCHMARK(drawFullStaffWindow)->Unit(benchmark::kMillisecond);
@@ -70,7 +70,7 @@ void drawSeatPicker(benchmark::State& state) {
     main->roomNumForPlacement = 2;
     for (auto _ : state) {
         main->refreshStaffListOnSort(3);
-        benchmark::DoNotOptimize(main->staffBoxTapSlots.size());
+        benchmark::DoNotOptimize(main->staffWindow->staffBoxTapSlots.size());
     }
 }
 BENCHMARK(drawSeatPicker)->Unit(benchmark::kMillisecond);

@@ -28,6 +28,7 @@
 #include "game/screens/BankWindow.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GridWindow.hpp"
+#include "game/screens/StaffWindow.hpp"
 #include "game/screens/StockWindow.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
@@ -145,13 +146,12 @@ public:
     // The staff list (window 20) while `floorNumForPlacement` is -1, else the seat picker
     // (window 12) for that floor's desk `roomNumForPlacement`; the caller sets the window id.
     virtual void drawStaffWindow();
-    // The grid of staff boxes under the stored filters; floorNum -1 is the staff list.
-    void createBlueBox(int32_t floorNum, int32_t roomNum);
-    // The filter bar over the grid; a choice stores the filters and draws the window again.
-    void createSelectMenuOnStaff(int32_t floorNum);
     // Draws the window again with the stored filters; -1 the staff list, else the seat picker
     // for that floor.
     void refreshStaffListOnSort(int32_t floorNum);
+    // The staff window while it is up, and the filters it keeps from one opening to the next.
+    platform::core::Ref<screens::StaffWindow> staffWindow;
+    StaffFilter staffFilter;
     // --- Recruiting (game/main/Recruiting.cpp): the recruit window over the staff list, and
     // the recruit of a channel 0 to 6 under the staff blocker.
     virtual void showRecruitWindow();
@@ -160,12 +160,6 @@ public:
     platform::core::Ref<RecruitPopup> recruitPopup;
     platform::core::Ref<HireShow> hireShow;
     std::unique_ptr<platform::runtime::Timer> recruitShowTimer;
-    // The grid's tap areas and the slot each stands for, in display order; the buy box and the
-    // filter bar. The window holds them; they go with it.
-    std::vector<platform::core::Weak<platform::display::Button>> staffBoxTapAreas;
-    std::vector<int32_t> staffBoxTapSlots;
-    platform::core::Weak<platform::display::Button> staffBoxBuyBtn;
-    platform::core::Weak<StaffSpinnerBar> staffSpinnerBar;
 
     // --- Lobby applicants and hiring (game/main/Lobby.cpp).
     // The lobby window: a card per waiting applicant, the special one last, the upgrade block.
@@ -495,10 +489,6 @@ public:
     screens::WindowRouter windowRouter;
     int32_t floorNumForPlacement = -1;
     int32_t roomNumForPlacement = -1;
-    int32_t currentSelectFloor = 0;
-    int32_t currentSelectPersonality = 0;
-    int32_t currentSelectClass = 0;
-    int32_t currentSelectRank = 0;
     bool isStockWindowOpen = false;
     bool isStoreOpen = false;
     // Chip-store buys in the current trading event, as the server last counted them.
@@ -534,7 +524,6 @@ public:
         floorYelloBtnArray, smokeBtnArray;
     std::vector<platform::core::Ref<platform::display::DisplayObject>> smokeImageArray,
         sleepingBubbleArray;
-    std::vector<platform::core::Ref<platform::display::DisplayObject>> newImgArray;
     std::vector<platform::core::Ref<platform::display::TextField>> staffLevelTextArray;
     std::vector<platform::core::Ref<platform::display::DisplayObject>> stressFaceOnList1Array,
         stressFaceOnList2Array, stressFaceOnList3Array;
@@ -1029,8 +1018,8 @@ public:
     platform::core::Ref<platform::display::MovieClip> giftShiningArt;
     ObjectRef applicantArt, customerArt, spyArt, reporterArt;
     // Window pieces: a backdrop and a scroll container each.
-    QuadRef staffListQuad, lobbyQuad, rankingQuad;
-    ScrollRef staffListScrollContainer, lobbyScrollContainer, rankingScrollContainer;
+    QuadRef lobbyQuad, rankingQuad;
+    ScrollRef lobbyScrollContainer, rankingScrollContainer;
     // Views of their own, each while it exists.
     ObjectRef campusView;
     ObjectRef vehicleControlVew;

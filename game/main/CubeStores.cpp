@@ -30,10 +30,7 @@ void showWindowContent(Main& m, bool shown) {
         if (object) object->setVisible(shown);
     };
     if (m.windowRouter.current() == Main::HOME_WINDOW) show(m.mainContainer);
-    if (m.windowRouter.current() == Main::STAFF_WINDOW) {
-        show(m.staffListScrollContainer);
-        show(m.staffListQuad);
-    }
+    if (m.windowRouter.current() == Main::STAFF_WINDOW) show(m.staffWindow);
     if (m.windowRouter.current() == Main::STOCK_WINDOW && m.stockWindow)
         show(m.stockWindow->list());
 }

@@ -44,7 +44,7 @@ void takeOff(Ref& object) {
 void forgetScreen(Main& m) {
     for (auto* list :
          {&m.floorBackImgArray, &m.projectGageBackImgArray, &m.projectRedGageArray,
-          &m.smokeImageArray, &m.sleepingBubbleArray, &m.newImgArray, &m.stressFaceOnList1Array,
+          &m.smokeImageArray, &m.sleepingBubbleArray, &m.stressFaceOnList1Array,
           &m.stressFaceOnList2Array, &m.stressFaceOnList3Array, &m.topBar.titleIconArray})
         forgetAll(*list);
     forgetAll(m.projectRemainTimeArray);
@@ -53,7 +53,7 @@ void forgetScreen(Main& m) {
     forgetAll(m.floorYelloBtnArray);
     forgetAll(m.smokeBtnArray);
     forget(m.staffBlockQuad, m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.exitBackQuad,
-           m.floorView, m.staffListQuad, m.lobbyQuad, m.rankingQuad);
+           m.floorView, m.lobbyQuad, m.rankingQuad);
     forget(m.topBar.companyNameText, m.topBar.companyStockText, m.topBar.levelNumText,
            m.topBar.fameNumText, m.topBar.moneyNumText, m.topBar.cubeNumText,
            m.topBar.simulationNoticeTimeText, m.topBar.chipNumText, m.topBar.tradeTicketNumText,
@@ -71,8 +71,7 @@ void forgetScreen(Main& m) {
            m.buildOfficeGageBackImg, m.buildOfficeBlueGage, m.upgradeBackImg,
            m.upgradeOfficeGageBackImg, m.upgradeOfficeBlueGage, m.applicantArt, m.customerArt,
            m.spyArt, m.reporterArt, m.stockWindow, m.newBadge, m.completeBadge);
-    forget(m.staffListScrollContainer, m.lobbyScrollContainer, m.rankingScrollContainer,
-           m.mainContainer);
+    forget(m.staffWindow, m.lobbyScrollContainer, m.rankingScrollContainer, m.mainContainer);
     forget(m.topBar.simulationTopBar, m.bottomBar, m.secretaryArt1, m.secretaryArt2,
            m.giftShiningArt);
     forget(m.mailListPopup, m.mailDetailPopup, m.questListPopup, m.questDetailPopup);

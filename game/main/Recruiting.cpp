@@ -48,8 +48,7 @@ const char* refusalText(int32_t code) {
 
 void Main::showRecruitWindow() {
     if (recruitPopup) return;
-    if (staffListQuad) staffListQuad->setVisible(false);
-    if (staffListScrollContainer) staffListScrollContainer->setVisible(false);
+    if (staffWindow) staffWindow->setVisible(false);
     const double stageHeight = stageHeightNow();
     RecruitPopup::Layout layout{
         stageHeight, static_cast<double>(topbarHeight), gamerScreenHeight.value_or(stageHeight),
@@ -93,8 +92,7 @@ void Main::closeRecruitWindow() {
     popup->removeEventListeners(Event::TRIGGERED);
     ModalStack::close(popup.get());
     popup->removeFromParent(true);
-    if (staffListQuad) staffListQuad->setVisible(true);
-    if (staffListScrollContainer) staffListScrollContainer->setVisible(true);
+    if (staffWindow) staffWindow->setVisible(true);
     // The staff list stays under the blocker while a recruit is out.
     if (staffBlockQuad && staffBlockQuad->parent()) addChild(staffBlockQuad);
 }
@@ -162,7 +160,7 @@ void Main::endHireShow() {
 
 void Main::backToRecruiting(const char* refusal) {
     takeStaffBlockerDown();
-    currentSelectFloor = currentSelectPersonality = currentSelectClass = currentSelectRank = 0;
+    staffFilter = {};
     showStaffList(false);
     showRecruitWindow();
     if (refusal) alert(Root::SYS_TXT[refusal]);

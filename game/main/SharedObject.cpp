@@ -124,7 +124,6 @@ void Main::initArrays() {
     const size_t slots = static_cast<size_t>(std::max(roster.slotLimit, 0));
     const size_t floors = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0));
 
-    newImgArray.assign(slots, nullptr);
     staffLevelTextArray.resize(slots);
     stressFaceOnList1Array.resize(slots);
     stressFaceOnList2Array.resize(slots);

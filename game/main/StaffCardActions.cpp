@@ -135,8 +135,7 @@ void Main::onStaffPopupChange(const std::string& pressed, const OpenCard& card) 
             roomNumForPlacement = card.roomNum;
             drawStaffWindow();
             windowRouter.setCurrent(SELECT_STAFF_WINDOW);
-            if (staffListScrollContainer)
-                staffListScrollContainer->setVerticalScrollPosition(selectStaffPositionY);
+            if (staffWindow) staffWindow->scrollTo(selectStaffPositionY);
         } else if (windowRouter.current() == STAFF_WINDOW) {
             showStaffList(true);
         } else {
@@ -175,8 +174,7 @@ void Main::showStaffList(bool scrolledBack) {
     removeStaffWindow();
     drawStaffWindow();
     windowRouter.setCurrent(STAFF_WINDOW);
-    if (scrolledBack && staffListScrollContainer)
-        staffListScrollContainer->setVerticalScrollPosition(selectStaffPositionY);
+    if (scrolledBack && staffWindow) staffWindow->scrollTo(selectStaffPositionY);
 }
 
 void Main::promoteStaff(int32_t _staffOrder, int32_t _requireMoney) {
@@ -203,7 +201,7 @@ void Main::onStaffPromoted(const ServerAnswer& answer, int32_t slot) {
     Root::showBusyIndicator(false);
     takeStaffBlockerDown();
     if (answer.equals("success", NOT_ENOUGH_MONEY)) {
-        currentSelectFloor = currentSelectPersonality = currentSelectClass = currentSelectRank = 0;
+        staffFilter = {};
         showStaffList(false);
         showStaffPopup(slot);
         alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);

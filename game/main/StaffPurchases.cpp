@@ -43,7 +43,7 @@ void Main::onAllStaffRested(const ServerAnswer& answer) {
     const size_t slots = roster.countedSlots();
     for (size_t i = 0; i < slots; ++i)
         if (roster.slots[i].isFilled()) roster.slots[i].staffStress = kRested;
-    currentSelectFloor = currentSelectPersonality = currentSelectClass = currentSelectRank = 0;
+    staffFilter = {};
     showStaffList(false);
     alert(Root::SYS_TXT["ALERT_ALL_VACATION_COMP"]);
 }
@@ -83,7 +83,7 @@ void Main::appendStaffSlots(int32_t count) {
     beforeStaffArtDirectionArray.resize(slots, FigureMotion::PIXEL_SCALE);
     for (auto* art : {&staffArtArray, &staffSitArtArray}) art->resize(slots);
     for (auto* pictures :
-         {&newImgArray, &stressFaceOnList1Array, &stressFaceOnList2Array, &stressFaceOnList3Array})
+         {&stressFaceOnList1Array, &stressFaceOnList2Array, &stressFaceOnList3Array})
         pictures->resize(slots);
     staffLevelTextArray.resize(slots);
 }

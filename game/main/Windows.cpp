@@ -35,6 +35,14 @@ void removePieces(Backdrop& backdrop, Container& container) {
     }
 }
 
+// A screen goes whole, with its widgets and their listeners.
+template <typename Screen>
+void takeDown(Screen& screen) {
+    if (!screen) return;
+    screen->removeFromParent(true);
+    screen = nullptr;
+}
+
 }  // namespace
 
 // The ranking list is no window of its own: it lies over the current one and closes only by its
@@ -71,7 +79,7 @@ void Main::removeOfficeControlWindow() {
 
 void Main::removeSelectStaffWindow() {
     if (windowRouter.current() != SELECT_STAFF_WINDOW) return;
-    removePieces(staffListQuad, staffListScrollContainer);
+    takeDown(staffWindow);
 }
 
 void Main::removeLobbyApplicantWindow() {
@@ -80,8 +88,8 @@ void Main::removeLobbyApplicantWindow() {
 }
 
 void Main::removeStaffWindow() {
-    if (windowRouter.current() != STAFF_WINDOW || !staffListScrollContainer) return;
-    removePieces(staffListQuad, staffListScrollContainer);
+    if (windowRouter.current() != STAFF_WINDOW) return;
+    takeDown(staffWindow);
 }
 
 void Main::removeBankWindow() {
@@ -233,7 +241,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 break;
             case SELECT_STAFF_WINDOW:
             case STAFF_WINDOW:
-                container = staffListScrollContainer;
+                if (staffWindow) container = staffWindow->staffListScrollContainer;
                 break;
             case BANK_WINDOW:
                 if (bankWindow) container = bankWindow->scrollContainer();
@@ -272,8 +280,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
             std::stable_sort(
                 roster.slots.begin(), roster.slots.end(),
                 [](const StaffData& a, const StaffData& b) { return a.order < b.order; });
-            currentSelectFloor = currentSelectPersonality = currentSelectClass = currentSelectRank =
-                0;
+            staffFilter = {};
             floorNumForPlacement = roomNumForPlacement = -1;
             drawStaffWindow();
             windowRouter.setCurrent(STAFF_WINDOW);

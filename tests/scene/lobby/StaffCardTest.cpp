@@ -101,7 +101,7 @@ TEST_F(StaffCardScene, APromotionThatGetsNoAnswerTakesTheBlockerDownAndBringsThe
 TEST_F(StaffCardScene, APromotionRefusedForMoneyEndsInTheListWithTheCardAndTheMessage) {
     playerWithMember(50);
     openCardFromList();
-    main()->currentSelectClass = 2;
+    main()->staffFilter.job = 2;
     ASSERT_TRUE(harness().tap("promotionBtn"));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
@@ -109,7 +109,7 @@ TEST_F(StaffCardScene, APromotionRefusedForMoneyEndsInTheListWithTheCardAndTheMe
     ASSERT_NE(m.dialogs.alertText, nullptr);
     EXPECT_EQ(m.dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
     EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
-    EXPECT_EQ(m.currentSelectClass, 0);
+    EXPECT_EQ(m.staffFilter.job, 0);
     ASSERT_NE(m.staffPopupContainer, nullptr);
     EXPECT_EQ(m.staffPopupContainer->mode, game::StaffPopup::MODE_STAFF_LIST);
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
@@ -169,7 +169,7 @@ TEST_F(StaffCardScene, AFiringWithoutAnAnswerOrRefusedBringsTheCardBackAndSaysSo
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
         EXPECT_EQ(m.staffPopupContainer, nullptr);
         EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
-        EXPECT_NE(m.staffListScrollContainer, nullptr);
+        EXPECT_NE(m.staffWindow, nullptr);
         EXPECT_FALSE(m.isWindowOpen());
         ASSERT_TRUE(harness().tap("homeBtn"));
     }
@@ -192,7 +192,7 @@ TEST_F(StaffCardScene, NoOnAQuestionBringsTheCardBackAndCloseReturnsToTheList) {
         EXPECT_EQ(m.staffPopupContainer, nullptr);
         EXPECT_FALSE(m.isWindowOpen());
         EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
-        EXPECT_NE(m.staffListScrollContainer, nullptr);
+        EXPECT_NE(m.staffWindow, nullptr);
         ASSERT_TRUE(harness().tap("homeBtn"));
     }
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff"), 2);
@@ -220,7 +220,7 @@ TEST_F(StaffCardScene, ThePlacingCardSeatsTheMemberOrGoesBackToTheSameDesksPicke
     EXPECT_EQ(m.windowRouter.current(), game::Main::SELECT_STAFF_WINDOW);
     EXPECT_EQ(m.floorNumForPlacement, 1);
     EXPECT_EQ(m.roomNumForPlacement, 2);
-    EXPECT_NE(m.staffListScrollContainer, nullptr);
+    EXPECT_NE(m.staffWindow, nullptr);
 
     m.removeSelectStaffWindow();
     openPlacingCard();

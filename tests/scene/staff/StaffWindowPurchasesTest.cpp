@@ -56,7 +56,7 @@ TEST_F(StaffHeaderScene, EveryonesVacationCostsTwiceTheSalariesAndRestsAll) {
     player("ko", "money = 1000", 1,
            "INSERT INTO staff SELECT idx, 1, 1003, 600, 1, 1, 0, 50 FROM accounts;"
            "INSERT INTO staff SELECT idx, 2, 1004, 5400, 0, 0, 0, 90 FROM accounts;");
-    main()->currentSelectClass = 1;
+    main()->staffFilter.job = 1;
     ASSERT_TRUE(harness().tap("allVacationBtn"));
     // Levels 1, 2 and 10: 2 x (5 + 10 + 50).
     const auto& words = game::Root::SYS_TXT;
@@ -67,7 +67,7 @@ TEST_F(StaffHeaderScene, EveryonesVacationCostsTwiceTheSalariesAndRestsAll) {
     EXPECT_EQ(main()->topBar.moneyNumText->text(), "870");
     EXPECT_EQ(main()->roster.slots[1].staffStress, "0");
     EXPECT_EQ(main()->roster.slots[2].staffStress, "0");
-    EXPECT_EQ(main()->currentSelectClass, 0);
+    EXPECT_EQ(main()->staffFilter.job, 0);
     EXPECT_EQ(main()->windowRouter.current(), game::Main::STAFF_WINDOW);
     EXPECT_EQ(serverValue("SELECT MAX(stress) FROM staff"), 0);
     EXPECT_EQ(serverValue("SELECT money FROM accounts"), 870);
@@ -78,7 +78,7 @@ TEST_F(StaffHeaderScene, FourBoughtSlotsJoinTheListAndOutlastARebuildOfHome) {
     game::Main& m = *main();
     ASSERT_EQ(m.roster.slotLimit, 180);
     ASSERT_EQ(m.roster.maxStaffNum, 40);
-    m.staffListScrollContainer->setVerticalScrollPosition(1300);
+    m.staffWindow->scrollTo(1300);
     ASSERT_TRUE(harness().tap("placeAreaBuyBtn"));
     EXPECT_TRUE(showsText(game::Root::SYS_TXT["ALERT_Q_CUBE_EXT_TOTAL_STAFF"]));
     ASSERT_TRUE(harness().tap("yesBtn"));
@@ -107,8 +107,7 @@ TEST_F(StaffHeaderScene, APurchaseThatGetsNoAnswerLeavesNoBusySign) {
     server_.reset();
     for (const char* button : {"allVacationBtn", "placeAreaBuyBtn"}) {
         SCOPED_TRACE(button);
-        main()->staffListScrollContainer->setVerticalScrollPosition(
-            std::string(button) == "placeAreaBuyBtn" ? 600 : 0);
+        main()->staffWindow->scrollTo(std::string(button) == "placeAreaBuyBtn" ? 600 : 0);
         ASSERT_TRUE(harness().tap(button));
         ASSERT_TRUE(harness().tap("yesBtn"));
         ASSERT_TRUE(runUntil([this] { return !busy(); }, 2400));
@@ -160,7 +159,8 @@ TEST_P(RecruitScene, ARecruitShowsTheNewMemberThenTheListUnderTheRecruitWindowAg
     EXPECT_EQ(main()->hireShow, nullptr);
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
     ASSERT_NE(main()->recruitPopup, nullptr);
-    EXPECT_NE(main()->newImgArray[1], nullptr);
+    ASSERT_NE(main()->staffWindow, nullptr);
+    EXPECT_NE(main()->staffWindow->newImgArray[1], nullptr);
     EXPECT_EQ(serverValue("SELECT fame FROM accounts"), 1000 - fame);
 
     ASSERT_TRUE(harness().tap("recruitBtn1"));
@@ -176,8 +176,8 @@ TEST_P(RecruitScene, ARecruitShowsTheNewMemberThenTheListUnderTheRecruitWindowAg
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_EQ(main()->recruitPopup, nullptr);
     EXPECT_FALSE(main()->isWindowOpen());
-    ASSERT_NE(main()->staffListScrollContainer, nullptr);
-    EXPECT_TRUE(main()->staffListScrollContainer->visible());
+    ASSERT_NE(main()->staffWindow, nullptr);
+    EXPECT_TRUE(main()->staffWindow->visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, RecruitScene, ::testing::Values("ko", "ja"),
@@ -236,7 +236,7 @@ TEST_F(StaffHeaderScene, ALogoutDuringTheHireShowEndsItThere) {
     harness().advance(2);
     EXPECT_EQ(main()->hireShow, nullptr);
     EXPECT_EQ(main()->recruitPopup, nullptr);
-    EXPECT_EQ(main()->staffListScrollContainer, nullptr);
+    EXPECT_EQ(main()->staffWindow, nullptr);
     EXPECT_FALSE(main()->isWindowOpen());
 }
 

@@ -55,7 +55,8 @@ TEST_F(StaffWindowScene, TheStaffButtonListsEveryMemberInSlotOrder) {
     ASSERT_TRUE(harness().tap("staffBtn"));
     harness().frame();
     EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
-    EXPECT_EQ(m.staffBoxTapSlots, (std::vector<int32_t>{0, 1, 3}));
+    ASSERT_NE(m.staffWindow, nullptr);
+    EXPECT_EQ(m.staffWindow->staffBoxTapSlots, (std::vector<int32_t>{0, 1, 3}));
     EXPECT_TRUE(showsText(game::Root::SYS_TXT["TOTAL_STAFF_EQ"] + "3/24"));
     // Levels 1, 3 and 3.
     EXPECT_TRUE(showsText(game::Root::SYS_TXT["TOTAL_STAFF_SALARY_EQ"] + "35"));
@@ -64,9 +65,10 @@ TEST_F(StaffWindowScene, TheStaffButtonListsEveryMemberInSlotOrder) {
     // The home button leaves it, the staff button draws it again.
     ASSERT_TRUE(harness().tap("homeBtn"));
     harness().frame();
-    EXPECT_EQ(m.staffListScrollContainer, nullptr);
+    EXPECT_EQ(m.staffWindow, nullptr);
     ASSERT_TRUE(harness().tap("staffBtn"));
-    EXPECT_EQ(m.staffBoxTapSlots, (std::vector<int32_t>{0, 1, 3}));
+    ASSERT_NE(m.staffWindow, nullptr);
+    EXPECT_EQ(m.staffWindow->staffBoxTapSlots, (std::vector<int32_t>{0, 1, 3}));
 }
 
 TEST_F(StaffWindowScene, AHiresNewMarkShowsInTheFirstFourOpeningsOfTheList) {
@@ -75,8 +77,9 @@ TEST_F(StaffWindowScene, AHiresNewMarkShowsInTheFirstFourOpeningsOfTheList) {
     m.roster.newMarks[3] = 5;
     for (int opening = 1; opening <= 5; ++opening) {
         ASSERT_TRUE(harness().tap("staffBtn"));
-        EXPECT_EQ(m.newImgArray[3] != nullptr, opening <= 4) << opening;
-        EXPECT_EQ(m.newImgArray[1], nullptr) << opening;
+        ASSERT_NE(m.staffWindow, nullptr);
+        EXPECT_EQ(m.staffWindow->newImgArray[3] != nullptr, opening <= 4) << opening;
+        EXPECT_EQ(m.staffWindow->newImgArray[1], nullptr) << opening;
         ASSERT_TRUE(harness().tap("homeBtn"));
         harness().frame();
     }
@@ -124,7 +127,8 @@ TEST_F(StaffWindowScene, AnEmptyDeskOfTheFloorViewIsFilledFromThePickerAndEmptie
 
     ASSERT_TRUE(harness().tap("officeDesk3"));
     EXPECT_EQ(m.windowRouter.current(), game::Main::SELECT_STAFF_WINDOW);
-    EXPECT_EQ(m.staffBoxTapSlots, std::vector<int32_t>{1});
+    ASSERT_NE(m.staffWindow, nullptr);
+    EXPECT_EQ(m.staffWindow->staffBoxTapSlots, std::vector<int32_t>{1});
     ASSERT_TRUE(harness().tap("staffBox1"));
     ASSERT_TRUE(harness().tap("placementBtn"));
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
@@ -155,10 +159,11 @@ TEST_F(StaffWindowScene, APickFromTheSeatPickerIsSeatedAndTakenOffOnTheServersAn
     m.drawStaffWindow();
     m.windowRouter.setCurrent(game::Main::SELECT_STAFF_WINDOW);
     harness().frame();
-    EXPECT_EQ(m.staffBoxTapSlots, std::vector<int32_t>{1})
+    ASSERT_NE(m.staffWindow, nullptr);
+    EXPECT_EQ(m.staffWindow->staffBoxTapSlots, std::vector<int32_t>{1})
         << "the seated CEO and slot 3 are covered";
     ASSERT_TRUE(harness().tap("staffBox1"));
-    EXPECT_EQ(m.staffListScrollContainer, nullptr) << "the card takes the picker's place";
+    EXPECT_EQ(m.staffWindow, nullptr) << "the card takes the picker's place";
 
     screenshot("staff_card_placement.png");
     // The card's place button asks the server for the desk.

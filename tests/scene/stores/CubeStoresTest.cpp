@@ -238,9 +238,10 @@ TEST_F(StoreScene, TheStaffListHidesUnderTheStoreAndComesBack) {
     ASSERT_TRUE(harness().tap("staffBtn"));
     ASSERT_EQ(m.windowRouter.current(), Main::STAFF_WINDOW);
     ASSERT_TRUE(harness().tap("moreBtn"));
-    EXPECT_FALSE(m.staffListScrollContainer->visible());
+    ASSERT_NE(m.staffWindow, nullptr);
+    EXPECT_FALSE(m.staffWindow->visible());
     ASSERT_TRUE(harness().tap("closeBtn"));
-    EXPECT_TRUE(m.staffListScrollContainer->visible());
+    EXPECT_TRUE(m.staffWindow->visible());
     EXPECT_FALSE(Main::isWindowOpen());
 }
 

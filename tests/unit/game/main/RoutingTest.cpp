@@ -47,8 +47,8 @@ const game::IXmlData& tables() {
 
 constexpr Pieces kFloorView{[](Main& m) { m.drawOfficeControlView(1); },
                             [](const Main& m) { return m.floorView != nullptr; }};
-constexpr Pieces kStaffList =
-    kBackdropAndList<&Main::staffListQuad, &Main::staffListScrollContainer>;
+constexpr Pieces kStaffList{[](Main& m) { m.Main::drawStaffWindow(); },
+                            [](const Main& m) { return m.staffWindow != nullptr; }};
 constexpr Pieces kLobby = kBackdropAndList<&Main::lobbyQuad, &Main::lobbyScrollContainer>;
 constexpr Pieces kBank{[](Main& m) {
                            m.bankWindow = makeRef<game::screens::BankWindow>(
@@ -94,9 +94,9 @@ protected:
         (main_.get()->*button)->dispatchEvent(e);
     }
 
-    // The floor view last: drawing it takes the home screen down.
-    static constexpr const Pieces* kPieces[] = {&kStaffList, &kLobby,   &kBank,
-                                                &kGrid,      &kRanking, &kFloorView};
+    // The screens drawn last, the floor view after all: drawing it takes the home screen down.
+    static constexpr const Pieces* kPieces[] = {&kLobby,   &kBank,      &kGrid,
+                                                &kRanking, &kStaffList, &kFloorView};
 
     TempFolder folder_;
     platform::core::Ref<RoutedMain> main_;
