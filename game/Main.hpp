@@ -24,6 +24,7 @@
 #include "game/net/UserData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
+#include "game/screens/CampusScreen.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/PlayerState.hpp"
@@ -665,12 +666,9 @@ public:
     void onTradeShopExchange(const ServerAnswer& answer);
     std::vector<platform::core::Ref<TradeShopRow>> tradeShopRows;
     ButtonRef tradeShopCloseBtn;
-    // The campus, window 90 (game/main/CampusWindow.cpp): opened from home, loaded, closed by
-    // its back button; the tick hands it the clock and the removers end it.
+    // The campus, window 90 (game/main/CampusWindow.cpp): opened from home, closed by its back
+    // button; the tick hands it the clock.
     virtual void showCampusScreen();
-    void onCloseCampusWindow(platform::display::Event& event);
-    virtual void campusUpdateStatus(int64_t clock);
-    virtual void terminateCampusView();
     // The garage and its buy popup (game/main/VehicleGarage.cpp).
     virtual void terminateVehicleControlView();
     virtual ObjectRef makeVehicleControlView(double screenHeight);
@@ -1068,7 +1066,7 @@ public:
     platform::core::Ref<StockList> stocklist;
     double prevPosStocklist = 0;
     // Views of their own, each while it exists.
-    ObjectRef campusView;
+    platform::core::Ref<screens::CampusScreen> campusScreen;
     ObjectRef vehicleControlVew;
     ObjectRef ranklist;
     platform::core::Ref<BeginnersWings> beginnersWings;

@@ -222,9 +222,9 @@ void Main::endSession() {
     hireShow = nullptr;
     Root::toggleBlockLayer(false);
 
-    if (campusView) {
-        terminateCampusView();
-        takeOff(campusView);
+    if (campusScreen) {
+        campusScreen->close();
+        takeOff(campusScreen);
     }
     if (auto* list = dynamic_cast<RankingList*>(ranklist.get())) list->terminate();
     takeOff(ranklist);

@@ -118,16 +118,6 @@ void Main::removeGridWindow() {
     removePieces(gridQuad, gridScrollContainer);
 }
 
-void Main::removeCampusWindow() {
-    if (windowRouter.current() != CAMPUS_WINDOW) return;
-    stopCitySound();
-    if (campusView) {
-        terminateCampusView();
-        campusView->removeFromParent(true);
-        campusView = nullptr;
-    }
-}
-
 void Main::removeVehicleControlVew() {
     if (!vehicleControlVew) return;
     // The server learns the vehicle in use each time the garage is left.
