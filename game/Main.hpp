@@ -13,7 +13,6 @@
 
 #include "game/CacheSaveData.hpp"
 #include "game/app/tables/BankRules.hpp"
-#include "game/app/tables/VehicleRules.hpp"
 #include "game/bank/Bank.hpp"
 #include "game/dialogs/Dialogs.hpp"
 #include "game/mail/Mailbox.hpp"
@@ -25,6 +24,7 @@
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
 #include "game/screens/CampusScreen.hpp"
+#include "game/screens/GarageScreen.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/PlayerState.hpp"
@@ -48,7 +48,6 @@
 #include "game/view/mail/MailDetailPopup.hpp"
 #include "game/view/mail/MailListPopup.hpp"
 #include "game/view/parking/FloorParkingLot.hpp"
-#include "game/view/parking/VehicleDetailPopup.hpp"
 #include "game/view/quest/QuestDetailPopup.hpp"
 #include "game/view/quest/QuestListPopup.hpp"
 #include "game/view/staff/HireShow.hpp"
@@ -288,8 +287,6 @@ public:
 
     // --- The player's vehicles: owned and in use, on the device (game/vehicles/Garage.hpp).
     Garage vehicleGarage{CacheSaveData::owned_vehicles};
-    // The buy popup of a vehicle while it is up.
-    platform::core::Ref<VehicleDetailPopup> vehiclePopUpContainer;
 
     // --- Parking floor (game/main/ParkingFloor.cpp, game/main/StatusUpdate.cpp).
     // The floor under the lobby from ten open floors on, from one build of the tower to the
@@ -669,10 +666,6 @@ public:
     // The campus, window 90 (game/main/CampusWindow.cpp): opened from home, closed by its back
     // button; the tick hands it the clock.
     virtual void showCampusScreen();
-    // The garage and its buy popup (game/main/VehicleGarage.cpp).
-    virtual void terminateVehicleControlView();
-    virtual ObjectRef makeVehicleControlView(double screenHeight);
-    virtual void showDetailVehiclePopUp(int32_t idx_vehicle);
     // --- The mailbox (game/main/MailWindow.cpp): the salary report that lets the server
     // bill the day's salaries and make the due mails, the new-mail mark, the list, a mail and
     // the take of its gift.
@@ -1067,7 +1060,7 @@ public:
     double prevPosStocklist = 0;
     // Views of their own, each while it exists.
     platform::core::Ref<screens::CampusScreen> campusScreen;
-    ObjectRef vehicleControlVew;
+    platform::core::Ref<screens::GarageScreen> garageScreen;
     ObjectRef ranklist;
     platform::core::Ref<BeginnersWings> beginnersWings;
 
@@ -1101,11 +1094,6 @@ private:
     double stageHeightNow() const;
     // The quest and mail windows' panel, centred in the play area of the stage as it is now.
     PanelPopup::Layout panelPopupLayout() const;
-
-    // Garage helpers (game/main/VehicleGarage.cpp).
-    void closeVehiclePopUp();
-    void onVehicleBought(const ServerAnswer& answer, int32_t idx_vehicle,
-                         VehicleRules::Price price);
 
     // Vacation and education (game/main/StaffHolds.cpp).
     StaffHoldPopup::Layout holdPopupLayout() const;

@@ -153,9 +153,9 @@ void Main::endSession() {
     questBook.reset();
 
     // The garage goes without telling the server which vehicle is in use: the session is over.
-    if (vehicleControlVew) {
-        terminateVehicleControlView();
-        takeOff(vehicleControlVew);
+    if (garageScreen) {
+        garageScreen->close();
+        takeOff(garageScreen);
     }
     windowRouter.takeDown();
     stopAllSounds();
