@@ -13,7 +13,6 @@
 
 #include "game/CacheSaveData.hpp"
 #include "game/app/tables/BankRules.hpp"
-#include "game/app/tables/VehicleRules.hpp"
 #include "game/bank/Bank.hpp"
 #include "game/dialogs/Dialogs.hpp"
 #include "game/mail/Mailbox.hpp"
@@ -26,7 +25,9 @@
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
 #include "game/screens/BankWindow.hpp"
+#include "game/screens/CampusScreen.hpp"
 #include "game/screens/FloorView.hpp"
+#include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
 #include "game/screens/StaffWindow.hpp"
 #include "game/screens/StockWindow.hpp"
@@ -50,7 +51,6 @@
 #include "game/view/mail/MailDetailPopup.hpp"
 #include "game/view/mail/MailListPopup.hpp"
 #include "game/view/parking/FloorParkingLot.hpp"
-#include "game/view/parking/VehicleDetailPopup.hpp"
 #include "game/view/quest/QuestDetailPopup.hpp"
 #include "game/view/quest/QuestListPopup.hpp"
 #include "game/view/staff/HireShow.hpp"
@@ -283,8 +283,6 @@ public:
 
     // --- The player's vehicles: owned and in use, on the device (game/vehicles/Garage.hpp).
     Garage vehicleGarage{CacheSaveData::owned_vehicles};
-    // The buy popup of a vehicle while it is up.
-    platform::core::Ref<VehicleDetailPopup> vehiclePopUpContainer;
 
     // --- Parking floor (game/main/ParkingFloor.cpp, game/main/StatusUpdate.cpp).
     // The floor under the lobby from ten open floors on, from one build of the tower to the
@@ -654,16 +652,9 @@ public:
     void onTradeShopExchange(const ServerAnswer& answer);
     std::vector<platform::core::Ref<TradeShopRow>> tradeShopRows;
     ButtonRef tradeShopCloseBtn;
-    // The campus, window 90 (game/main/CampusWindow.cpp): opened from home, loaded, closed by
-    // its back button; the tick hands it the clock and the removers end it.
+    // The campus, window 90 (game/main/CampusWindow.cpp): opened from home, closed by its back
+    // button; the tick hands it the clock.
     virtual void showCampusScreen();
-    void onCloseCampusWindow(platform::display::Event& event);
-    virtual void campusUpdateStatus(int64_t clock);
-    virtual void terminateCampusView();
-    // The garage and its buy popup (game/main/VehicleGarage.cpp).
-    virtual void terminateVehicleControlView();
-    virtual ObjectRef makeVehicleControlView(double screenHeight);
-    virtual void showDetailVehiclePopUp(int32_t idx_vehicle);
     // --- The mailbox (game/main/MailWindow.cpp): the salary report that lets the server
     // bill the day's salaries and make the due mails, the new-mail mark, the list, a mail and
     // the take of its gift.
@@ -1021,8 +1012,8 @@ public:
     QuadRef lobbyQuad, rankingQuad;
     ScrollRef lobbyScrollContainer, rankingScrollContainer;
     // Views of their own, each while it exists.
-    ObjectRef campusView;
-    ObjectRef vehicleControlVew;
+    platform::core::Ref<screens::CampusScreen> campusScreen;
+    platform::core::Ref<screens::GarageScreen> garageScreen;
     ObjectRef ranklist;
     platform::core::Ref<BeginnersWings> beginnersWings;
 
@@ -1056,11 +1047,6 @@ private:
     double stageHeightNow() const;
     // The quest and mail windows' panel, centred in the play area of the stage as it is now.
     PanelPopup::Layout panelPopupLayout() const;
-
-    // Garage helpers (game/main/VehicleGarage.cpp).
-    void closeVehiclePopUp();
-    void onVehicleBought(const ServerAnswer& answer, int32_t idx_vehicle,
-                         VehicleRules::Price price);
 
     // Vacation and education (game/main/StaffHolds.cpp).
     StaffHoldPopup::Layout holdPopupLayout() const;

@@ -65,7 +65,7 @@ void Main::gameTimerHandler() {
     const bool onHome = windowRouter.current() == HOME_WINDOW;
     const int64_t clock = ++Session::timeStampFromServer;
 
-    if (windowRouter.current() == CAMPUS_WINDOW && campusView) campusUpdateStatus(clock);
+    if (windowRouter.current() == CAMPUS_WINDOW && campusScreen) campusScreen->tick(clock);
 
     // Projects, floor by floor.
     int32_t busyFloors = 0;

@@ -150,9 +150,9 @@ void Main::endSession() {
     questBook.reset();
 
     // The garage goes without telling the server which vehicle is in use: the session is over.
-    if (vehicleControlVew) {
-        terminateVehicleControlView();
-        takeOff(vehicleControlVew);
+    if (garageScreen) {
+        garageScreen->close();
+        takeOff(garageScreen);
     }
     windowRouter.takeDown();
     stopAllSounds();
@@ -219,9 +219,9 @@ void Main::endSession() {
     hireShow = nullptr;
     Root::toggleBlockLayer(false);
 
-    if (campusView) {
-        terminateCampusView();
-        takeOff(campusView);
+    if (campusScreen) {
+        campusScreen->close();
+        takeOff(campusScreen);
     }
     if (auto* list = dynamic_cast<RankingList*>(ranklist.get())) list->terminate();
     takeOff(ranklist);

@@ -112,26 +112,12 @@ void Main::removeGridWindow() {
     gridWindow = nullptr;
 }
 
-void Main::removeCampusWindow() {
-    if (windowRouter.current() != CAMPUS_WINDOW) return;
-    stopCitySound();
-    if (campusView) {
-        terminateCampusView();
-        campusView->removeFromParent(true);
-        campusView = nullptr;
-    }
-}
-
 void Main::removeVehicleControlVew() {
-    if (!vehicleControlVew) return;
+    if (!garageScreen) return;
     // The server learns the vehicle in use each time the garage is left.
-    if (const int32_t inUse = vehicleGarage.vehicleInUse();
-        inUse >= 0 && Session::userData && Root::netManager)
-        Root::netManager->rideVehicle(*Session::userData, inUse);
-    terminateVehicleControlView();
-    vehicleControlVew->removeEventListeners();
-    vehicleControlVew->removeFromParent(true);
-    vehicleControlVew = nullptr;
+    garageScreen->leave();
+    garageScreen->removeFromParent(true);
+    garageScreen = nullptr;
 }
 
 void Main::closeTradeShopHandler() {
@@ -143,16 +129,16 @@ void Main::closeTradeShopHandler() {
 
 void Main::drawVehicleControlView() {
     removeMain();
-    vehicleControlVew = makeVehicleControlView(gamerScreenHeight.value_or(0) - topbarHeight);
-    if (vehicleControlVew) {
-        vehicleControlVew->setY(topbarHeight);
-        addChild(vehicleControlVew);
-        vehicleControlVew->addEventListener(
-            "showDetailVehicle", [this](platform::display::Event& e) {
-                if (const auto* index = std::any_cast<int32_t>(&e.data()))
-                    showDetailVehiclePopUp(*index);
-            });
-    }
+    // The buy popup is centred in a room of this height between the bars.
+    constexpr int32_t kPopUpRoom = 600;
+    garageScreen = platform::core::makeRef<screens::GarageScreen>(
+        screens::GarageScreen::Records{vehicleGarage, *player, hasUserVehicle, xmlData}, dialogs,
+        sounds, topBar,
+        screens::GarageScreen::Layout{gamerScreenHeight.value_or(0) - topbarHeight,
+                                      static_cast<double>(topbarHeight),
+                                      static_cast<double>(getPosYtoCenter(kPopUpRoom))});
+    garageScreen->setY(topbarHeight);
+    addChild(garageScreen);
     windowRouter.setCurrent(PARKING_WINDOW);
 }
 

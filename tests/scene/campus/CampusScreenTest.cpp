@@ -75,7 +75,7 @@ protected:
         ASSERT_EQ(main()->windowRouter.current(), Main::CAMPUS_WINDOW);
         ASSERT_TRUE(runUntil([this] { return campus() && campus()->isLoadedData() && !busy(); }));
     }
-    CampusView* campus() { return dynamic_cast<CampusView*>(main()->campusView.get()); }
+    CampusView* campus() { return main()->campusScreen ? main()->campusScreen->view() : nullptr; }
     bool campusTutorial_ = false;
     BuildingAreaObject& plot(int32_t areaId) { return *campus()->plot(areaId); }
     bool settled() {
@@ -210,7 +210,7 @@ TEST_F(CampusScene, ABuildingIsBuiltCollectedUpgradedFinishedAndTheCampusComesBa
     // Leaving and coming back: the plots as the server holds them.
     ASSERT_TRUE(harness().tap("campus_btnBack"));
     EXPECT_EQ(main()->windowRouter.current(), Main::HOME_WINDOW);
-    EXPECT_EQ(main()->campusView, nullptr);
+    EXPECT_EQ(main()->campusScreen, nullptr);
     EXPECT_FALSE(main()->sounds.citySoundChannel && main()->sounds.citySoundChannel->playing());
     openCampus();
     EXPECT_EQ(plot(1).buildType(), 121);
@@ -335,7 +335,7 @@ TEST_F(CampusScene, APlayerWithACampusGetsNoTutorialAndTheBackKeyLeavesIt) {
     ASSERT_TRUE(main()->sounds.citySoundChannel && main()->sounds.citySoundChannel->playing());
     ASSERT_TRUE(harness().pressBack());
     EXPECT_EQ(main()->windowRouter.current(), Main::HOME_WINDOW);
-    EXPECT_EQ(main()->campusView, nullptr);
+    EXPECT_EQ(main()->campusScreen, nullptr);
     EXPECT_FALSE(main()->sounds.citySoundChannel->playing());
     EXPECT_NE(harness().find("btn_campus"), nullptr);
 }
@@ -357,7 +357,7 @@ TEST_F(CampusScene, ANewCampusLeavesTheBackKeyWorking) {
     EXPECT_TRUE(game::LocalSaveData::isCampusTutorialEnd());
     ASSERT_TRUE(harness().pressBack());
     EXPECT_EQ(main()->windowRouter.current(), Main::HOME_WINDOW);
-    EXPECT_EQ(main()->campusView, nullptr);
+    EXPECT_EQ(main()->campusScreen, nullptr);
 }
 
 TEST_F(CampusScene, TheCitizensRoamAndTheCarSlidesInWithoutLeaking) {

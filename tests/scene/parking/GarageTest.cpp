@@ -53,7 +53,7 @@ protected:
         harness().advance(0.5);
     }
     VehicleControlView* garage() {
-        return dynamic_cast<VehicleControlView*>(main()->vehicleControlVew.get());
+        return main()->garageScreen ? main()->garageScreen->view() : nullptr;
     }
     int32_t owned(int32_t vehicle) { return game::CacheSaveData::owned_vehicles.at(vehicle); }
     int64_t serverState(int vehicle) {

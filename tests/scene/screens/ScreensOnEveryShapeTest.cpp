@@ -451,11 +451,11 @@ TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
     game::LocalSaveData::isCampusTutorialEnd(true);
     ASSERT_TRUE(open({"btn_campus"}));
     ASSERT_TRUE(runUntil([&] {
-        auto* campus = dynamic_cast<game::CampusView*>(m.campusView.get());
+        auto* campus = m.campusScreen ? m.campusScreen->view() : nullptr;
         return campus && campus->isLoadedData() && !busy();
     }));
     look("campus", true);
-    auto* campus = dynamic_cast<game::CampusView*>(m.campusView.get());
+    auto* campus = m.campusScreen->view();
     ASSERT_TRUE(tapOn(campus->plot(3)));
     harness().frame();
     look("campus-picked", true);

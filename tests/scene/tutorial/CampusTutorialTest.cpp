@@ -18,7 +18,9 @@ using game::Main;
 class CampusTutorialScene : public TutorialScene,
                             public ::testing::WithParamInterface<const char*> {
 protected:
-    game::CampusView* campus() { return dynamic_cast<game::CampusView*>(main()->campusView.get()); }
+    game::CampusView* campus() {
+        return main()->campusScreen ? main()->campusScreen->view() : nullptr;
+    }
 };
 
 TEST_P(CampusTutorialScene, TheFirstBuildingIsBuiltWhereTheFingerPointsAndTheTutorialEnds) {
