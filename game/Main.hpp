@@ -24,8 +24,10 @@
 #include "game/net/UserData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
+#include "game/screens/LobbyWindow.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
+#include "game/state/Applicants.hpp"
 #include "game/state/PlayerState.hpp"
 #include "game/state/ServerText.hpp"
 #include "game/state/Session.hpp"
@@ -108,7 +110,8 @@ public:
     // Seconds between applicants at lobby level 0, and at levels 1 and 2.
     static constexpr int32_t APPLICANT_TIME_COUNT1 = 10;
     static constexpr int32_t APPLICANT_TIME_COUNT2 = 20;
-    static constexpr int32_t SPECIAL_APPLICANT_TIME_COUNT = 3600;
+    static constexpr int32_t SPECIAL_APPLICANT_TIME_COUNT =
+        Applicants::SPECIAL_APPLICANT_TIME_COUNT;
     static constexpr int32_t NOTIFICATION_REMIND_AFTER_3_DAYS_ID =
         DeviceNotification::REMIND_AFTER_3_DAYS_ID;
     static constexpr int32_t NOTIFICATION_REMIND_AFTER_7_DAYS_ID =
@@ -168,6 +171,8 @@ public:
     // --- Lobby applicants and hiring (game/main/Lobby.cpp).
     // The lobby window: a card per waiting applicant, the special one last, the upgrade block.
     virtual void drawLobbyApplicantsList();
+    // The lobby window while it is up.
+    platform::core::Ref<screens::LobbyWindow> lobbyWindow;
     // Asks whether to hire at the grade's price; the order is the place in the waiting list, -1
     // for the special applicant.
     void questionForHireApplicant(const std::string& staffId, int32_t applicantOrder = -1);
@@ -398,13 +403,8 @@ public:
     int32_t addBonusCoinNum_coffee = 0;
 
     // --- Lobby and visitors.
-    std::vector<std::string> keepApplicantIdArray;
+    Applicants applicants;
     int32_t maxKeepNum = 0;
-    std::string kickApplicantId;
-    double kickApplicantArtPositionX = 0;
-    std::string keepSpecialApplicantId;
-    int64_t timeStampForSpecialApplicant = 0;
-    bool isSpecial = false;
     std::string customerId;
     int32_t customerFloorNum = 0;
     int64_t timeStampForCustomer = 0;
@@ -885,6 +885,8 @@ public:
     // The upgrade area of the floor view or lobby window shown: the button, or the progress of
     // a running upgrade; one whose time has run out is completed.
     void refreshOfficeUpgradeArea();
+    // The same for `floor` whether or not its view is current yet.
+    void showOfficeUpgradeArea(int32_t floor);
 
     // --- Staff figures and the home animation (game/main/StaffFigures.cpp). The loop runs on
     // the tower's frames while home is shown.
@@ -1056,14 +1058,13 @@ public:
     ObjectRef moneyIconOnEmptyFloor, buildOfficeGageBackImg, buildOfficeBlueGage, upgradeBackImg,
         upgradeOfficeGageBackImg, upgradeOfficeBlueGage;
     TextRef moneyNumTextOnEmptyFloor, remainOfficeBuildTimeText, remainOfficeUpgradeTimeText,
-        ramainTimeForSpecialText, remainTimeForCustomerText, freeAdTimeTextfield,
-        remainTicketChargedTime, watch60Text;
+        remainTimeForCustomerText, freeAdTimeTextfield, remainTicketChargedTime, watch60Text;
     platform::core::Ref<platform::display::MovieClip> giftShiningArt;
     ObjectRef applicantArt, customerArt, spyArt, reporterArt;
     // Window pieces: a backdrop and a scroll container each.
-    QuadRef officeControlQuad, staffListQuad, lobbyQuad, bankQuad, stockQuad, gridQuad, rankingQuad;
-    ScrollRef officeControlScrollContainer, staffListScrollContainer, lobbyScrollContainer,
-        bankScrollContainer, stockScrollContainer, gridScrollContainer, rankingScrollContainer;
+    QuadRef officeControlQuad, staffListQuad, bankQuad, stockQuad, gridQuad, rankingQuad;
+    ScrollRef officeControlScrollContainer, staffListScrollContainer, bankScrollContainer,
+        stockScrollContainer, gridScrollContainer, rankingScrollContainer;
     // The share list inside the market window, and where it stood when the window went.
     platform::core::Ref<StockList> stocklist;
     double prevPosStocklist = 0;
@@ -1140,11 +1141,7 @@ private:
     void takeBankMoney(const ServerAnswer& answer);
     void redrawBankWindow();
 
-    // Lobby window helpers (game/main/Lobby.cpp).
-    void drawLobbyUpgradeBlock(platform::display::Sprite& list, double top);
-    int64_t lobbyUpgradeTime() const;
-    void redrawLobbyApplicantsList();
-    void dismissApplicant(int32_t applicantOrder);
+    // The hire answer (game/main/Lobby.cpp).
     void onApplicantHired(const ServerAnswer& answer, int32_t applicantOrder);
 
     // The load answer into the state, home and the tick; false when an update is due.

@@ -53,15 +53,14 @@ void forgetScreen(Main& m) {
     forgetAll(m.floorYelloBtnArray);
     forgetAll(m.smokeBtnArray);
     forget(m.staffBlockQuad, m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.exitBackQuad,
-           m.officeControlQuad, m.staffListQuad, m.lobbyQuad, m.bankQuad, m.stockQuad, m.gridQuad,
+           m.officeControlQuad, m.staffListQuad, m.bankQuad, m.stockQuad, m.gridQuad,
            m.rankingQuad);
     forget(m.topBar.companyNameText, m.topBar.companyStockText, m.topBar.levelNumText,
            m.topBar.fameNumText, m.topBar.moneyNumText, m.topBar.cubeNumText,
            m.topBar.simulationNoticeTimeText, m.topBar.chipNumText, m.topBar.tradeTicketNumText,
            m.moneyNumTextOnEmptyFloor, m.remainOfficeBuildTimeText, m.remainOfficeUpgradeTimeText,
-           m.ramainTimeForSpecialText, m.remainTimeForCustomerText, m.freeAdTimeTextfield,
-           m.remainTicketChargedTime, m.watch60Text, m.duplicateShowText, m.duplicateShowText2,
-           m.duplicateShowText3);
+           m.remainTimeForCustomerText, m.freeAdTimeTextfield, m.remainTicketChargedTime,
+           m.watch60Text, m.duplicateShowText, m.duplicateShowText2, m.duplicateShowText3);
     forget(m.topBar.moreBtn, m.topBar.moreBtn2, m.topBar.rankingBtn, m.topBar.freeBtn,
            m.topBar.eventInfoBtn, m.topBar.chipMoreBtn, m.topBar.chipMoreBtn2,
            m.topBar.simulationTradeBtn, m.questGetBtn, m.mailBtn, m.applicantsListBtn,
@@ -72,11 +71,12 @@ void forgetScreen(Main& m) {
            m.buildOfficeGageBackImg, m.buildOfficeBlueGage, m.upgradeBackImg,
            m.upgradeOfficeGageBackImg, m.upgradeOfficeBlueGage, m.applicantArt, m.customerArt,
            m.spyArt, m.reporterArt, m.stocklist, m.newBadge, m.completeBadge);
-    forget(m.officeControlScrollContainer, m.staffListScrollContainer, m.lobbyScrollContainer,
-           m.bankScrollContainer, m.stockScrollContainer, m.gridScrollContainer,
-           m.rankingScrollContainer, m.mainContainer);
+    forget(m.officeControlScrollContainer, m.staffListScrollContainer, m.bankScrollContainer,
+           m.stockScrollContainer, m.gridScrollContainer, m.rankingScrollContainer,
+           m.mainContainer);
     forget(m.topBar.simulationTopBar, m.bottomBar, m.secretaryArt1, m.secretaryArt2,
            m.giftShiningArt);
+    forget(m.lobbyWindow);
     forget(m.mailListPopup, m.mailDetailPopup, m.questListPopup, m.questDetailPopup);
     for (const auto& notice : m.startUpNotices) notice->terminate();
     m.startUpNotices.clear();
@@ -123,10 +123,10 @@ void Main::logOut() {
 
 void Main::forgetDeviceState() {
     tower.brokenPCArray.clear();
-    keepApplicantIdArray.clear();
-    keepSpecialApplicantId.clear();
+    applicants.keepApplicantIdArray.clear();
+    applicants.keepSpecialApplicantId.clear();
     customerId.clear();
-    kickApplicantId.clear();
+    applicants.kickApplicantId.clear();
     Session::isTutorialOn = 0;
     isBlockAll = false;
     dialogStartOrder = 0;

@@ -73,8 +73,9 @@ void Main::removeSelectStaffWindow() {
 }
 
 void Main::removeLobbyApplicantWindow() {
-    if (windowRouter.current() != LOBBY_APPLICANT_WINDOW) return;
-    removePieces(lobbyQuad, lobbyScrollContainer);
+    if (windowRouter.current() != LOBBY_APPLICANT_WINDOW || !lobbyWindow) return;
+    lobbyWindow->removeFromParent(true);
+    lobbyWindow = nullptr;
 }
 
 void Main::removeStaffWindow() {

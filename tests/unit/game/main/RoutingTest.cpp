@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/Main.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
@@ -31,6 +33,9 @@ struct Pieces {
     Main::ScrollRef Main::*container;
 };
 
+// What of a window stands on the stage while it is up.
+enum class Piece { OfficeControl, StaffList, Lobby, Bank, Grid, Ranking };
+
 class Routing : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,12 +53,40 @@ protected:
         game::LocalSaveData::reset();
         platform::runtime::DataFolder::reset();
     }
-    // Every window's backdrop and container, as if each had been drawn.
+    // Every window's backdrop and container, or screen, as if each had been drawn.
     void giveEveryWindowItsPieces() {
         for (Pieces p : kPieces) {
             (main_.get()->*p.quad) = makeRef<Quad>(1, 1);
             (main_.get()->*p.container) = makeRef<ScrollContainer>();
         }
+        Main& m = *main_;
+        m.lobbyWindow =
+            makeRef<game::screens::LobbyWindow>(m.applicants, m.tower, m.dialogs, m.sounds, 0, 100,
+                                                game::screens::LobbyWindow::Wiring{});
+        m.addChild(m.lobbyWindow);
+    }
+    bool stands(Piece piece) const {
+        switch (piece) {
+            case Piece::OfficeControl:
+                return main_->officeControlQuad != nullptr;
+            case Piece::StaffList:
+                return main_->staffListQuad != nullptr;
+            case Piece::Lobby:
+                return main_->lobbyWindow != nullptr;
+            case Piece::Bank:
+                return main_->bankQuad != nullptr;
+            case Piece::Grid:
+                return main_->gridQuad != nullptr;
+            case Piece::Ranking:
+                return main_->rankingQuad != nullptr;
+        }
+        return false;
+    }
+    size_t standing() const {
+        size_t n = 0;
+        for (Piece piece : kAllPieces)
+            if (stands(piece)) ++n;
+        return n;
     }
     void tap(Main::ButtonRef Main::*button) {
         Event e(Event::TRIGGERED, true);
@@ -63,11 +96,13 @@ protected:
     static constexpr Pieces kPieces[] = {
         {&Main::officeControlQuad, &Main::officeControlScrollContainer},
         {&Main::staffListQuad, &Main::staffListScrollContainer},
-        {&Main::lobbyQuad, &Main::lobbyScrollContainer},
         {&Main::bankQuad, &Main::bankScrollContainer},
         {&Main::gridQuad, &Main::gridScrollContainer},
         {&Main::rankingQuad, &Main::rankingScrollContainer},
     };
+
+    static constexpr Piece kAllPieces[] = {Piece::OfficeControl, Piece::StaffList, Piece::Lobby,
+                                           Piece::Bank,          Piece::Grid,      Piece::Ranking};
 
     TempFolder folder_;
     platform::core::Ref<RoutedMain> main_;
@@ -79,28 +114,28 @@ struct RouteCase {
     int32_t from;
     int32_t current;
     // The window piece that must be gone after the tap; none when nothing is torn down.
-    Main::QuadRef Main::*removed;
+    std::optional<Piece> removed;
     const char* drawn;
 };
 
 TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
     for (const RouteCase c : {
              RouteCase{"staff from bank", &Main::staffBtn, Main::BANK_WINDOW, Main::STAFF_WINDOW,
-                       &Main::bankQuad, "staff"},
+                       Piece::Bank, "staff"},
              RouteCase{"bank from staff", &Main::bankBtn, Main::STAFF_WINDOW, Main::BANK_WINDOW,
-                       &Main::staffListQuad, "bank"},
+                       Piece::StaffList, "bank"},
              RouteCase{"stock from lobby", &Main::stockBtn, Main::LOBBY_APPLICANT_WINDOW,
-                       Main::STOCK_WINDOW, &Main::lobbyQuad, "stock"},
+                       Main::STOCK_WINDOW, Piece::Lobby, "stock"},
              RouteCase{"grid from floor", &Main::gridBtn, Main::OFFICE_CONTROL_WINDOW,
-                       Main::GRID_WINDOW, &Main::officeControlQuad, "grid"},
+                       Main::GRID_WINDOW, Piece::OfficeControl, "grid"},
              RouteCase{"grid again", &Main::gridBtn, Main::GRID_WINDOW, Main::GRID_WINDOW,
-                       &Main::gridQuad, "grid"},
+                       Piece::Grid, "grid"},
              RouteCase{"staff again", &Main::staffBtn, Main::STAFF_WINDOW, Main::STAFF_WINDOW,
-                       nullptr, ""},
+                       std::nullopt, ""},
              RouteCase{"home from chooser", &Main::homeBtn, Main::SELECT_STAFF_WINDOW,
-                       Main::HOME_WINDOW, &Main::officeControlQuad, ""},
+                       Main::HOME_WINDOW, Piece::OfficeControl, ""},
              RouteCase{"home from trade shop", &Main::homeBtn, Main::TRADE_SHOP_WINDOW,
-                       Main::HOME_WINDOW, &Main::rankingQuad, ""},
+                       Main::HOME_WINDOW, Piece::Ranking, ""},
          }) {
         giveEveryWindowItsPieces();
         main_->drawn.clear();
@@ -109,13 +144,10 @@ TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
         tap(c.button);
         EXPECT_EQ(main_->windowRouter.current(), c.current) << c.name;
         if (c.removed) {
-            EXPECT_EQ(main_.get()->*c.removed, nullptr) << c.name;
+            EXPECT_FALSE(stands(*c.removed)) << c.name;
         }
         // Only the window that was current is torn down.
-        int32_t left = 0;
-        for (Pieces p : kPieces)
-            if (main_.get()->*p.quad) ++left;
-        EXPECT_EQ(left, c.removed ? 5 - (c.from == Main::SELECT_STAFF_WINDOW ? 1 : 0) : 6)
+        EXPECT_EQ(standing(), c.removed ? 5 - (c.from == Main::SELECT_STAFF_WINDOW ? 1 : 0) : 6)
             << c.name;
         EXPECT_EQ(main_->drawn, std::string(c.drawn).empty() ? std::vector<std::string>{}
                                                              : std::vector<std::string>{c.drawn})
@@ -130,16 +162,16 @@ TEST_F(Routing, TheTradingEventLeavesTheCurrentWindowForTheEventMarket) {
     struct Case {
         const char* name;
         int32_t from;
-        std::vector<Main::QuadRef Main::*> removed;
+        std::vector<Piece> removed;
         const char* drawn;
     };
     const Case cases[] = {
         {"from the seat picker",
          Main::SELECT_STAFF_WINDOW,
-         {&Main::staffListQuad, &Main::officeControlQuad},
+         {Piece::StaffList, Piece::OfficeControl},
          "stock"},
-        {"from the trade shop", Main::TRADE_SHOP_WINDOW, {&Main::rankingQuad}, "stock"},
-        {"from the bank", Main::BANK_WINDOW, {&Main::bankQuad}, "stock"},
+        {"from the trade shop", Main::TRADE_SHOP_WINDOW, {Piece::Ranking}, "stock"},
+        {"from the bank", Main::BANK_WINDOW, {Piece::Bank}, "stock"},
         {"from the market itself", Main::STOCK_WINDOW, {}, ""},
     };
     for (const Case& c : cases) {
@@ -149,11 +181,8 @@ TEST_F(Routing, TheTradingEventLeavesTheCurrentWindowForTheEventMarket) {
         main_->windowRouter.setCurrent(c.from);
         main_->onSimulationParticipation(game::ServerAnswer());
         EXPECT_EQ(main_->windowRouter.current(), Main::STOCK_WINDOW);
-        size_t left = 0;
-        for (Pieces p : kPieces)
-            if (main_.get()->*p.quad) ++left;
-        EXPECT_EQ(left, std::size(kPieces) - c.removed.size());
-        for (Main::QuadRef Main::*quad : c.removed) EXPECT_EQ(main_.get()->*quad, nullptr);
+        EXPECT_EQ(standing(), std::size(kAllPieces) - c.removed.size());
+        for (Piece piece : c.removed) EXPECT_FALSE(stands(piece));
         EXPECT_EQ(main_->drawn, std::string(c.drawn).empty() ? std::vector<std::string>{}
                                                              : std::vector<std::string>{c.drawn});
     }
