@@ -25,6 +25,7 @@
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
 #include "game/screens/LobbyWindow.hpp"
+#include "game/screens/TradeShop.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/Applicants.hpp"
@@ -659,12 +660,12 @@ public:
     virtual void drawBankWindow();
     // --- The trade shop (game/main/TradeShop.cpp): window 80, the event staff for chips.
     virtual void drawTradeShop();
-    void buttonHandlerOnTradeShop(platform::display::Event& event);
+    // The shop while it is up.
+    platform::core::Ref<screens::TradeShop> tradeShop;
     // Row 0 to 3: the server hires the row's staff member for its chips.
-    void exchangeTradeShopRow(int32_t row);
-    void onTradeShopExchange(const ServerAnswer& answer);
-    std::vector<platform::core::Ref<TradeShopRow>> tradeShopRows;
-    ButtonRef tradeShopCloseBtn;
+    // The hire the shop's exchange made: chips, money, the slot and the staff book; false for a
+    // broken answer, of which nothing is taken.
+    bool takeTradeShopHire(const ServerAnswer& answer);
     // The campus, window 90 (game/main/CampusWindow.cpp): opened from home, loaded, closed by
     // its back button; the tick hands it the clock and the removers end it.
     virtual void showCampusScreen();

@@ -76,14 +76,12 @@ void forgetScreen(Main& m) {
            m.mainContainer);
     forget(m.topBar.simulationTopBar, m.bottomBar, m.secretaryArt1, m.secretaryArt2,
            m.giftShiningArt);
-    forget(m.lobbyWindow);
+    forget(m.lobbyWindow, m.tradeShop);
     forget(m.mailListPopup, m.mailDetailPopup, m.questListPopup, m.questDetailPopup);
     for (const auto& notice : m.startUpNotices) notice->terminate();
     m.startUpNotices.clear();
     m.homeTowerArt.reset();
     m.gridPage = {};
-    m.tradeShopRows.clear();
-    forget(m.tradeShopCloseBtn);
     forget(m.pictureBookCard, m.simulationEventInfoPopup);
 }
 

@@ -143,9 +143,9 @@ void Main::removeVehicleControlVew() {
 
 void Main::closeTradeShopHandler() {
     if (windowRouter.current() != TRADE_SHOP_WINDOW) return;
-    removePieces(rankingQuad, rankingScrollContainer);
-    tradeShopRows.clear();
-    tradeShopCloseBtn = nullptr;
+    if (!tradeShop) return;
+    tradeShop->removeFromParent(true);
+    tradeShop = nullptr;
 }
 
 void Main::drawVehicleControlView() {

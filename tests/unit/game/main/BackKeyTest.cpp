@@ -42,7 +42,10 @@ protected:
                 pieces(main_->gridQuad, main_->gridScrollContainer);
                 break;
             case Main::TRADE_SHOP_WINDOW:
-                pieces(main_->rankingQuad, main_->rankingScrollContainer);
+                main_->tradeShop =
+                    makeRef<game::screens::TradeShop>(main_->roster, main_->dialogs, main_->sounds,
+                                                      0, 10, game::screens::TradeShop::Wiring{});
+                main_->addChild(main_->tradeShop);
                 break;
             default:
                 break;
@@ -96,7 +99,7 @@ TEST_F(BackKey, EachPressFromEachStart) {
         // The window that was open is gone, and home stands in its place.
         EXPECT_EQ(main_->officeControlQuad, nullptr);
         EXPECT_EQ(main_->gridQuad, nullptr);
-        EXPECT_EQ(main_->rankingQuad, nullptr);
+        EXPECT_EQ(main_->tradeShop, nullptr);
         if (c.window != Main::HOME_WINDOW) {
             EXPECT_NE(main_->mainContainer, nullptr);
         }

@@ -34,7 +34,7 @@ struct Pieces {
 };
 
 // What of a window stands on the stage while it is up.
-enum class Piece { OfficeControl, StaffList, Lobby, Bank, Grid, Ranking };
+enum class Piece { OfficeControl, StaffList, Lobby, Bank, Grid, Ranking, TradeShop };
 
 class Routing : public ::testing::Test {
 protected:
@@ -64,6 +64,9 @@ protected:
             makeRef<game::screens::LobbyWindow>(m.applicants, m.tower, m.dialogs, m.sounds, 0, 100,
                                                 game::screens::LobbyWindow::Wiring{});
         m.addChild(m.lobbyWindow);
+        m.tradeShop = makeRef<game::screens::TradeShop>(m.roster, m.dialogs, m.sounds, 0, 100,
+                                                        game::screens::TradeShop::Wiring{});
+        m.addChild(m.tradeShop);
     }
     bool stands(Piece piece) const {
         switch (piece) {
@@ -79,6 +82,8 @@ protected:
                 return main_->gridQuad != nullptr;
             case Piece::Ranking:
                 return main_->rankingQuad != nullptr;
+            case Piece::TradeShop:
+                return main_->tradeShop != nullptr;
         }
         return false;
     }
@@ -102,7 +107,8 @@ protected:
     };
 
     static constexpr Piece kAllPieces[] = {Piece::OfficeControl, Piece::StaffList, Piece::Lobby,
-                                           Piece::Bank,          Piece::Grid,      Piece::Ranking};
+                                           Piece::Bank,          Piece::Grid,      Piece::Ranking,
+                                           Piece::TradeShop};
 
     TempFolder folder_;
     platform::core::Ref<RoutedMain> main_;
@@ -135,7 +141,7 @@ TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
              RouteCase{"home from chooser", &Main::homeBtn, Main::SELECT_STAFF_WINDOW,
                        Main::HOME_WINDOW, Piece::OfficeControl, ""},
              RouteCase{"home from trade shop", &Main::homeBtn, Main::TRADE_SHOP_WINDOW,
-                       Main::HOME_WINDOW, Piece::Ranking, ""},
+                       Main::HOME_WINDOW, Piece::TradeShop, ""},
          }) {
         giveEveryWindowItsPieces();
         main_->drawn.clear();
@@ -147,7 +153,7 @@ TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
             EXPECT_FALSE(stands(*c.removed)) << c.name;
         }
         // Only the window that was current is torn down.
-        EXPECT_EQ(standing(), c.removed ? 5 - (c.from == Main::SELECT_STAFF_WINDOW ? 1 : 0) : 6)
+        EXPECT_EQ(standing(), c.removed ? 6 - (c.from == Main::SELECT_STAFF_WINDOW ? 1 : 0) : 7)
             << c.name;
         EXPECT_EQ(main_->drawn, std::string(c.drawn).empty() ? std::vector<std::string>{}
                                                              : std::vector<std::string>{c.drawn})
@@ -170,7 +176,7 @@ TEST_F(Routing, TheTradingEventLeavesTheCurrentWindowForTheEventMarket) {
          Main::SELECT_STAFF_WINDOW,
          {Piece::StaffList, Piece::OfficeControl},
          "stock"},
-        {"from the trade shop", Main::TRADE_SHOP_WINDOW, {Piece::Ranking}, "stock"},
+        {"from the trade shop", Main::TRADE_SHOP_WINDOW, {Piece::TradeShop}, "stock"},
         {"from the bank", Main::BANK_WINDOW, {Piece::Bank}, "stock"},
         {"from the market itself", Main::STOCK_WINDOW, {}, ""},
     };
