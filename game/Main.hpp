@@ -29,10 +29,13 @@
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
+#include "game/screens/LobbyWindow.hpp"
 #include "game/screens/StaffWindow.hpp"
 #include "game/screens/StockWindow.hpp"
+#include "game/screens/TradeShop.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
+#include "game/state/Applicants.hpp"
 #include "game/state/PlayerState.hpp"
 #include "game/state/ServerText.hpp"
 #include "game/state/Session.hpp"
@@ -111,7 +114,8 @@ public:
     // Seconds between applicants at lobby level 0, and at levels 1 and 2.
     static constexpr int32_t APPLICANT_TIME_COUNT1 = 10;
     static constexpr int32_t APPLICANT_TIME_COUNT2 = 20;
-    static constexpr int32_t SPECIAL_APPLICANT_TIME_COUNT = 3600;
+    static constexpr int32_t SPECIAL_APPLICANT_TIME_COUNT =
+        Applicants::SPECIAL_APPLICANT_TIME_COUNT;
     static constexpr int32_t NOTIFICATION_REMIND_AFTER_3_DAYS_ID =
         DeviceNotification::REMIND_AFTER_3_DAYS_ID;
     static constexpr int32_t NOTIFICATION_REMIND_AFTER_7_DAYS_ID =
@@ -164,6 +168,8 @@ public:
     // --- Lobby applicants and hiring (game/main/Lobby.cpp).
     // The lobby window: a card per waiting applicant, the special one last, the upgrade block.
     virtual void drawLobbyApplicantsList();
+    // The lobby window while it is up.
+    platform::core::Ref<screens::LobbyWindow> lobbyWindow;
     // Asks whether to hire at the grade's price; the order is the place in the waiting list, -1
     // for the special applicant.
     void questionForHireApplicant(const std::string& staffId, int32_t applicantOrder = -1);
@@ -392,13 +398,8 @@ public:
     int32_t addBonusCoinNum_coffee = 0;
 
     // --- Lobby and visitors.
-    std::vector<std::string> keepApplicantIdArray;
+    Applicants applicants;
     int32_t maxKeepNum = 0;
-    std::string kickApplicantId;
-    double kickApplicantArtPositionX = 0;
-    std::string keepSpecialApplicantId;
-    int64_t timeStampForSpecialApplicant = 0;
-    bool isSpecial = false;
     std::string customerId;
     int32_t customerFloorNum = 0;
     int64_t timeStampForCustomer = 0;
@@ -646,12 +647,12 @@ public:
     virtual void drawBankWindow();
     // --- The trade shop (game/main/TradeShop.cpp): window 80, the event staff for chips.
     virtual void drawTradeShop();
-    void buttonHandlerOnTradeShop(platform::display::Event& event);
+    // The shop while it is up.
+    platform::core::Ref<screens::TradeShop> tradeShop;
     // Row 0 to 3: the server hires the row's staff member for its chips.
-    void exchangeTradeShopRow(int32_t row);
-    void onTradeShopExchange(const ServerAnswer& answer);
-    std::vector<platform::core::Ref<TradeShopRow>> tradeShopRows;
-    ButtonRef tradeShopCloseBtn;
+    // The hire the shop's exchange made: chips, money, the slot and the staff book; false for a
+    // broken answer, of which nothing is taken.
+    bool takeTradeShopHire(const ServerAnswer& answer);
     // The campus, window 90 (game/main/CampusWindow.cpp): opened from home, closed by its back
     // button; the tick hands it the clock.
     virtual void showCampusScreen();
@@ -859,6 +860,8 @@ public:
     // The upgrade area of the floor view or lobby window shown: the button, or the progress of
     // a running upgrade; one whose time has run out is completed.
     void refreshOfficeUpgradeArea();
+    // The same for `floor` whether or not its view is current yet.
+    void showOfficeUpgradeArea(int32_t floor);
 
     // --- Staff figures and the home animation (game/main/StaffFigures.cpp). The loop runs on
     // the tower's frames while home is shown.
@@ -1004,13 +1007,12 @@ public:
     ObjectRef moneyIconOnEmptyFloor, buildOfficeGageBackImg, buildOfficeBlueGage, upgradeBackImg,
         upgradeOfficeGageBackImg, upgradeOfficeBlueGage;
     TextRef moneyNumTextOnEmptyFloor, remainOfficeBuildTimeText, remainOfficeUpgradeTimeText,
-        ramainTimeForSpecialText, remainTimeForCustomerText, freeAdTimeTextfield,
-        remainTicketChargedTime;
+        remainTimeForCustomerText, freeAdTimeTextfield, remainTicketChargedTime;
     platform::core::Ref<platform::display::MovieClip> giftShiningArt;
     ObjectRef applicantArt, customerArt, spyArt, reporterArt;
-    // Window pieces: a backdrop and a scroll container each.
-    QuadRef lobbyQuad, rankingQuad;
-    ScrollRef lobbyScrollContainer, rankingScrollContainer;
+    // The ranking's pieces: a backdrop and a scroll container.
+    QuadRef rankingQuad;
+    ScrollRef rankingScrollContainer;
     // Views of their own, each while it exists.
     platform::core::Ref<screens::CampusScreen> campusScreen;
     platform::core::Ref<screens::GarageScreen> garageScreen;
@@ -1070,11 +1072,7 @@ private:
     void takeHiredStaff(int32_t slot, const std::string& staffId);
     void takeStaffBook(const ServerAnswer& answer);
 
-    // Lobby window helpers (game/main/Lobby.cpp).
-    void drawLobbyUpgradeBlock(platform::display::Sprite& list, double top);
-    int64_t lobbyUpgradeTime() const;
-    void redrawLobbyApplicantsList();
-    void dismissApplicant(int32_t applicantOrder);
+    // The hire answer (game/main/Lobby.cpp).
     void onApplicantHired(const ServerAnswer& answer, int32_t applicantOrder);
 
     // The load answer into the state, home and the tick; false when an update is due.

@@ -1,6 +1,5 @@
 // The small rules many windows share: levels, the staff table, cube prices, project times.
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "game/Main.hpp"
@@ -11,6 +10,7 @@
 #include "game/app/tables/TableValue.hpp"
 #include "game/utils/Distinct.hpp"
 #include "game/utils/InRange.hpp"
+#include "game/utils/PersonalityIndex.hpp"
 
 namespace game {
 
@@ -65,13 +65,7 @@ Main::ProjectTimes Main::getProjectTimes(int32_t projectRequireTime, int32_t cou
 }
 
 int32_t Main::getPersonalityIdx(const ServerText& str) const {
-    if (!str) return 0;
-    constexpr std::array<const char*, 5> kKeys{"CHAR_SINCERE", "CHAR_FREINDLY", "CHAR_ACTIVE",
-                                               "CHAR_SENSITIVE", "CHAR_CREATIVE"};
-    for (size_t i = 0; i < kKeys.size(); ++i)
-        if (Root::SYS_TXT.has(kKeys[i]) && Root::SYS_TXT[kKeys[i]] == *str)
-            return static_cast<int32_t>(i);
-    return 0;
+    return personalityIndex(str);
 }
 
 int32_t Main::getPosYtoCenter(int32_t targetWidth) const {

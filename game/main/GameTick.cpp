@@ -141,61 +141,43 @@ void Main::gameTimerHandler() {
     // Applicants.
     const int32_t lobbyLevel =
         tower.officeUpgradeInfoArray.empty() ? 0 : textToInt(tower.officeUpgradeInfoArray[0]);
-    if (kickApplicantId.empty()) {
+    if (applicants.kickApplicantId.empty()) {
         const int32_t interval = lobbyLevel == 0 ? APPLICANT_TIME_COUNT1 : APPLICANT_TIME_COUNT2;
         if (windowRouter.current() != LOBBY_APPLICANT_WINDOW && clock % interval == 0 &&
-            static_cast<int32_t>(keepApplicantIdArray.size()) < maxKeepNum) {
+            static_cast<int32_t>(applicants.keepApplicantIdArray.size()) < maxKeepNum) {
             const int32_t grade = TowerDice::applicantGrade(lobbyLevel, TowerDice::roll(100));
-            keepApplicantIdArray.push_back(TowerDice::pickStaffId(grade));
-            auto& save = LocalSaveData::getData();
-            save.setList("keepApplicantIdArray", nlohmann::json(keepApplicantIdArray));
-            save.flush();
+            applicants.keepApplicantIdArray.push_back(TowerDice::pickStaffId(grade));
+            applicants.saveWaiting();
             if (applicantArt) {
                 applicantArt->removeFromParent(true);
                 applicantArt = nullptr;
             }
             if (onHome) {
-                applicantArt = makeApplicantArt(keepApplicantIdArray.back());
+                applicantArt = makeApplicantArt(applicants.keepApplicantIdArray.back());
                 show(applicantsListBtn, true);
             }
         }
     } else if (!onHome) {
-        kickApplicantArtPositionX += 20;
+        applicants.kickApplicantArtPositionX += 20;
     }
 
     // The special applicant of a top lobby.
     if (lobbyLevel == 2) {
-        auto& save = LocalSaveData::getData();
         const bool lobbyShown = windowRouter.current() == LOBBY_APPLICANT_WINDOW;
-        if (keepSpecialApplicantId.empty()) {
-            keepSpecialApplicantId =
+        if (applicants.keepSpecialApplicantId.empty()) {
+            applicants.keepSpecialApplicantId =
                 TowerDice::pickStaffId(TowerDice::specialApplicantGrade(TowerDice::roll(100)));
             if (clock < kSummerGuestUntil && TowerDice::roll(100) > 96)
-                keepSpecialApplicantId = kSummerGuestId;
-            timeStampForSpecialApplicant = clock;
-            save.setText("keepSpecialApplicantId", keepSpecialApplicantId);
-            save.setWhole("timeStampForSpecialApplicant", clock);
-            save.flush();
-            if (lobbyShown) {
-                removeLobbyApplicantWindow();
-                drawLobbyApplicantsList();
-            }
+                applicants.keepSpecialApplicantId = kSummerGuestId;
+            applicants.timeStampForSpecialApplicant = clock;
+            applicants.saveSpecial();
+            if (lobbyShown && lobbyWindow) lobbyWindow->redraw();
         } else {
-            const int64_t left = std::max<int64_t>(
-                SPECIAL_APPLICANT_TIME_COUNT - (clock - timeStampForSpecialApplicant), 0);
-            if (lobbyShown && isSpecial)
-                setText(ramainTimeForSpecialText,
-                        Root::SYS_TXT["REMAIN_TIME_REFRESH"] + NumberFormat::secondToHour(left));
+            const int64_t left = applicants.specialTimeLeft(clock);
+            if (lobbyShown && lobbyWindow) lobbyWindow->tick(clock);
             if (left < 1) {
-                keepSpecialApplicantId.clear();
-                timeStampForSpecialApplicant = 0;
-                save.setText("keepSpecialApplicantId", "");
-                save.setWhole("timeStampForSpecialApplicant", 0);
-                save.flush();
-                if (lobbyShown) {
-                    removeLobbyApplicantWindow();
-                    drawLobbyApplicantsList();
-                }
+                applicants.clearSpecial();
+                if (lobbyShown && lobbyWindow) lobbyWindow->redraw();
             }
         }
     }

@@ -59,12 +59,12 @@ void Main::skipIntro() {
     introBackKey_.cancel();
     bgmSoundPlay();
 
-    if (keepApplicantIdArray.empty())
-        keepApplicantIdArray.push_back(kTutorialApplicant);
+    if (applicants.keepApplicantIdArray.empty())
+        applicants.keepApplicantIdArray.push_back(kTutorialApplicant);
     else
-        keepApplicantIdArray[0] = kTutorialApplicant;
+        applicants.keepApplicantIdArray[0] = kTutorialApplicant;
     auto& save = LocalSaveData::getData();
-    save.setList("keepApplicantIdArray", nlohmann::json(keepApplicantIdArray));
+    save.setList("keepApplicantIdArray", nlohmann::json(applicants.keepApplicantIdArray));
     save.flush();
 
     tutorialDirector.startFirstSteps();

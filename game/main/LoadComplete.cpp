@@ -184,8 +184,8 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     refreshTimeOnServer = static_cast<int32_t>(recentStockChangeTime % 60);
 
     if (signedUp) {
-        keepApplicantIdArray.push_back("1002");
-        save.setList("keepApplicantIdArray", nlohmann::json(keepApplicantIdArray));
+        applicants.keepApplicantIdArray.push_back("1002");
+        save.setList("keepApplicantIdArray", nlohmann::json(applicants.keepApplicantIdArray));
         save.flush();
     }
     shareMarket.setStockChangeTime(recentStockChangeTime);

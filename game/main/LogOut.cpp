@@ -53,14 +53,13 @@ void forgetScreen(Main& m) {
     forgetAll(m.floorYelloBtnArray);
     forgetAll(m.smokeBtnArray);
     forget(m.staffBlockQuad, m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.exitBackQuad,
-           m.floorView, m.lobbyQuad, m.rankingQuad);
+           m.floorView, m.rankingQuad);
     forget(m.topBar.companyNameText, m.topBar.companyStockText, m.topBar.levelNumText,
            m.topBar.fameNumText, m.topBar.moneyNumText, m.topBar.cubeNumText,
            m.topBar.simulationNoticeTimeText, m.topBar.chipNumText, m.topBar.tradeTicketNumText,
            m.moneyNumTextOnEmptyFloor, m.remainOfficeBuildTimeText, m.remainOfficeUpgradeTimeText,
-           m.ramainTimeForSpecialText, m.remainTimeForCustomerText, m.freeAdTimeTextfield,
-           m.remainTicketChargedTime, m.duplicateShowText, m.duplicateShowText2,
-           m.duplicateShowText3);
+           m.remainTimeForCustomerText, m.freeAdTimeTextfield, m.remainTicketChargedTime,
+           m.duplicateShowText, m.duplicateShowText2, m.duplicateShowText3);
     forget(m.topBar.moreBtn, m.topBar.moreBtn2, m.topBar.rankingBtn, m.topBar.freeBtn,
            m.topBar.eventInfoBtn, m.topBar.chipMoreBtn, m.topBar.chipMoreBtn2,
            m.topBar.simulationTradeBtn, m.questGetBtn, m.mailBtn, m.applicantsListBtn,
@@ -71,16 +70,15 @@ void forgetScreen(Main& m) {
            m.buildOfficeGageBackImg, m.buildOfficeBlueGage, m.upgradeBackImg,
            m.upgradeOfficeGageBackImg, m.upgradeOfficeBlueGage, m.applicantArt, m.customerArt,
            m.spyArt, m.reporterArt, m.stockWindow, m.newBadge, m.completeBadge);
-    forget(m.staffWindow, m.lobbyScrollContainer, m.rankingScrollContainer, m.mainContainer);
+    forget(m.staffWindow, m.rankingScrollContainer, m.mainContainer);
     forget(m.topBar.simulationTopBar, m.bottomBar, m.secretaryArt1, m.secretaryArt2,
            m.giftShiningArt);
+    forget(m.lobbyWindow, m.tradeShop);
     forget(m.mailListPopup, m.mailDetailPopup, m.questListPopup, m.questDetailPopup);
     forget(m.bankWindow, m.gridWindow);
     for (const auto& notice : m.startUpNotices) notice->terminate();
     m.startUpNotices.clear();
     m.homeTowerArt.reset();
-    m.tradeShopRows.clear();
-    forget(m.tradeShopCloseBtn);
     forget(m.pictureBookCard, m.simulationEventInfoPopup);
 }
 
@@ -120,10 +118,10 @@ void Main::logOut() {
 
 void Main::forgetDeviceState() {
     tower.brokenPCArray.clear();
-    keepApplicantIdArray.clear();
-    keepSpecialApplicantId.clear();
+    applicants.keepApplicantIdArray.clear();
+    applicants.keepSpecialApplicantId.clear();
     customerId.clear();
-    kickApplicantId.clear();
+    applicants.kickApplicantId.clear();
     Session::isTutorialOn = 0;
     isBlockAll = false;
     dialogStartOrder = 0;

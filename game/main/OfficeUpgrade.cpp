@@ -57,28 +57,34 @@ void Main::refreshOfficeUpgradeArea() {
     // A floor's area is its view's; the lobby's, floor 0, lies in the lobby window.
     if (windowRouter.current() == OFFICE_CONTROL_WINDOW && floorView)
         return floorView->showUpgrade();
-    constexpr int32_t f = 0;
-    if (!isUpgradeViewCurrent(f)) return;
+    if (isUpgradeViewCurrent(0)) showOfficeUpgradeArea(0);
+}
+
+void Main::showOfficeUpgradeArea(int32_t f) {
     const int32_t level = inRange(tower.officeUpgradeInfoArray, f)
                               ? textToInt(tower.officeUpgradeInfoArray[f])
                               : kTopLevel;
     const bool upgrading = isOfficeUpgradeRunning(f);
-    // The running upgrade's panel lies where the button is; the button is back when it ends.
-    show(upgradeBtn, level < kTopLevel && !upgrading);
-    for (const ObjectRef& piece :
-         {upgradeBackImg, ObjectRef(remainOfficeUpgradeTimeText), upgradeOfficeGageBackImg,
-          upgradeOfficeBlueGage, ObjectRef(upgradeCompleteBtn)})
-        show(piece, upgrading);
-    if (!upgrading) return;
-    const int64_t total = upgradeRow(xmlData, f, level).int64Value("requireTime");
-    const int64_t remain = std::max<int64_t>(upgradeRemainingTime(f), 0);
-    if (remainOfficeUpgradeTimeText)
-        remainOfficeUpgradeTimeText->setText(Root::SYS_TXT["REMAIN_TIME_UPGRADE"] +
-                                             NumberFormat::secondToHour(remain));
-    if (upgradeOfficeBlueGage)
-        upgradeOfficeBlueGage->setWidth(
-            total > 0 ? kGaugeWidth * static_cast<double>(remain) / static_cast<double>(total) : 0);
-    if (remain < 1) upgradeOfficeFinish(f);
+    const int64_t total = upgrading ? upgradeRow(xmlData, f, level).int64Value("requireTime") : 0;
+    const int64_t remain = upgrading ? std::max<int64_t>(upgradeRemainingTime(f), 0) : 0;
+    if (f == 0 && lobbyWindow) {
+        lobbyWindow->showUpgrade({level < kTopLevel, upgrading, total, remain});
+    } else {
+        // The running upgrade's panel lies where the button is; the button is back when it ends.
+        show(upgradeBtn, level < kTopLevel && !upgrading);
+        for (const ObjectRef& piece :
+             {upgradeBackImg, ObjectRef(remainOfficeUpgradeTimeText), upgradeOfficeGageBackImg,
+              upgradeOfficeBlueGage, ObjectRef(upgradeCompleteBtn)})
+            show(piece, upgrading);
+        if (upgrading && remainOfficeUpgradeTimeText)
+            remainOfficeUpgradeTimeText->setText(Root::SYS_TXT["REMAIN_TIME_UPGRADE"] +
+                                                 NumberFormat::secondToHour(remain));
+        if (upgrading && upgradeOfficeBlueGage)
+            upgradeOfficeBlueGage->setWidth(total > 0 ? kGaugeWidth * static_cast<double>(remain) /
+                                                            static_cast<double>(total)
+                                                      : 0);
+    }
+    if (upgrading && remain < 1) upgradeOfficeFinish(f);
 }
 
 void Main::askOfficeUpgrade(int32_t floor) {

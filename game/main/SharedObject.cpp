@@ -94,10 +94,10 @@ void Main::initSharedObject() {
     turnPushOffUnlessRegistered();
 
     if (save.has("keepApplicantIdArray"))
-        keepApplicantIdArray = savedTexts(save.value("keepApplicantIdArray"));
+        applicants.keepApplicantIdArray = savedTexts(save.value("keepApplicantIdArray"));
     if (save.has("keepSpecialApplicantId")) {
-        keepSpecialApplicantId = savedText(save, "keepSpecialApplicantId");
-        timeStampForSpecialApplicant = save.whole("timeStampForSpecialApplicant");
+        applicants.keepSpecialApplicantId = savedText(save, "keepSpecialApplicantId");
+        applicants.timeStampForSpecialApplicant = save.whole("timeStampForSpecialApplicant");
     }
     if (save.has("customerId")) {
         customerId = savedText(save, "customerId");

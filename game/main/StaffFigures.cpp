@@ -205,8 +205,8 @@ void Main::staffAnimation() {
 
     // The lobby's applicant, or the refused one on his way out.
     if (MovieClip* applicant = FigureArt::clip(applicantArt.get())) {
-        if (kickApplicantId.empty()) {
-            if (!keepApplicantIdArray.empty()) {
+        if (applicants.kickApplicantId.empty()) {
+            if (!applicants.keepApplicantIdArray.empty()) {
                 if (Session::isTutorialOn == 1) {
                     // Through the first tutorial he waits by the door, where the finger points.
                     FigureMotion::face(*applicant, true, STAFF_ART_WIDTH);
@@ -224,11 +224,11 @@ void Main::staffAnimation() {
                 follow(*applicant, applicantsBad.get());
             }
         } else {
-            kickApplicantArtPositionX += 1;
-            applicant->setX(kickApplicantArtPositionX);
+            applicants.kickApplicantArtPositionX += 1;
+            applicant->setX(applicants.kickApplicantArtPositionX);
             if (applicantsBad) applicantsBad->setX(applicant->x() + kMarkRight);
             if (applicant->x() > kStageWidth) {
-                kickApplicantId.clear();
+                applicants.kickApplicantId.clear();
                 applicant->setVisible(false);
                 applicant->setX(kApplicantStartX);
                 if (applicantsBad) applicantsBad->setVisible(false);
@@ -290,12 +290,12 @@ Main::ObjectRef Main::makeApplicantArt(const std::string& staffId) {
 
 void Main::createApplicantArt() {
     applicantArt = nullptr;
-    if (kickApplicantId.empty()) {
-        if (keepApplicantIdArray.empty()) {
+    if (applicants.kickApplicantId.empty()) {
+        if (applicants.keepApplicantIdArray.empty()) {
             if (applicantsListBtn) applicantsListBtn->setVisible(false);
             return;
         }
-        applicantArt = makeApplicantArt(keepApplicantIdArray.back());
+        applicantArt = makeApplicantArt(applicants.keepApplicantIdArray.back());
         if (applicantsListBtn) applicantsListBtn->setVisible(true);
         auto* art = FigureArt::clip(applicantArt.get());
         if (!art) return;
@@ -306,12 +306,12 @@ void Main::createApplicantArt() {
         if (beforeApplicantState != 0) applicantState = beforeApplicantState;
         if (applicantState == FigureState::MOVE) FigureMotion::walk(*art);
         follow(*art, applicantsListBtn.get());
-    } else if (kickApplicantArtPositionX < kStageWidth) {
-        applicantArt = makeApplicantArt(kickApplicantId);
+    } else if (applicants.kickApplicantArtPositionX < kStageWidth) {
+        applicantArt = makeApplicantArt(applicants.kickApplicantId);
         if (applicantsListBtn) applicantsListBtn->setVisible(false);
         auto* art = FigureArt::clip(applicantArt.get());
         if (!art) return;
-        art->setX(kickApplicantArtPositionX);
+        art->setX(applicants.kickApplicantArtPositionX);
         applicantState = FigureState::MOVE;
         FigureMotion::walk(*art);
         if (applicantsBad) {

@@ -83,8 +83,9 @@ void Main::removeSelectStaffWindow() {
 }
 
 void Main::removeLobbyApplicantWindow() {
-    if (windowRouter.current() != LOBBY_APPLICANT_WINDOW) return;
-    removePieces(lobbyQuad, lobbyScrollContainer);
+    if (windowRouter.current() != LOBBY_APPLICANT_WINDOW || !lobbyWindow) return;
+    lobbyWindow->removeFromParent(true);
+    lobbyWindow = nullptr;
 }
 
 void Main::removeStaffWindow() {
@@ -122,9 +123,9 @@ void Main::removeVehicleControlVew() {
 
 void Main::closeTradeShopHandler() {
     if (windowRouter.current() != TRADE_SHOP_WINDOW) return;
-    removePieces(rankingQuad, rankingScrollContainer);
-    tradeShopRows.clear();
-    tradeShopCloseBtn = nullptr;
+    if (!tradeShop) return;
+    tradeShop->removeFromParent(true);
+    tradeShop = nullptr;
 }
 
 void Main::drawVehicleControlView() {

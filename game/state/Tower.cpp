@@ -9,4 +9,8 @@ void Tower::resetFloors(size_t floors) {
     officeUpgradeComplete.assign(floors + 1, 0);
 }
 
+int32_t Tower::lobbyLevel() const {
+    return officeUpgradeInfoArray.empty() ? 0 : textToInt(officeUpgradeInfoArray[0]);
+}
+
 }  // namespace game

@@ -27,6 +27,8 @@ public:
     // MAX + 1 by floor number: server seconds (-1 none), and 1 once the last one finished.
     std::vector<int64_t> officeUpgradeStartTime;
     std::vector<int32_t> officeUpgradeComplete;
+    // The lobby's level, 0 to 2; 0 before a load.
+    int32_t lobbyLevel() const;
 
     // --- Projects, MAX x 3 by project index (floor - 1) x 3 + slot - 1.
     // Server seconds; -1 idle.

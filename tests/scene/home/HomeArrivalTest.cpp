@@ -35,7 +35,7 @@ TEST_F(HomeArrivalScene, NewPlayerLandsOnHomeWithTheBarsTheTickAndTheRouter) {
     EXPECT_EQ(m.tower.currentMaxFloorNum, 1);
     EXPECT_EQ(m.floorYelloBtnArray.size(), 2u);
     // The new player's first applicant waits in the lobby's keep.
-    EXPECT_EQ(m.keepApplicantIdArray, std::vector<std::string>{"1002"});
+    EXPECT_EQ(m.applicants.keepApplicantIdArray, std::vector<std::string>{"1002"});
 
     // The mail checks of the load have taken the server's clock.
     ASSERT_TRUE(allAnswered());
@@ -80,7 +80,7 @@ TEST_F(HomeArrivalScene, ReturningPlayerSignsInToTheSameState) {
     EXPECT_EQ(m.roster.slots[1].staffId, "1002");
     EXPECT_EQ(m.roster.slots[1].staffFloor, "2");
     // The applicant kept at sign-up still waits, and no second one joins him.
-    EXPECT_EQ(m.keepApplicantIdArray, std::vector<std::string>{"1002"});
+    EXPECT_EQ(m.applicants.keepApplicantIdArray, std::vector<std::string>{"1002"});
     EXPECT_FALSE(busy());
 }
 

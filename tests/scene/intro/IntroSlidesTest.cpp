@@ -153,7 +153,7 @@ TEST_F(IntroScene, ASkipPartWayStopsTheScrollsFreesThePictureAndStartsTheFirstTu
     EXPECT_EQ(harness().find("introSlideShow"), nullptr);
     EXPECT_EQ(harness().find("skipBtn"), nullptr);
     EXPECT_FALSE(hasPicture());
-    EXPECT_EQ(main()->keepApplicantIdArray.at(0), "1002");
+    EXPECT_EQ(main()->applicants.keepApplicantIdArray.at(0), "1002");
     EXPECT_EQ(game::LocalSaveData::getData().value("keepApplicantIdArray").at(0), "1002");
     EXPECT_TRUE(main()->isBlockAll);
     EXPECT_EQ(game::Session::isTutorialOn, 1);

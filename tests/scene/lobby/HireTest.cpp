@@ -44,7 +44,7 @@ protected:
     void expectRefusedAsFull() {
         ASSERT_NE(main()->dialogs.alertText, nullptr);
         EXPECT_EQ(main()->dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_FULL_STAFF"]);
-        EXPECT_EQ(main()->keepApplicantIdArray, std::vector<std::string>{"1002"});
+        EXPECT_EQ(main()->applicants.keepApplicantIdArray, std::vector<std::string>{"1002"});
         EXPECT_EQ(serverValue("SELECT money FROM accounts"), 3000);
         EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff WHERE staff_id = 1002"), 0);
         EXPECT_FALSE(busy());
@@ -59,7 +59,7 @@ protected:
 TEST_F(LobbyScene, TheFirstApplicantIsHiredIntoTheFirstFreeSlot) {
     newPlayer();
     game::Main& m = *main();
-    ASSERT_EQ(m.keepApplicantIdArray, std::vector<std::string>{"1002"});
+    ASSERT_EQ(m.applicants.keepApplicantIdArray, std::vector<std::string>{"1002"});
     openLobby();
     ASSERT_NE(harness().find("applicantCard"), nullptr);
     EXPECT_EQ(harness().find("specialApplicantCard"), nullptr);
@@ -78,7 +78,7 @@ TEST_F(LobbyScene, TheFirstApplicantIsHiredIntoTheFirstFreeSlot) {
     EXPECT_EQ(m.roster.slots[1].staffId, "1002");
     EXPECT_EQ(m.roster.newMarks[1], 5);
     EXPECT_EQ(m.currentNumOfStaff(), 2);
-    EXPECT_TRUE(m.keepApplicantIdArray.empty());
+    EXPECT_TRUE(m.applicants.keepApplicantIdArray.empty());
     EXPECT_TRUE(game::LocalSaveData::getData().value("keepApplicantIdArray").empty());
     EXPECT_EQ(m.collectBookArray1.at(1), "1");
     // The window is drawn again: no card, the upgrade block where the cards would start.
@@ -97,7 +97,7 @@ TEST_F(LobbyScene, AStaffListTheDeviceKnowsIsFullSendsNoHire) {
                 .bind(2, slot)
                 .run();
     }));
-    main()->keepApplicantIdArray = {"1002"};
+    main()->applicants.keepApplicantIdArray = {"1002"};
     // The server would have room now: only the device's own check can refuse.
     server::Database((dataFolder_ / "server.db").string())
         .prepare("DELETE FROM staff WHERE slot > 0")
@@ -120,9 +120,9 @@ TEST_F(LobbyScene, ADismissedApplicantWalksOutAndLeavesTheList) {
     openLobby();
     ASSERT_TRUE(harness().tap("removeApplicantBtn"));
     game::Main& m = *main();
-    EXPECT_EQ(m.kickApplicantId, "1002");
-    EXPECT_DOUBLE_EQ(m.kickApplicantArtPositionX, 18);
-    EXPECT_TRUE(m.keepApplicantIdArray.empty());
+    EXPECT_EQ(m.applicants.kickApplicantId, "1002");
+    EXPECT_DOUBLE_EQ(m.applicants.kickApplicantArtPositionX, 18);
+    EXPECT_TRUE(m.applicants.keepApplicantIdArray.empty());
     EXPECT_TRUE(game::LocalSaveData::getData().value("keepApplicantIdArray").empty());
     EXPECT_EQ(harness().find("applicantCard"), nullptr);
     EXPECT_EQ(m.windowRouter.current(), game::Main::LOBBY_APPLICANT_WINDOW);
@@ -133,10 +133,11 @@ TEST_F(LobbyScene, TheSpecialApplicantOfATopLobbyIsRenewedForThreeCubes) {
         db.prepare("INSERT INTO floor_upgrades VALUES (?1, 0, 2, -1, 1)").bind(1, account).run();
     }));
     game::Main& m = *main();
-    ASSERT_TRUE(runUntil([&m] { return !m.keepSpecialApplicantId.empty(); }, 200));
+    ASSERT_TRUE(runUntil([&m] { return !m.applicants.keepSpecialApplicantId.empty(); }, 200));
     openLobby();
     ASSERT_NE(harness().find("specialApplicantCard"), nullptr);
-    EXPECT_EQ(harness().find("removeApplicantBtn") == nullptr, m.keepApplicantIdArray.empty());
+    EXPECT_EQ(harness().find("removeApplicantBtn") == nullptr,
+              m.applicants.keepApplicantIdArray.empty());
     // A top lobby shows no upgrade at all.
     EXPECT_EQ(harness().find("upgradeBtn"), nullptr);
     screenshot("lobby_window_special.png");
@@ -146,7 +147,7 @@ TEST_F(LobbyScene, TheSpecialApplicantOfATopLobbyIsRenewedForThreeCubes) {
     ASSERT_TRUE(runUntil([this] { return serverValue("SELECT cube FROM accounts") == 17; }));
     ASSERT_TRUE(runUntil([&m] { return m.topBar.cubeNumText->text() == "17"; }));
     // The next tick draws the next special applicant into the open window.
-    ASSERT_TRUE(runUntil([&m] { return !m.keepSpecialApplicantId.empty(); }, 200));
+    ASSERT_TRUE(runUntil([&m] { return !m.applicants.keepSpecialApplicantId.empty(); }, 200));
     EXPECT_NE(harness().find("specialApplicantCard"), nullptr);
     EXPECT_FALSE(busy());
 }
@@ -159,13 +160,13 @@ TEST_F(LobbyScene, ASpecialApplicantWhoseHourRanOutUnderTheQuestionIsNotHired) {
         db.prepare("UPDATE accounts SET money = 900000 WHERE idx = ?1").bind(1, account).run();
     }));
     game::Main& m = *main();
-    ASSERT_TRUE(runUntil([&m] { return !m.keepSpecialApplicantId.empty(); }, 200));
+    ASSERT_TRUE(runUntil([&m] { return !m.applicants.keepSpecialApplicantId.empty(); }, 200));
     openLobby();
-    const std::string gone = m.keepSpecialApplicantId;
+    const std::string gone = m.applicants.keepSpecialApplicantId;
     m.questionForHireApplicant(gone, -1);
-    m.timeStampForSpecialApplicant =
+    m.applicants.timeStampForSpecialApplicant =
         game::Session::timeStampFromServer - m.SPECIAL_APPLICANT_TIME_COUNT;
-    ASSERT_TRUE(runUntil([&m] { return m.keepSpecialApplicantId.empty(); }, 200));
+    ASSERT_TRUE(runUntil([&m] { return m.applicants.keepSpecialApplicantId.empty(); }, 200));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     EXPECT_EQ(main()->dialogs.alertText ? main()->dialogs.alertText->text() : "",
@@ -173,10 +174,10 @@ TEST_F(LobbyScene, ASpecialApplicantWhoseHourRanOutUnderTheQuestionIsNotHired) {
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff"), 1);
     EXPECT_EQ(serverValue("SELECT money FROM accounts"), 900000);
     // The next one comes, and stays.
-    ASSERT_TRUE(runUntil([&m] { return !m.keepSpecialApplicantId.empty(); }, 200));
-    const std::string next = m.keepSpecialApplicantId;
+    ASSERT_TRUE(runUntil([&m] { return !m.applicants.keepSpecialApplicantId.empty(); }, 200));
+    const std::string next = m.applicants.keepSpecialApplicantId;
     for (int frame = 0; frame < 120; ++frame) harness().frame();
-    EXPECT_EQ(m.keepSpecialApplicantId, next);
+    EXPECT_EQ(m.applicants.keepSpecialApplicantId, next);
 }
 
 }  // namespace

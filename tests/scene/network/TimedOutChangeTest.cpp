@@ -28,7 +28,7 @@ TEST_F(TimedOutChangeScene, TheReloadKeepsTheBrokenComputersTheApplicantsAndTheC
     game::Main& m = *main();
     ASSERT_EQ(m.tower.brokenPCArray.size(), 160u);
     m.tower.brokenPCArray[3] = 1;
-    m.keepApplicantIdArray = {"1003", "1004"};
+    m.applicants.keepApplicantIdArray = {"1003", "1004"};
     m.showCustomer(2, 4);
     const int64_t arrival = m.timeStampForCustomer;
 
@@ -37,7 +37,7 @@ TEST_F(TimedOutChangeScene, TheReloadKeepsTheBrokenComputersTheApplicantsAndTheC
     EXPECT_EQ(mainAlert(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
     EXPECT_EQ(again.tower.brokenPCArray.size(), 160u);
     EXPECT_EQ(again.tower.brokenPCArray[3], 1);
-    EXPECT_EQ(again.keepApplicantIdArray, (std::vector<std::string>{"1003", "1004"}));
+    EXPECT_EQ(again.applicants.keepApplicantIdArray, (std::vector<std::string>{"1003", "1004"}));
     EXPECT_EQ(again.customerId, "6002");
     EXPECT_EQ(again.customerFloorNum, 2);
     EXPECT_EQ(again.timeStampForCustomer, arrival);

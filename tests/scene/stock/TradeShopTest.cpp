@@ -90,9 +90,9 @@ protected:
         EXPECT_EQ(m.currentNumOfStaff(), staffBefore + 1);
         EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff WHERE staff_id = 3098"), 1);
         EXPECT_EQ(m.windowRouter.current(), Main::TRADE_SHOP_WINDOW);
-        ASSERT_EQ(m.tradeShopRows.size(), 4u) << "drawn again with fresh numbers";
-        EXPECT_NE(m.tradeShopRows[3]->descriptionText->text().find(": 1/3"), std::string::npos)
-            << m.tradeShopRows[3]->descriptionText->text();
+        ASSERT_EQ(m.tradeShop->rows().size(), 4u) << "drawn again with fresh numbers";
+        EXPECT_NE(m.tradeShop->rows()[3]->descriptionText->text().find(": 1/3"), std::string::npos)
+            << m.tradeShop->rows()[3]->descriptionText->text();
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
         ASSERT_TRUE(settled());
         EXPECT_FALSE(Main::isWindowOpen());
@@ -121,13 +121,13 @@ protected:
     // Scrolls the shop to the row and taps its exchange button.
     bool tapExchange(int row) {
         Main& m = *main();
-        m.rankingScrollContainer->setVerticalScrollPosition(
-            m.tradeShopRows.at(static_cast<size_t>(row))->y());
+        m.tradeShop->scrollContainer().setVerticalScrollPosition(
+            m.tradeShop->rows().at(static_cast<size_t>(row))->y());
         harness().frame();
         return harness().tap("exchangeBtn" + std::to_string(row));
     }
     bool greyed(int row) {
-        const auto& shown = *main()->tradeShopRows.at(static_cast<size_t>(row));
+        const auto& shown = *main()->tradeShop->rows().at(static_cast<size_t>(row));
         EXPECT_NE(shown.exchangeBtn->visible(), shown.exchangeDefaultBtn->visible()) << row;
         return shown.exchangeDefaultBtn->visible();
     }
@@ -148,7 +148,7 @@ TEST_F(TradeShopScene, TheShopGreysEachRowWhoseLimitThePlayerHasReached) {
     for (const Case& c : cases) {
         setTakes(c.takes);
         openShop();
-        ASSERT_EQ(main()->tradeShopRows.size(), 4u);
+        ASSERT_EQ(main()->tradeShop->rows().size(), 4u);
         for (int row = 0; row < 4; ++row)
             EXPECT_EQ(greyed(row), c.greyed[static_cast<size_t>(row)])
                 << "row " << row << " after " << c.takes[static_cast<size_t>(row)] << " takes";
@@ -230,7 +230,7 @@ TEST_F(TradeShopScene, WithTheServerGoneTheShopStaysEmptyAndClosesAndNoWaitIsLef
     server_.reset();  // the game server is gone
     ASSERT_TRUE(tapExchange(3));
     ASSERT_TRUE(runUntil([this] { return !busy(); })) << "a failed exchange ends its wait";
-    EXPECT_EQ(main()->tradeShopRows.size(), 4u) << "the shop stays as it was";
+    EXPECT_EQ(main()->tradeShop->rows().size(), 4u) << "the shop stays as it was";
     // Each failure is told.
     const auto told = [this] {
         return main()->dialogs.alertText &&
@@ -239,14 +239,14 @@ TEST_F(TradeShopScene, WithTheServerGoneTheShopStaysEmptyAndClosesAndNoWaitIsLef
     };
     ASSERT_TRUE(told());
 
-    main()->rankingScrollContainer->setVerticalScrollPosition(0);
+    main()->tradeShop->scrollContainer().setVerticalScrollPosition(0);
     harness().frame();
     ASSERT_TRUE(harness().tap("closeBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     ASSERT_TRUE(harness().tap("simulationTradeBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); })) << "a failed load ends its wait";
     EXPECT_EQ(main()->windowRouter.current(), Main::TRADE_SHOP_WINDOW);
-    EXPECT_TRUE(main()->tradeShopRows.empty()) << "an empty shop with its close button";
+    EXPECT_TRUE(main()->tradeShop->rows().empty()) << "an empty shop with its close button";
     ASSERT_TRUE(told());
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_EQ(main()->windowRouter.current(), Main::STOCK_WINDOW);

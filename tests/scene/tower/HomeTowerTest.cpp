@@ -85,7 +85,7 @@ TEST_F(HomeTowerScene, LobbyUpgradesBringTheSecondSecretaryAndRoomForApplicants)
     homeWith("ja", 1);
     game::Main& m = *main();
     // The list button shows while an applicant waits.
-    EXPECT_EQ(m.applicantsListBtn->visible(), !m.keepApplicantIdArray.empty());
+    EXPECT_EQ(m.applicantsListBtn->visible(), !m.applicants.keepApplicantIdArray.empty());
     EXPECT_FALSE(m.eventProjectBtn->visible());
     struct Case {
         const char* level;

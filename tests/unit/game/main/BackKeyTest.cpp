@@ -26,14 +26,9 @@ protected:
     }
     bool quitAsked() { return main_->isOpenAlertQuestionForQuitGame && shown("alertQuestion"); }
     bool shown(const char* name) { return scene_.harness.find(name) != nullptr; }
-    // The pieces of window `id`, as if it had been drawn.
+    // Window `id`, drawn.
     void enter(int32_t id) {
         main_->windowRouter.setCurrent(id);
-        auto pieces = [&](Main::QuadRef& quad, Main::ScrollRef& container) {
-            quad = makeRef<platform::display::Quad>(10, 10);
-            container = makeRef<platform::ui::ScrollContainer>();
-            main_->addChild(container);
-        };
         switch (id) {
             case Main::OFFICE_CONTROL_WINDOW:
                 main_->drawOfficeControlView(1);
@@ -42,7 +37,10 @@ protected:
                 main_->drawGridWindow();
                 break;
             case Main::TRADE_SHOP_WINDOW:
-                pieces(main_->rankingQuad, main_->rankingScrollContainer);
+                main_->tradeShop =
+                    makeRef<game::screens::TradeShop>(main_->roster, main_->dialogs, main_->sounds,
+                                                      0, 10, game::screens::TradeShop::Wiring{});
+                main_->addChild(main_->tradeShop);
                 break;
             default:
                 break;
@@ -96,7 +94,7 @@ TEST_F(BackKey, EachPressFromEachStart) {
         // The window that was open is gone, and home stands in its place.
         EXPECT_EQ(main_->floorView, nullptr);
         EXPECT_EQ(main_->gridWindow, nullptr);
-        EXPECT_EQ(main_->rankingQuad, nullptr);
+        EXPECT_EQ(main_->tradeShop, nullptr);
         if (c.window != Main::HOME_WINDOW) {
             EXPECT_NE(main_->mainContainer, nullptr);
         }

@@ -139,15 +139,15 @@ TEST_F(GameTick, ApplicantArrivesOnTheLobbysBeat) {
     game::Session::timeStampFromServer = 1000;
     // Clock 1001 to 1009: no arrival, so no applicant draw is taken.
     tickTo(1009);
-    EXPECT_TRUE(main_->keepApplicantIdArray.empty());
+    EXPECT_TRUE(main_->applicants.keepApplicantIdArray.empty());
     // At 1010 a roll of 20 gives two stars, then the pick among the 24 later two-star ids.
     draws_ = {face(20, 100), face(3, 24)};
     tickTo(1010);
-    EXPECT_EQ(main_->keepApplicantIdArray, std::vector<std::string>{"2004"});
+    EXPECT_EQ(main_->applicants.keepApplicantIdArray, std::vector<std::string>{"2004"});
     EXPECT_EQ(saved("keepApplicantIdArray"), nlohmann::json::array({"2004"}));
     // The lobby is full at one: nobody more at 1020.
     tickTo(1020);
-    EXPECT_EQ(main_->keepApplicantIdArray.size(), 1u);
+    EXPECT_EQ(main_->applicants.keepApplicantIdArray.size(), 1u);
 }
 
 TEST_F(GameTick, NoApplicantWhileTheLobbyIsShownOrSomeoneWalksOut) {
@@ -156,18 +156,18 @@ TEST_F(GameTick, NoApplicantWhileTheLobbyIsShownOrSomeoneWalksOut) {
     game::Session::timeStampFromServer = 1000;
     // Level 1 waits 20 s: 1010 brings nobody, 1020 brings a one-star applicant.
     tickTo(1019);
-    EXPECT_TRUE(main_->keepApplicantIdArray.empty());
+    EXPECT_TRUE(main_->applicants.keepApplicantIdArray.empty());
     draws_ = {face(21, 100), face(1, 12)};
     tickTo(1020);
-    EXPECT_EQ(main_->keepApplicantIdArray, std::vector<std::string>{"1002"});
+    EXPECT_EQ(main_->applicants.keepApplicantIdArray, std::vector<std::string>{"1002"});
     main_->windowRouter.setCurrent(Main::LOBBY_APPLICANT_WINDOW);
     tickTo(1040);
     main_->windowRouter.setCurrent(Main::STAFF_WINDOW);
-    main_->kickApplicantId = "1002";
+    main_->applicants.kickApplicantId = "1002";
     tickTo(1060);
-    EXPECT_EQ(main_->keepApplicantIdArray.size(), 1u);
+    EXPECT_EQ(main_->applicants.keepApplicantIdArray.size(), 1u);
     // Off home the turned-away applicant walks on 20 units a second.
-    EXPECT_EQ(main_->kickApplicantArtPositionX, 20 * 20);
+    EXPECT_EQ(main_->applicants.kickApplicantArtPositionX, 20 * 20);
 }
 
 TEST_F(GameTick, SpecialApplicantOfATopLobbyStaysAnHour) {
@@ -176,15 +176,15 @@ TEST_F(GameTick, SpecialApplicantOfATopLobbyStaysAnHour) {
     game::Session::timeStampFromServer = 1'800'000'000;
     draws_ = {face(98, 100), face(39, 39)};
     tickTo(1'800'000'001);
-    const std::string special = main_->keepSpecialApplicantId;
+    const std::string special = main_->applicants.keepSpecialApplicantId;
     EXPECT_EQ(special.substr(0, 1), "4");
-    EXPECT_EQ(main_->timeStampForSpecialApplicant, 1'800'000'001);
+    EXPECT_EQ(main_->applicants.timeStampForSpecialApplicant, 1'800'000'001);
     EXPECT_EQ(saved("keepSpecialApplicantId"), special);
     // Still there with one second left; gone when none is.
     tickTo(1'800'003'600);
-    EXPECT_EQ(main_->keepSpecialApplicantId, special);
+    EXPECT_EQ(main_->applicants.keepSpecialApplicantId, special);
     tickTo(1'800'003'601);
-    EXPECT_EQ(main_->keepSpecialApplicantId, "");
+    EXPECT_EQ(main_->applicants.keepSpecialApplicantId, "");
     EXPECT_EQ(saved("timeStampForSpecialApplicant"), 0);
 }
 

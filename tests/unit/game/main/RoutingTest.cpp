@@ -49,7 +49,20 @@ constexpr Pieces kFloorView{[](Main& m) { m.drawOfficeControlView(1); },
                             [](const Main& m) { return m.floorView != nullptr; }};
 constexpr Pieces kStaffList{[](Main& m) { m.Main::drawStaffWindow(); },
                             [](const Main& m) { return m.staffWindow != nullptr; }};
-constexpr Pieces kLobby = kBackdropAndList<&Main::lobbyQuad, &Main::lobbyScrollContainer>;
+constexpr Pieces kLobby{[](Main& m) {
+                            m.lobbyWindow = makeRef<game::screens::LobbyWindow>(
+                                m.applicants, m.tower, m.dialogs, m.sounds, 0, 100,
+                                game::screens::LobbyWindow::Wiring{});
+                            m.addChild(m.lobbyWindow);
+                        },
+                        [](const Main& m) { return m.lobbyWindow != nullptr; }};
+constexpr Pieces kTradeShop{[](Main& m) {
+                                m.tradeShop = makeRef<game::screens::TradeShop>(
+                                    m.roster, m.dialogs, m.sounds, 0, 100,
+                                    game::screens::TradeShop::Wiring{});
+                                m.addChild(m.tradeShop);
+                            },
+                            [](const Main& m) { return m.tradeShop != nullptr; }};
 constexpr Pieces kBank{[](Main& m) {
                            m.bankWindow = makeRef<game::screens::BankWindow>(
                                *m.player, tables(), m.dialogs, m.topBar,
@@ -95,7 +108,7 @@ protected:
     }
 
     // The screens drawn last, the floor view after all: drawing it takes the home screen down.
-    static constexpr const Pieces* kPieces[] = {&kLobby,   &kBank,      &kGrid,
+    static constexpr const Pieces* kPieces[] = {&kLobby,   &kTradeShop, &kBank,     &kGrid,
                                                 &kRanking, &kStaffList, &kFloorView};
 
     TempFolder folder_;
@@ -129,7 +142,7 @@ TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
              RouteCase{"home from chooser", &Main::homeBtn, Main::SELECT_STAFF_WINDOW,
                        Main::HOME_WINDOW, &kFloorView, ""},
              RouteCase{"home from trade shop", &Main::homeBtn, Main::TRADE_SHOP_WINDOW,
-                       Main::HOME_WINDOW, &kRanking, ""},
+                       Main::HOME_WINDOW, &kTradeShop, ""},
          }) {
         giveEveryWindowItsPieces();
         main_->drawn.clear();
@@ -144,7 +157,7 @@ TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
         int32_t left = 0;
         for (const Pieces* p : kPieces)
             if (p->has(*main_)) ++left;
-        EXPECT_EQ(left, c.removed ? 5 - (c.from == Main::SELECT_STAFF_WINDOW ? 1 : 0) : 6)
+        EXPECT_EQ(left, c.removed ? 6 - (c.from == Main::SELECT_STAFF_WINDOW ? 1 : 0) : 7)
             << c.name;
         EXPECT_EQ(main_->drawn, std::string(c.drawn).empty() ? std::vector<std::string>{}
                                                              : std::vector<std::string>{c.drawn})
@@ -164,7 +177,7 @@ TEST_F(Routing, TheTradingEventLeavesTheCurrentWindowForTheEventMarket) {
     };
     const Case cases[] = {
         {"from the seat picker", Main::SELECT_STAFF_WINDOW, {&kStaffList, &kFloorView}, "stock"},
-        {"from the trade shop", Main::TRADE_SHOP_WINDOW, {&kRanking}, "stock"},
+        {"from the trade shop", Main::TRADE_SHOP_WINDOW, {&kTradeShop}, "stock"},
         {"from the bank", Main::BANK_WINDOW, {&kBank}, "stock"},
         {"from the market itself", Main::STOCK_WINDOW, {}, ""},
     };

@@ -173,7 +173,7 @@ TEST_F(HomeFigures, TheCeoLeavesHisVehicleEveryFrameOfARunAndMayOnlyDriveWhenNot
 }
 
 TEST_F(HomeFigures, TheApplicantPacesTheLobbyAndARefusedOneWalksOut) {
-    main->keepApplicantIdArray = {"1002", "1005"};
+    main->applicants.keepApplicantIdArray = {"1002", "1005"};
     buildHome(1);
     auto* applicant = dynamic_cast<platform::display::MovieClip*>(main->applicantArt.get());
     ASSERT_NE(applicant, nullptr);
@@ -186,9 +186,9 @@ TEST_F(HomeFigures, TheApplicantPacesTheLobbyAndARefusedOneWalksOut) {
     EXPECT_FALSE(FigureMotion::facesRight(*applicant));
     EXPECT_DOUBLE_EQ(main->applicantsListBtn->x(), applicant->x() - 84);
 
-    main->kickApplicantId = "1005";
-    main->kickApplicantArtPositionX = 630;
-    main->keepApplicantIdArray = {"1002"};
+    main->applicants.kickApplicantId = "1005";
+    main->applicants.kickApplicantArtPositionX = 630;
+    main->applicants.keepApplicantIdArray = {"1002"};
     rebuildHome();
     applicant = dynamic_cast<platform::display::MovieClip*>(main->applicantArt.get());
     ASSERT_NE(applicant, nullptr);
@@ -198,7 +198,7 @@ TEST_F(HomeFigures, TheApplicantPacesTheLobbyAndARefusedOneWalksOut) {
     EXPECT_DOUBLE_EQ(applicant->x(), 640);
     EXPECT_DOUBLE_EQ(main->applicantsBad->x(), 652);
     frames(1);
-    EXPECT_TRUE(main->kickApplicantId.empty());
+    EXPECT_TRUE(main->applicants.kickApplicantId.empty());
     EXPECT_FALSE(applicant->visible());
     EXPECT_DOUBLE_EQ(applicant->x(), 18);
     EXPECT_FALSE(main->applicantsBad->visible());
@@ -207,7 +207,7 @@ TEST_F(HomeFigures, TheApplicantPacesTheLobbyAndARefusedOneWalksOut) {
 TEST_F(HomeFigures, LeavingHomeAndComingBackKeepsEveryFiguresPlaceFacingAndState) {
     seat(1, "1002", 1, 2);
     seat(2, "1003", 2, 4);
-    main->keepApplicantIdArray = {"1002"};
+    main->applicants.keepApplicantIdArray = {"1002"};
     main->isSpyOn = true;
     main->spyFloorNum = 2;
     main->customerId = "6003";

@@ -96,9 +96,9 @@ TEST_F(MainStartUp, SignedInDeviceRestoresTheGroup) {
               (std::vector<int32_t>{1, 0, 1, 0, 0}));
     EXPECT_EQ(main->readOtherQuestArray, std::vector<int32_t>(100, 1));
     EXPECT_EQ(main->readFloorQuestArray, std::vector<int32_t>(100, 0));
-    EXPECT_EQ(main->keepApplicantIdArray, (std::vector<std::string>{"1002", "2005"}));
-    EXPECT_EQ(main->keepSpecialApplicantId, "3007");
-    EXPECT_EQ(main->timeStampForSpecialApplicant, 0);
+    EXPECT_EQ(main->applicants.keepApplicantIdArray, (std::vector<std::string>{"1002", "2005"}));
+    EXPECT_EQ(main->applicants.keepSpecialApplicantId, "3007");
+    EXPECT_EQ(main->applicants.timeStampForSpecialApplicant, 0);
     EXPECT_EQ(main->customerId, "6002");
     EXPECT_EQ(main->customerFloorNum, 4);
     EXPECT_EQ(main->timeStampForCustomer, 1700000000);
