@@ -30,6 +30,10 @@
 #include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
 #include "game/screens/LobbyWindow.hpp"
+#include "game/screens/RecruitWindow.hpp"
+#include "game/screens/StaffBlocker.hpp"
+#include "game/screens/StaffCard.hpp"
+#include "game/screens/StaffPurchases.hpp"
 #include "game/screens/StaffWindow.hpp"
 #include "game/screens/StockWindow.hpp"
 #include "game/screens/TradeShop.hpp"
@@ -56,10 +60,6 @@
 #include "game/view/parking/FloorParkingLot.hpp"
 #include "game/view/quest/QuestDetailPopup.hpp"
 #include "game/view/quest/QuestListPopup.hpp"
-#include "game/view/staff/HireShow.hpp"
-#include "game/view/staff/RecruitPopup.hpp"
-#include "game/view/staff/StaffHoldPopup.hpp"
-#include "game/view/staff/StaffPopup.hpp"
 #include "game/view/staff/StaffSpinnerBar.hpp"
 #include "game/view/stock/CompanyDetailPopup.hpp"
 #include "game/view/stock/StockList.hpp"
@@ -156,14 +156,10 @@ public:
     // The staff window while it is up, and the filters it keeps from one opening to the next.
     platform::core::Ref<screens::StaffWindow> staffWindow;
     StaffFilter staffFilter;
-    // --- Recruiting (game/main/Recruiting.cpp): the recruit window over the staff list, and
-    // the recruit of a channel 0 to 6 under the staff blocker.
+    // --- Recruiting (game/screens/RecruitWindow.hpp): the recruit window over the staff list.
     virtual void showRecruitWindow();
-    virtual void recruitStaff(int32_t listOrder);
-    // The open recruit window and the show of a new recruit, each while it is up.
-    platform::core::Ref<RecruitPopup> recruitPopup;
-    platform::core::Ref<HireShow> hireShow;
-    std::unique_ptr<platform::runtime::Timer> recruitShowTimer;
+    // Recruiting from the first recruit window of the session on.
+    platform::core::Ref<screens::RecruitWindow> recruitWindow;
 
     // --- Lobby applicants and hiring (game/main/Lobby.cpp).
     // The lobby window: a card per waiting applicant, the special one last, the upgrade block.
@@ -185,24 +181,19 @@ public:
                                  const std::string& _staffId = "0000",
                                  const std::string& _param = "");
 
-    // --- Staff card actions, promotion and firing (game/main/StaffCardActions.cpp).
+    // --- The staff card (game/screens/StaffCard.hpp), its promotion, firing and hold popups.
     // Opens the slot's card in the mode of the window it came from: the staff list, the seat
     // picker (`_param` "placement") or a floor view.
     virtual void showStaffPopup(int32_t _staffOrder, int32_t floorNum = -1, int32_t roomNum = -1,
                                 const std::string& _param = "none");
-    // The highest rank a member of that star grade may hold at that level.
-    static int32_t staffAvailableRank(int32_t _starNum, int32_t _staffLevel);
     // The Yes of the promotion and fire questions.
     virtual void promoteStaff(int32_t _staffOrder, int32_t _requireMoney);
     virtual void fireStaff(int32_t _staffOrder);
-    // The card's hold popups over the hidden card (game/main/StaffHolds.cpp).
+    // The card's hold popups over the hidden card.
     virtual void educateStaff(int32_t _staffOrder);
     virtual void vacationStaff(int32_t _staffOrder);
-    // The CEO took a new form as the education popup closed.
-    bool isChangeVovor = false;
-    // The one open card, and the backdrop that makes it modal; none while no card is open.
-    platform::core::Ref<StaffPopup> staffPopupContainer;
-    platform::core::Ref<platform::display::Sprite> staffPopupModal;
+    // The card from the first one of the session on.
+    platform::core::Ref<screens::StaffCard> staffCard;
 
     // --- Process-wide state that other classes read.
     // A modal (alert, question, pop-up) or the ranking window is up.
@@ -360,7 +351,7 @@ public:
     // Cubes end a running deposit or investment at once; its end is then reported.
     virtual void useCubeForDeposit(int32_t cubeNum);
     virtual void useCubeForInvest(int32_t cubeNum);
-    // The staff window's purchases (game/main/StaffPurchases.cpp).
+    // The staff window's purchases (game/screens/StaffPurchases.hpp).
     virtual void allStaffStressOut(int32_t requiredMoney);
     virtual void buyStaffBox(int32_t _param);
     // Empty slot records and per-slot entries after the last, with their orders.
@@ -527,7 +518,8 @@ public:
     std::vector<platform::core::Ref<platform::display::DisplayObject>> stressFaceOnList1Array,
         stressFaceOnList2Array, stressFaceOnList3Array;
     // The staff card's blocker under the top bar, up while a fire or promote question is.
-    platform::core::Ref<platform::display::Quad> staffBlockQuad;
+    screens::StaffBlocker staffBlocker{*this, [this] { return stageHeightNow(); },
+                                       [this] { return static_cast<double>(topbarHeight); }};
 
     // --- Top bar (game/view/topbar/TopBar.hpp): its widgets are `topBar.moneyNumText`...; its
     // buttons' taps come up to onMainButtonsClick.
@@ -1027,47 +1019,24 @@ public:
 
 private:
     friend class TutorialGame;
-    // Staff card helpers (game/main/StaffCardActions.cpp).
-    struct OpenCard {
-        int32_t slot;
-        int32_t floorNum;
-        int32_t roomNum;
-        std::string param;
-        std::string name;
-    };
-    void onStaffPopupChange(const std::string& pressed, const OpenCard& card);
-    void closeStaffPopup();
+    // The staff card, recruiting and the staff purchases, each made at its first use in the
+    // session (game/main/StaffCardActions.cpp, Recruiting.cpp, StaffPurchases.cpp).
+    screens::StaffCard& ensureStaffCard();
+    screens::RecruitWindow& ensureRecruitWindow();
+    screens::StaffPurchases& ensureStaffPurchases();
+    platform::core::Ref<screens::StaffPurchases> staffPurchases_;
+    // Where the staff popups lie as the stage is now.
+    screens::PlayArea staffPlayArea();
+    // The CEO steps out of his vehicle before his desk changes.
     void takeVovorOutOfVehicle(int32_t slot);
-    void layStaffBlocker();
     // The staff list drawn as the current window, in slot order, for the stored filters.
     void showStaffList(bool scrolledBack);
-    void onStaffPromoted(const ServerAnswer& answer, int32_t slot);
-    void onPromotionPopupClosed(int32_t slot, int32_t floor);
-    void onStaffFired(const ServerAnswer& answer, int32_t slot);
     void applyBalance(const ServerAnswer& answer, const char* field, const TextRef& shown,
                       ServerText PlayerState::*balance);
     double stageHeightNow() const;
     // The quest and mail windows' panel, centred in the play area of the stage as it is now.
     PanelPopup::Layout panelPopupLayout() const;
 
-    // Vacation and education (game/main/StaffHolds.cpp).
-    StaffHoldPopup::Layout holdPopupLayout() const;
-    void saveVacation(int32_t slot, int32_t questCount);
-    void saveEducation(int32_t slot, int32_t questCount);
-    void onEducationClosed(int32_t slot, int32_t grade, int32_t level);
-    // Frames of the latest release of each popup; their saves' answers read them.
-    int32_t vacationQuestCount_ = 0;
-    int32_t educationQuestCount_ = 0;
-
-    // Purchases and recruiting (game/main/StaffPurchases.cpp, game/main/Recruiting.cpp).
-    void onAllStaffRested(const ServerAnswer& answer);
-    void onStaffBoxBought(const ServerAnswer& answer);
-    void onRecruitWindowTap(const std::string& pressed);
-    void closeRecruitWindow();
-    void onStaffRecruited(const ServerAnswer& answer);
-    void endHireShow();
-    // The staff list drawn again with the recruit window over it, and the refusal's text.
-    void backToRecruiting(const char* refusal);
     // A hire answer's new member into slot k, and its staff book (game/main/Lobby.cpp).
     void takeHiredStaff(int32_t slot, const std::string& staffId);
     void takeStaffBook(const ServerAnswer& answer);

@@ -28,7 +28,7 @@ void Main::onKey(platform::display::Event& event) {
     if (isWindowOpen() || isStockWindowOpen || isCafeWebViewOpen || Session::isTutorialOn != 0)
         return;
     // A recruit under way comes back to the staff window that its blocker covers.
-    if (staffBlockQuad && staffBlockQuad->stage()) return;
+    if (staffBlocker.isUp()) return;
 
     ++countBackBtnPressed;
     if (countBackBtnPressed < 2) {

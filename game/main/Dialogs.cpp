@@ -128,7 +128,7 @@ void Main::answerQuestionNo(const Question& q) {
 }
 
 void Main::takeStaffBlockerDown() {
-    if (staffBlockQuad) staffBlockQuad->removeFromParent();
+    staffBlocker.takeDown();
 }
 
 }  // namespace game

@@ -52,8 +52,9 @@ void forgetScreen(Main& m) {
     forgetAll(m.getRewardBtnArray);
     forgetAll(m.floorYelloBtnArray);
     forgetAll(m.smokeBtnArray);
-    forget(m.staffBlockQuad, m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.exitBackQuad,
-           m.floorView, m.rankingQuad);
+    m.staffBlocker.forget();
+    forget(m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.exitBackQuad, m.floorView,
+           m.rankingQuad);
     forget(m.topBar.companyNameText, m.topBar.companyStockText, m.topBar.levelNumText,
            m.topBar.fameNumText, m.topBar.moneyNumText, m.topBar.cubeNumText,
            m.topBar.simulationNoticeTimeText, m.topBar.chipNumText, m.topBar.tradeTicketNumText,
@@ -211,10 +212,11 @@ void Main::endSession() {
     videoTimeoutTimer.reset();
     isGiftBoxOn = false;
     giftBoxShowTimestamp = 0;
-    // A recruit's show ends with the session; its window and show go with the other modals.
-    recruitShowTimer.reset();
-    recruitPopup = nullptr;
-    hireShow = nullptr;
+    // The card, a recruit's show and the purchases end with the session; their popups go with
+    // the other modals.
+    staffCard = nullptr;
+    recruitWindow = nullptr;
+    staffPurchases_ = nullptr;
     Root::toggleBlockLayer(false);
 
     if (campusScreen) {

@@ -1,76 +1,49 @@
-// The staff window's two purchases: a vacation for everyone at twice the salaries, and four
-// more staff slots for four cubes. The server decides whether the player can pay; the window
-// is drawn again from its answer.
-#include <algorithm>
-
+// The staff window's purchases in the game: the quest, the staff list drawn again and the new
+// slots' places on the floors are the game's.
 #include "game/Main.hpp"
-#include "game/Root.hpp"
-#include "game/app/tables/StaffRules.hpp"
-#include "game/net/NetManager.hpp"
 #include "game/view/figures/FigureMotion.hpp"
 
 namespace game {
 
+using platform::core::Weak;
+
 namespace {
 
-enum PurchaseAnswer : int32_t { DONE = 1, NOT_ENOUGH = 2 };
 constexpr int32_t kVacationQuest = 2;
-// A whole text rather than a literal: gcc 12 misreads the literal's copy into the optional text
-// as an overlapping one and warns.
-const ServerText kRested{std::string("0")};
 
 }  // namespace
 
-void Main::allStaffStressOut(int32_t requiredMoney) {
-    if (!Root::netManager || !Session::userData) return;
-    Root::showBusyIndicator(true);
-    platform::core::Weak<Main> self(this);
-    Root::netManager->allStaffStressOut(*Session::userData, requiredMoney,
-                                        [self](const ServerAnswer& a) {
-                                            Root::showBusyIndicator(false);
-                                            if (Main* main = self.get()) main->onAllStaffRested(a);
-                                        });
+screens::StaffPurchases& Main::ensureStaffPurchases() {
+    if (staffPurchases_) return *staffPurchases_;
+    Weak<Main> self(this);
+    screens::StaffPurchases::Wiring wiring;
+    wiring.allRestedQuest = [self] {
+        if (Main* main = self.get())
+            main->checkStaffQuest(kVacationQuest, -1, "0000", "allVacation");
+    };
+    wiring.backToList = [self] {
+        if (Main* main = self.get()) {
+            main->staffFilter = {};
+            main->showStaffList(false);
+        }
+    };
+    wiring.addSlots = [self](int32_t count) {
+        if (Main* main = self.get()) main->appendStaffSlots(count);
+    };
+    wiring.redrawList = [self] {
+        if (Main* main = self.get()) main->refreshStaffListOnSort(-1);
+    };
+    staffPurchases_ = platform::core::makeRef<screens::StaffPurchases>(roster, player, dialogs,
+                                                                       topBar, std::move(wiring));
+    return *staffPurchases_;
 }
 
-void Main::onAllStaffRested(const ServerAnswer& answer) {
-    if (answer.equals("success", NOT_ENOUGH)) {
-        alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
-        return;
-    }
-    if (!answer.equals("success", DONE)) return alertRefused();
-    checkStaffQuest(kVacationQuest, -1, "0000", "allVacation");
-    applyBalance(answer, "gamerMoney", topBar.moneyNumText, &PlayerState::money);
-    const size_t slots = roster.countedSlots();
-    for (size_t i = 0; i < slots; ++i)
-        if (roster.slots[i].isFilled()) roster.slots[i].staffStress = kRested;
-    staffFilter = {};
-    showStaffList(false);
-    alert(Root::SYS_TXT["ALERT_ALL_VACATION_COMP"]);
+void Main::allStaffStressOut(int32_t requiredMoney) {
+    ensureStaffPurchases().allStaffStressOut(requiredMoney);
 }
 
 void Main::buyStaffBox(int32_t _param) {
-    if (!Root::netManager || !Session::userData) return;
-    Root::showBusyIndicator(true);
-    platform::core::Weak<Main> self(this);
-    Root::netManager->buyStaffBoxOnServer(*Session::userData, _param,
-                                          [self](const ServerAnswer& a) {
-                                              Root::showBusyIndicator(false);
-                                              if (Main* main = self.get())
-                                                  main->onStaffBoxBought(a);
-                                          });
-}
-
-void Main::onStaffBoxBought(const ServerAnswer& answer) {
-    if (answer.equals("success", NOT_ENOUGH)) {
-        alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
-        return;
-    }
-    if (!answer.equals("success", DONE)) return;
-    applyBalance(answer, "gamerCube", topBar.cubeNumText, &PlayerState::cube);
-    roster.addStaffBox = textToInt(answer.text("add_staff_box"));
-    appendStaffSlots(StaffRules::STAFF_BOX_SLOTS);
-    roster.maxStaffNum += StaffRules::STAFF_BOX_SLOTS;
-    refreshStaffListOnSort(-1);
+    ensureStaffPurchases().buyStaffBox(_param);
 }
 
 void Main::appendStaffSlots(int32_t count) {

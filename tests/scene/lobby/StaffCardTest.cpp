@@ -33,8 +33,8 @@ protected:
         ASSERT_EQ(main()->windowRouter.current(), game::Main::STAFF_WINDOW);
         main()->removeStaffWindow();
         main()->showStaffPopup(1);
-        ASSERT_NE(main()->staffPopupContainer, nullptr);
-        EXPECT_EQ(main()->staffPopupContainer->mode, game::StaffPopup::MODE_STAFF_LIST);
+        ASSERT_NE(main()->staffCard->popup(), nullptr);
+        EXPECT_EQ(main()->staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
     }
     void screenshot(const std::string& name) {
         const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
@@ -48,7 +48,7 @@ TEST_F(StaffCardScene, APromotionIsCongratulatedAndReturnsToTheCardInTheList) {
     openCardFromList();
     game::Main& m = *main();
     ASSERT_TRUE(harness().tap("promotionBtn"));
-    EXPECT_EQ(m.staffPopupContainer, nullptr);
+    EXPECT_EQ(m.staffCard->popup(), nullptr);
     ASSERT_NE(harness().find("staffBlockQuad"), nullptr);
     const auto& words = game::Root::SYS_TXT;
     const std::string name = *game::StaffTableRow::of("1003").name;
@@ -80,8 +80,8 @@ TEST_F(StaffCardScene, APromotionIsCongratulatedAndReturnsToTheCardInTheList) {
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_EQ(harness().find("promotionPopup"), nullptr);
     EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
-    ASSERT_NE(m.staffPopupContainer, nullptr);
-    EXPECT_EQ(m.staffPopupContainer->mode, game::StaffPopup::MODE_STAFF_LIST);
+    ASSERT_NE(m.staffCard->popup(), nullptr);
+    EXPECT_EQ(m.staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
     // A grade-1 member at level 10 has reached his top rank.
     EXPECT_NE(harness().find("promotionDefaultBtn"), nullptr);
 }
@@ -94,7 +94,7 @@ TEST_F(StaffCardScene, APromotionThatGetsNoAnswerTakesTheBlockerDownAndBringsThe
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
-    ASSERT_NE(main()->staffPopupContainer, nullptr);
+    ASSERT_NE(main()->staffCard->popup(), nullptr);
     EXPECT_EQ(main()->roster.slots[1].staffRank, "0");
 }
 
@@ -110,8 +110,8 @@ TEST_F(StaffCardScene, APromotionRefusedForMoneyEndsInTheListWithTheCardAndTheMe
     EXPECT_EQ(m.dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
     EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
     EXPECT_EQ(m.staffFilter.job, 0);
-    ASSERT_NE(m.staffPopupContainer, nullptr);
-    EXPECT_EQ(m.staffPopupContainer->mode, game::StaffPopup::MODE_STAFF_LIST);
+    ASSERT_NE(m.staffCard->popup(), nullptr);
+    EXPECT_EQ(m.staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
     EXPECT_EQ(m.roster.slots[1].staffRank, "0");
     EXPECT_EQ(serverValue("SELECT rank FROM staff WHERE slot = 1"), 0);
@@ -130,7 +130,7 @@ TEST_F(StaffCardScene, AFiredMemberLeavesHisSlotOnTheServerAndInTheList) {
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
 
     EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
-    EXPECT_EQ(m.staffPopupContainer, nullptr);
+    EXPECT_EQ(m.staffCard->popup(), nullptr);
     EXPECT_FALSE(m.isWindowOpen());
     EXPECT_EQ(m.roster.slots[1].staffId, "");
     EXPECT_EQ(m.roster.slots[1].staffId, "");
@@ -161,13 +161,13 @@ TEST_F(StaffCardScene, AFiringWithoutAnAnswerOrRefusedBringsTheCardBackAndSaysSo
         game::Main& m = *main();
         EXPECT_EQ(m.dialogs.alertText ? m.dialogs.alertText->text() : "",
                   game::Root::SYS_TXT[answered ? "ALERT_ERR_WRONG_ACCESS" : "ALERT_ERR_RETRY"]);
-        ASSERT_NE(m.staffPopupContainer, nullptr);
+        ASSERT_NE(m.staffCard->popup(), nullptr);
         EXPECT_EQ(m.roster.slots[1].staffId, "1003");
         EXPECT_EQ(m.topBar.fameNumText->text(), "7");
         // The alert over the card, then the card.
         ASSERT_TRUE(tapOn(m.dialogs.closeBtnOnAlert.get()));
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
-        EXPECT_EQ(m.staffPopupContainer, nullptr);
+        EXPECT_EQ(m.staffCard->popup(), nullptr);
         EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
         EXPECT_NE(m.staffWindow, nullptr);
         EXPECT_FALSE(m.isWindowOpen());
@@ -184,12 +184,12 @@ TEST_F(StaffCardScene, NoOnAQuestionBringsTheCardBackAndCloseReturnsToTheList) {
         ASSERT_TRUE(harness().tap(action));
         ASSERT_TRUE(harness().tap("noBtn"));
         EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
-        ASSERT_NE(m.staffPopupContainer, nullptr);
-        EXPECT_EQ(m.staffPopupContainer->mode, game::StaffPopup::MODE_STAFF_LIST);
+        ASSERT_NE(m.staffCard->popup(), nullptr);
+        EXPECT_EQ(m.staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
         EXPECT_TRUE(m.isWindowOpen());
 
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
-        EXPECT_EQ(m.staffPopupContainer, nullptr);
+        EXPECT_EQ(m.staffCard->popup(), nullptr);
         EXPECT_FALSE(m.isWindowOpen());
         EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
         EXPECT_NE(m.staffWindow, nullptr);
@@ -210,8 +210,8 @@ TEST_F(StaffCardScene, ThePlacingCardSeatsTheMemberOrGoesBackToTheSameDesksPicke
         m.removeSelectStaffWindow();
         m.roomNumForPlacement = -1;
         m.showStaffPopup(1, 1, 2, "placement");
-        ASSERT_NE(m.staffPopupContainer, nullptr);
-        EXPECT_EQ(m.staffPopupContainer->mode, game::StaffPopup::MODE_PLACEMENT);
+        ASSERT_NE(m.staffCard->popup(), nullptr);
+        EXPECT_EQ(m.staffCard->popup()->mode, game::StaffPopup::MODE_PLACEMENT);
         EXPECT_EQ(harness().find("promotionBtn"), nullptr);
     };
     ASSERT_TRUE(harness().tap("staffBtn"));
@@ -247,15 +247,15 @@ TEST_F(StaffCardScene, FromTheFloorViewAFiringEndsInThatFloorAndARefusedPromotio
     ASSERT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
 
     ASSERT_TRUE(harness().tap("officeDesk2"));
-    ASSERT_NE(m.staffPopupContainer, nullptr);
-    EXPECT_EQ(m.staffPopupContainer->mode, game::StaffPopup::MODE_FLOOR);
+    ASSERT_NE(m.staffCard->popup(), nullptr);
+    EXPECT_EQ(m.staffCard->popup()->mode, game::StaffPopup::MODE_FLOOR);
     ASSERT_TRUE(harness().tap("promotionBtn"));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
     EXPECT_EQ(m.floorView, nullptr);
-    ASSERT_NE(m.staffPopupContainer, nullptr);
-    EXPECT_EQ(m.staffPopupContainer->mode, game::StaffPopup::MODE_STAFF_LIST);
+    ASSERT_NE(m.staffCard->popup(), nullptr);
+    EXPECT_EQ(m.staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
     ASSERT_NE(m.dialogs.alertText, nullptr);
     EXPECT_EQ(m.dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
     m.removeAlert();

@@ -38,7 +38,7 @@ protected:
     }
     void openRecruitWindow() {
         ASSERT_TRUE(harness().tap("staffRecruitBtn"));
-        ASSERT_NE(main()->recruitPopup, nullptr);
+        ASSERT_NE(main()->recruitWindow->popup(), nullptr);
         EXPECT_TRUE(main()->isWindowOpen());
     }
     std::string shown(const std::string& name) {
@@ -143,38 +143,38 @@ TEST_P(RecruitScene, ARecruitShowsTheNewMemberThenTheListUnderTheRecruitWindowAg
     screenshot("staff_recruit_window_" + language + ".png");
 
     ASSERT_TRUE(harness().tap("recruitBtn0"));
-    EXPECT_EQ(main()->recruitPopup, nullptr);
+    EXPECT_EQ(main()->recruitWindow->popup(), nullptr);
     EXPECT_NE(harness().find("staffBlockQuad"), nullptr);
     // The back key waits for the answer, which draws the staff window again.
     EXPECT_TRUE(harness().pressBack());
     EXPECT_EQ(main()->windowRouter.current(), game::Main::STAFF_WINDOW);
-    ASSERT_TRUE(runUntil([this] { return main()->hireShow != nullptr; }));
+    ASSERT_TRUE(runUntil([this] { return main()->recruitWindow->hireShow() != nullptr; }));
     EXPECT_TRUE(main()->isWindowOpen());
     EXPECT_EQ(main()->roster.newMarks[1], 5);
     EXPECT_EQ(main()->topBar.fameNumText->text(), std::to_string(1000 - fame));
     screenshot("staff_hire_show_" + language + ".png");
     harness().advance(1.1);
-    EXPECT_NE(main()->hireShow, nullptr);
+    EXPECT_NE(main()->recruitWindow->hireShow(), nullptr);
     harness().advance(0.2);
-    EXPECT_EQ(main()->hireShow, nullptr);
+    EXPECT_EQ(main()->recruitWindow->hireShow(), nullptr);
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
-    ASSERT_NE(main()->recruitPopup, nullptr);
+    ASSERT_NE(main()->recruitWindow->popup(), nullptr);
     ASSERT_NE(main()->staffWindow, nullptr);
     EXPECT_NE(main()->staffWindow->newImgArray[1], nullptr);
     EXPECT_EQ(serverValue("SELECT fame FROM accounts"), 1000 - fame);
 
     ASSERT_TRUE(harness().tap("recruitBtn1"));
-    ASSERT_TRUE(runUntil([this] { return main()->hireShow != nullptr; }));
+    ASSERT_TRUE(runUntil([this] { return main()->recruitWindow->hireShow() != nullptr; }));
     harness().advance(1.3);
     EXPECT_EQ(serverValue("SELECT cube FROM accounts"), 80);
-    main()->recruitPopup->list->setVerticalScrollPosition(600);
+    main()->recruitWindow->popup()->list->setVerticalScrollPosition(600);
     ASSERT_TRUE(harness().tap("recruitBtn6"));
-    ASSERT_TRUE(runUntil([this] { return main()->hireShow != nullptr; }));
+    ASSERT_TRUE(runUntil([this] { return main()->recruitWindow->hireShow() != nullptr; }));
     harness().advance(1.3);
     EXPECT_EQ(shown("ticketNumText"), game::Root::SYS_TXT["TOTAL_TICKET"] + "1");
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff"), 4);
     ASSERT_TRUE(harness().tap("closeBtn"));
-    EXPECT_EQ(main()->recruitPopup, nullptr);
+    EXPECT_EQ(main()->recruitWindow->popup(), nullptr);
     EXPECT_FALSE(main()->isWindowOpen());
     ASSERT_NE(main()->staffWindow, nullptr);
     EXPECT_TRUE(main()->staffWindow->visible());
@@ -196,9 +196,9 @@ TEST_F(StaffHeaderScene, EveryRefusalReopensTheRecruitWindowWithItsMessageAndNoB
         SCOPED_TRACE(r.button);
         openRecruitWindow();
         if (std::string(r.button) == "recruitBtn6")
-            main()->recruitPopup->list->setVerticalScrollPosition(600);
+            main()->recruitWindow->popup()->list->setVerticalScrollPosition(600);
         ASSERT_TRUE(harness().tap(r.button));
-        ASSERT_TRUE(runUntil([this] { return main()->recruitPopup != nullptr; }));
+        ASSERT_TRUE(runUntil([this] { return main()->recruitWindow->popup() != nullptr; }));
         EXPECT_EQ(main()->dialogs.alertText->text(), words[r.text]);
         EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
         EXPECT_FALSE(busy());
@@ -212,7 +212,7 @@ TEST_F(StaffHeaderScene, EveryRefusalReopensTheRecruitWindowWithItsMessageAndNoB
         "UPDATE accounts SET fame = 100;");
     openRecruitWindow();
     ASSERT_TRUE(harness().tap("recruitBtn0"));
-    ASSERT_TRUE(runUntil([this] { return main()->recruitPopup != nullptr; }));
+    ASSERT_TRUE(runUntil([this] { return main()->recruitWindow->popup() != nullptr; }));
     EXPECT_EQ(main()->dialogs.alertText->text(), words["ALERT_FULL_STAFF"]);
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
     main()->removeAlert();
@@ -222,7 +222,7 @@ TEST_F(StaffHeaderScene, EveryRefusalReopensTheRecruitWindowWithItsMessageAndNoB
     openRecruitWindow();
     server_.reset();
     ASSERT_TRUE(harness().tap("recruitBtn0"));
-    ASSERT_TRUE(runUntil([this] { return main()->recruitPopup != nullptr; }, 2400));
+    ASSERT_TRUE(runUntil([this] { return main()->recruitWindow->popup() != nullptr; }, 2400));
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
     EXPECT_FALSE(busy());
 }
@@ -231,11 +231,12 @@ TEST_F(StaffHeaderScene, ALogoutDuringTheHireShowEndsItThere) {
     player("ko", "fame = 100");
     openRecruitWindow();
     ASSERT_TRUE(harness().tap("recruitBtn0"));
-    ASSERT_TRUE(runUntil([this] { return main()->hireShow != nullptr; }));
+    ASSERT_TRUE(runUntil([this] { return main()->recruitWindow->hireShow() != nullptr; }));
     main()->logOut();
     harness().advance(2);
-    EXPECT_EQ(main()->hireShow, nullptr);
-    EXPECT_EQ(main()->recruitPopup, nullptr);
+    EXPECT_EQ(main()->recruitWindow, nullptr);
+    EXPECT_EQ(harness().find("hireShow"), nullptr);
+    EXPECT_EQ(harness().find("recruitPopup"), nullptr);
     EXPECT_EQ(main()->staffWindow, nullptr);
     EXPECT_FALSE(main()->isWindowOpen());
 }
@@ -246,7 +247,7 @@ TEST_F(StaffHeaderScene, AFullCompanyIsToldOnTheDeviceAndTheWindowStays) {
     openRecruitWindow();
     ASSERT_TRUE(harness().tap("recruitBtn0"));
     EXPECT_EQ(main()->dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_FULL_STAFF"]);
-    EXPECT_NE(main()->recruitPopup, nullptr);
+    EXPECT_NE(main()->recruitWindow->popup(), nullptr);
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
     EXPECT_EQ(serverValue("SELECT fame FROM accounts"), 100);
 }

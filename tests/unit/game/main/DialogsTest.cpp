@@ -162,15 +162,14 @@ TEST_F(Dialogs, DecliningFireOrPromoteReopensTheCard) {
     for (int32_t type : {100, 110}) {
         main_->calls.clear();
         main_->floorNumForPlacement = 4;
-        main_->staffBlockQuad = makeRef<platform::display::Quad>(640, 1000, 0);
-        scene_.stage().addChild(main_->staffBlockQuad);
+        main_->staffBlocker.lay();
+        ASSERT_NE(main_->getChildByName("staffBlockQuad"), nullptr);
         main_->alertQuestion("?", type, 11);
         ASSERT_TRUE(tap("noBtn"));
         EXPECT_EQ(main_->calls, std::vector<std::string>{"showStaffPopup(11,4)"}) << type;
-        EXPECT_EQ(main_->staffBlockQuad->parent(), nullptr) << type;
+        EXPECT_EQ(main_->getChildByName("staffBlockQuad"), nullptr) << type;
     }
     // Without a blocker up, declining still reopens the card.
-    main_->staffBlockQuad = nullptr;
     main_->calls.clear();
     main_->alertQuestion("?", 100, 2);
     ASSERT_TRUE(scene_.harness.pressBack());
