@@ -175,6 +175,19 @@ TEST_F(StaffCardScene, AFiringWithoutAnAnswerOrRefusedBringsTheCardBackAndSaysSo
     }
 }
 
+// A reload of the game state takes the open card with the old screen: the next card opens.
+TEST_F(StaffCardScene, ACardOpenAtAReloadLeavesTheNextOneFreeToOpen) {
+    playerWithMember(1000);
+    openCardFromList();
+    main()->reloadGameState();
+    ASSERT_TRUE(runUntil([this] { return !busy() && main()->mainContainer; }));
+    EXPECT_EQ(harness().find("staffPopupModal"), nullptr);
+    ASSERT_NE(main()->dialogs.closeBtnOnAlert, nullptr);
+    ASSERT_TRUE(tapOn(main()->dialogs.closeBtnOnAlert.get()));
+    openCardFromList();
+    EXPECT_NE(harness().find("staffPopupModal"), nullptr);
+}
+
 TEST_F(StaffCardScene, NoOnAQuestionBringsTheCardBackAndCloseReturnsToTheList) {
     playerWithMember(1000);
     game::Main& m = *main();
