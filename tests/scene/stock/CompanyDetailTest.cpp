@@ -409,6 +409,34 @@ TEST_F(CompanyDetailScene, ASuspendedHoldingAsksFirstAndASecondTapWhileItsSaleIs
     ASSERT_TRUE(idle());
 }
 
+// The detail and the sales outlive the market's drawing: a price step's redraw while a purchase
+// or a sale is out still lets its answer reach the player.
+TEST_F(CompanyDetailScene, AnAnswerAfterThePriceStepsRedrawStillReachesThePlayer) {
+    marketPlayer();
+    Main& m = *main();
+    const auto& text = game::Root::SYS_TXT;
+    ASSERT_TRUE(openTab("stockBtn"));
+    ASSERT_NE(openDetail(kRivalId), nullptr);
+    const int64_t before = serverMoney();
+    ASSERT_TRUE(harness().tap("buyStockBtn"));
+    m.redrawStockWindowForNewPrices();
+    EXPECT_FALSE(m.companyDetail->isOpen());
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(showsText(text["ALERT_BUY_STOCK_COMP"]));
+    EXPECT_EQ(serverMoney(), before - 1200 - fee(1200));
+    EXPECT_EQ(shownMoney(), serverMoney());
+    closeAlerts();
+
+    ASSERT_TRUE(openTab("stockOwnTab"));
+    const int64_t beforeSale = serverMoney();
+    m.stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, rows()[1]);
+    m.redrawStockWindowForNewPrices();
+    ASSERT_TRUE(idle());
+    EXPECT_FALSE(m.stockSale->isOut());
+    EXPECT_GT(serverMoney(), beforeSale);
+    EXPECT_EQ(shownMoney(), serverMoney());
+}
+
 TEST_F(CompanyDetailScene, ASaleWithNoAnswerTakesTheWaitDownAndFreesTheSellControl) {
     marketPlayer();
     Main& m = *main();
