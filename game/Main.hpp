@@ -20,23 +20,28 @@
 #include "game/market/ShareMarket.hpp"
 #include "game/market/StockColumns.hpp"
 #include "game/market/StockListItem.hpp"
+#include "game/market/TradingEventState.hpp"
 #include "game/net/ServerAnswer.hpp"
 #include "game/net/UserData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
 #include "game/screens/BankWindow.hpp"
 #include "game/screens/CampusScreen.hpp"
+#include "game/screens/CompanyDetail.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
 #include "game/screens/LobbyWindow.hpp"
+#include "game/screens/RankingWindow.hpp"
 #include "game/screens/RecruitWindow.hpp"
 #include "game/screens/StaffBlocker.hpp"
 #include "game/screens/StaffCard.hpp"
 #include "game/screens/StaffPurchases.hpp"
 #include "game/screens/StaffWindow.hpp"
+#include "game/screens/StockSale.hpp"
 #include "game/screens/StockWindow.hpp"
 #include "game/screens/TradeShop.hpp"
+#include "game/screens/TradingEventPopups.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/Applicants.hpp"
@@ -61,7 +66,6 @@
 #include "game/view/quest/QuestDetailPopup.hpp"
 #include "game/view/quest/QuestListPopup.hpp"
 #include "game/view/staff/StaffSpinnerBar.hpp"
-#include "game/view/stock/CompanyDetailPopup.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "game/view/stock/TradeShopRow.hpp"
 #include "game/view/store/StoreWindow.hpp"
@@ -247,6 +251,10 @@ public:
     // The ranking window over `currentScreen` (the current window's scroll container, or none),
     // which it shows again when it closes (game/main/RankingWindow.cpp).
     void drawRankingWindow(platform::display::DisplayObject* currentScreen);
+    // The close button's end of it: the market takes the price step that waited.
+    void closeRankingWindow();
+    // The ranking while it is up.
+    platform::core::Ref<screens::RankingWindow> rankingWindow;
     // The level from the experience, into the bar; a rise opens the level-up window.
     void refreshGamerLevel();
     void showLevelUpWindow(int32_t level);
@@ -448,12 +456,9 @@ public:
     // --- Share market and trading event.
     int64_t recentStockChangeTime = 0;
     int32_t refreshTimeOnServer = 0;
-    // 0 no event.
-    int64_t simulationEventClosingTime3 = 0;
-    bool isUserInSimulation = false;
-    std::optional<std::string> simulationEventPeriod;
-    int64_t simulationTradeTicketChargedTime = 0;
-    bool isSimulationInfoOpen2 = false;
+    TradingEventState tradingEvent;
+    // The event's proposal and information, each while it is up.
+    platform::core::Ref<screens::TradingEventPopups> tradingEventPopups = makeTradingEventPopups();
     // The market list's caches and the step they know (game/market/ShareMarket.hpp).
     ShareMarket shareMarket;
 
@@ -479,10 +484,7 @@ public:
     screens::WindowRouter windowRouter;
     int32_t floorNumForPlacement = -1;
     int32_t roomNumForPlacement = -1;
-    bool isStockWindowOpen = false;
     bool isStoreOpen = false;
-    // Chip-store buys in the current trading event, as the server last counted them.
-    int32_t chipBuyCount = 0;
     bool isCafeWebViewOpen = false;
     bool isOpenAlertQuestionForQuitGame = false;
     int32_t countBackBtnPressed = 1;
@@ -631,9 +633,9 @@ public:
     // The bank window's countdowns, each second; a term that has run out is reported.
     virtual void updateBankData();
     // Each takes down its tab's company detail, and only while that one is open.
-    virtual void closeDetailStockInfo();
-    virtual void closeDetailFavoriteStockInfo();
-    virtual void closeDetailOwnStockInfo();
+    void closeDetailStockInfo();
+    void closeDetailFavoriteStockInfo();
+    void closeDetailOwnStockInfo();
     // Asks for trade tickets by the clock and shows the new balance.
     virtual void addTradeTicketByTime(int32_t _chargedNum);
     virtual void drawBankWindow();
@@ -672,19 +674,13 @@ public:
     // Each while it is up; the list and a detail are never up together.
     platform::core::Ref<QuestListPopup> questListPopup;
     platform::core::Ref<QuestDetailPopup> questDetailPopup;
-    // The trading event's picture with its period (game/main/TradingEventInfo.cpp); only its
-    // close button takes it down.
+    // The trading event's picture with its period, and the proposal to join it whose Yes
+    // enters it (game/main/TradingEvent.cpp).
     virtual void showSimulationEventInfoPopup();
-    void closeSimulationEventInfoPopup();
-    platform::core::Ref<EventPopUp> simulationEventInfoPopup;
-    // The proposal to join the trading event; Yes enters it.
     virtual void simulationEventPopup();
-    void closeSimulationEventPopup();
     // The entry: the server's balances and ticket clock, then the event market.
     void enterSimulationEvent();
     void onSimulationParticipation(const ServerAnswer& answer);
-    platform::core::Ref<platform::display::Sprite> simulationEventPopupContainer;
-    platform::core::Ref<platform::display::TextField> simulationPeriodText;
     // --- Start-up notices (game/main/StartUpNotices.cpp): the cube sale and the trading
     // event, each over the ones before it; home shows again once the last has closed.
     virtual void showEventPopup();
@@ -954,32 +950,10 @@ public:
     // The market's drawing while it is up, and what the next drawing keeps of the last.
     platform::core::Ref<screens::StockWindow> stockWindow;
     screens::StockWindow::Memory stockMemory;
-    // The detail of a company of the market, the favourites or the holdings, by its id in the
-    // drawing's columns (game/main/CompanyDetail.cpp).
-    virtual void showDetailStockInfo(const std::string& uid);
-    virtual void showDetailFavoriteStockInfo(const std::string& uid);
-    virtual void showDetailOwnStockInfo(const std::string& uid);
-    // The open detail of tab 0, 1 or 2; none while that tab's is closed.
-    platform::core::Ref<CompanyDetailPopup> detailSprite, detailSprite2, detailSprite3;
-    platform::core::Ref<CompanyDetailPopup>& companyDetailOf(int32_t variant);
-    void openCompanyDetail(int32_t variant, const StockColumns& columns, const std::string& uid);
-    void closeCompanyDetail(int32_t variant);
-    void companyDetailBtnHandler(int32_t variant, platform::display::Event& event);
-    // A purchase's answer; `columns` are those of the drawing the popup came from.
-    void buyStockComplete(const ServerAnswer& answer, int32_t amount, int32_t variant, bool inEvent,
-                          const std::string& id, const StockColumns& columns,
-                          CompanyDetailPopup* shown);
-    // The two sales of the holdings tab (game/main/StockSale.cpp): a purchase row's, a total
-    // row's; one sale is out at a time.
-    virtual void sellAllStock(const StockListItem& row);
-    virtual void sellEachStock(const StockListItem& row);
-    void startStockSale(const std::string& sellType, const StockListItem& row, int32_t tradeIdx,
-                        int32_t suspendedTradeIdx);
-    void postStockSale(const std::string& sellType, const std::string& uid, int32_t tradeIdx);
-    void sellStockComplete(const ServerAnswer& answer, const std::string& stockId, bool inEvent);
-    bool isStockSaleOut = false;
-    // The stock tutorial's company has been sold: its holdings no longer show.
-    bool isJjockbakStockSold = false;
+    // A company's detail over the market, and the holdings' sales; each outlives the drawings
+    // (wired in game/main/CompanyDetail.cpp and game/main/StockSale.cpp).
+    platform::core::Ref<screens::CompanyDetail> companyDetail = makeCompanyDetail();
+    platform::core::Ref<screens::StockSale> stockSale = makeStockSale();
 
     // --- The secretary's tutorials, and where they are under the names the routes use.
     TutorialGame tutorialGame{*this};
@@ -1002,13 +976,9 @@ public:
         remainTimeForCustomerText, freeAdTimeTextfield, remainTicketChargedTime;
     platform::core::Ref<platform::display::MovieClip> giftShiningArt;
     ObjectRef applicantArt, customerArt, spyArt, reporterArt;
-    // The ranking's pieces: a backdrop and a scroll container.
-    QuadRef rankingQuad;
-    ScrollRef rankingScrollContainer;
     // Views of their own, each while it exists.
     platform::core::Ref<screens::CampusScreen> campusScreen;
     platform::core::Ref<screens::GarageScreen> garageScreen;
-    ObjectRef ranklist;
     platform::core::Ref<BeginnersWings> beginnersWings;
 
     // The last load answer and whether it followed a sign-up; none until one came.
@@ -1019,6 +989,10 @@ public:
 
 private:
     friend class TutorialGame;
+    platform::core::Ref<screens::TradingEventPopups> makeTradingEventPopups();
+    platform::core::Ref<screens::CompanyDetail> makeCompanyDetail();
+    platform::core::Ref<screens::StockSale> makeStockSale();
+    screens::TradingEventPopups::Place tradingEventPlace() const;
     // The staff card, recruiting and the staff purchases, each made at its first use in the
     // session (game/main/StaffCardActions.cpp, Recruiting.cpp, StaffPurchases.cpp).
     screens::StaffCard& ensureStaffCard();

@@ -88,7 +88,7 @@ void Main::showMoneyStoreWindow() {
 void Main::showChipStoreWindow() {
     openStore(
         *this, StoreShelf::chips(),
-        Root::SYS_TXT["STORE_AVAIL_BUY_NUM"] + std::to_string(chipBuyCount) + "/" +
+        Root::SYS_TXT["STORE_AVAIL_BUY_NUM"] + std::to_string(tradingEvent.chipBuyCount) + "/" +
             std::to_string(StoreOffers::CHIP_BUYS_PER_EVENT),
         [this](int32_t row) { buyChipByCube(row); }, false);
 }
@@ -179,7 +179,7 @@ void Main::buyChipByCube(int32_t row) {
             ServerText chips;
             takeBalance(answer, "gamerChip", chips, m->topBar.chipNumText);
             takeBalance(answer, "gamerCube", m->player->cube, m->topBar.cubeNumText);
-            m->chipBuyCount = answer.toInt("chipBuyCount");
+            m->tradingEvent.chipBuyCount = answer.toInt("chipBuyCount");
             m->chipSoundPlay();
             m->alert(Root::SYS_TXT["ALERT_CHIP"] + NumberFormat::style1(offer.amount) +
                      Root::SYS_TXT["ALERT_GET"]);

@@ -258,8 +258,8 @@ void Main::gameTimerHandler() {
     }
 
     // Trade tickets by the clock during the trading event.
-    if (isUserInSimulation) {
-        const int64_t elapsed = clock - simulationTradeTicketChargedTime;
+    if (tradingEvent.isUserInSimulation) {
+        const int64_t elapsed = clock - tradingEvent.simulationTradeTicketChargedTime;
         setText(remainTicketChargedTime,
                 NumberFormat::secondToHour(TradeTicketRules::countdown(elapsed)));
         if (TradeTicketRules::isChargeDue(elapsed)) addTradeTicketByTime(1);

@@ -73,8 +73,8 @@ void Main::createCafeBtn() {
 
 void Main::createEventBtn() {
     const bool stockTutorialPending = Session::isTutorialOn == 2 && !isStockTutorialEnd;
-    if (stockTutorialPending || simulationEventClosingTime3 == 0 ||
-        simulationEventClosingTime3 + 86400 <= Session::timeStampFromServer)
+    if (stockTutorialPending || tradingEvent.simulationEventClosingTime3 == 0 ||
+        tradingEvent.simulationEventClosingTime3 + 86400 <= Session::timeStampFromServer)
         return;
     eventBtn = pictureButton("simulationBtn", 1);
     eventBtn->setPosition(kEventX, (bottomBar ? bottomBar->y() : 0) + kEventAboveBar);

@@ -189,7 +189,7 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
         save.flush();
     }
     shareMarket.setStockChangeTime(recentStockChangeTime);
-    simulationEventClosingTime3 = state.simulationEventClosingTime;
+    tradingEvent.simulationEventClosingTime3 = state.simulationEventClosingTime;
 
     const int32_t adStrip = AppSettings::isAdOn ? AD_HEIGHT : 0;
     gamerScreenHeight = AppSettings::height - 80 - adStrip;
@@ -245,8 +245,8 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
         if (due(doNotShowToday3, clock)) showEventPopup3();
         if (due(doNotShowToday4, clock)) showEventPopup4();
     }
-    if (simulationEventClosingTime3 != 0 && simulationEventClosingTime3 > clock &&
-        due(doNotShowToday6, clock))
+    if (tradingEvent.simulationEventClosingTime3 != 0 &&
+        tradingEvent.simulationEventClosingTime3 > clock && due(doNotShowToday6, clock))
         showEventPopup6();
     return true;
 }

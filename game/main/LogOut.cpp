@@ -53,8 +53,7 @@ void forgetScreen(Main& m) {
     forgetAll(m.floorYelloBtnArray);
     forgetAll(m.smokeBtnArray);
     m.staffBlocker.forget();
-    forget(m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.exitBackQuad, m.floorView,
-           m.rankingQuad);
+    forget(m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.exitBackQuad, m.floorView);
     forget(m.topBar.companyNameText, m.topBar.companyStockText, m.topBar.levelNumText,
            m.topBar.fameNumText, m.topBar.moneyNumText, m.topBar.cubeNumText,
            m.topBar.simulationNoticeTimeText, m.topBar.chipNumText, m.topBar.tradeTicketNumText,
@@ -71,7 +70,7 @@ void forgetScreen(Main& m) {
            m.buildOfficeGageBackImg, m.buildOfficeBlueGage, m.upgradeBackImg,
            m.upgradeOfficeGageBackImg, m.upgradeOfficeBlueGage, m.applicantArt, m.customerArt,
            m.spyArt, m.reporterArt, m.stockWindow, m.newBadge, m.completeBadge);
-    forget(m.staffWindow, m.rankingScrollContainer, m.mainContainer);
+    forget(m.staffWindow, m.mainContainer);
     forget(m.topBar.simulationTopBar, m.bottomBar, m.secretaryArt1, m.secretaryArt2,
            m.giftShiningArt);
     forget(m.lobbyWindow, m.tradeShop);
@@ -80,7 +79,8 @@ void forgetScreen(Main& m) {
     for (const auto& notice : m.startUpNotices) notice->terminate();
     m.startUpNotices.clear();
     m.homeTowerArt.reset();
-    forget(m.pictureBookCard, m.simulationEventInfoPopup);
+    forget(m.pictureBookCard);
+    m.tradingEventPopups->forget();
 }
 
 }  // namespace
@@ -164,10 +164,9 @@ void Main::endSession() {
     isOpenAlertQuestionForQuitGame = false;
     isStoreOpen = false;
     storeWindow = nullptr;
-    chipBuyCount = 0;
-    isStockWindowOpen = false;
-    detailSprite = detailSprite2 = detailSprite3 = nullptr;
-    isStockSaleOut = false;
+    tradingEvent.chipBuyCount = 0;
+    companyDetail->forget();
+    stockSale->forget();
     removeTutorialDialogBox();
     removeTutorialFinger();
     removeStoryDialogBox();
@@ -223,8 +222,8 @@ void Main::endSession() {
         campusScreen->close();
         takeOff(campusScreen);
     }
-    if (auto* list = dynamic_cast<RankingList*>(ranklist.get())) list->terminate();
-    takeOff(ranklist);
+    if (rankingWindow) rankingWindow->terminate();
+    takeOff(rankingWindow);
     rankingWindowOpen = false;
     isStockRedrawAfterRanking = false;
     // Whatever else the session put on the main object goes with it.

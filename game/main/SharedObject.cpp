@@ -69,7 +69,7 @@ void Main::initSharedObject() {
     const Flag flags[] = {{"isBgmOn", isBgmOn},
                           {"isEffectOn", isEffectOn},
                           {"isPushOn", isPushOn},
-                          {"isSimulationInfoOpen2", isSimulationInfoOpen2}};
+                          {"isSimulationInfoOpen2", tradingEvent.isSimulationInfoOpen2}};
     const Stamp stamps[] = {{"doNotShowToday", doNotShowToday},
                             {"doNotShowToday3", doNotShowToday3},
                             {"doNotShowToday4", doNotShowToday4},

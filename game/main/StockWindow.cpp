@@ -11,7 +11,7 @@ using platform::core::makeRef;
 using screens::StockWindow;
 
 void Main::drawStockWindow(int32_t _tapNum, bool isSimulationEventOn) {
-    isUserInSimulation = isSimulationEventOn;
+    tradingEvent.isUserInSimulation = isSimulationEventOn;
     // The event's strip with its own ground, which a return home hid with it.
     for (const ObjectRef& piece :
          {ObjectRef(topBar.simulationTopBar), ObjectRef(topBar.backOnTopBarForSimulation),
@@ -32,32 +32,27 @@ void Main::drawStockWindow(int32_t _tapNum, bool isSimulationEventOn) {
     StockWindow::Wiring wiring;
     wiring.buttonSound = withMain([](Main& m) { m.buttonSoundPlay(); });
     wiring.drawAgain = withMain([](Main& m, int32_t tab) {
-        const bool inEvent = m.isUserInSimulation;
+        const bool inEvent = m.tradingEvent.isUserInSimulation;
         m.removeStockWindow();
         m.drawStockWindow(tab, inEvent);
     });
     wiring.ownTabOpened = withMain([](Main& m) { m.tutorialStep(TutorialSite::STOCK_OWN_TAB); });
-    wiring.showCompanyDetail = withMain([](Main& m, int32_t tab, const std::string& uid) {
-        if (tab == StockWindow::MARKET_TAB)
-            m.showDetailStockInfo(uid);
-        else if (tab == StockWindow::FAVORITE_TAB)
-            m.showDetailFavoriteStockInfo(uid);
-        else
-            m.showDetailOwnStockInfo(uid);
-    });
-    wiring.sellAll = withMain([](Main& m, const StockListItem& row) { m.sellAllStock(row); });
-    wiring.sellEach = withMain([](Main& m, const StockListItem& row) { m.sellEachStock(row); });
+    wiring.showCompanyDetail = withMain(
+        [](Main& m, int32_t tab, const std::string& uid) { m.companyDetail->show(tab, uid); });
+    wiring.sellAll = withMain([](Main& m, const StockListItem& row) { m.stockSale->sellAll(row); });
+    wiring.sellEach =
+        withMain([](Main& m, const StockListItem& row) { m.stockSale->sellEach(row); });
     wiring.tutorialHoldings = [self]() -> std::optional<StockColumns> {
         Main* m = self.get();
         if (!m || Session::isTutorialOn != 2 || m->isStockTutorialEnd) return std::nullopt;
-        return m->isJjockbakStockSold
+        return m->stockSale->isJjockbakStockSold
                    ? StockColumns{}
                    : StockColumns::tutorialHoldings(Root::SYS_TXT["COMPANY_STOCK_TUTOR_0"]);
     };
     // The event's information shows by itself at its first market.
     wiring.eventMarketShown = withMain([](Main& m) {
-        if (m.isSimulationInfoOpen2) return;
-        m.isSimulationInfoOpen2 = true;
+        if (m.tradingEvent.isSimulationInfoOpen2) return;
+        m.tradingEvent.isSimulationInfoOpen2 = true;
         auto& save = LocalSaveData::getData();
         save.setFlag("isSimulationInfoOpen2", true);
         save.flush();
@@ -74,14 +69,14 @@ void Main::drawStockWindow(int32_t _tapNum, bool isSimulationEventOn) {
 }
 
 void Main::redrawStockWindowForNewPrices() {
-    isStockRedrawAfterRanking = static_cast<bool>(ranklist);
+    isStockRedrawAfterRanking = static_cast<bool>(rankingWindow);
     if (isStockRedrawAfterRanking) return;
     removeAlert();
     closeDetailStockInfo();
     closeDetailFavoriteStockInfo();
     closeDetailOwnStockInfo();
     removeStockWindow();
-    drawStockWindow(stockMemory.tab, isUserInSimulation);
+    drawStockWindow(stockMemory.tab, tradingEvent.isUserInSimulation);
 }
 
 }  // namespace game

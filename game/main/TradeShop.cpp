@@ -27,7 +27,7 @@ void Main::drawTradeShop() {
                 Main* m = self.get();
                 return m && m->takeTradeShopHire(answer);
             },
-            [this] { return simulationEventClosingTime3; }});
+            [this] { return tradingEvent.simulationEventClosingTime3; }});
     addChild(tradeShop);
 }
 

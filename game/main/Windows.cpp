@@ -216,7 +216,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                       70, cubes);
         tutorialStep(TutorialSite::BUILD_FINISH_NOW);
     } else if (is(topBar.rankingBtn)) {
-        if (ranklist) return;
+        if (rankingWindow) return;
         buttonSoundPlay();
         ScrollRef container;
         switch (windowRouter.current()) {
@@ -323,7 +323,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         showSimulationEventInfoPopup();
     } else if (is(topBar.chipMoreBtn) || is(topBar.chipMoreBtn2)) {
         buttonSoundPlay();
-        if (simulationEventClosingTime3 < Session::timeStampFromServer)
+        if (tradingEvent.simulationEventClosingTime3 < Session::timeStampFromServer)
             alert(Root::SYS_TXT["ALERT_END_EVENT"]);
         else if (is(topBar.chipMoreBtn))
             showChipStoreWindow();

@@ -73,7 +73,7 @@ protected:
     }
     RankingList& open() {
         EXPECT_TRUE(harness().tap("rankingBtn"));
-        return dynamic_cast<RankingList&>(*main()->ranklist);
+        return main()->rankingWindow->list();
     }
     bool loaded(RankingList& list) {
         return runUntil([&] { return !list.isLoadingData() && !busy(); }, 3000);
@@ -148,7 +148,7 @@ TEST_F(RankingScene, ATabThatFailsToLoadStillLetsTheOverlayClose) {
     // The wait blocks the touch; the close itself refuses as well.
     EXPECT_FALSE(harness().tap("rankingCloseBtn"));
     harness().find("rankingCloseBtn")->dispatchEventWith(platform::display::Event::TRIGGERED);
-    EXPECT_NE(main()->ranklist, nullptr) << "no close while a tab loads";
+    EXPECT_NE(main()->rankingWindow, nullptr) << "no close while a tab loads";
     ASSERT_TRUE(loaded(list));
 
     server_.reset();  // the game server is gone
@@ -160,7 +160,7 @@ TEST_F(RankingScene, ATabThatFailsToLoadStillLetsTheOverlayClose) {
     EXPECT_EQ(main()->dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
     ASSERT_TRUE(harness().tap("rankingCloseBtn"));
-    EXPECT_EQ(main()->ranklist, nullptr);
+    EXPECT_EQ(main()->rankingWindow, nullptr);
     EXPECT_EQ(harness().find("ranklist"), nullptr);
     EXPECT_TRUE(main()->mainContainer->visible());
     EXPECT_FALSE(busy());

@@ -472,7 +472,7 @@ TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
     // The trading event: its information on entry, its market, the trade shop; then the
     // information over home.
     ASSERT_TRUE(open({"simulationBtn", "yesBtn"}));
-    ASSERT_TRUE(m.simulationEventInfoPopup);
+    ASSERT_TRUE(m.tradingEventPopups->infoPopup());
     lookAtAWindow("trading-event-info", true);
     ASSERT_TRUE(harness().tap("closeBtn"));
     settle();

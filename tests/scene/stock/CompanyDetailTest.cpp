@@ -98,9 +98,9 @@ protected:
     game::CompanyDetailPopup* openDetail(const std::string& uid) {
         main()->stockWindow->list()->dispatchEventWith(StockList::COMPANY_DETAIL, true, uid);
         Main& m = *main();
-        return m.detailSprite    ? m.detailSprite.get()
-               : m.detailSprite2 ? m.detailSprite2.get()
-                                 : m.detailSprite3.get();
+        return m.companyDetail->popup(0)   ? m.companyDetail->popup(0)
+               : m.companyDetail->popup(1) ? m.companyDetail->popup(1)
+                                           : m.companyDetail->popup(2);
     }
     void screenshot(const std::string& name) {
         const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
@@ -141,8 +141,8 @@ void CompanyDetailScene::showsTheThreeVariants(const std::string& language) {
         ASSERT_TRUE(openTab("stockBtn"));
         game::CompanyDetailPopup* detail = openDetail(kRivalId);
         ASSERT_NE(detail, nullptr);
-        ASSERT_EQ(detail, m.detailSprite.get()) << "the market's variant";
-        EXPECT_TRUE(m.isStockWindowOpen);
+        ASSERT_EQ(detail, m.companyDetail->popup(0)) << "the market's variant";
+        EXPECT_TRUE(m.companyDetail->isOpen());
         EXPECT_TRUE(Main::isWindowOpen());
         EXPECT_EQ(detail->titleText().text(), "Rival Works");
         EXPECT_EQ(detail->priceText().text(), "300(▲200 | +66.67%)");
@@ -163,10 +163,10 @@ void CompanyDetailScene::showsTheThreeVariants(const std::string& language) {
         // Another tab's closer leaves it; its own takes it down whole.
         m.closeDetailFavoriteStockInfo();
         m.closeDetailOwnStockInfo();
-        EXPECT_TRUE(m.isStockWindowOpen);
+        EXPECT_TRUE(m.companyDetail->isOpen());
         ASSERT_TRUE(harness().tap("closeBtnOnStock"));
-        EXPECT_EQ(m.detailSprite, nullptr);
-        EXPECT_FALSE(m.isStockWindowOpen);
+        EXPECT_EQ(m.companyDetail->popup(0), nullptr);
+        EXPECT_FALSE(m.companyDetail->isOpen());
         EXPECT_FALSE(Main::isWindowOpen());
         EXPECT_EQ(harness().find("companyDetail"), nullptr);
 
@@ -179,14 +179,14 @@ void CompanyDetailScene::showsTheThreeVariants(const std::string& language) {
 
         ASSERT_TRUE(openTab("stockFavoriteTab"));
         detail = openDetail(kRivalId);
-        ASSERT_EQ(detail, m.detailSprite2.get());
+        ASSERT_EQ(detail, m.companyDetail->popup(1));
         EXPECT_TRUE(detail->registeredFavoriteButton().visible());
         screenshot("stock_detail_favorite_" + language + ".png");
         m.closeDetailFavoriteStockInfo();
 
         ASSERT_TRUE(openTab("stockOwnTab"));
         detail = openDetail(house_);
-        ASSERT_EQ(detail, m.detailSprite3.get());
+        ASSERT_EQ(detail, m.companyDetail->popup(2));
         screenshot("stock_detail_own_" + language + ".png");
         m.closeDetailOwnStockInfo();
         EXPECT_FALSE(Main::isWindowOpen());
@@ -313,7 +313,7 @@ TEST_F(CompanyDetailScene, FavouritesAndTheAttendanceAnswerByTheirCodes) {
     ASSERT_TRUE(harness().tap("favoriteRegBtn"));
     ASSERT_TRUE(idle());
     EXPECT_TRUE(showsText(text["ALERT_FAVOR_STOCK_REMOVE"]));
-    EXPECT_EQ(m.detailSprite2, nullptr);
+    EXPECT_EQ(m.companyDetail->popup(1), nullptr);
     EXPECT_EQ(m.stockWindow->tab(), 1);
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_EQ(rows()[0].uid, house_);
@@ -327,7 +327,7 @@ TEST_F(CompanyDetailScene, BoughtSharesShowOnTheHoldingsAndSellOneByOneOrAllForT
     openDetail(house_);
     // Its first price, as the clock stands still within the step.
     const int64_t price = 4200;
-    EXPECT_EQ(main()->detailSprite->priceText().text(), "4,200(▲0 | +0.00%)");
+    EXPECT_EQ(main()->companyDetail->popup(0)->priceText().text(), "4,200(▲0 | +0.00%)");
     ASSERT_TRUE(harness().tap("buy10StockBtn"));
     ASSERT_TRUE(idle());
     EXPECT_EQ(serverMoney(), start - 10 * price - fee(10 * price));
@@ -343,7 +343,7 @@ TEST_F(CompanyDetailScene, BoughtSharesShowOnTheHoldingsAndSellOneByOneOrAllForT
     openDetail(house_);
     ASSERT_TRUE(harness().tap("buyStockBtn"));
     ASSERT_TRUE(idle());
-    ASSERT_NE(m.detailSprite3, nullptr) << "opened again";
+    ASSERT_NE(m.companyDetail->popup(2), nullptr) << "opened again";
     EXPECT_EQ(rows()[3].boughtAmount, "12");
     closeAlerts();
     m.closeDetailOwnStockInfo();
@@ -399,7 +399,7 @@ TEST_F(CompanyDetailScene, ASuspendedHoldingAsksFirstAndASecondTapWhileItsSaleIs
     m.stockWindow->list()->dispatchEventWith(StockList::SELL_ALL, true, own[3]);
     EXPECT_FALSE(Main::isWindowOpen());
     EXPECT_EQ(game::Root::netManager->pendingRequestCount(), 1u);
-    ASSERT_TRUE(runUntil([&] { return !m.isStockSaleOut; }));
+    ASSERT_TRUE(runUntil([&] { return !m.stockSale->isOut(); }));
     ASSERT_TRUE(idle());
     EXPECT_EQ(serverMoney(), before) << "a delisted company's shares go for nothing";
     EXPECT_EQ(rows().size(), 3u) << "only the rival's holdings are left";
@@ -407,6 +407,34 @@ TEST_F(CompanyDetailScene, ASuspendedHoldingAsksFirstAndASecondTapWhileItsSaleIs
     m.stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, rows()[1]);
     EXPECT_TRUE(busy());
     ASSERT_TRUE(idle());
+}
+
+// The detail and the sales outlive the market's drawing: a price step's redraw while a purchase
+// or a sale is out still lets its answer reach the player.
+TEST_F(CompanyDetailScene, AnAnswerAfterThePriceStepsRedrawStillReachesThePlayer) {
+    marketPlayer();
+    Main& m = *main();
+    const auto& text = game::Root::SYS_TXT;
+    ASSERT_TRUE(openTab("stockBtn"));
+    ASSERT_NE(openDetail(kRivalId), nullptr);
+    const int64_t before = serverMoney();
+    ASSERT_TRUE(harness().tap("buyStockBtn"));
+    m.redrawStockWindowForNewPrices();
+    EXPECT_FALSE(m.companyDetail->isOpen());
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(showsText(text["ALERT_BUY_STOCK_COMP"]));
+    EXPECT_EQ(serverMoney(), before - 1200 - fee(1200));
+    EXPECT_EQ(shownMoney(), serverMoney());
+    closeAlerts();
+
+    ASSERT_TRUE(openTab("stockOwnTab"));
+    const int64_t beforeSale = serverMoney();
+    m.stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, rows()[1]);
+    m.redrawStockWindowForNewPrices();
+    ASSERT_TRUE(idle());
+    EXPECT_FALSE(m.stockSale->isOut());
+    EXPECT_GT(serverMoney(), beforeSale);
+    EXPECT_EQ(shownMoney(), serverMoney());
 }
 
 TEST_F(CompanyDetailScene, ASaleWithNoAnswerTakesTheWaitDownAndFreesTheSellControl) {
@@ -417,9 +445,9 @@ TEST_F(CompanyDetailScene, ASaleWithNoAnswerTakesTheWaitDownAndFreesTheSellContr
     const auto own = rows();
     server_.reset();  // the game server is gone
     m.stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, own[1]);
-    EXPECT_TRUE(m.isStockSaleOut);
+    EXPECT_TRUE(m.stockSale->isOut());
     ASSERT_TRUE(runUntil([&] { return !busy(); }, 3000));
-    EXPECT_FALSE(m.isStockSaleOut);
+    EXPECT_FALSE(m.stockSale->isOut());
     EXPECT_EQ(rows().size(), own.size()) << "the list stays as it was";
 }
 
@@ -427,7 +455,7 @@ TEST_F(CompanyDetailScene, TheEventMarketsDetailKeepsItsOwnFavouritesAndClosesWi
     marketPlayer();
     Main& m = *main();
     ASSERT_TRUE(openTab("stockBtn"));
-    m.simulationEventClosingTime3 = game::Session::timeStampFromServer + 3600;
+    m.tradingEvent.simulationEventClosingTime3 = game::Session::timeStampFromServer + 3600;
     m.removeStockWindow();
     m.drawStockWindow(0, true);
     ASSERT_TRUE(idle());
@@ -442,10 +470,10 @@ TEST_F(CompanyDetailScene, TheEventMarketsDetailKeepsItsOwnFavouritesAndClosesWi
     m.removeAlert();
     m.closeDetailStockInfo();
 
-    m.simulationEventClosingTime3 = game::Session::timeStampFromServer - 1;
+    m.tradingEvent.simulationEventClosingTime3 = game::Session::timeStampFromServer - 1;
     EXPECT_EQ(openDetail(house_), nullptr);
     EXPECT_TRUE(showsText(game::Root::SYS_TXT["ALERT_END_EVENT"]));
-    EXPECT_FALSE(m.isStockWindowOpen);
+    EXPECT_FALSE(m.companyDetail->isOpen());
 }
 
 }  // namespace

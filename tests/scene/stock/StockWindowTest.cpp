@@ -228,19 +228,19 @@ TEST_F(StockWindowScene, TheRankingOverTheMarketKeepsItsPlaceThroughThePriceStep
     Main& m = *main();
     ASSERT_TRUE(openTab("stockBtn"));
     ASSERT_TRUE(harness().tap("rankingBtn"));
-    auto* ranking = dynamic_cast<game::RankingList*>(m.ranklist.get());
+    auto* ranking = m.rankingWindow.get();
     ASSERT_TRUE(ranking);
-    ASSERT_TRUE(runUntil([&] { return !busy() && !ranking->isLoadingData(); }));
+    ASSERT_TRUE(runUntil([&] { return !busy() && !ranking->list().isLoadingData(); }));
     m.refreshTimeOnServer = 20;
     game::Session::timeStampFromServer = (game::Session::timeStampFromServer / 180 + 1) * 180 + 21;
     countDrawings();
     play(3);
     EXPECT_EQ(drawings_, 0) << "the market waits under the ranking";
     EXPECT_TRUE(harness().pressBack()) << "the key is the game's";
-    EXPECT_EQ(m.ranklist.get(), ranking) << "the back key waits while the ranking is up";
+    EXPECT_EQ(m.rankingWindow.get(), ranking) << "the back key waits while the ranking is up";
 
     ASSERT_TRUE(harness().tap("rankingCloseBtn")) << "the close button is uncovered";
-    EXPECT_FALSE(m.ranklist);
+    EXPECT_FALSE(m.rankingWindow);
     EXPECT_FALSE(Main::isWindowOpen());
     EXPECT_EQ(drawings_, 1) << "the new prices once the ranking is gone";
     EXPECT_EQ(m.windowRouter.current(), Main::STOCK_WINDOW);
@@ -261,18 +261,18 @@ TEST_F(StockWindowScene, TheTradingEventRunsItsOwnMarketAndShowsItsInformationOn
     m.drawStockWindow(0, true);
     EXPECT_TRUE(busy()) << "the event market never draws the normal market's rows";
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
-    EXPECT_TRUE(m.isUserInSimulation);
+    EXPECT_TRUE(m.tradingEvent.isUserInSimulation);
     EXPECT_TRUE(m.topBar.simulationTopBar->visible());
     EXPECT_TRUE(m.exitBtn->visible());
-    EXPECT_TRUE(m.isSimulationInfoOpen2);
+    EXPECT_TRUE(m.tradingEvent.isSimulationInfoOpen2);
     EXPECT_TRUE(game::LocalSaveData::getData().flag("isSimulationInfoOpen2"));
-    ASSERT_TRUE(m.simulationEventInfoPopup) << "the information shows by itself";
+    ASSERT_TRUE(m.tradingEventPopups->infoPopup()) << "the information shows by itself";
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_FALSE(Main::isWindowOpen());
     screenshot("stock_event_ko.png");
 
     ASSERT_TRUE(openTab("stockOwnTab"));
-    EXPECT_TRUE(m.isUserInSimulation) << "the tabs keep the mode";
+    EXPECT_TRUE(m.tradingEvent.isUserInSimulation) << "the tabs keep the mode";
     const auto own = rows();
     ASSERT_EQ(own.size(), 2u) << "the event's one purchase and its total";
     EXPECT_EQ(own[1].boughtPrice, "100");
@@ -310,7 +310,7 @@ TEST_F(StockWindowScene, TheTutorialShowsItsOwnHoldingsAndHoldsTheMarketStill) {
         << m.stockWindow->countdownText()->text();
 
     // Once the company is sold the tab is empty, whatever the server holds.
-    m.isJjockbakStockSold = true;
+    m.stockSale->isJjockbakStockSold = true;
     ASSERT_TRUE(openTab("stockOwnTab"));
     EXPECT_TRUE(rows().empty());
     game::Session::isTutorialOn = 0;

@@ -75,8 +75,8 @@ protected:
         ASSERT_TRUE(settled());
         EXPECT_EQ(serverTickets(), 5) << "400 s after the charged time the entry asks for two";
         EXPECT_EQ(m.windowRouter.current(), Main::STOCK_WINDOW);
-        EXPECT_TRUE(m.isUserInSimulation);
-        EXPECT_EQ(m.simulationTradeTicketChargedTime, kStart - 400);
+        EXPECT_TRUE(m.tradingEvent.isUserInSimulation);
+        EXPECT_EQ(m.tradingEvent.simulationTradeTicketChargedTime, kStart - 400);
         EXPECT_EQ(m.topBar.chipNumText->text(), "2,500,000");
         EXPECT_EQ(m.topBar.tradeTicketNumText->text(), "5/10");
         EXPECT_EQ(m.topBar.simulationNoticeTimeText->text(), "12/20 - 12/27");
@@ -135,8 +135,8 @@ TEST_F(TradingEventScene, TheInformationPopupShowsThePeriodOnceByItselfAndCloses
     ASSERT_TRUE(settled());
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(settled());
-    ASSERT_TRUE(m.simulationEventInfoPopup) << "the first event market shows it by itself";
-    EXPECT_TRUE(m.isSimulationInfoOpen2);
+    ASSERT_TRUE(m.tradingEventPopups->infoPopup()) << "the first event market shows it by itself";
+    EXPECT_TRUE(m.tradingEvent.isSimulationInfoOpen2);
     EXPECT_TRUE(Main::isWindowOpen());
     EXPECT_TRUE(showsText("12/20 - 12/27"));
     EXPECT_FALSE(harness().find("doNotShowTodayBtn")) << "the lower buttons are hidden";
@@ -144,16 +144,16 @@ TEST_F(TradingEventScene, TheInformationPopupShowsThePeriodOnceByItselfAndCloses
     EXPECT_FALSE(harness().tap("refreshBtn")) << "nothing beneath takes a touch";
     screenshot("trading_event_info_ko.png");
     ASSERT_TRUE(harness().tap("closeBtn"));
-    EXPECT_FALSE(m.simulationEventInfoPopup);
+    EXPECT_FALSE(m.tradingEventPopups->infoPopup());
     EXPECT_FALSE(Main::isWindowOpen());
 
     // The market drawn again does not bring it back; the top bar's button does.
     m.removeStockWindow();
     m.drawStockWindow(0, true);
     ASSERT_TRUE(settled());
-    EXPECT_FALSE(m.simulationEventInfoPopup);
+    EXPECT_FALSE(m.tradingEventPopups->infoPopup());
     ASSERT_TRUE(harness().tap("eventInfoBtn"));
-    ASSERT_TRUE(m.simulationEventInfoPopup);
+    ASSERT_TRUE(m.tradingEventPopups->infoPopup());
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_FALSE(Main::isWindowOpen());
 }

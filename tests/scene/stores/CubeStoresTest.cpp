@@ -54,7 +54,8 @@ protected:
             .bind(1, game::Session::timeStampFromServer + 3600)
             .run();
         main()->topBar.simulationTopBar->setVisible(true);
-        main()->simulationEventClosingTime3 = game::Session::timeStampFromServer + 3600;
+        main()->tradingEvent.simulationEventClosingTime3 =
+            game::Session::timeStampFromServer + 3600;
     }
     void play(double seconds) {
         for (double t = 0; t < seconds; t += 0.25) harness().advance(0.25);
@@ -160,11 +161,11 @@ TEST_F(StoreScene, TheChipStoreRefusesTheSixthBuyWithItsMessage) {
     EXPECT_EQ(mainAlert(), Root::SYS_TXT["ALERT_OVER_BUY_NUM"]);
     EXPECT_EQ(serverCubes(), cubes);
     EXPECT_EQ(m.topBar.chipNumText->text(), "5,000");
-    EXPECT_EQ(m.chipBuyCount, 5);
+    EXPECT_EQ(m.tradingEvent.chipBuyCount, 5);
 
     // Once the event has closed, the gauge opens nothing.
     ASSERT_TRUE(closeAlert());
-    m.simulationEventClosingTime3 = game::Session::timeStampFromServer - 1;
+    m.tradingEvent.simulationEventClosingTime3 = game::Session::timeStampFromServer - 1;
     ASSERT_TRUE(harness().tap("chipMoreBtn"));
     EXPECT_FALSE(m.storeWindow);
     EXPECT_EQ(mainAlert(), Root::SYS_TXT["ALERT_END_EVENT"]);
@@ -213,7 +214,7 @@ TEST_F(StoreScene, AfterTheServersEventClosedAStoreStillOpenSellsNothing) {
         EXPECT_EQ(serverCubes(), 100) << store;
         EXPECT_EQ(m.topBar.cubeNumText->text(), "100") << store;
     }
-    EXPECT_EQ(m.chipBuyCount, 0);
+    EXPECT_EQ(m.tradingEvent.chipBuyCount, 0);
 }
 
 TEST_F(StoreScene, TheTicketStoreCountsDownToTheNextFreeTicket) {
@@ -223,8 +224,8 @@ TEST_F(StoreScene, TheTicketStoreCountsDownToTheNextFreeTicket) {
     ASSERT_TRUE(harness().tap("chipMoreBtn2"));
     ASSERT_TRUE(m.storeWindow);
     EXPECT_EQ(m.storeWindow->infoText()->text(), "--");
-    m.isUserInSimulation = true;
-    m.simulationTradeTicketChargedTime = game::Session::timeStampFromServer;
+    m.tradingEvent.isUserInSimulation = true;
+    m.tradingEvent.simulationTradeTicketChargedTime = game::Session::timeStampFromServer;
     play(1);
     EXPECT_EQ(m.storeWindow->infoText()->text(), "2m 58s");
     ASSERT_TRUE(buyRow(3));
@@ -449,7 +450,7 @@ void StoreScene::screenshots(const std::string& language) {
     std::filesystem::create_directories(folder);
     homeWith(100, language);
     Main& m = *main();
-    m.simulationEventClosingTime3 = game::Session::timeStampFromServer + 3600;
+    m.tradingEvent.simulationEventClosingTime3 = game::Session::timeStampFromServer + 3600;
     for (const char* store : {"moreBtn", "moreBtn2", "chipMoreBtn", "chipMoreBtn2"}) {
         // The trading event's gauges stand over the normal ones.
         m.topBar.simulationTopBar->setVisible(std::string(store).starts_with("chip"));

@@ -70,7 +70,7 @@ TEST_F(TopBarLevelScene, EventLayerTakesTheTouchesOfTheRowsUnderIt) {
     EXPECT_EQ(tapRow(moneyRow), main()->topBar.moreBtn.get());
     EXPECT_EQ(tapRow(cubeRow), main()->topBar.moreBtn2.get());
     // A trading event runs, so the chip rows open their stores rather than the "ended" alert.
-    main()->simulationEventClosingTime3 = game::Session::timeStampFromServer + 3600;
+    main()->tradingEvent.simulationEventClosingTime3 = game::Session::timeStampFromServer + 3600;
     main()->topBar.simulationTopBar->setVisible(true);
     EXPECT_EQ(tapRow(moneyRow), main()->topBar.chipMoreBtn.get());
     EXPECT_EQ(tapRow(cubeRow), main()->topBar.chipMoreBtn2.get());
@@ -118,20 +118,20 @@ TEST_F(TopBarLevelScene, FallsAndReturnsToSeenLevelsOpenNothing) {
 TEST_F(TopBarLevelScene, RankingWindowCoversHomeUntilItsOwnCloseButton) {
     game::Main& m = *main();
     ASSERT_TRUE(harness().tap("rankingBtn"));
-    ASSERT_NE(m.ranklist, nullptr);
-    EXPECT_DOUBLE_EQ(m.ranklist->y(), m.topbarHeight);
+    ASSERT_NE(m.rankingWindow, nullptr);
+    EXPECT_DOUBLE_EQ(m.rankingWindow->list().y(), m.topbarHeight);
     EXPECT_FALSE(m.mainContainer->visible());
     EXPECT_TRUE(game::Main::isWindowOpen());
     EXPECT_EQ(m.windowRouter.current(), game::Main::HOME_WINDOW);
 
     // A second tap on the bar's button opens nothing more, once the first tab has loaded.
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
-    auto* first = m.ranklist.get();
+    auto* first = m.rankingWindow.get();
     ASSERT_TRUE(harness().tap("rankingBtn"));
-    EXPECT_EQ(m.ranklist.get(), first);
+    EXPECT_EQ(m.rankingWindow.get(), first);
 
     ASSERT_TRUE(harness().tap("rankingCloseBtn"));
-    EXPECT_EQ(m.ranklist, nullptr);
+    EXPECT_EQ(m.rankingWindow, nullptr);
     EXPECT_EQ(harness().find("ranklist"), nullptr);
     EXPECT_TRUE(m.mainContainer->visible());
     EXPECT_FALSE(game::Main::isWindowOpen());
@@ -139,7 +139,7 @@ TEST_F(TopBarLevelScene, RankingWindowCoversHomeUntilItsOwnCloseButton) {
     // Logout drops an open ranking window with the rest of the session.
     ASSERT_TRUE(harness().tap("rankingBtn"));
     m.logOut();
-    EXPECT_EQ(m.ranklist, nullptr);
+    EXPECT_EQ(m.rankingWindow, nullptr);
     EXPECT_FALSE(game::Main::isWindowOpen());
 }
 

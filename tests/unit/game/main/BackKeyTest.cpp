@@ -137,7 +137,13 @@ TEST_F(BackKey, WaitsWhileSomethingElseHasThePlayer) {
     const Case cases[] = {
         {"busy indicator", [&] { indicator_->setVisible(true); }},
         {"modal popup", [&] { main_->alert("news"); }},
-        {"share detail", [&] { main_->isStockWindowOpen = true; }},
+        {"share detail",
+         [&] {
+             game::StockColumns columns;
+             columns.uid = {"rival1"};
+             main_->companyDetail->open(game::screens::StockWindow::MARKET_TAB, columns, "rival1");
+             ASSERT_TRUE(main_->companyDetail->isOpen());
+         }},
         {"web view", [&] { main_->showWebVeiw("https://example.org/notice"); }},
         {"tutorial", [&] { game::Session::isTutorialOn = 1; }},
     };
@@ -155,7 +161,7 @@ TEST_F(BackKey, WaitsWhileSomethingElseHasThePlayer) {
         EXPECT_FALSE(main_->isOpenAlertQuestionForQuitGame);
         indicator_->hideAll();
         main_->removeAlert();
-        main_->isStockWindowOpen = false;
+        main_->closeDetailStockInfo();
         main_->closeWebView();
         game::Session::isTutorialOn = 0;
         main_->removeGridWindow();

@@ -236,7 +236,7 @@ TEST_F(GameTick, ShareMarketRedrawsOncePerPeriod) {
     game::Session::isTutorialOn = 1;
     tickTo(180 * 101 + 10);
     game::Session::isTutorialOn = 0;
-    main_->isUserInSimulation = true;
+    main_->tradingEvent.isUserInSimulation = true;
     tickTo(180 * 102 + 10);
     EXPECT_EQ(main_->stockRedraws, (std::vector<std::pair<int32_t, bool>>{{2, false}, {2, true}}));
 }

@@ -188,7 +188,7 @@ TEST_F(HomeFigures, TheTradingEventButtonShowsUntilADayAfterTheEventCloses) {
     for (const Due d : {Due{0, 0, false, false}, Due{1'000'000 - 86399, 0, false, true},
                         Due{1'000'000 - 86400, 0, false, false}, Due{1'200'000, 0, false, true},
                         Due{1'200'000, 2, false, false}, Due{1'200'000, 2, true, true}}) {
-        main->simulationEventClosingTime3 = d.closing;
+        main->tradingEvent.simulationEventClosingTime3 = d.closing;
         game::Session::isTutorialOn = d.tutorial;
         main->isStockTutorialEnd = d.stockTutorialEnded;
         main->eventBtn = nullptr;

@@ -13,8 +13,6 @@ using game::Main;
 using platform::core::makeRef;
 using platform::display::Button;
 using platform::display::Event;
-using platform::display::Quad;
-using platform::ui::ScrollContainer;
 
 // The main object with the windows' drawings written down instead of run.
 class RoutedMain : public Main {
@@ -32,13 +30,6 @@ struct Pieces {
     void (*give)(Main&);
     bool (*has)(const Main&);
 };
-
-template <Main::QuadRef Main::*quad, Main::ScrollRef Main::*container>
-constexpr Pieces kBackdropAndList{[](Main& m) {
-                                      m.*quad = makeRef<Quad>(1, 1);
-                                      m.*container = makeRef<ScrollContainer>();
-                                  },
-                                  [](const Main& m) { return m.*quad != nullptr; }};
 
 const game::IXmlData& tables() {
     static const game::XmlData_JA ja;
@@ -79,7 +70,12 @@ constexpr Pieces kGrid{
             game::screens::GridWindow::Wiring{});
     },
     [](const Main& m) { return m.gridWindow != nullptr; }};
-constexpr Pieces kRanking = kBackdropAndList<&Main::rankingQuad, &Main::rankingScrollContainer>;
+constexpr Pieces kRanking{[](Main& m) {
+                              m.rankingWindow = makeRef<game::screens::RankingWindow>(
+                                  0, 100, nullptr, game::screens::RankingWindow::Wiring{});
+                              m.addChild(m.rankingWindow);
+                          },
+                          [](const Main& m) { return m.rankingWindow != nullptr; }};
 
 class Routing : public ::testing::Test {
 protected:

@@ -87,7 +87,7 @@ TEST_F(MainStartUp, SignedInDeviceRestoresTheGroup) {
     EXPECT_FALSE(main->isBgmOn);
     EXPECT_TRUE(main->isEffectOn);
     EXPECT_FALSE(main->isPushOn);
-    EXPECT_TRUE(main->isSimulationInfoOpen2);
+    EXPECT_TRUE(main->tradingEvent.isSimulationInfoOpen2);
     EXPECT_EQ(main->doNotShowToday4, 1700000000123);
     EXPECT_EQ(main->doNotShowToday, 0);
     ASSERT_EQ(main->readStockQuestArray.size(), 100u);
