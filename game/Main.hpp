@@ -25,6 +25,7 @@
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
 #include "game/screens/BankWindow.hpp"
+#include "game/screens/BottomBar.hpp"
 #include "game/screens/CampusScreen.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GarageScreen.hpp"
@@ -542,11 +543,7 @@ public:
     // The lobby's two secretaries; the second works from the lobby's first upgrade on.
     platform::core::Ref<platform::display::MovieClip> secretaryArt1, secretaryArt2;
     platform::core::Ref<platform::display::DisplayObject> newBadgeForMessage;
-    platform::core::Ref<platform::display::Sprite> bottomBar;
-    platform::core::Ref<platform::display::Button> homeBtn, staffBtn, bankBtn, stockBtn, gridBtn,
-        exitBtn;
-    platform::core::Ref<platform::display::DisplayObject> homeBadge;
-    platform::core::Ref<platform::display::Quad> exitBackQuad;
+    platform::core::Ref<screens::BottomBar> bottomBar;
 
     using ButtonRef = platform::core::Ref<platform::display::Button>;
     using ObjectRef = platform::core::Ref<platform::display::DisplayObject>;

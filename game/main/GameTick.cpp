@@ -338,7 +338,8 @@ void Main::gameTimerHandler() {
         }
     }
 
-    show(homeBadge, isSpyOn || isReporterOn || !customerId.empty() || isGiftBoxOn);
+    if (bottomBar)
+        bottomBar->showHomeBadge(isSpyOn || isReporterOn || !customerId.empty() || isGiftBoxOn);
 
     // The cube store's free video counts down its pause.
     if (isStoreOpen && freeAdTimeTextfield && freeAdTimeButton) {

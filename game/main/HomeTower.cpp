@@ -217,36 +217,8 @@ void Main::drawMessageBadge() {
 }
 
 void Main::drawBottomBar() {
-    bottomBar = makeRef<Sprite>();
-    bottomBar->setName("bottomBar");
-    auto background = Root::texture("bottomBar");
-    const double barHeight = background ? background->height() : 80;
-    if (background) bottomBar->addChild(makeRef<Image>(background));
-    const double height = stageHeight(*this);
-    bottomBar->setY(height - barHeight - (AppSettings::isAdOn ? AD_HEIGHT : 0));
-    homeBtn = pictureButton("homeBtn", 1, 0, 6);
-    staffBtn = pictureButton("staffBtn", 1, 128, 6);
-    bankBtn = pictureButton("bankBtn", 1, 256, 6);
-    stockBtn = pictureButton("stockBtn", 1, 384, 6);
-    gridBtn = pictureButton("gridBtn", 1, 512, 6);
-    for (const auto& button : {homeBtn, staffBtn, bankBtn, stockBtn, gridBtn})
-        bottomBar->addChild(button);
-    if (auto badge = Root::texture("badge")) {
-        homeBadge = makeRef<Image>(badge);
-        homeBadge->setName("homeBadge");
-        homeBadge->setPosition(88, 9);
-        homeBadge->setTouchable(false);
-        homeBadge->setVisible(false);
-        bottomBar->addChild(homeBadge);
-    }
-    // The trading event's market leaves only the way back home.
-    exitBackQuad = makeRef<Quad>(kStageWidth, 68, 0x000000);
-    exitBackQuad->setY(6);
-    exitBackQuad->setVisible(false);
-    bottomBar->addChild(exitBackQuad);
-    exitBtn = pictureButton("exitBtn", 1, 256, 6);
-    exitBtn->setVisible(false);
-    bottomBar->addChild(exitBtn);
+    bottomBar =
+        makeRef<screens::BottomBar>(stageHeight(*this), AppSettings::isAdOn ? AD_HEIGHT : 0);
     addChild(bottomBar);
 }
 

@@ -52,8 +52,8 @@ void forgetScreen(Main& m) {
     forgetAll(m.getRewardBtnArray);
     forgetAll(m.floorYelloBtnArray);
     forgetAll(m.smokeBtnArray);
-    forget(m.staffBlockQuad, m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.exitBackQuad,
-           m.floorView, m.rankingQuad);
+    forget(m.staffBlockQuad, m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.floorView,
+           m.rankingQuad);
     forget(m.topBar.companyNameText, m.topBar.companyStockText, m.topBar.levelNumText,
            m.topBar.fameNumText, m.topBar.moneyNumText, m.topBar.cubeNumText,
            m.topBar.simulationNoticeTimeText, m.topBar.chipNumText, m.topBar.tradeTicketNumText,
@@ -63,13 +63,13 @@ void forgetScreen(Main& m) {
     forget(m.topBar.moreBtn, m.topBar.moreBtn2, m.topBar.rankingBtn, m.topBar.freeBtn,
            m.topBar.eventInfoBtn, m.topBar.chipMoreBtn, m.topBar.chipMoreBtn2,
            m.topBar.simulationTradeBtn, m.questGetBtn, m.mailBtn, m.applicantsListBtn,
-           m.eventProjectBtn, m.homeBtn, m.staffBtn, m.bankBtn, m.stockBtn, m.gridBtn, m.exitBtn,
-           m.allMoneyGetBtn, m.allWorkBtn, m.driveToCampusBtn, m.lockBtn, m.buildCompleteBtn,
-           m.cafeBtn, m.eventBtn, m.giftBoxBtn, m.upgradeCompleteBtn, m.freeAdTimeButton);
-    forget(m.applicantsBad, m.newBadgeForMessage, m.homeBadge, m.moneyIconOnEmptyFloor,
-           m.buildOfficeGageBackImg, m.buildOfficeBlueGage, m.upgradeBackImg,
-           m.upgradeOfficeGageBackImg, m.upgradeOfficeBlueGage, m.applicantArt, m.customerArt,
-           m.spyArt, m.reporterArt, m.stockWindow, m.newBadge, m.completeBadge);
+           m.eventProjectBtn, m.allMoneyGetBtn, m.allWorkBtn, m.driveToCampusBtn, m.lockBtn,
+           m.buildCompleteBtn, m.cafeBtn, m.eventBtn, m.giftBoxBtn, m.upgradeCompleteBtn,
+           m.freeAdTimeButton);
+    forget(m.applicantsBad, m.newBadgeForMessage, m.moneyIconOnEmptyFloor, m.buildOfficeGageBackImg,
+           m.buildOfficeBlueGage, m.upgradeBackImg, m.upgradeOfficeGageBackImg,
+           m.upgradeOfficeBlueGage, m.applicantArt, m.customerArt, m.spyArt, m.reporterArt,
+           m.stockWindow, m.newBadge, m.completeBadge);
     forget(m.staffWindow, m.rankingScrollContainer, m.mainContainer);
     forget(m.topBar.simulationTopBar, m.bottomBar, m.secretaryArt1, m.secretaryArt2,
            m.giftShiningArt);

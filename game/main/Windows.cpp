@@ -147,9 +147,9 @@ void Main::returnToHome() {
     countBackBtnPressed = 1;
     buttonSoundPlay();
     for (const ObjectRef& piece :
-         {ObjectRef(topBar.simulationTopBar), ObjectRef(topBar.backOnTopBarForSimulation),
-          ObjectRef(exitBackQuad), ObjectRef(exitBtn)})
+         {ObjectRef(topBar.simulationTopBar), ObjectRef(topBar.backOnTopBarForSimulation)})
         if (piece) piece->setVisible(false);
+    if (bottomBar) bottomBar->showExitOnly(false);
     if (windowRouter.current() != HOME_WINDOW) {
         windowRouter.takeDown();
         createMainAgain();
@@ -172,6 +172,9 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
     auto* target = event.target();
     if (!target) return;
     auto is = [target](const ButtonRef& button) { return button && button.get() == target; };
+    auto isTab = [this, &is](ButtonRef screens::BottomBar::*tab) {
+        return bottomBar && is((*bottomBar).*tab);
+    };
     // A tab leaves whatever window is current, then enters its own unless it is current.
     auto leaveForTab = [this](int32_t tab) {
         if (windowRouter.current() != tab) windowRouter.takeDown();
@@ -254,9 +257,9 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                  words["OFFER_WALL_OFFER_1"], words["OFFER_WALL_CLOSE"], AppSettings::fontName});
             Root::offerWallKit->openOfferWall();
         }
-    } else if (is(homeBtn) || is(exitBtn)) {
+    } else if (isTab(&screens::BottomBar::homeBtn) || isTab(&screens::BottomBar::exitBtn)) {
         returnToHome();
-    } else if (is(staffBtn)) {
+    } else if (isTab(&screens::BottomBar::staffBtn)) {
         buttonSoundPlay();
         leaveForTab(STAFF_WINDOW);
         for (int32_t k = 0;
@@ -273,7 +276,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
             windowRouter.setCurrent(STAFF_WINDOW);
             startTabTutorial(isStaffTutorialEnd, 1002);
         }
-    } else if (is(bankBtn)) {
+    } else if (isTab(&screens::BottomBar::bankBtn)) {
         buttonSoundPlay();
         leaveForTab(BANK_WINDOW);
         if (windowRouter.current() != BANK_WINDOW) {
@@ -281,7 +284,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
             windowRouter.setCurrent(BANK_WINDOW);
             startTabTutorial(isBankTutorialEnd, 1003);
         }
-    } else if (is(stockBtn)) {
+    } else if (isTab(&screens::BottomBar::stockBtn)) {
         buttonSoundPlay();
         leaveForTab(STOCK_WINDOW);
         if (windowRouter.current() != STOCK_WINDOW) {
@@ -289,7 +292,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
             windowRouter.setCurrent(STOCK_WINDOW);
             startTabTutorial(isStockTutorialEnd, 1004);
         }
-    } else if (is(gridBtn)) {
+    } else if (isTab(&screens::BottomBar::gridBtn)) {
         buttonSoundPlay();
         // Tapped again it goes back to its main page.
         windowRouter.takeDown();

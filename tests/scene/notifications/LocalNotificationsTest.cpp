@@ -100,12 +100,12 @@ TEST_F(NotificationScene, SwitchedOffNothingIsLeftAndWhatWasLeftIsTakenBack) {
     ASSERT_TRUE(settled());
     ASSERT_EQ(ids(), (std::vector<int>{1001, 3003, 3007}));
 
-    ASSERT_TRUE(tapOn(m.gridBtn.get()));
+    ASSERT_TRUE(tapOn(m.bottomBar->gridBtn.get()));
     ASSERT_TRUE(harness().tap("settingBtn"));
     ASSERT_TRUE(harness().tap("checkBtnForPush"));
     EXPECT_FALSE(m.isPushOn);
     EXPECT_TRUE(ids().empty());
-    ASSERT_TRUE(tapOn(m.homeBtn.get()));
+    ASSERT_TRUE(tapOn(m.bottomBar->homeBtn.get()));
     m.mainContainer->setVerticalScrollPosition(0);
     harness().frame();
     ASSERT_TRUE(harness().tap("lockBtn"));
@@ -113,7 +113,7 @@ TEST_F(NotificationScene, SwitchedOffNothingIsLeftAndWhatWasLeftIsTakenBack) {
     ASSERT_NE(m.tower.floorOpenInfoArray[1].buildStartTime, -1);
     EXPECT_TRUE(ids().empty());
     // On again: nothing until the next start.
-    ASSERT_TRUE(tapOn(m.gridBtn.get()));
+    ASSERT_TRUE(tapOn(m.bottomBar->gridBtn.get()));
     ASSERT_TRUE(harness().tap("settingBtn"));
     ASSERT_TRUE(harness().tap("checkBtnForPush"));
     EXPECT_TRUE(m.isPushOn);

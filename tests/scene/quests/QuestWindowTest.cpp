@@ -32,7 +32,7 @@ protected:
         ASSERT_TRUE(harness().tap("hireApplicantBtn"));
         ASSERT_TRUE(harness().tap("yesBtn"));
         ASSERT_TRUE(runUntil([this] { return !busy(); }));
-        ASSERT_TRUE(tapOn(main()->homeBtn.get()));
+        ASSERT_TRUE(tapOn(main()->bottomBar->homeBtn.get()));
         ASSERT_TRUE(runUntil([this] { return !busy(); }));
     }
     bool openWindow() {

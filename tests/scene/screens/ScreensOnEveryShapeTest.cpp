@@ -181,7 +181,7 @@ protected:
             harness().pressBack();
             settle();
         }
-        for (int i = 0; i < 3 && !tapOn(main()->homeBtn.get()); ++i) {
+        for (int i = 0; i < 3 && !tapOn(main()->bottomBar->homeBtn.get()); ++i) {
             if (!tapAClose()) break;
             settle();
         }

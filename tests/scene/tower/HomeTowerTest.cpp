@@ -46,7 +46,7 @@ TEST_F(HomeTowerScene, FloorsStandOnTheLobbyUnderTheTopBar) {
                                 0.0, m.mainContainer->maxVerticalScrollPosition()));
     ASSERT_NE(m.bottomBar, nullptr);
     EXPECT_NE(harness().find("homeBtn"), nullptr);
-    EXPECT_FALSE(m.exitBtn->visible());
+    EXPECT_FALSE(m.bottomBar->exitBtn->visible());
     screenshot("home_ja_9.png");
 }
 
