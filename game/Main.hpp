@@ -30,6 +30,7 @@
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "game/screens/LobbyWindow.hpp"
 #include "game/screens/StaffWindow.hpp"
 #include "game/screens/StockWindow.hpp"
@@ -278,8 +279,6 @@ public:
     // The tower's scroll container under the top bar, with the floors, the next floor and the
     // lobby; disposed when home is left, built again on return.
     void drawFloors();
-    void createFloorArt(int32_t maxFloorNum);
-    void drawMessageBadge();
     // Each open floor's gauge or reward button as its projects stand; a project whose time has
     // run out is reported finished at once.
     void createProjectRedGageAndButton();
@@ -447,9 +446,6 @@ public:
     // Reports a counted step; the step stands whatever the server answers.
     void saveQuestCountOnServer(int32_t _questType, int32_t _questOrder,
                                 int32_t _questCurrentCount);
-    // The lobby's two quest marks, hidden until the next check.
-    void drawQuestBadge();
-    platform::core::Ref<platform::display::DisplayObject> newBadge, completeBadge;
 
     // --- Staff book, one list per star grade.
     std::vector<std::string> collectBookArray1, collectBookArray2, collectBookArray3,
@@ -515,13 +511,8 @@ public:
     // The device's local notifications; none where the device has no such service.
     platform::core::Ref<platform::ext::LocalNotifications> localNotifications;
 
-    // --- Widgets that several features reach. Per floor (MAX), floor buttons with the lobby
-    // (MAX + 1), per desk (MAX x 4), per slot (L).
-    std::vector<platform::core::Ref<platform::display::DisplayObject>> floorBackImgArray,
-        projectGageBackImgArray, projectRedGageArray;
-    std::vector<platform::core::Ref<platform::display::TextField>> projectRemainTimeArray;
-    std::vector<platform::core::Ref<platform::display::Button>> getRewardBtnArray,
-        floorYelloBtnArray, smokeBtnArray;
+    // --- Widgets that several features reach. Per desk (MAX x 4), per slot (L).
+    std::vector<platform::core::Ref<platform::display::Button>> smokeBtnArray;
     std::vector<platform::core::Ref<platform::display::DisplayObject>> smokeImageArray,
         sleepingBubbleArray;
     std::vector<platform::core::Ref<platform::display::TextField>> staffLevelTextArray;
@@ -535,14 +526,8 @@ public:
     TopBar topBar{[this]() -> const PlayerState* { return player.get(); }};
 
     // --- Home tower and bottom bar.
-    platform::core::Ref<platform::ui::ScrollContainer> mainContainer;
-    std::unique_ptr<TowerArt> homeTowerArt;
-    platform::core::Ref<platform::display::Button> questGetBtn, mailBtn, applicantsListBtn,
-        eventProjectBtn;
-    platform::core::Ref<platform::display::DisplayObject> applicantsBad;
-    // The lobby's two secretaries; the second works from the lobby's first upgrade on.
-    platform::core::Ref<platform::display::MovieClip> secretaryArt1, secretaryArt2;
-    platform::core::Ref<platform::display::DisplayObject> newBadgeForMessage;
+    // The tower while home is shown; none while another window is up.
+    platform::core::Ref<screens::HomeTower> homeTower;
     platform::core::Ref<screens::BottomBar> bottomBar;
 
     using ButtonRef = platform::core::Ref<platform::display::Button>;
@@ -998,13 +983,11 @@ public:
     const TextRef& dialogText = tutorialDirector.lineText();
 
     // --- Widgets the tick and the router reach; drawn by the tower, the bars and the windows.
-    ButtonRef allMoneyGetBtn, driveToCampusBtn, lockBtn, buildCompleteBtn, cafeBtn, eventBtn,
-        giftBoxBtn;
+    ButtonRef allMoneyGetBtn, driveToCampusBtn, cafeBtn, eventBtn, giftBoxBtn;
     ButtonRef upgradeBtn, upgradeCompleteBtn, freeAdTimeButton;
-    ObjectRef moneyIconOnEmptyFloor, buildOfficeGageBackImg, buildOfficeBlueGage, upgradeBackImg,
-        upgradeOfficeGageBackImg, upgradeOfficeBlueGage;
-    TextRef moneyNumTextOnEmptyFloor, remainOfficeBuildTimeText, remainOfficeUpgradeTimeText,
-        remainTimeForCustomerText, freeAdTimeTextfield, remainTicketChargedTime;
+    ObjectRef upgradeBackImg, upgradeOfficeGageBackImg, upgradeOfficeBlueGage;
+    TextRef remainOfficeUpgradeTimeText, remainTimeForCustomerText, freeAdTimeTextfield,
+        remainTicketChargedTime;
     platform::core::Ref<platform::display::MovieClip> giftShiningArt;
     ObjectRef applicantArt, customerArt, spyArt, reporterArt;
     // The ranking's pieces: a backdrop and a scroll container.

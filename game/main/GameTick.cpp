@@ -63,6 +63,8 @@ int32_t Main::getProjectRequireTime(int32_t floor, int32_t slot) const {
 
 void Main::gameTimerHandler() {
     const bool onHome = windowRouter.current() == HOME_WINDOW;
+    // The tower's gauges count down while home is shown.
+    screens::HomeTower* home = onHome ? homeTower.get() : nullptr;
     const int64_t clock = ++Session::timeStampFromServer;
 
     if (windowRouter.current() == CAMPUS_WINDOW && campusScreen) campusScreen->tick(clock);
@@ -83,9 +85,9 @@ void Main::gameTimerHandler() {
             const size_t floorAt = static_cast<size_t>(f - 1);
             if (inRange(tower.projectCompleteArray, k) && tower.projectCompleteArray[k] == 1) {
                 hasDone = true;
-                if (onHome && inRange(projectRemainTimeArray, f - 1)) {
-                    setText(projectRemainTimeArray[floorAt], NumberFormat::secondToHour(0));
-                    setGauge(projectRedGageArray[floorAt], 0, 0);
+                if (home && inRange(home->projectRemainTimeArray, f - 1)) {
+                    setText(home->projectRemainTimeArray[floorAt], NumberFormat::secondToHour(0));
+                    setGauge(home->projectRedGageArray[floorAt], 0, 0);
                 }
                 continue;
             }
@@ -95,9 +97,9 @@ void Main::gameTimerHandler() {
             const ProjectTimes times =
                 getProjectTimes(getProjectRequireTime(f, s), staffOnFloor, k);
             const int64_t remain = std::max(times.projectRemainTime, 0);
-            if (onHome && inRange(projectRemainTimeArray, f - 1)) {
-                setText(projectRemainTimeArray[floorAt], NumberFormat::secondToHour(remain));
-                setGauge(projectRedGageArray[floorAt], remain, times.projectOriginalTime);
+            if (home && inRange(home->projectRemainTimeArray, f - 1)) {
+                setText(home->projectRemainTimeArray[floorAt], NumberFormat::secondToHour(remain));
+                setGauge(home->projectRedGageArray[floorAt], remain, times.projectOriginalTime);
             }
             // Asked again every tick until an answer marks the project done.
             if (remain < 1) projectFinish(k);
@@ -114,12 +116,12 @@ void Main::gameTimerHandler() {
                     break;
                 }
         }
-        if (onHome && inRange(projectRemainTimeArray, f - 1)) {
+        if (home && inRange(home->projectRemainTimeArray, f - 1)) {
             const bool counting = hasProject && !hasDone;
-            show(projectGageBackImgArray[floorAt], counting);
-            show(projectRedGageArray[floorAt], counting);
-            show(projectRemainTimeArray[floorAt], counting);
-            show(getRewardBtnArray[floorAt], hasProject && hasDone);
+            show(home->projectGageBackImgArray[floorAt], counting);
+            show(home->projectRedGageArray[floorAt], counting);
+            show(home->projectRemainTimeArray[floorAt], counting);
+            show(home->getRewardBtnArray[floorAt], hasProject && hasDone);
         }
     }
 
@@ -154,7 +156,7 @@ void Main::gameTimerHandler() {
             }
             if (onHome) {
                 applicantArt = makeApplicantArt(applicants.keepApplicantIdArray.back());
-                show(applicantsListBtn, true);
+                if (homeTower) show(homeTower->applicantsListBtn, true);
             }
         }
     } else if (!onHome) {

@@ -141,8 +141,8 @@ void Main::setVovorInVehicle() {
 }
 
 void Main::createSmoke() {
-    if (!mainContainer) return;
-    platform::display::Sprite& towerView = mainContainer->content();
+    if (!homeTower) return;
+    platform::display::Sprite& towerView = homeTower->figureLayer();
     const int32_t desks =
         std::min<int32_t>(tower.currentMaxFloorNum, GameSetting::MAX_AVAIL_FLOOR) * 4;
     const size_t allDesks = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0)) * 4;
@@ -199,7 +199,7 @@ void Main::forgetDeskMarkers() {
 }
 
 void Main::deskIncidentTap(int32_t d) {
-    if (!mainContainer || !inRange(smokeBtnArray, d)) return;
+    if (!homeTower || !inRange(smokeBtnArray, d)) return;
     const size_t desk = static_cast<size_t>(d);
     const bool repair = inRange(tower.brokenPCArray, d) && tower.brokenPCArray[desk] == 1;
     const bool coffee =
@@ -222,7 +222,7 @@ void Main::deskIncidentTap(int32_t d) {
         art->play();
         art->setVisible(true);
         // Over the markers and figures of the floors below it.
-        mainContainer->content().addChild(art);
+        homeTower->figureLayer().addChild(art);
     }
     animationRepairCount = 0;
     if (repair) {
@@ -245,7 +245,7 @@ void Main::deskIncidentTap(int32_t d) {
     // The money comes with the server's answer to the report, which may grant less.
     (repair ? addBonusCoinNum_repair : addBonusCoinNum_coffee) += bonus;
     coinSoundPlay();
-    RisingAmount::show(mainContainer->content(), at.bonusTextX, y, bonus);
+    RisingAmount::show(homeTower->figureLayer(), at.bonusTextX, y, bonus);
 
     const bool stillMarked =
         (inRange(tower.brokenPCArray, d) && tower.brokenPCArray[desk] == 1) ||

@@ -199,7 +199,7 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
                 m->sendCustomerAway();
             }
             // Home is built anew; one still standing goes first, so it is never built twice.
-            if (m->mainContainer) m->removeMain();
+            if (m->homeTower) m->removeMain();
             m->createMainAgain();
             setShown(m->allWorkBtn, false);
             setShown(m->allMoneyGetBtn, false);
@@ -408,11 +408,13 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
                 m->tower.projectCompleteArray[p] = 0;
                 const int32_t floor = p / kSlots + 1;
                 const int32_t at = floor - 1;
-                if (m->windowRouter.current() == HOME_WINDOW && inRange(m->getRewardBtnArray, at)) {
-                    setShown(m->projectGageBackImgArray[at], false);
-                    setShown(m->projectRedGageArray[at], false);
-                    setShown(m->projectRemainTimeArray[at], false);
-                    setShown(m->getRewardBtnArray[at], false);
+                screens::HomeTower* home = m->homeTower.get();
+                if (m->windowRouter.current() == HOME_WINDOW && home &&
+                    inRange(home->getRewardBtnArray, at)) {
+                    setShown(home->projectGageBackImgArray[at], false);
+                    setShown(home->projectRedGageArray[at], false);
+                    setShown(home->projectRemainTimeArray[at], false);
+                    setShown(home->getRewardBtnArray[at], false);
                 }
                 // The floor view shows the collected card idle again.
                 if (m->isFloorViewShown(floor)) {

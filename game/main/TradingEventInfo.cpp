@@ -14,7 +14,7 @@ using platform::core::makeRef;
 void Main::showSimulationEventInfoPopup() {
     if (simulationEventInfoPopup && ModalStack::isOpen(simulationEventInfoPopup.get())) return;
     simulationEventInfoPopup = nullptr;
-    if (windowRouter.current() == HOME_WINDOW && mainContainer) mainContainer->setVisible(false);
+    if (windowRouter.current() == HOME_WINDOW && homeTower) homeTower->setVisible(false);
     auto popup = makeRef<EventPopUp>(
         "eventSimulationBackImg_" + AppSettings::sysLanguage,
         static_cast<int32_t>(gamerScreenHeight.value_or(AppSettings::height)), topbarHeight,
@@ -48,7 +48,7 @@ void Main::closeSimulationEventInfoPopup() {
     ModalStack::close(popup.get());
     popup->removeFromParent();
     popup->dispose();
-    if (windowRouter.current() == HOME_WINDOW && mainContainer) mainContainer->setVisible(true);
+    if (windowRouter.current() == HOME_WINDOW && homeTower) homeTower->setVisible(true);
 }
 
 }  // namespace game

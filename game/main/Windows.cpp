@@ -65,7 +65,7 @@ void Main::routeWindows() {
 
 void Main::removeHomeWindow() {
     if (windowRouter.current() != HOME_WINDOW) return;
-    if (mainContainer) mainContainer->removeEventListeners(platform::display::Event::ENTER_FRAME);
+    if (homeTower) homeTower->removeEventListeners(platform::display::Event::ENTER_FRAME);
     removeMain();
 }
 
@@ -157,11 +157,11 @@ void Main::returnToHome() {
         if (allMoneyGetBtn) allMoneyGetBtn->setVisible(false);
         windowRouter.setCurrent(HOME_WINDOW);
         checkStaffNumOfPlacement();
-    } else if (tower.currentMaxFloorNum > 1 && mainContainer) {
+    } else if (tower.currentMaxFloorNum > 1 && homeTower) {
         // Down to the lobby.
-        mainContainer->stopScrolling();
-        mainContainer->scrollToPosition(
-            0, kFloorHeight * (tower.currentMaxFloorNum + 3) - (mainContainer->height() - 36), 0.3);
+        homeTower->stopScrolling();
+        homeTower->scrollToPosition(
+            0, kFloorHeight * (tower.currentMaxFloorNum + 3) - (homeTower->height() - 36), 0.3);
     }
     showBeginnersWingsAtHome();
     tutorialStep(TutorialSite::HOME_BUTTON);
@@ -175,6 +175,14 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
     auto isTab = [this, &is](ButtonRef screens::BottomBar::*tab) {
         return bottomBar && is((*bottomBar).*tab);
     };
+    auto isOnTower = [this, &is](ButtonRef screens::HomeTower::*button) {
+        return homeTower && is((*homeTower).*button);
+    };
+    // Copies: a tap that leaves home takes the tower down.
+    const std::vector<ButtonRef> floorButtons =
+        homeTower ? homeTower->floorYelloBtnArray : std::vector<ButtonRef>{};
+    const std::vector<ButtonRef> rewardButtons =
+        homeTower ? homeTower->getRewardBtnArray : std::vector<ButtonRef>{};
     // A tab leaves whatever window is current, then enters its own unless it is current.
     auto leaveForTab = [this](int32_t tab) {
         if (windowRouter.current() != tab) windowRouter.takeDown();
@@ -188,7 +196,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
     if (is(allMoneyGetBtn)) {
         allMoneyGetBtn->setAlpha(0.5);
         getAllProjectReward();
-    } else if (is(lockBtn)) {
+    } else if (isOnTower(&screens::HomeTower::lockBtn)) {
         buttonSoundPlay();
         if (tower.currentMaxFloorNum < GameSetting::MAX_AVAIL_FLOOR) {
             const int32_t price = xmlData ? xmlData->openOfficeXML()
@@ -200,7 +208,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         } else {
             alert(Root::SYS_TXT["ALERT_PREPARE_UPDATE"]);
         }
-    } else if (is(buildCompleteBtn)) {
+    } else if (isOnTower(&screens::HomeTower::buildCompleteBtn)) {
         buttonSoundPlay();
         const int64_t total =
             xmlData
@@ -224,7 +232,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         ScrollRef container;
         switch (windowRouter.current()) {
             case HOME_WINDOW:
-                container = mainContainer;
+                container = homeTower;
                 break;
             case OFFICE_CONTROL_WINDOW:
                 if (floorView) container = floorView->officeControlScrollContainer;
@@ -298,21 +306,22 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         windowRouter.takeDown();
         drawGridWindow();
         windowRouter.setCurrent(GRID_WINDOW);
-    } else if (is(mailBtn)) {
+    } else if (isOnTower(&screens::HomeTower::mailBtn)) {
         buttonSoundPlay();
         messageMaker();
         showMailWindow();
-    } else if (is(questGetBtn)) {
+    } else if (isOnTower(&screens::HomeTower::questGetBtn)) {
         buttonSoundPlay();
         showQuestWindow();
-    } else if (is(applicantsListBtn) || (!floorYelloBtnArray.empty() && is(floorYelloBtnArray[0]) &&
-                                         !(mainContainer && mainContainer->isScrolling()))) {
+    } else if (isOnTower(&screens::HomeTower::applicantsListBtn) ||
+               (!floorButtons.empty() && is(floorButtons[0]) &&
+                !(homeTower && homeTower->isScrolling()))) {
         buttonSoundPlay();
         windowRouter.takeDown();
         drawLobbyApplicantsList();
         windowRouter.setCurrent(LOBBY_APPLICANT_WINDOW);
         tutorialStep(TutorialSite::LOBBY_APPLICANTS);
-    } else if (is(eventProjectBtn)) {
+    } else if (isOnTower(&screens::HomeTower::eventProjectBtn)) {
         buttonSoundPlay();
         drawProposeEventProjectPopup();
     } else if (is(topBar.moreBtn)) {
@@ -346,9 +355,9 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         buttonSoundPlay();
         simulationEventPopup();
     } else {
-        for (size_t i = 1; i < floorYelloBtnArray.size(); ++i)
-            if (is(floorYelloBtnArray[i])) {
-                if (mainContainer && mainContainer->isScrolling()) return;
+        for (size_t i = 1; i < floorButtons.size(); ++i)
+            if (is(floorButtons[i])) {
+                if (homeTower && homeTower->isScrolling()) return;
                 buttonSoundPlay();
                 removeMain();
                 drawOfficeControlView(static_cast<int32_t>(i));
@@ -356,8 +365,8 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 tutorialStep(TutorialSite::FLOOR_BUTTON);
                 return;
             }
-        for (size_t j = 0; j < getRewardBtnArray.size(); ++j)
-            if (is(getRewardBtnArray[j])) return getProjectReward(static_cast<int32_t>(j) + 1);
+        for (size_t j = 0; j < rewardButtons.size(); ++j)
+            if (is(rewardButtons[j])) return getProjectReward(static_cast<int32_t>(j) + 1);
         for (size_t i = 0; i < smokeBtnArray.size(); ++i)
             if (is(smokeBtnArray[i])) return deskIncidentTap(static_cast<int32_t>(i));
     }

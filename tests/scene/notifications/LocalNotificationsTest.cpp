@@ -74,7 +74,7 @@ TEST_F(NotificationScene, AProjectAndAFloorAreAnnouncedUntilTheyAreDone) {
     EXPECT_EQ(onDevice()[1001].message,
               "Dana" + Root::SYS_TXT["CALL_CEO"] + "1" + Root::SYS_TXT["NOTIFICATION_COMP_PROJ_0"]);
 
-    m.mainContainer->setVerticalScrollPosition(0);
+    m.homeTower->setVerticalScrollPosition(0);
     harness().frame();
     ASSERT_TRUE(harness().tap("lockBtn"));
     ASSERT_TRUE(harness().tap("yesBtn") && settled());
@@ -106,7 +106,7 @@ TEST_F(NotificationScene, SwitchedOffNothingIsLeftAndWhatWasLeftIsTakenBack) {
     EXPECT_FALSE(m.isPushOn);
     EXPECT_TRUE(ids().empty());
     ASSERT_TRUE(tapOn(m.bottomBar->homeBtn.get()));
-    m.mainContainer->setVerticalScrollPosition(0);
+    m.homeTower->setVerticalScrollPosition(0);
     harness().frame();
     ASSERT_TRUE(harness().tap("lockBtn"));
     ASSERT_TRUE(harness().tap("yesBtn") && settled());

@@ -122,7 +122,7 @@ TEST_F(HomeFigures, ACustomerComesForAnOpenFloorAndPacesTheLobbysEnd) {
     EXPECT_EQ(main->customerArt->name(), "staff6003_");
     EXPECT_DOUBLE_EQ(main->customerArt->x(), 600);
     EXPECT_FALSE(game::FigureMotion::facesRight(*main->customerArt));
-    EXPECT_TRUE(main->eventProjectBtn->visible());
+    EXPECT_TRUE(main->homeTower->eventProjectBtn->visible());
     auto& save = game::LocalSaveData::getData();
     EXPECT_EQ(save.text("customerId"), "6003");
     EXPECT_EQ(save.whole("customerFloorNum"), 2);
@@ -131,7 +131,7 @@ TEST_F(HomeFigures, ACustomerComesForAnOpenFloorAndPacesTheLobbysEnd) {
     main->customerState = game::FigureState::MOVE;
     frames(73);  // left to 527: below 528 it turns
     EXPECT_TRUE(game::FigureMotion::facesRight(*main->customerArt));
-    EXPECT_DOUBLE_EQ(main->eventProjectBtn->x(), main->customerArt->x() + 12);
+    EXPECT_DOUBLE_EQ(main->homeTower->eventProjectBtn->x(), main->customerArt->x() + 12);
 
     main->customerId.clear();
     main->showCustomer(1, 8);
