@@ -111,7 +111,6 @@ TEST_F(HomeTowerScene, LeavingAndComingBackKeepsTheScrollPosition) {
     m.removeMain();
     EXPECT_EQ(m.homeTower, nullptr);
     EXPECT_EQ(harness().find("mainContainer"), nullptr);
-    EXPECT_TRUE(m.homeTower->floorYelloBtnArray.empty());
     EXPECT_NE(m.bottomBar->stage(), nullptr);  // the bars stay
     m.createMainAgain();
     ASSERT_NE(m.homeTower, nullptr);
