@@ -286,6 +286,8 @@ public:
     void drawBottomBar();
     void removeMain();
     void createMainAgain();
+    // The buttons over the bottom bar (campus, work-all, collect-all, trading event, cafe).
+    void createHomeButtons();
 
     // --- The player's vehicles: owned and in use, on the device (game/vehicles/Garage.hpp).
     Garage vehicleGarage{CacheSaveData::owned_vehicles};
@@ -880,26 +882,18 @@ public:
     virtual void toggleVovorInVehicle(const std::string& idxVovorGrade);
 
     // --- Home buttons and desk markers (game/main/HomeButtons.cpp).
-    void createCafeBtn();
-    void createEventBtn();
-    void createDriveToCampusBtn();
-    void createAllWorkMoneyBtn();
-    void onTriggeredAllWork(int32_t type);
     // The parking floor's tap on its vehicle: the CEO gets in unless he works at his desk.
     void setVovorInVehicle();
     // Smoke, sleep bubbles and tap areas of the open floors' desks, and the two animations.
     void createSmoke();
     // At a teardown of home: the markers go with the tower, the home buttons from the screen.
     void forgetDeskMarkers();
-    void removeHomeButtons();
     // Repair or coffee at a desk: the money is shown at once, the server hears it in a batch.
     virtual void deskIncidentTap(int32_t desk);
     // The batched report of the desk bonuses, a step of every frame of the home animation.
     void reportDeskBonus();
     // Reads the floor and money quests again, then shows the lobby mark the chains call for.
     virtual void checkAllQuestForBadge();
-    platform::core::Ref<AllworkButton> allWorkBtn;
-    ObjectRef cafeNotice;
     ClipRef repairArt, coffeeArt;
 
     // --- Visitors (game/main/Visitors.cpp).
@@ -983,7 +977,7 @@ public:
     const TextRef& dialogText = tutorialDirector.lineText();
 
     // --- Widgets the tick and the router reach; drawn by the tower, the bars and the windows.
-    ButtonRef allMoneyGetBtn, driveToCampusBtn, cafeBtn, eventBtn, giftBoxBtn;
+    ButtonRef giftBoxBtn;
     ButtonRef upgradeBtn, upgradeCompleteBtn, freeAdTimeButton;
     ObjectRef upgradeBackImg, upgradeOfficeGageBackImg, upgradeOfficeBlueGage;
     TextRef remainOfficeUpgradeTimeText, remainTimeForCustomerText, freeAdTimeTextfield,

@@ -39,8 +39,9 @@ void Main::onKey(platform::display::Event& event) {
             if (bottomBar) bottomBar->showExitOnly(false);
             if (leaving != HOME_WINDOW) {
                 createMainAgain();
-                if (allWorkBtn) allWorkBtn->setVisible(false);
-                if (allMoneyGetBtn) allMoneyGetBtn->setVisible(false);
+                if (homeTower && homeTower->allWorkBtn) homeTower->allWorkBtn->setVisible(false);
+                if (homeTower && homeTower->allMoneyGetBtn)
+                    homeTower->allMoneyGetBtn->setVisible(false);
                 windowRouter.setCurrent(HOME_WINDOW);
             }
         } else {

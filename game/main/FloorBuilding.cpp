@@ -112,8 +112,10 @@ void Main::buildOfficeFinish(int32_t x) {
                 buildFinishSoundPlay();
                 removeMain();
                 createMainAgain();
-                show(allWorkBtn, false);
-                show(allMoneyGetBtn, false);
+                if (homeTower) {
+                    show(homeTower->allWorkBtn, false);
+                    show(homeTower->allMoneyGetBtn, false);
+                }
                 tutorialFinished(TutorialSite::BUILD_FINISH_YES);
             }
             if (opened == kParkingFloors) alert(Root::SYS_TXT["ALERT_GET_PARKINGLOT"]);

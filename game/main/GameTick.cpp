@@ -126,17 +126,18 @@ void Main::gameTimerHandler() {
     }
 
     // Start-all and collect-all, for big towers only.
-    if (onHome && tower.currentMaxFloorNum >= 20) {
+    if (home && tower.currentMaxFloorNum >= 20) {
         const int32_t idle = tower.isStaffExistOnFloorNum - busyFloors;
-        const double offset = driveToCampusBtn && driveToCampusBtn->visible() ? 90 : 0;
-        if (allWorkBtn) {
-            allWorkBtn->setX(12 + offset);
-            allWorkBtn->setVisible(idle > 0);
+        const auto& work = home->allWorkBtn;
+        const double offset = home->driveToCampusBtn && home->driveToCampusBtn->visible() ? 90 : 0;
+        if (work) {
+            work->setX(12 + offset);
+            work->setVisible(idle > 0);
         }
-        if (allMoneyGetBtn) {
-            allMoneyGetBtn->setVisible(anyCollectable);
-            const bool workShown = allWorkBtn && allWorkBtn->visible();
-            allMoneyGetBtn->setX(workShown ? 102 + offset : (allWorkBtn ? allWorkBtn->x() : 12));
+        if (const auto& collect = home->allMoneyGetBtn) {
+            collect->setVisible(anyCollectable);
+            const bool workShown = work && work->visible();
+            collect->setX(workShown ? 102 + offset : (work ? work->x() : 12));
         }
     }
 

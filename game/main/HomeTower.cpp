@@ -29,10 +29,7 @@ void Main::createUI() {
     createGiftBox();
     createProjectRedGageAndButton();
     drawBottomBar();
-    createCafeBtn();
-    createEventBtn();
-    createDriveToCampusBtn();
-    createAllWorkMoneyBtn();
+    createHomeButtons();
     checkStaffNumOfPlacement();
     if (!isGamerSignUp())
         homeTower->setVerticalScrollPosition(
@@ -41,7 +38,12 @@ void Main::createUI() {
 
 void Main::drawFloors() {
     const double screenHeight = gamerScreenHeight.value_or(stageHeight(*this) - 80);
-    homeTower = makeRef<screens::HomeTower>(tower, xmlData, screenHeight - topbarHeight);
+    screens::HomeTower::Wiring wiring;
+    wiring.driveToCampus = [this] { showCampusScreen(); };
+    // The first argument names no floor: every idle floor starts.
+    wiring.startAllWork = [this](int32_t slot) { projectStartAll(10000, slot); };
+    homeTower =
+        makeRef<screens::HomeTower>(tower, xmlData, screenHeight - topbarHeight, std::move(wiring));
     homeTower->setY(topbarHeight);
     // Under the bars, so that they stay on top of the tower.
     addChildAt(homeTower, 0);
@@ -107,8 +109,21 @@ void Main::removeMain() {
     // Only taken off: a drive under way still ends and pays.
     if (floorParking) floorParking->removeFromParent();
     homeTower->removeFromParent(true);
+    homeTower->removeHomeButtons();
     homeTower = nullptr;
-    removeHomeButtons();
+}
+
+void Main::createHomeButtons() {
+    if (!homeTower) return;
+    const double barTop = bottomBar ? bottomBar->y() : 0;
+    homeTower->createCafeBtn(*this, barTop);
+    const bool stockTutorialPending = Session::isTutorialOn == 2 && !isStockTutorialEnd;
+    if (!stockTutorialPending && simulationEventClosingTime3 != 0 &&
+        simulationEventClosingTime3 + 86400 > Session::timeStampFromServer)
+        homeTower->createEventBtn(*this, barTop);
+    homeTower->createDriveToCampusBtn(*this, barTop,
+                                      isParkingFloorShown() && isVehicleOnParkingLot());
+    homeTower->createAllWorkMoneyBtn(*this, barTop);
 }
 
 void Main::createMainAgain() {
@@ -127,10 +142,7 @@ void Main::createMainAgain() {
     beforeReporterArt.reset();
     createGiftBox();
     createProjectRedGageAndButton();
-    createCafeBtn();
-    createEventBtn();
-    createDriveToCampusBtn();
-    createAllWorkMoneyBtn();
+    createHomeButtons();
 }
 
 }  // namespace game

@@ -58,8 +58,7 @@ void forgetScreen(Main& m) {
            m.duplicateShowText3);
     forget(m.topBar.moreBtn, m.topBar.moreBtn2, m.topBar.rankingBtn, m.topBar.freeBtn,
            m.topBar.eventInfoBtn, m.topBar.chipMoreBtn, m.topBar.chipMoreBtn2,
-           m.topBar.simulationTradeBtn, m.allMoneyGetBtn, m.allWorkBtn, m.driveToCampusBtn,
-           m.cafeBtn, m.eventBtn, m.giftBoxBtn, m.upgradeCompleteBtn, m.freeAdTimeButton);
+           m.topBar.simulationTradeBtn, m.giftBoxBtn, m.upgradeCompleteBtn, m.freeAdTimeButton);
     forget(m.upgradeBackImg, m.upgradeOfficeGageBackImg, m.upgradeOfficeBlueGage, m.applicantArt,
            m.customerArt, m.spyArt, m.reporterArt, m.stockWindow);
     forget(m.staffWindow, m.rankingScrollContainer, m.homeTower);
@@ -126,7 +125,7 @@ void Main::endSession() {
 
     stockMemory = {};
     hasUserVehicle = false;
-    if (driveToCampusBtn) driveToCampusBtn->setVisible(false);
+    if (homeTower && homeTower->driveToCampusBtn) homeTower->driveToCampusBtn->setVisible(false);
     isSpyOn = false;
     isReporterOn = false;
 

@@ -153,8 +153,8 @@ void Main::returnToHome() {
     if (windowRouter.current() != HOME_WINDOW) {
         windowRouter.takeDown();
         createMainAgain();
-        if (allWorkBtn) allWorkBtn->setVisible(false);
-        if (allMoneyGetBtn) allMoneyGetBtn->setVisible(false);
+        if (homeTower && homeTower->allWorkBtn) homeTower->allWorkBtn->setVisible(false);
+        if (homeTower && homeTower->allMoneyGetBtn) homeTower->allMoneyGetBtn->setVisible(false);
         windowRouter.setCurrent(HOME_WINDOW);
         checkStaffNumOfPlacement();
     } else if (tower.currentMaxFloorNum > 1 && homeTower) {
@@ -193,8 +193,8 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         tutorialStart(id);
     };
 
-    if (is(allMoneyGetBtn)) {
-        allMoneyGetBtn->setAlpha(0.5);
+    if (isOnTower(&screens::HomeTower::allMoneyGetBtn)) {
+        homeTower->allMoneyGetBtn->setAlpha(0.5);
         getAllProjectReward();
     } else if (isOnTower(&screens::HomeTower::lockBtn)) {
         buttonSoundPlay();
@@ -348,10 +348,10 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
             drawTradeShop();
             windowRouter.setCurrent(TRADE_SHOP_WINDOW);
         }
-    } else if (is(cafeBtn)) {
+    } else if (isOnTower(&screens::HomeTower::cafeBtn)) {
         buttonSoundPlay();
         showWebVeiw(AppSettings::CAFE_NOTICE_URL);
-    } else if (is(eventBtn)) {
+    } else if (isOnTower(&screens::HomeTower::eventBtn)) {
         buttonSoundPlay();
         simulationEventPopup();
     } else {

@@ -1,6 +1,8 @@
 #include "game/screens/HomeTower.hpp"
 
+#include <any>
 #include <string>
+#include <utility>
 
 #include "game/Root.hpp"
 #include "game/app/DesignStage.hpp"
@@ -51,6 +53,22 @@ Ref<platform::display::MovieClip> secretary(const std::string& prefix, double fp
     return art;
 }
 
+// Home buttons stand this far above the bottom bar's top; the trading event's a little higher.
+constexpr double kAboveBar = -98;
+constexpr double kEventAboveBar = -118;
+constexpr double kLeftX = 12;
+constexpr double kNextToCampus = 90;
+constexpr double kEventX = 448;
+constexpr double kCafeX = 550;
+constexpr double kCafeNoticeAbove = 24;
+
+Ref<Button> homeButton(const char* name, double scale) {
+    auto button = makeRef<Button>(Root::texture(name));
+    button->setName(name);
+    button->setScale(scale);
+    return button;
+}
+
 // A mark of the lobby, hidden until its check.
 Ref<Image> mark(const char* texture, const char* name, double x, double y) {
     auto picture = Root::texture(texture);
@@ -70,8 +88,11 @@ void show(const Ref& object, bool shown) {
 
 }  // namespace
 
-HomeTower::HomeTower(const Tower& tower, const IXmlData* xmlData, double viewHeight)
-    : ScrollContainer(kStageWidth, viewHeight), tower_(tower), xmlData_(xmlData) {
+HomeTower::HomeTower(const Tower& tower, const IXmlData* xmlData, double viewHeight, Wiring wiring)
+    : ScrollContainer(kStageWidth, viewHeight),
+      tower_(tower),
+      xmlData_(xmlData),
+      wiring_(std::move(wiring)) {
     setName("mainContainer");
     setHorizontalScrollPolicy(platform::ui::ScrollPolicy::Off);
     setDecelerationRate(0.996);
@@ -199,6 +220,77 @@ void HomeTower::showConstruction(int64_t remain, int64_t total) {
 
 void HomeTower::hideBuildFinish() {
     show(buildCompleteBtn, false);
+}
+
+void HomeTower::createCafeBtn(Sprite& over, double barTop) {
+    // Its picture is drawn at its full size already.
+    cafeBtn = homeButton("cafeBtn", 1);
+    cafeBtn->setPosition(kCafeX, barTop + kAboveBar);
+    if (Root::assets)
+        if (auto notice = Root::assets->getTexture("cafeNotice")) {
+            cafeNotice = makeRef<Image>(notice);
+            cafeNotice->setName("cafeNotice");
+            cafeNotice->setTouchable(false);
+            cafeNotice->setPosition(kCafeX, barTop + kAboveBar - kCafeNoticeAbove);
+            over.addChild(cafeNotice);
+        }
+    over.addChild(cafeBtn);
+}
+
+void HomeTower::createEventBtn(Sprite& over, double barTop) {
+    eventBtn = homeButton("simulationBtn", 1);
+    eventBtn->setPosition(kEventX, barTop + kEventAboveBar);
+    over.addChild(eventBtn);
+}
+
+void HomeTower::createDriveToCampusBtn(Sprite& over, double barTop, bool shown) {
+    driveToCampusBtn = homeButton("btn_campus", kPixelScale);
+    driveToCampusBtn->setPosition(kLeftX, barTop + kAboveBar);
+    driveToCampusBtn->setVisible(shown);
+    driveToCampusBtn->addEventListener(platform::display::Event::TRIGGERED,
+                                       [this](platform::display::Event& e) {
+                                           e.stopPropagation();
+                                           if (wiring_.driveToCampus) wiring_.driveToCampus();
+                                       });
+    over.addChild(driveToCampusBtn);
+}
+
+void HomeTower::createAllWorkMoneyBtn(Sprite& over, double barTop) {
+    const double y = barTop + kAboveBar;
+    const double x =
+        driveToCampusBtn && driveToCampusBtn->visible() ? kLeftX + kNextToCampus : kLeftX;
+    allWorkBtn = makeRef<AllworkButton>();
+    allWorkBtn->setPosition(x, y);
+    allWorkBtn->setVisible(false);
+    allWorkBtn->addEventListener(platform::display::Event::CHANGE,
+                                 [this](platform::display::Event& e) {
+                                     if (const auto* type = std::any_cast<int32_t>(&e.data()))
+                                         onTriggeredAllWork(*type);
+                                 });
+    over.addChild(allWorkBtn);
+    allMoneyGetBtn = homeButton("bigMoneyBtn", kPixelScale);
+    allMoneyGetBtn->setPosition(x, y);
+    allMoneyGetBtn->setVisible(false);
+    over.addChild(allMoneyGetBtn);
+}
+
+void HomeTower::onTriggeredAllWork(int32_t type) {
+    if (allWorkBtn) allWorkBtn->setAlpha(0.5);
+    if (wiring_.startAllWork) wiring_.startAllWork(type);
+}
+
+void HomeTower::removeHomeButtons() {
+    const auto remove = [](auto& button) {
+        if (!button) return;
+        button->removeFromParent(true);
+        button = nullptr;
+    };
+    remove(cafeBtn);
+    remove(cafeNotice);
+    remove(eventBtn);
+    remove(allWorkBtn);
+    remove(allMoneyGetBtn);
+    remove(driveToCampusBtn);
 }
 
 void HomeTower::takeDown() {

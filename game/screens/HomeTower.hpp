@@ -3,10 +3,12 @@
 // next floor on top, the lobby's buttons, secretaries and marks. The figures, visitors and desk
 // markers of home go on its layer; it is disposed when home is left and built again on return.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "game/state/Tower.hpp"
+#include "game/view/figures/AllworkButton.hpp"
 #include "game/view/tower/TowerArt.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Button.hpp"
@@ -28,9 +30,16 @@ public:
     using ObjectRef = platform::core::Ref<platform::display::DisplayObject>;
     using TextRef = platform::core::Ref<platform::display::TextField>;
 
+    // What the home buttons set off outside the tower.
+    struct Wiring {
+        std::function<void()> driveToCampus;
+        // Every idle floor starts its project of that slot.
+        std::function<void(int32_t slot)> startAllWork;
+    };
+
     // A view `viewHeight` high of `tower`; the edition's tables price the next floor (none in
     // tests that build no floors).
-    HomeTower(const Tower& tower, const IXmlData* xmlData, double viewHeight);
+    HomeTower(const Tower& tower, const IXmlData* xmlData, double viewHeight, Wiring wiring = {});
     // As home is left: the secretaries stop.
     void takeDown();
 
@@ -47,6 +56,15 @@ public:
     void showNextFloorLocked();
     void showConstruction(int64_t remain, int64_t total);
     void hideBuildFinish();
+
+    // The buttons that float over the bottom bar whose top is at `barTop`. They stand on `over`,
+    // the screen above the tower, so that they do not scroll with it; they go with the tower.
+    void createCafeBtn(platform::display::Sprite& over, double barTop);
+    void createEventBtn(platform::display::Sprite& over, double barTop);
+    void createDriveToCampusBtn(platform::display::Sprite& over, double barTop, bool shown);
+    void createAllWorkMoneyBtn(platform::display::Sprite& over, double barTop);
+    void onTriggeredAllWork(int32_t type);
+    void removeHomeButtons();
 
     // The layer the figures, visitors and desk markers are added to.
     platform::display::Sprite& figureLayer() { return content(); }
@@ -65,12 +83,16 @@ public:
     // The lobby's two secretaries; the second works from the lobby's first upgrade on.
     platform::core::Ref<platform::display::MovieClip> secretaryArt1, secretaryArt2;
     ObjectRef newBadgeForMessage, newBadge, completeBadge;
+    platform::core::Ref<AllworkButton> allWorkBtn;
+    ObjectRef cafeNotice;
+    ButtonRef allMoneyGetBtn, driveToCampusBtn, cafeBtn, eventBtn;
 
     const char* kind() const override { return "HomeTower"; }
 
 private:
     const Tower& tower_;
     const IXmlData* xmlData_;
+    Wiring wiring_;
     std::unique_ptr<TowerArt> homeTowerArt;
 };
 
