@@ -86,7 +86,7 @@ protected:
         }
         for (const char* close : {"closeBtn", "closeBtnOnStock", "rankingCloseBtn", "exitBtn"})
             while (harness().find(close) && tapOn(harness().find(close))) settle();
-        if (main() && main()->homeBtn) tapOn(main()->homeBtn.get());
+        if (main() && main()->bottomBar) tapOn(main()->bottomBar->homeBtn.get());
         settle();
     }
 

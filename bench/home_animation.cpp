@@ -105,7 +105,7 @@ struct Home {
         main->createSpyAndReporter();
         main->createProjectRedGageAndButton();
         main->drawBottomBar();
-        main->mainContainer->setVerticalScrollPosition(216.0 * kFloors / 2);
+        main->homeTower->setVerticalScrollPosition(216.0 * kFloors / 2);
         for (int i = 0; i < kWarmUpFrames; ++i) stage->advanceTime(1.0 / 60);
     }
     ~Home() { stage->dispose(); }

@@ -26,12 +26,6 @@ Main::Main() {
     xmlData = Root::xmlData;
 
     const size_t floors = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0));
-    floorBackImgArray.resize(floors);
-    projectGageBackImgArray.resize(floors);
-    projectRedGageArray.resize(floors);
-    projectRemainTimeArray.resize(floors);
-    getRewardBtnArray.resize(floors);
-    floorYelloBtnArray.resize(floors + 1);
     smokeImageArray.resize(floors * 4);
     smokeBtnArray.resize(floors * 4);
     sleepingBubbleArray.resize(floors * 4);

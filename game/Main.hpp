@@ -26,11 +26,13 @@
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
 #include "game/screens/BankWindow.hpp"
+#include "game/screens/BottomBar.hpp"
 #include "game/screens/CampusScreen.hpp"
 #include "game/screens/CompanyDetail.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "game/screens/LobbyWindow.hpp"
 #include "game/screens/RankingWindow.hpp"
 #include "game/screens/RecruitWindow.hpp"
@@ -276,8 +278,6 @@ public:
     // The tower's scroll container under the top bar, with the floors, the next floor and the
     // lobby; disposed when home is left, built again on return.
     void drawFloors();
-    void createFloorArt(int32_t maxFloorNum);
-    void drawMessageBadge();
     // Each open floor's gauge or reward button as its projects stand; a project whose time has
     // run out is reported finished at once.
     void createProjectRedGageAndButton();
@@ -285,6 +285,8 @@ public:
     void drawBottomBar();
     void removeMain();
     void createMainAgain();
+    // The buttons over the bottom bar (campus, work-all, collect-all, trading event, cafe).
+    void createHomeButtons();
 
     // --- The player's vehicles: owned and in use, on the device (game/vehicles/Garage.hpp).
     Garage vehicleGarage{CacheSaveData::owned_vehicles};
@@ -445,9 +447,6 @@ public:
     // Reports a counted step; the step stands whatever the server answers.
     void saveQuestCountOnServer(int32_t _questType, int32_t _questOrder,
                                 int32_t _questCurrentCount);
-    // The lobby's two quest marks, hidden until the next check.
-    void drawQuestBadge();
-    platform::core::Ref<platform::display::DisplayObject> newBadge, completeBadge;
 
     // --- Staff book, one list per star grade.
     std::vector<std::string> collectBookArray1, collectBookArray2, collectBookArray3,
@@ -507,13 +506,8 @@ public:
     // The device's local notifications; none where the device has no such service.
     platform::core::Ref<platform::ext::LocalNotifications> localNotifications;
 
-    // --- Widgets that several features reach. Per floor (MAX), floor buttons with the lobby
-    // (MAX + 1), per desk (MAX x 4), per slot (L).
-    std::vector<platform::core::Ref<platform::display::DisplayObject>> floorBackImgArray,
-        projectGageBackImgArray, projectRedGageArray;
-    std::vector<platform::core::Ref<platform::display::TextField>> projectRemainTimeArray;
-    std::vector<platform::core::Ref<platform::display::Button>> getRewardBtnArray,
-        floorYelloBtnArray, smokeBtnArray;
+    // --- Widgets that several features reach. Per desk (MAX x 4), per slot (L).
+    std::vector<platform::core::Ref<platform::display::Button>> smokeBtnArray;
     std::vector<platform::core::Ref<platform::display::DisplayObject>> smokeImageArray,
         sleepingBubbleArray;
     std::vector<platform::core::Ref<platform::display::TextField>> staffLevelTextArray;
@@ -528,19 +522,9 @@ public:
     TopBar topBar{[this]() -> const PlayerState* { return player.get(); }};
 
     // --- Home tower and bottom bar.
-    platform::core::Ref<platform::ui::ScrollContainer> mainContainer;
-    std::unique_ptr<TowerArt> homeTowerArt;
-    platform::core::Ref<platform::display::Button> questGetBtn, mailBtn, applicantsListBtn,
-        eventProjectBtn;
-    platform::core::Ref<platform::display::DisplayObject> applicantsBad;
-    // The lobby's two secretaries; the second works from the lobby's first upgrade on.
-    platform::core::Ref<platform::display::MovieClip> secretaryArt1, secretaryArt2;
-    platform::core::Ref<platform::display::DisplayObject> newBadgeForMessage;
-    platform::core::Ref<platform::display::Sprite> bottomBar;
-    platform::core::Ref<platform::display::Button> homeBtn, staffBtn, bankBtn, stockBtn, gridBtn,
-        exitBtn;
-    platform::core::Ref<platform::display::DisplayObject> homeBadge;
-    platform::core::Ref<platform::display::Quad> exitBackQuad;
+    // The tower while home is shown; none while another window is up.
+    platform::core::Ref<screens::HomeTower> homeTower;
+    platform::core::Ref<screens::BottomBar> bottomBar;
 
     using ButtonRef = platform::core::Ref<platform::display::Button>;
     using ObjectRef = platform::core::Ref<platform::display::DisplayObject>;
@@ -886,26 +870,18 @@ public:
     virtual void toggleVovorInVehicle(const std::string& idxVovorGrade);
 
     // --- Home buttons and desk markers (game/main/HomeButtons.cpp).
-    void createCafeBtn();
-    void createEventBtn();
-    void createDriveToCampusBtn();
-    void createAllWorkMoneyBtn();
-    void onTriggeredAllWork(int32_t type);
     // The parking floor's tap on its vehicle: the CEO gets in unless he works at his desk.
     void setVovorInVehicle();
     // Smoke, sleep bubbles and tap areas of the open floors' desks, and the two animations.
     void createSmoke();
     // At a teardown of home: the markers go with the tower, the home buttons from the screen.
     void forgetDeskMarkers();
-    void removeHomeButtons();
     // Repair or coffee at a desk: the money is shown at once, the server hears it in a batch.
     virtual void deskIncidentTap(int32_t desk);
     // The batched report of the desk bonuses, a step of every frame of the home animation.
     void reportDeskBonus();
     // Reads the floor and money quests again, then shows the lobby mark the chains call for.
     virtual void checkAllQuestForBadge();
-    platform::core::Ref<AllworkButton> allWorkBtn;
-    ObjectRef cafeNotice;
     ClipRef repairArt, coffeeArt;
 
     // --- Visitors (game/main/Visitors.cpp).
@@ -967,13 +943,11 @@ public:
     const TextRef& dialogText = tutorialDirector.lineText();
 
     // --- Widgets the tick and the router reach; drawn by the tower, the bars and the windows.
-    ButtonRef allMoneyGetBtn, driveToCampusBtn, lockBtn, buildCompleteBtn, cafeBtn, eventBtn,
-        giftBoxBtn;
+    ButtonRef giftBoxBtn;
     ButtonRef upgradeBtn, upgradeCompleteBtn, freeAdTimeButton;
-    ObjectRef moneyIconOnEmptyFloor, buildOfficeGageBackImg, buildOfficeBlueGage, upgradeBackImg,
-        upgradeOfficeGageBackImg, upgradeOfficeBlueGage;
-    TextRef moneyNumTextOnEmptyFloor, remainOfficeBuildTimeText, remainOfficeUpgradeTimeText,
-        remainTimeForCustomerText, freeAdTimeTextfield, remainTicketChargedTime;
+    ObjectRef upgradeBackImg, upgradeOfficeGageBackImg, upgradeOfficeBlueGage;
+    TextRef remainOfficeUpgradeTimeText, remainTimeForCustomerText, freeAdTimeTextfield,
+        remainTicketChargedTime;
     platform::core::Ref<platform::display::MovieClip> giftShiningArt;
     ObjectRef applicantArt, customerArt, spyArt, reporterArt;
     // Views of their own, each while it exists.

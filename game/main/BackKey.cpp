@@ -36,13 +36,13 @@ void Main::onKey(platform::display::Event& event) {
         const int32_t leaving = windowRouter.current();
         if (leaving != HOME_WINDOW) windowRouter.takeDown();
         if (leaving != TRADE_SHOP_WINDOW) {
-            for (const ObjectRef& piece :
-                 {ObjectRef(topBar.simulationTopBar), ObjectRef(exitBackQuad), ObjectRef(exitBtn)})
-                if (piece) piece->setVisible(false);
+            if (topBar.simulationTopBar) topBar.simulationTopBar->setVisible(false);
+            if (bottomBar) bottomBar->showExitOnly(false);
             if (leaving != HOME_WINDOW) {
                 createMainAgain();
-                if (allWorkBtn) allWorkBtn->setVisible(false);
-                if (allMoneyGetBtn) allMoneyGetBtn->setVisible(false);
+                if (homeTower && homeTower->allWorkBtn) homeTower->allWorkBtn->setVisible(false);
+                if (homeTower && homeTower->allMoneyGetBtn)
+                    homeTower->allMoneyGetBtn->setVisible(false);
                 windowRouter.setCurrent(HOME_WINDOW);
             }
         } else {

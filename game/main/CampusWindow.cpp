@@ -18,8 +18,8 @@ void Main::showCampusScreen() {
     wiring.leave = [this] {
         removeCampusWindow();
         createMainAgain();
-        if (allWorkBtn) allWorkBtn->setVisible(false);
-        if (allMoneyGetBtn) allMoneyGetBtn->setVisible(false);
+        if (homeTower && homeTower->allWorkBtn) homeTower->allWorkBtn->setVisible(false);
+        if (homeTower && homeTower->allMoneyGetBtn) homeTower->allMoneyGetBtn->setVisible(false);
         windowRouter.setCurrent(HOME_WINDOW);
         checkStaffNumOfPlacement();
     };

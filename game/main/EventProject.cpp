@@ -125,7 +125,7 @@ void Main::sendCustomerAway() {
         customerArt = nullptr;
     }
     customerState = FigureState::STOP;
-    if (eventProjectBtn) eventProjectBtn->setVisible(false);
+    if (homeTower && homeTower->eventProjectBtn) homeTower->eventProjectBtn->setVisible(false);
     clearOffer(*this);
     saveOffer(*this);
 }

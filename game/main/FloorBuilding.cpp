@@ -10,7 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kGaugeWidth = 78;
 // From this many floors the tower stands on a parking floor.
 constexpr int32_t kParkingFloors = 10;
 
@@ -40,26 +39,18 @@ void Main::refreshNextFloorPanel() {
     const FloorOpenInfo& next = tower.floorOpenInfoArray[tower.currentMaxFloorNum];
     const bool building = next.buildStartTime >= 0;
     if (building && next.isOfficeOpen == 1) {
-        show(buildCompleteBtn, false);
+        if (homeTower) homeTower->hideBuildFinish();
         return;
     }
-    for (const ObjectRef& piece :
-         {ObjectRef(lockBtn), moneyIconOnEmptyFloor, ObjectRef(moneyNumTextOnEmptyFloor)})
-        show(piece, !building);
-    for (const ObjectRef& piece :
-         {buildOfficeGageBackImg, buildOfficeBlueGage, ObjectRef(remainOfficeBuildTimeText),
-          ObjectRef(buildCompleteBtn)})
-        show(piece, building);
-    if (!building) return;
+    if (!building) {
+        if (homeTower) homeTower->showNextFloorLocked();
+        return;
+    }
     const int64_t total =
         xmlData ? xmlData->openOfficeXML().row(tower.currentMaxFloorNum).int64Value("requireTime")
                 : 0;
     const int64_t remain = std::max<int64_t>(nextFloorRemainingTime(), 0);
-    if (remainOfficeBuildTimeText)
-        remainOfficeBuildTimeText->setText(NumberFormat::secondToHour(remain));
-    if (buildOfficeBlueGage)
-        buildOfficeBlueGage->setWidth(
-            total > 0 ? kGaugeWidth * static_cast<double>(remain) / static_cast<double>(total) : 0);
+    if (homeTower) homeTower->showConstruction(remain, total);
     if (remain < 1) buildOfficeFinish(tower.currentMaxFloorNum);
 }
 
@@ -121,8 +112,10 @@ void Main::buildOfficeFinish(int32_t x) {
                 buildFinishSoundPlay();
                 removeMain();
                 createMainAgain();
-                show(allWorkBtn, false);
-                show(allMoneyGetBtn, false);
+                if (homeTower) {
+                    show(homeTower->allWorkBtn, false);
+                    show(homeTower->allMoneyGetBtn, false);
+                }
                 tutorialFinished(TutorialSite::BUILD_FINISH_YES);
             }
             if (opened == kParkingFloors) alert(Root::SYS_TXT["ALERT_GET_PARKINGLOT"]);

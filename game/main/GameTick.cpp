@@ -63,6 +63,8 @@ int32_t Main::getProjectRequireTime(int32_t floor, int32_t slot) const {
 
 void Main::gameTimerHandler() {
     const bool onHome = windowRouter.current() == HOME_WINDOW;
+    // The tower's gauges count down while home is shown.
+    screens::HomeTower* home = onHome ? homeTower.get() : nullptr;
     const int64_t clock = ++Session::timeStampFromServer;
 
     if (windowRouter.current() == CAMPUS_WINDOW && campusScreen) campusScreen->tick(clock);
@@ -83,9 +85,9 @@ void Main::gameTimerHandler() {
             const size_t floorAt = static_cast<size_t>(f - 1);
             if (inRange(tower.projectCompleteArray, k) && tower.projectCompleteArray[k] == 1) {
                 hasDone = true;
-                if (onHome && inRange(projectRemainTimeArray, f - 1)) {
-                    setText(projectRemainTimeArray[floorAt], NumberFormat::secondToHour(0));
-                    setGauge(projectRedGageArray[floorAt], 0, 0);
+                if (home && inRange(home->projectRemainTimeArray, f - 1)) {
+                    setText(home->projectRemainTimeArray[floorAt], NumberFormat::secondToHour(0));
+                    setGauge(home->projectRedGageArray[floorAt], 0, 0);
                 }
                 continue;
             }
@@ -95,9 +97,9 @@ void Main::gameTimerHandler() {
             const ProjectTimes times =
                 getProjectTimes(getProjectRequireTime(f, s), staffOnFloor, k);
             const int64_t remain = std::max(times.projectRemainTime, 0);
-            if (onHome && inRange(projectRemainTimeArray, f - 1)) {
-                setText(projectRemainTimeArray[floorAt], NumberFormat::secondToHour(remain));
-                setGauge(projectRedGageArray[floorAt], remain, times.projectOriginalTime);
+            if (home && inRange(home->projectRemainTimeArray, f - 1)) {
+                setText(home->projectRemainTimeArray[floorAt], NumberFormat::secondToHour(remain));
+                setGauge(home->projectRedGageArray[floorAt], remain, times.projectOriginalTime);
             }
             // Asked again every tick until an answer marks the project done.
             if (remain < 1) projectFinish(k);
@@ -114,27 +116,28 @@ void Main::gameTimerHandler() {
                     break;
                 }
         }
-        if (onHome && inRange(projectRemainTimeArray, f - 1)) {
+        if (home && inRange(home->projectRemainTimeArray, f - 1)) {
             const bool counting = hasProject && !hasDone;
-            show(projectGageBackImgArray[floorAt], counting);
-            show(projectRedGageArray[floorAt], counting);
-            show(projectRemainTimeArray[floorAt], counting);
-            show(getRewardBtnArray[floorAt], hasProject && hasDone);
+            show(home->projectGageBackImgArray[floorAt], counting);
+            show(home->projectRedGageArray[floorAt], counting);
+            show(home->projectRemainTimeArray[floorAt], counting);
+            show(home->getRewardBtnArray[floorAt], hasProject && hasDone);
         }
     }
 
     // Start-all and collect-all, for big towers only.
-    if (onHome && tower.currentMaxFloorNum >= 20) {
+    if (home && tower.currentMaxFloorNum >= 20) {
         const int32_t idle = tower.isStaffExistOnFloorNum - busyFloors;
-        const double offset = driveToCampusBtn && driveToCampusBtn->visible() ? 90 : 0;
-        if (allWorkBtn) {
-            allWorkBtn->setX(12 + offset);
-            allWorkBtn->setVisible(idle > 0);
+        const auto& work = home->allWorkBtn;
+        const double offset = home->driveToCampusBtn && home->driveToCampusBtn->visible() ? 90 : 0;
+        if (work) {
+            work->setX(12 + offset);
+            work->setVisible(idle > 0);
         }
-        if (allMoneyGetBtn) {
-            allMoneyGetBtn->setVisible(anyCollectable);
-            const bool workShown = allWorkBtn && allWorkBtn->visible();
-            allMoneyGetBtn->setX(workShown ? 102 + offset : (allWorkBtn ? allWorkBtn->x() : 12));
+        if (const auto& collect = home->allMoneyGetBtn) {
+            collect->setVisible(anyCollectable);
+            const bool workShown = work && work->visible();
+            collect->setX(workShown ? 102 + offset : (work ? work->x() : 12));
         }
     }
 
@@ -154,7 +157,7 @@ void Main::gameTimerHandler() {
             }
             if (onHome) {
                 applicantArt = makeApplicantArt(applicants.keepApplicantIdArray.back());
-                show(applicantsListBtn, true);
+                if (homeTower) show(homeTower->applicantsListBtn, true);
             }
         }
     } else if (!onHome) {
@@ -338,7 +341,8 @@ void Main::gameTimerHandler() {
         }
     }
 
-    show(homeBadge, isSpyOn || isReporterOn || !customerId.empty() || isGiftBoxOn);
+    if (bottomBar)
+        bottomBar->showHomeBadge(isSpyOn || isReporterOn || !customerId.empty() || isGiftBoxOn);
 
     // The cube store's free video counts down its pause.
     if (isStoreOpen && freeAdTimeTextfield && freeAdTimeButton) {

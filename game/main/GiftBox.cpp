@@ -23,7 +23,7 @@ constexpr int32_t kGiftBoxQuestion = 160;
 }  // namespace
 
 void Main::createGiftBox() {
-    if (!mainContainer) return;
+    if (!homeTower) return;
     const double top = TowerGeometry::lobbyTop(tower.currentMaxFloorNum) + kBoxBelowLobbyTop;
     giftBoxBtn = makeRef<platform::display::Button>(Root::texture("gift"));
     giftBoxBtn->setName("giftBoxBtn");
@@ -62,10 +62,10 @@ void Main::createGiftBox() {
                 giftShiningArt->stop();
             if (auto* stage = platform::display::Stage::current())
                 stage->juggler().add(giftShiningArt);
-            mainContainer->addChild(giftShiningArt);
+            homeTower->addChild(giftShiningArt);
         }
     }
-    mainContainer->addChild(giftBoxBtn);
+    homeTower->addChild(giftBoxBtn);
     listenForGiftBox();
 }
 

@@ -1,5 +1,4 @@
-// The buttons that float over the bottom bar of home (campus, work-all, collect-all, trading
-// event, cafe), the CEO's seat in the parked vehicle, and the desk markers: smoke over a broken
+// The CEO's seat in the parked vehicle, and the desk markers: smoke over a broken
 // computer, a bubble over a sleeper, and the tap that mends either for a small bonus that the
 // server hears of in one report once the taps stop.
 #include <cmath>
@@ -28,24 +27,8 @@ using platform::display::Event;
 
 namespace {
 
-constexpr double kPixelScale = 6;
-// Home buttons stand this far above the bottom bar's top; the trading event's a little higher.
-constexpr double kAboveBar = -98;
-constexpr double kEventAboveBar = -118;
-constexpr double kLeftX = 12;
-constexpr double kNextToCampus = 90;
-constexpr double kEventX = 448;
-constexpr double kCafeX = 550;
-constexpr double kCafeNoticeAbove = 24;
 // Frames without a further tap before the desk bonuses are reported.
 constexpr int32_t kReportAfterFrames = 90;
-
-Main::ButtonRef pictureButton(const char* name, double scale) {
-    auto button = makeRef<Button>(Root::texture(name));
-    button->setName(name);
-    button->setScale(scale);
-    return button;
-}
 
 void saveFlags(const char* key, const std::vector<int32_t>& flags) {
     auto& save = LocalSaveData::getData();
@@ -54,80 +37,6 @@ void saveFlags(const char* key, const std::vector<int32_t>& flags) {
 }
 
 }  // namespace
-
-void Main::createCafeBtn() {
-    const double barTop = bottomBar ? bottomBar->y() : 0;
-    // Its picture is drawn at its full size already.
-    cafeBtn = pictureButton("cafeBtn", 1);
-    cafeBtn->setPosition(kCafeX, barTop + kAboveBar);
-    if (Root::assets)
-        if (auto notice = Root::assets->getTexture("cafeNotice")) {
-            cafeNotice = makeRef<platform::display::Image>(notice);
-            cafeNotice->setName("cafeNotice");
-            cafeNotice->setTouchable(false);
-            cafeNotice->setPosition(kCafeX, barTop + kAboveBar - kCafeNoticeAbove);
-            addChild(cafeNotice);
-        }
-    addChild(cafeBtn);
-}
-
-void Main::createEventBtn() {
-    const bool stockTutorialPending = Session::isTutorialOn == 2 && !isStockTutorialEnd;
-    if (stockTutorialPending || tradingEvent.simulationEventClosingTime3 == 0 ||
-        tradingEvent.simulationEventClosingTime3 + 86400 <= Session::timeStampFromServer)
-        return;
-    eventBtn = pictureButton("simulationBtn", 1);
-    eventBtn->setPosition(kEventX, (bottomBar ? bottomBar->y() : 0) + kEventAboveBar);
-    addChild(eventBtn);
-}
-
-void Main::createDriveToCampusBtn() {
-    driveToCampusBtn = pictureButton("btn_campus", kPixelScale);
-    driveToCampusBtn->setPosition(kLeftX, (bottomBar ? bottomBar->y() : 0) + kAboveBar);
-    driveToCampusBtn->setVisible(isParkingFloorShown() && isVehicleOnParkingLot());
-    driveToCampusBtn->addEventListener(Event::TRIGGERED, [this](Event& e) {
-        e.stopPropagation();
-        showCampusScreen();
-    });
-    addChild(driveToCampusBtn);
-}
-
-void Main::createAllWorkMoneyBtn() {
-    const double y = (bottomBar ? bottomBar->y() : 0) + kAboveBar;
-    const double x =
-        driveToCampusBtn && driveToCampusBtn->visible() ? kLeftX + kNextToCampus : kLeftX;
-    allWorkBtn = makeRef<AllworkButton>();
-    allWorkBtn->setPosition(x, y);
-    allWorkBtn->setVisible(false);
-    allWorkBtn->addEventListener(Event::CHANGE, [this](Event& e) {
-        if (const auto* type = std::any_cast<int32_t>(&e.data())) onTriggeredAllWork(*type);
-    });
-    addChild(allWorkBtn);
-    allMoneyGetBtn = pictureButton("bigMoneyBtn", kPixelScale);
-    allMoneyGetBtn->setPosition(x, y);
-    allMoneyGetBtn->setVisible(false);
-    addChild(allMoneyGetBtn);
-}
-
-void Main::onTriggeredAllWork(int32_t type) {
-    if (allWorkBtn) allWorkBtn->setAlpha(0.5);
-    // The first argument names no floor: every idle floor starts.
-    projectStartAll(10000, type);
-}
-
-void Main::removeHomeButtons() {
-    const auto remove = [](auto& button) {
-        if (!button) return;
-        button->removeFromParent(true);
-        button = nullptr;
-    };
-    remove(cafeBtn);
-    remove(cafeNotice);
-    remove(eventBtn);
-    remove(allWorkBtn);
-    remove(allMoneyGetBtn);
-    remove(driveToCampusBtn);
-}
 
 void Main::setVovorInVehicle() {
     const bool atWork = !staffStateArray.empty() && staffStateArray[0] == FigureState::SIT;
@@ -141,8 +50,8 @@ void Main::setVovorInVehicle() {
 }
 
 void Main::createSmoke() {
-    if (!mainContainer) return;
-    platform::display::Sprite& towerView = mainContainer->content();
+    if (!homeTower) return;
+    platform::display::Sprite& towerView = homeTower->figureLayer();
     const int32_t desks =
         std::min<int32_t>(tower.currentMaxFloorNum, GameSetting::MAX_AVAIL_FLOOR) * 4;
     const size_t allDesks = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0)) * 4;
@@ -199,7 +108,7 @@ void Main::forgetDeskMarkers() {
 }
 
 void Main::deskIncidentTap(int32_t d) {
-    if (!mainContainer || !inRange(smokeBtnArray, d)) return;
+    if (!homeTower || !inRange(smokeBtnArray, d)) return;
     const size_t desk = static_cast<size_t>(d);
     const bool repair = inRange(tower.brokenPCArray, d) && tower.brokenPCArray[desk] == 1;
     const bool coffee =
@@ -222,7 +131,7 @@ void Main::deskIncidentTap(int32_t d) {
         art->play();
         art->setVisible(true);
         // Over the markers and figures of the floors below it.
-        mainContainer->content().addChild(art);
+        homeTower->figureLayer().addChild(art);
     }
     animationRepairCount = 0;
     if (repair) {
@@ -245,7 +154,7 @@ void Main::deskIncidentTap(int32_t d) {
     // The money comes with the server's answer to the report, which may grant less.
     (repair ? addBonusCoinNum_repair : addBonusCoinNum_coffee) += bonus;
     coinSoundPlay();
-    RisingAmount::show(mainContainer->content(), at.bonusTextX, y, bonus);
+    RisingAmount::show(homeTower->figureLayer(), at.bonusTextX, y, bonus);
 
     const bool stillMarked =
         (inRange(tower.brokenPCArray, d) && tower.brokenPCArray[desk] == 1) ||

@@ -43,42 +43,31 @@ void takeOff(Ref& object) {
 // The widgets of the game screen that the main object kept: none may outlive the session.
 void forgetScreen(Main& m) {
     for (auto* list :
-         {&m.floorBackImgArray, &m.projectGageBackImgArray, &m.projectRedGageArray,
-          &m.smokeImageArray, &m.sleepingBubbleArray, &m.stressFaceOnList1Array,
+         {&m.smokeImageArray, &m.sleepingBubbleArray, &m.stressFaceOnList1Array,
           &m.stressFaceOnList2Array, &m.stressFaceOnList3Array, &m.topBar.titleIconArray})
         forgetAll(*list);
-    forgetAll(m.projectRemainTimeArray);
     forgetAll(m.staffLevelTextArray);
-    forgetAll(m.getRewardBtnArray);
-    forgetAll(m.floorYelloBtnArray);
     forgetAll(m.smokeBtnArray);
     m.staffBlocker.forget();
-    forget(m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.exitBackQuad, m.floorView);
+    forget(m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.floorView);
     forget(m.topBar.companyNameText, m.topBar.companyStockText, m.topBar.levelNumText,
            m.topBar.fameNumText, m.topBar.moneyNumText, m.topBar.cubeNumText,
            m.topBar.simulationNoticeTimeText, m.topBar.chipNumText, m.topBar.tradeTicketNumText,
-           m.moneyNumTextOnEmptyFloor, m.remainOfficeBuildTimeText, m.remainOfficeUpgradeTimeText,
-           m.remainTimeForCustomerText, m.freeAdTimeTextfield, m.remainTicketChargedTime,
-           m.duplicateShowText, m.duplicateShowText2, m.duplicateShowText3);
+           m.remainOfficeUpgradeTimeText, m.remainTimeForCustomerText, m.freeAdTimeTextfield,
+           m.remainTicketChargedTime, m.duplicateShowText, m.duplicateShowText2,
+           m.duplicateShowText3);
     forget(m.topBar.moreBtn, m.topBar.moreBtn2, m.topBar.rankingBtn, m.topBar.freeBtn,
            m.topBar.eventInfoBtn, m.topBar.chipMoreBtn, m.topBar.chipMoreBtn2,
-           m.topBar.simulationTradeBtn, m.questGetBtn, m.mailBtn, m.applicantsListBtn,
-           m.eventProjectBtn, m.homeBtn, m.staffBtn, m.bankBtn, m.stockBtn, m.gridBtn, m.exitBtn,
-           m.allMoneyGetBtn, m.allWorkBtn, m.driveToCampusBtn, m.lockBtn, m.buildCompleteBtn,
-           m.cafeBtn, m.eventBtn, m.giftBoxBtn, m.upgradeCompleteBtn, m.freeAdTimeButton);
-    forget(m.applicantsBad, m.newBadgeForMessage, m.homeBadge, m.moneyIconOnEmptyFloor,
-           m.buildOfficeGageBackImg, m.buildOfficeBlueGage, m.upgradeBackImg,
-           m.upgradeOfficeGageBackImg, m.upgradeOfficeBlueGage, m.applicantArt, m.customerArt,
-           m.spyArt, m.reporterArt, m.stockWindow, m.newBadge, m.completeBadge);
-    forget(m.staffWindow, m.mainContainer);
-    forget(m.topBar.simulationTopBar, m.bottomBar, m.secretaryArt1, m.secretaryArt2,
-           m.giftShiningArt);
+           m.topBar.simulationTradeBtn, m.giftBoxBtn, m.upgradeCompleteBtn, m.freeAdTimeButton);
+    forget(m.upgradeBackImg, m.upgradeOfficeGageBackImg, m.upgradeOfficeBlueGage, m.applicantArt,
+           m.customerArt, m.spyArt, m.reporterArt, m.stockWindow);
+    forget(m.staffWindow, m.homeTower);
+    forget(m.topBar.simulationTopBar, m.bottomBar, m.giftShiningArt);
     forget(m.lobbyWindow, m.tradeShop);
     forget(m.mailListPopup, m.mailDetailPopup, m.questListPopup, m.questDetailPopup);
     forget(m.bankWindow, m.gridWindow);
     for (const auto& notice : m.startUpNotices) notice->terminate();
     m.startUpNotices.clear();
-    m.homeTowerArt.reset();
     forget(m.pictureBookCard);
     m.tradingEventPopups->forget();
 }
@@ -137,7 +126,7 @@ void Main::endSession() {
 
     stockMemory = {};
     hasUserVehicle = false;
-    if (driveToCampusBtn) driveToCampusBtn->setVisible(false);
+    if (homeTower && homeTower->driveToCampusBtn) homeTower->driveToCampusBtn->setVisible(false);
     isSpyOn = false;
     isReporterOn = false;
 

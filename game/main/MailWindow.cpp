@@ -55,7 +55,8 @@ void Main::checkBadgeMessage() {
             AppSettings::isAlreadyNotice = true;
             ToastMessage::showToast(Root::SYS_TXT["INFO_SERVER_MSG"], ToastMessage::LONG);
         }
-        if (m->newBadgeForMessage) m->newBadgeForMessage->setVisible(mailbox.hasMail());
+        if (m->homeTower && m->homeTower->newBadgeForMessage)
+            m->homeTower->newBadgeForMessage->setVisible(mailbox.hasMail());
     });
 }
 

@@ -11,7 +11,7 @@ void Main::createFloorParking(int32_t maxFloorNum) {
     if (!TowerGeometry::hasParking(maxFloorNum)) return;
     floorParking = platform::core::makeRef<FloorParkingLot>();
     floorParking->setY(TowerGeometry::parkingTop(maxFloorNum));
-    mainContainer->content().addChild(floorParking);
+    homeTower->figureLayer().addChild(floorParking);
 
     floorParking->setVehicle(vehicleGarage.vehicleInUse());
     // Left aboard at the last build; with no vehicle parked the flag is cleared.

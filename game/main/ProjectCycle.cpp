@@ -122,7 +122,7 @@ void wakeFloor(Main& m, int32_t floor) {
 }
 
 void restoreCollectAll(Main& m) {
-    if (m.allMoneyGetBtn) m.allMoneyGetBtn->setAlpha(1);
+    if (m.homeTower && m.homeTower->allMoneyGetBtn) m.homeTower->allMoneyGetBtn->setAlpha(1);
 }
 
 // The server alone decides what the beginner's hour gave a start; the project keeps it.
@@ -199,10 +199,12 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
                 m->sendCustomerAway();
             }
             // Home is built anew; one still standing goes first, so it is never built twice.
-            if (m->mainContainer) m->removeMain();
+            if (m->homeTower) m->removeMain();
             m->createMainAgain();
-            setShown(m->allWorkBtn, false);
-            setShown(m->allMoneyGetBtn, false);
+            if (m->homeTower) {
+                setShown(m->homeTower->allWorkBtn, false);
+                setShown(m->homeTower->allMoneyGetBtn, false);
+            }
             m->windowRouter.setCurrent(HOME_WINDOW);
             announceStart(*m, floorNum, p - 1);
             playRunning(*m);
@@ -233,7 +235,7 @@ void Main::projectStartAll(int32_t, int32_t roomNum) {
         synergies.push_back(work.sumOfSynergy);
     }
     if (floors.empty()) {
-        if (allWorkBtn) allWorkBtn->setAlpha(1);
+        if (homeTower && homeTower->allWorkBtn) homeTower->allWorkBtn->setAlpha(1);
         if (roomNum == 2) alert(Root::SYS_TXT["ALERT_CHECK_MONEY_STRESS"]);
         return;
     }
@@ -245,7 +247,7 @@ void Main::projectStartAll(int32_t, int32_t roomNum) {
             Root::showBusyIndicator(false);
             Main* m = self.get();
             if (!m) return;
-            if (m->allWorkBtn) m->allWorkBtn->setAlpha(1);
+            if (m->homeTower && m->homeTower->allWorkBtn) m->homeTower->allWorkBtn->setAlpha(1);
             if (!answer.equals("success", 1)) {
                 m->alert(Root::SYS_TXT["ALERT_ERR_RETRY"]);
                 return;
@@ -266,8 +268,10 @@ void Main::projectStartAll(int32_t, int32_t roomNum) {
             }
             m->checkAllQuestForBadge();
             playRunning(*m);
-            setShown(m->allWorkBtn, false);
-            setShown(m->allMoneyGetBtn, false);
+            if (m->homeTower) {
+                setShown(m->homeTower->allWorkBtn, false);
+                setShown(m->homeTower->allMoneyGetBtn, false);
+            }
             m->windowRouter.setCurrent(HOME_WINDOW);
         });
 }
@@ -408,11 +412,13 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
                 m->tower.projectCompleteArray[p] = 0;
                 const int32_t floor = p / kSlots + 1;
                 const int32_t at = floor - 1;
-                if (m->windowRouter.current() == HOME_WINDOW && inRange(m->getRewardBtnArray, at)) {
-                    setShown(m->projectGageBackImgArray[at], false);
-                    setShown(m->projectRedGageArray[at], false);
-                    setShown(m->projectRemainTimeArray[at], false);
-                    setShown(m->getRewardBtnArray[at], false);
+                screens::HomeTower* home = m->homeTower.get();
+                if (m->windowRouter.current() == HOME_WINDOW && home &&
+                    inRange(home->getRewardBtnArray, at)) {
+                    setShown(home->projectGageBackImgArray[at], false);
+                    setShown(home->projectRedGageArray[at], false);
+                    setShown(home->projectRemainTimeArray[at], false);
+                    setShown(home->getRewardBtnArray[at], false);
                 }
                 // The floor view shows the collected card idle again.
                 if (m->isFloorViewShown(floor)) {

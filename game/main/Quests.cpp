@@ -89,32 +89,15 @@ void Main::checkOtherQuest(const std::string& _type) {
                                   });
 }
 
-void Main::drawQuestBadge() {
-    newBadge = completeBadge = nullptr;
-    if (!mainContainer) return;
-    const double y = TowerGeometry::lobbyTop(tower.currentMaxFloorNum) + kMarkBelowLobbyTop;
-    auto mark = [&](const char* texture, const char* name) -> ObjectRef {
-        auto picture = Root::texture(texture);
-        if (!picture) return nullptr;
-        auto image = makeRef<Image>(picture);
-        image->setName(name);
-        image->setPosition((questGetBtn ? questGetBtn->x() : 0) + kMarkRightOfBoard, y);
-        image->setTouchable(false);
-        image->setVisible(false);
-        mainContainer->addChild(image);
-        return image;
-    };
-    newBadge = mark("badge", "newBadge");
-    completeBadge = mark("dialogCheck", "completeBadge");
-}
-
 void Main::checkAllQuestForBadge() {
     checkFloorQuest();
     checkOtherQuest("gamerMoney");
     if (!Root::xmlData) return;
     const QuestBook::Mark mark = questBook.lobbyMark(*Root::xmlData, Root::SYS_TXT);
-    if (newBadge) newBadge->setVisible(mark == QuestBook::Mark::New);
-    if (completeBadge) completeBadge->setVisible(mark == QuestBook::Mark::Complete);
+    if (!homeTower) return;
+    if (homeTower->newBadge) homeTower->newBadge->setVisible(mark == QuestBook::Mark::New);
+    if (homeTower->completeBadge)
+        homeTower->completeBadge->setVisible(mark == QuestBook::Mark::Complete);
 }
 
 }  // namespace game

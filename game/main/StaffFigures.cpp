@@ -63,8 +63,8 @@ void Main::createStaffs() {
     staffArtArray.assign(slots, nullptr);
     staffSitArtArray.assign(slots, nullptr);
     staffStateArray.resize(slots, FigureState::STOP);
-    if (!mainContainer) return;
-    platform::display::Sprite& towerView = mainContainer->content();
+    if (!homeTower) return;
+    platform::display::Sprite& towerView = homeTower->figureLayer();
     auto& random = platform::runtime::Random::shared();
 
     for (size_t slot = 0; slot < slots && slot < roster.slots.size(); ++slot) {
@@ -102,11 +102,11 @@ void Main::createStaffs() {
         if (!desk.sitFacesRight) sitter->setScaleX(-FigureMotion::PIXEL_SCALE);
         sitter->play();
 
-        if (homeTowerArt && Root::assets)
+        if (homeTower && homeTower->art() && Root::assets)
             if (auto face = Root::assets->getTexture(stressFace(textToInt(staff.staffStress)))) {
                 platform::display::Image image(face);
                 image.setPosition(desk.stressFaceX, top + DeskGeometry::STRESS_FACE_Y);
-                homeTowerArt->batch().addQuad(image);
+                homeTower->art()->batch().addQuad(image);
             }
 
         towerView.addChild(sitter);
@@ -126,7 +126,7 @@ void Main::createStaffs() {
                 staffStateArray[slot] = FigureState::SIT;
     }
 
-    mainContainer->addEventListener(Event::ENTER_FRAME, [this](Event&) { staffAnimation(); });
+    homeTower->addEventListener(Event::ENTER_FRAME, [this](Event&) { staffAnimation(); });
 }
 
 void Main::staffAnimation() {
@@ -220,18 +220,20 @@ void Main::staffAnimation() {
                         FigureMotion::pace(*applicant, 1, kFloorLeft, kApplicantRight,
                                            STAFF_ART_WIDTH);
                 }
-                follow(*applicant, applicantsListBtn.get());
-                follow(*applicant, applicantsBad.get());
+                follow(*applicant, homeTower ? homeTower->applicantsListBtn.get() : nullptr);
+                follow(*applicant, homeTower ? homeTower->applicantsBad.get() : nullptr);
             }
         } else {
             applicants.kickApplicantArtPositionX += 1;
             applicant->setX(applicants.kickApplicantArtPositionX);
-            if (applicantsBad) applicantsBad->setX(applicant->x() + kMarkRight);
+            if (homeTower && homeTower->applicantsBad)
+                homeTower->applicantsBad->setX(applicant->x() + kMarkRight);
             if (applicant->x() > kStageWidth) {
                 applicants.kickApplicantId.clear();
                 applicant->setVisible(false);
                 applicant->setX(kApplicantStartX);
-                if (applicantsBad) applicantsBad->setVisible(false);
+                if (homeTower && homeTower->applicantsBad)
+                    homeTower->applicantsBad->setVisible(false);
             }
         }
     }
@@ -244,7 +246,7 @@ void Main::staffAnimation() {
                 if (customerState == FigureState::MOVE)
                     FigureMotion::pace(*customer, 1, kCustomerLeft, kFloorRight, STAFF_ART_WIDTH);
             }
-            follow(*customer, eventProjectBtn.get());
+            follow(*customer, homeTower ? homeTower->eventProjectBtn.get() : nullptr);
         }
     }
 
@@ -264,10 +266,10 @@ void Main::staffAnimation() {
 }
 
 void Main::checkVisibleFloor() {
-    if (!mainContainer) return;
-    const double top = std::abs(mainContainer->verticalScrollPosition());
-    const double screenHeight = gamerScreenHeight.value_or(mainContainer->viewHeight());
-    for (const auto& text : projectRemainTimeArray) {
+    if (!homeTower) return;
+    const double top = std::abs(homeTower->verticalScrollPosition());
+    const double screenHeight = gamerScreenHeight.value_or(homeTower->viewHeight());
+    for (const auto& text : homeTower->projectRemainTimeArray) {
         if (!text) continue;
         if (top > text->y() || top + screenHeight < text->y())
             text->setVisible(false);
@@ -277,14 +279,14 @@ void Main::checkVisibleFloor() {
 }
 
 Main::ObjectRef Main::makeApplicantArt(const std::string& staffId) {
-    if (!mainContainer) return nullptr;
+    if (!homeTower) return nullptr;
     auto art = FigureArt::make("staff" + staffId + "_", FigureMotion::WALK_FPS);
     if (!art) return nullptr;
     art->setPosition(kApplicantStartX,
                      TowerGeometry::lobbyTop(tower.currentMaxFloorNum) + kLobbyFigureY);
     FigureMotion::stand(*art);
     applicantState = FigureState::STOP;
-    mainContainer->content().addChild(art);
+    homeTower->figureLayer().addChild(art);
     return art;
 }
 
@@ -292,11 +294,13 @@ void Main::createApplicantArt() {
     applicantArt = nullptr;
     if (applicants.kickApplicantId.empty()) {
         if (applicants.keepApplicantIdArray.empty()) {
-            if (applicantsListBtn) applicantsListBtn->setVisible(false);
+            if (homeTower && homeTower->applicantsListBtn)
+                homeTower->applicantsListBtn->setVisible(false);
             return;
         }
         applicantArt = makeApplicantArt(applicants.keepApplicantIdArray.back());
-        if (applicantsListBtn) applicantsListBtn->setVisible(true);
+        if (homeTower && homeTower->applicantsListBtn)
+            homeTower->applicantsListBtn->setVisible(true);
         auto* art = FigureArt::clip(applicantArt.get());
         if (!art) return;
         if (beforeApplicantArt) {
@@ -305,18 +309,19 @@ void Main::createApplicantArt() {
         }
         if (beforeApplicantState != 0) applicantState = beforeApplicantState;
         if (applicantState == FigureState::MOVE) FigureMotion::walk(*art);
-        follow(*art, applicantsListBtn.get());
+        follow(*art, homeTower ? homeTower->applicantsListBtn.get() : nullptr);
     } else if (applicants.kickApplicantArtPositionX < kStageWidth) {
         applicantArt = makeApplicantArt(applicants.kickApplicantId);
-        if (applicantsListBtn) applicantsListBtn->setVisible(false);
+        if (homeTower && homeTower->applicantsListBtn)
+            homeTower->applicantsListBtn->setVisible(false);
         auto* art = FigureArt::clip(applicantArt.get());
         if (!art) return;
         art->setX(applicants.kickApplicantArtPositionX);
         applicantState = FigureState::MOVE;
         FigureMotion::walk(*art);
-        if (applicantsBad) {
-            applicantsBad->setVisible(true);
-            applicantsBad->setX(art->x() + kMarkRight);
+        if (homeTower && homeTower->applicantsBad) {
+            homeTower->applicantsBad->setVisible(true);
+            homeTower->applicantsBad->setX(art->x() + kMarkRight);
         }
     }
 }

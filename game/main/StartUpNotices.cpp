@@ -33,7 +33,7 @@ void Main::showEventPopup6() {
 }
 
 void Main::showStartUpNotice(const std::string& picture, const char* stampKey, int64_t& stamp) {
-    if (windowRouter.current() == HOME_WINDOW && mainContainer) mainContainer->setVisible(false);
+    if (windowRouter.current() == HOME_WINDOW && homeTower) homeTower->setVisible(false);
     auto notice = makeRef<EventPopUp>(
         picture, static_cast<int32_t>(gamerScreenHeight.value_or(AppSettings::height)),
         topbarHeight, getPosYtoCenterBelowTopBar(kNoticePanelHeight));
@@ -65,8 +65,8 @@ void Main::closeStartUpNotice(EventPopUp* notice) {
     ModalStack::close(gone.get());
     gone->removeFromParent();
     gone->dispose();
-    if (startUpNotices.empty() && windowRouter.current() == HOME_WINDOW && mainContainer)
-        mainContainer->setVisible(true);
+    if (startUpNotices.empty() && windowRouter.current() == HOME_WINDOW && homeTower)
+        homeTower->setVisible(true);
 }
 
 bool Main::closeUpperStartUpNotice() {

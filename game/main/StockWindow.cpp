@@ -14,9 +14,9 @@ void Main::drawStockWindow(int32_t _tapNum, bool isSimulationEventOn) {
     tradingEvent.isUserInSimulation = isSimulationEventOn;
     // The event's strip with its own ground, which a return home hid with it.
     for (const ObjectRef& piece :
-         {ObjectRef(topBar.simulationTopBar), ObjectRef(topBar.backOnTopBarForSimulation),
-          ObjectRef(exitBackQuad), ObjectRef(exitBtn)})
+         {ObjectRef(topBar.simulationTopBar), ObjectRef(topBar.backOnTopBarForSimulation)})
         if (piece) piece->setVisible(isSimulationEventOn);
+    if (bottomBar) bottomBar->showExitOnly(isSimulationEventOn);
     if (stockWindow) {
         stockWindow->takeDown();
         stockWindow->removeFromParent(true);

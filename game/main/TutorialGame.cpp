@@ -46,7 +46,7 @@ std::string TutorialGame::ceoName() const {
 platform::ui::ScrollContainer* TutorialGame::list(ScrollEffect effect) {
     switch (effect) {
         case ScrollEffect::LOCK_HOME:
-            return main_.mainContainer.get();
+            return main_.homeTower.get();
         case ScrollEffect::LOCK_FLOOR_VIEW:
         case ScrollEffect::FLOOR_VIEW_TO_500:
             return main_.floorView ? main_.floorView->officeControlScrollContainer.get() : nullptr;

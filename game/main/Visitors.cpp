@@ -58,7 +58,7 @@ void Main::showCustomer(int32_t floorNum, int32_t dice) {
     if (floorNum > tower.currentMaxFloorNum) return;
     customerId = dice % 2 == 0 ? "6002" : "6003";
     customerFloorNum = floorNum;
-    if (windowRouter.current() == HOME_WINDOW && mainContainer) {
+    if (windowRouter.current() == HOME_WINDOW && homeTower) {
         if (customerArt) customerArt->removeFromParent(true);
         customerArt = nullptr;
         if (auto art = FigureArt::make("staff" + customerId + "_", FigureMotion::WALK_FPS)) {
@@ -68,10 +68,10 @@ void Main::showCustomer(int32_t floorNum, int32_t dice) {
             FigureMotion::stand(*art);
             customerState = beforeCustomerState != 0 ? beforeCustomerState : FigureState::STOP;
             if (customerState == FigureState::MOVE) FigureMotion::walk(*art);
-            addBehind(mainContainer->content(), eventProjectBtn.get(), art);
+            addBehind(homeTower->figureLayer(), homeTower->eventProjectBtn.get(), art);
             customerArt = art;
         }
-        if (eventProjectBtn) eventProjectBtn->setVisible(true);
+        if (homeTower && homeTower->eventProjectBtn) homeTower->eventProjectBtn->setVisible(true);
     }
     timeStampForCustomer = Session::timeStampFromServer;
     auto& save = LocalSaveData::getData();
@@ -83,7 +83,7 @@ void Main::showCustomer(int32_t floorNum, int32_t dice) {
 
 void Main::createCustomerArt() {
     customerArt = nullptr;
-    if (customerId.empty() || !mainContainer) return;
+    if (customerId.empty() || !homeTower) return;
     if (auto art = FigureArt::make("staff" + customerId + "_", FigureMotion::WALK_FPS)) {
         art->setScaleX(beforeCustomerArt && beforeCustomerArt->facing > 0
                            ? FigureMotion::PIXEL_SCALE
@@ -93,17 +93,17 @@ void Main::createCustomerArt() {
         FigureMotion::stand(*art);
         customerState = beforeCustomerState != 0 ? beforeCustomerState : FigureState::STOP;
         if (customerState == FigureState::MOVE) FigureMotion::walk(*art);
-        addBehind(mainContainer->content(), eventProjectBtn.get(), art);
+        addBehind(homeTower->figureLayer(), homeTower->eventProjectBtn.get(), art);
         customerArt = art;
     }
-    if (eventProjectBtn) eventProjectBtn->setVisible(true);
+    if (homeTower && homeTower->eventProjectBtn) homeTower->eventProjectBtn->setVisible(true);
 }
 
 void Main::createSpyAndReporter() {
     spyTouchedNum = 0;
     reporterTouchedNum = 0;
-    if (!mainContainer) return;
-    platform::display::Sprite& towerView = mainContainer->content();
+    if (!homeTower) return;
+    platform::display::Sprite& towerView = homeTower->figureLayer();
     const auto place = [&](const char* frames, double fps, const std::optional<KeptFigure>& kept,
                            bool on, int32_t floor, double below, int32_t& state) -> ClipRef {
         auto art = FigureArt::make(frames, fps);
@@ -130,7 +130,7 @@ void Main::createSpyAndReporter() {
 
     // Each tap shows its own hit mark that fades over 15 frames.
     const auto hitMark = [this](MovieClip& figure, std::function<void(int32_t frame)> onFrame) {
-        if (!mainContainer || !Root::assets) return;
+        if (!homeTower || !Root::assets) return;
         auto picture = Root::assets->getTexture("attack");
         if (!picture) return;
         auto mark = makeRef<platform::display::Image>(picture);
@@ -140,7 +140,7 @@ void Main::createSpyAndReporter() {
         const double left = FigureMotion::facesRight(figure) ? 56 : 138;
         mark->setPosition(figure.x() - left + randomWhole(-40, 80),
                           figure.y() - 56 + randomWhole(-40, 80));
-        mainContainer->content().addChild(mark);
+        homeTower->figureLayer().addChild(mark);
         auto frame = std::make_shared<int32_t>(0);
         platform::core::Weak<platform::display::Image> weak(mark.get());
         mark->addEventListener(Event::ENTER_FRAME, [weak, frame, onFrame](Event&) {
@@ -234,11 +234,11 @@ void Main::getRewardByAttackNPC(const std::string& type) {
             if (topBar.moneyNumText)
                 topBar.moneyNumText->setText(numberFormat(answer.text("gamerMoney")));
             if (const ObjectRef& visitor = type == "spy" ? spyArt : reporterArt;
-                visitor && mainContainer) {
+                visitor && homeTower) {
                 const double width = std::abs(visitor->width());
                 const double centre = FigureMotion::facesRight(*visitor) ? visitor->x() + width / 2
                                                                          : visitor->x() - width / 2;
-                RisingAmount::show(mainContainer->content(), centre, visitor->y(), reward);
+                RisingAmount::show(homeTower->figureLayer(), centre, visitor->y(), reward);
             }
             coinSoundPlay();
             createBillArt(reward);

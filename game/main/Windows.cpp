@@ -65,7 +65,7 @@ void Main::routeWindows() {
 
 void Main::removeHomeWindow() {
     if (windowRouter.current() != HOME_WINDOW) return;
-    if (mainContainer) mainContainer->removeEventListeners(platform::display::Event::ENTER_FRAME);
+    if (homeTower) homeTower->removeEventListeners(platform::display::Event::ENTER_FRAME);
     removeMain();
 }
 
@@ -147,21 +147,21 @@ void Main::returnToHome() {
     countBackBtnPressed = 1;
     buttonSoundPlay();
     for (const ObjectRef& piece :
-         {ObjectRef(topBar.simulationTopBar), ObjectRef(topBar.backOnTopBarForSimulation),
-          ObjectRef(exitBackQuad), ObjectRef(exitBtn)})
+         {ObjectRef(topBar.simulationTopBar), ObjectRef(topBar.backOnTopBarForSimulation)})
         if (piece) piece->setVisible(false);
+    if (bottomBar) bottomBar->showExitOnly(false);
     if (windowRouter.current() != HOME_WINDOW) {
         windowRouter.takeDown();
         createMainAgain();
-        if (allWorkBtn) allWorkBtn->setVisible(false);
-        if (allMoneyGetBtn) allMoneyGetBtn->setVisible(false);
+        if (homeTower && homeTower->allWorkBtn) homeTower->allWorkBtn->setVisible(false);
+        if (homeTower && homeTower->allMoneyGetBtn) homeTower->allMoneyGetBtn->setVisible(false);
         windowRouter.setCurrent(HOME_WINDOW);
         checkStaffNumOfPlacement();
-    } else if (tower.currentMaxFloorNum > 1 && mainContainer) {
+    } else if (tower.currentMaxFloorNum > 1 && homeTower) {
         // Down to the lobby.
-        mainContainer->stopScrolling();
-        mainContainer->scrollToPosition(
-            0, kFloorHeight * (tower.currentMaxFloorNum + 3) - (mainContainer->height() - 36), 0.3);
+        homeTower->stopScrolling();
+        homeTower->scrollToPosition(
+            0, kFloorHeight * (tower.currentMaxFloorNum + 3) - (homeTower->height() - 36), 0.3);
     }
     showBeginnersWingsAtHome();
     tutorialStep(TutorialSite::HOME_BUTTON);
@@ -172,6 +172,17 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
     auto* target = event.target();
     if (!target) return;
     auto is = [target](const ButtonRef& button) { return button && button.get() == target; };
+    auto isTab = [this, &is](ButtonRef screens::BottomBar::*tab) {
+        return bottomBar && is((*bottomBar).*tab);
+    };
+    auto isOnTower = [this, &is](ButtonRef screens::HomeTower::*button) {
+        return homeTower && is((*homeTower).*button);
+    };
+    // Copies: a tap that leaves home takes the tower down.
+    const std::vector<ButtonRef> floorButtons =
+        homeTower ? homeTower->floorYelloBtnArray : std::vector<ButtonRef>{};
+    const std::vector<ButtonRef> rewardButtons =
+        homeTower ? homeTower->getRewardBtnArray : std::vector<ButtonRef>{};
     // A tab leaves whatever window is current, then enters its own unless it is current.
     auto leaveForTab = [this](int32_t tab) {
         if (windowRouter.current() != tab) windowRouter.takeDown();
@@ -182,10 +193,10 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         tutorialStart(id);
     };
 
-    if (is(allMoneyGetBtn)) {
-        allMoneyGetBtn->setAlpha(0.5);
+    if (isOnTower(&screens::HomeTower::allMoneyGetBtn)) {
+        homeTower->allMoneyGetBtn->setAlpha(0.5);
         getAllProjectReward();
-    } else if (is(lockBtn)) {
+    } else if (isOnTower(&screens::HomeTower::lockBtn)) {
         buttonSoundPlay();
         if (tower.currentMaxFloorNum < GameSetting::MAX_AVAIL_FLOOR) {
             const int32_t price = xmlData ? xmlData->openOfficeXML()
@@ -197,7 +208,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         } else {
             alert(Root::SYS_TXT["ALERT_PREPARE_UPDATE"]);
         }
-    } else if (is(buildCompleteBtn)) {
+    } else if (isOnTower(&screens::HomeTower::buildCompleteBtn)) {
         buttonSoundPlay();
         const int64_t total =
             xmlData
@@ -221,7 +232,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         ScrollRef container;
         switch (windowRouter.current()) {
             case HOME_WINDOW:
-                container = mainContainer;
+                container = homeTower;
                 break;
             case OFFICE_CONTROL_WINDOW:
                 if (floorView) container = floorView->officeControlScrollContainer;
@@ -254,9 +265,9 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                  words["OFFER_WALL_OFFER_1"], words["OFFER_WALL_CLOSE"], AppSettings::fontName});
             Root::offerWallKit->openOfferWall();
         }
-    } else if (is(homeBtn) || is(exitBtn)) {
+    } else if (isTab(&screens::BottomBar::homeBtn) || isTab(&screens::BottomBar::exitBtn)) {
         returnToHome();
-    } else if (is(staffBtn)) {
+    } else if (isTab(&screens::BottomBar::staffBtn)) {
         buttonSoundPlay();
         leaveForTab(STAFF_WINDOW);
         for (int32_t k = 0;
@@ -273,7 +284,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
             windowRouter.setCurrent(STAFF_WINDOW);
             startTabTutorial(isStaffTutorialEnd, 1002);
         }
-    } else if (is(bankBtn)) {
+    } else if (isTab(&screens::BottomBar::bankBtn)) {
         buttonSoundPlay();
         leaveForTab(BANK_WINDOW);
         if (windowRouter.current() != BANK_WINDOW) {
@@ -281,7 +292,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
             windowRouter.setCurrent(BANK_WINDOW);
             startTabTutorial(isBankTutorialEnd, 1003);
         }
-    } else if (is(stockBtn)) {
+    } else if (isTab(&screens::BottomBar::stockBtn)) {
         buttonSoundPlay();
         leaveForTab(STOCK_WINDOW);
         if (windowRouter.current() != STOCK_WINDOW) {
@@ -289,27 +300,28 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
             windowRouter.setCurrent(STOCK_WINDOW);
             startTabTutorial(isStockTutorialEnd, 1004);
         }
-    } else if (is(gridBtn)) {
+    } else if (isTab(&screens::BottomBar::gridBtn)) {
         buttonSoundPlay();
         // Tapped again it goes back to its main page.
         windowRouter.takeDown();
         drawGridWindow();
         windowRouter.setCurrent(GRID_WINDOW);
-    } else if (is(mailBtn)) {
+    } else if (isOnTower(&screens::HomeTower::mailBtn)) {
         buttonSoundPlay();
         messageMaker();
         showMailWindow();
-    } else if (is(questGetBtn)) {
+    } else if (isOnTower(&screens::HomeTower::questGetBtn)) {
         buttonSoundPlay();
         showQuestWindow();
-    } else if (is(applicantsListBtn) || (!floorYelloBtnArray.empty() && is(floorYelloBtnArray[0]) &&
-                                         !(mainContainer && mainContainer->isScrolling()))) {
+    } else if (isOnTower(&screens::HomeTower::applicantsListBtn) ||
+               (!floorButtons.empty() && is(floorButtons[0]) &&
+                !(homeTower && homeTower->isScrolling()))) {
         buttonSoundPlay();
         windowRouter.takeDown();
         drawLobbyApplicantsList();
         windowRouter.setCurrent(LOBBY_APPLICANT_WINDOW);
         tutorialStep(TutorialSite::LOBBY_APPLICANTS);
-    } else if (is(eventProjectBtn)) {
+    } else if (isOnTower(&screens::HomeTower::eventProjectBtn)) {
         buttonSoundPlay();
         drawProposeEventProjectPopup();
     } else if (is(topBar.moreBtn)) {
@@ -336,16 +348,16 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
             drawTradeShop();
             windowRouter.setCurrent(TRADE_SHOP_WINDOW);
         }
-    } else if (is(cafeBtn)) {
+    } else if (isOnTower(&screens::HomeTower::cafeBtn)) {
         buttonSoundPlay();
         showWebVeiw(AppSettings::CAFE_NOTICE_URL);
-    } else if (is(eventBtn)) {
+    } else if (isOnTower(&screens::HomeTower::eventBtn)) {
         buttonSoundPlay();
         simulationEventPopup();
     } else {
-        for (size_t i = 1; i < floorYelloBtnArray.size(); ++i)
-            if (is(floorYelloBtnArray[i])) {
-                if (mainContainer && mainContainer->isScrolling()) return;
+        for (size_t i = 1; i < floorButtons.size(); ++i)
+            if (is(floorButtons[i])) {
+                if (homeTower && homeTower->isScrolling()) return;
                 buttonSoundPlay();
                 removeMain();
                 drawOfficeControlView(static_cast<int32_t>(i));
@@ -353,8 +365,8 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 tutorialStep(TutorialSite::FLOOR_BUTTON);
                 return;
             }
-        for (size_t j = 0; j < getRewardBtnArray.size(); ++j)
-            if (is(getRewardBtnArray[j])) return getProjectReward(static_cast<int32_t>(j) + 1);
+        for (size_t j = 0; j < rewardButtons.size(); ++j)
+            if (is(rewardButtons[j])) return getProjectReward(static_cast<int32_t>(j) + 1);
         for (size_t i = 0; i < smokeBtnArray.size(); ++i)
             if (is(smokeBtnArray[i])) return deskIncidentTap(static_cast<int32_t>(i));
     }

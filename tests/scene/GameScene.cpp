@@ -156,7 +156,7 @@ int64_t GameScene::serverValue(const std::string& sql, int64_t missing) {
 
 bool GameScene::runUntilHome() {
     const bool home = runUntil([this] {
-        return main() && main()->loadAnswer().has_value() && main()->mainContainer && !busy();
+        return main() && main()->loadAnswer().has_value() && main()->homeTower && !busy();
     });
     if (home && !beginnersRoad_) leaveBeginnersRoad();
     return home;

@@ -33,7 +33,7 @@ protected:
     bool reloaded() {
         return this->runUntil([this] {
             game::Main* m = this->main();
-            return !this->busy() && m && (m->mainContainer || m->floorView);
+            return !this->busy() && m && (m->homeTower || m->floorView);
         });
     }
     std::string mainAlert() {

@@ -153,7 +153,7 @@ TEST_F(AnswerCodesScene, ANewerVersionStopsAtAnAlertThatStaysAndOpensTheStorePag
         ASSERT_TRUE(touchTitle());
         // The touch's settings check comes first; the load's answer may take frames more.
         ASSERT_TRUE(runUntil(
-            [this] { return main() && (main()->mainContainer || main()->dialogs.alertText); }));
+            [this] { return main() && (main()->homeTower || main()->dialogs.alertText); }));
         const auto& opened = game_->app().openedUrls();
         const std::string store =
             c.ios ? game::AppSettings::STORE_URL_IOS() : game::AppSettings::STORE_URL_ANDROID();
@@ -163,10 +163,10 @@ TEST_F(AnswerCodesScene, ANewerVersionStopsAtAnAlertThatStaysAndOpensTheStorePag
             EXPECT_EQ(main()->dialogs.alertText ? main()->dialogs.alertText->text() : "",
                       Root::SYS_TXT["INFO_UPDATE_MSG"]);
             EXPECT_EQ(harness().find("closeBtnOnAlert"), nullptr);
-            EXPECT_EQ(main()->mainContainer, nullptr);
+            EXPECT_EQ(main()->homeTower, nullptr);
             EXPECT_EQ(harness().find("bottomBar"), nullptr);
         } else {
-            EXPECT_NE(main()->mainContainer, nullptr);
+            EXPECT_NE(main()->homeTower, nullptr);
         }
         quit();
         LocalSaveData::clear();

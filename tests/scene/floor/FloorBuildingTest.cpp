@@ -42,7 +42,7 @@ protected:
         }));
         // From now on the server's clock runs with the game's.
         harness().onFrame([this](double seconds) { serverClock().advance(seconds); });
-        main()->mainContainer->setVerticalScrollPosition(0);
+        main()->homeTower->setVerticalScrollPosition(0);
         harness().frame();
     }
     // Time passes on both clocks: a jump, then the last seconds tick one by one. The game's
@@ -92,19 +92,19 @@ TEST_F(BuildingScene, NextFloorIsBuiltFromItsLockToAnOpenFloorWithFourMoreStaffP
     Main& m = *main();
     ASSERT_EQ(m.tower.currentMaxFloorNum, 3);
     EXPECT_EQ(m.roster.maxStaffNum, 12);
-    ASSERT_TRUE(m.lockBtn && m.lockBtn->visible());
-    EXPECT_TRUE(m.moneyNumTextOnEmptyFloor->visible());
-    EXPECT_EQ(m.moneyNumTextOnEmptyFloor->text(), "2,400");
+    ASSERT_TRUE(m.homeTower->lockBtn && m.homeTower->lockBtn->visible());
+    EXPECT_TRUE(m.homeTower->moneyNumTextOnEmptyFloor->visible());
+    EXPECT_EQ(m.homeTower->moneyNumTextOnEmptyFloor->text(), "2,400");
 
     ASSERT_TRUE(harness().tap("lockBtn"));
     ASSERT_TRUE(answerYes());
     EXPECT_EQ(m.tower.floorOpenInfoArray[3].buildStartTime, serverClock().epochSeconds());
     EXPECT_EQ(m.player->money, "4997600");
     EXPECT_TRUE(showsText("4,997,600"));
-    EXPECT_FALSE(m.lockBtn->visible());
-    EXPECT_FALSE(m.moneyNumTextOnEmptyFloor->visible());
-    EXPECT_TRUE(m.buildCompleteBtn->visible());
-    EXPECT_EQ(m.remainOfficeBuildTimeText->text(), "2h 0m 0s");
+    EXPECT_FALSE(m.homeTower->lockBtn->visible());
+    EXPECT_FALSE(m.homeTower->moneyNumTextOnEmptyFloor->visible());
+    EXPECT_TRUE(m.homeTower->buildCompleteBtn->visible());
+    EXPECT_EQ(m.homeTower->remainOfficeBuildTimeText->text(), "2h 0m 0s");
     // The load left the three- and seven-day reminders; they fire after the floor's.
     EXPECT_EQ(scheduledIds(), (std::vector<int>{2004, 3003, 3007}));
     EXPECT_EQ(m.localNotifications->scheduled()[0].message,
@@ -114,9 +114,9 @@ TEST_F(BuildingScene, NextFloorIsBuiltFromItsLockToAnOpenFloorWithFourMoreStaffP
     pass(3600);
     ASSERT_EQ(game::Session::timeStampFromServer - m.tower.floorOpenInfoArray[3].buildStartTime,
               3600);
-    EXPECT_EQ(m.remainOfficeBuildTimeText->text(), "1h 0m 0s");
-    EXPECT_DOUBLE_EQ(m.buildOfficeBlueGage->width(), 39);
-    m.mainContainer->setVerticalScrollPosition(0);
+    EXPECT_EQ(m.homeTower->remainOfficeBuildTimeText->text(), "1h 0m 0s");
+    EXPECT_DOUBLE_EQ(m.homeTower->buildOfficeBlueGage->width(), 39);
+    m.homeTower->setVerticalScrollPosition(0);
     harness().frame();
     screenshot("building_under_construction_ja.png");
 
@@ -125,9 +125,9 @@ TEST_F(BuildingScene, NextFloorIsBuiltFromItsLockToAnOpenFloorWithFourMoreStaffP
     EXPECT_EQ(m.roster.maxStaffNum, 16);
     EXPECT_EQ(m.tower.floorOpenInfoArray[3].isOfficeOpen, 1);
     EXPECT_EQ(m.tower.floorOpenInfoArray[3].buildStartTime, -1);
-    EXPECT_EQ(m.floorYelloBtnArray.size(), 5u);
-    ASSERT_TRUE(m.lockBtn && m.lockBtn->visible());
-    EXPECT_EQ(m.moneyNumTextOnEmptyFloor->text(), "4,100");
+    EXPECT_EQ(m.homeTower->floorYelloBtnArray.size(), 5u);
+    ASSERT_TRUE(m.homeTower->lockBtn && m.homeTower->lockBtn->visible());
+    EXPECT_EQ(m.homeTower->moneyNumTextOnEmptyFloor->text(), "4,100");
     EXPECT_EQ(scheduledIds(), (std::vector<int>{3003, 3007}));
     EXPECT_EQ(serverValue("SELECT is_open FROM floors WHERE floor = 4"), 1);
 }
@@ -137,7 +137,7 @@ TEST_F(BuildingScene, CubesFinishTheTenthFloorAndTheParkingFloorIsAnnounced) {
     Main& m = *main();
     ASSERT_EQ(m.tower.currentMaxFloorNum, 9);
     EXPECT_FALSE(game::TowerGeometry::hasParking(m.tower.currentMaxFloorNum));
-    ASSERT_TRUE(m.buildCompleteBtn && m.buildCompleteBtn->visible());
+    ASSERT_TRUE(m.homeTower->buildCompleteBtn && m.homeTower->buildCompleteBtn->visible());
     pass(60);
     // 18000 s minus a minute: five hours' cubes.
     ASSERT_TRUE(harness().tap("buildCompleteBtn"));
@@ -155,8 +155,8 @@ TEST_F(BuildingScene, RefusedConstructionsLeaveTheLockAndTheTopFloorAsksNothing)
     homeWith(25);
     Main& m = *main();
     ASSERT_EQ(m.tower.currentMaxFloorNum, game::GameSetting::MAX_AVAIL_FLOOR);
-    EXPECT_TRUE(m.lockBtn->visible());
-    EXPECT_EQ(m.moneyNumTextOnEmptyFloor, nullptr);
+    EXPECT_TRUE(m.homeTower->lockBtn->visible());
+    EXPECT_EQ(m.homeTower->moneyNumTextOnEmptyFloor, nullptr);
     ASSERT_TRUE(harness().tap("lockBtn"));
     EXPECT_EQ(mainAlert(), game::Root::SYS_TXT["ALERT_PREPARE_UPDATE"]);
     EXPECT_EQ(harness().find("yesBtn"), nullptr);
@@ -173,8 +173,8 @@ TEST_F(BuildingScene, ConstructionWithoutTheMoneyIsRefusedAndTheLockStays) {
     ASSERT_TRUE(harness().tap("lockBtn"));
     ASSERT_TRUE(answerYes());
     EXPECT_EQ(mainAlert(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
-    EXPECT_TRUE(m.lockBtn->visible());
-    EXPECT_TRUE(m.moneyNumTextOnEmptyFloor->visible());
+    EXPECT_TRUE(m.homeTower->lockBtn->visible());
+    EXPECT_TRUE(m.homeTower->moneyNumTextOnEmptyFloor->visible());
     EXPECT_EQ(m.tower.floorOpenInfoArray[2].buildStartTime, -1);
     EXPECT_EQ(scheduledIds(), (std::vector<int>{3003, 3007}));
 }
@@ -291,7 +291,7 @@ TEST_F(BuildingScene, ACustomersProjectRefusedForMoneyKeepsTheOfferAndItsCustome
     Main& m = *main();
     shareSeedOfACustomerForFloorOne();
     m.showCustomer(1, 0);
-    ASSERT_TRUE(m.customerArt && m.eventProjectBtn);
+    ASSERT_TRUE(m.customerArt && m.homeTower->eventProjectBtn);
 
     m.drawProposeEventProjectPopup();
     ASSERT_TRUE(answerYes());
@@ -300,7 +300,7 @@ TEST_F(BuildingScene, ACustomersProjectRefusedForMoneyKeepsTheOfferAndItsCustome
     EXPECT_EQ(m.customerFloorNum, 1);
     ASSERT_TRUE(m.customerArt);
     EXPECT_TRUE(m.customerArt->stage());
-    EXPECT_TRUE(m.eventProjectBtn->visible());
+    EXPECT_TRUE(m.homeTower->eventProjectBtn->visible());
     EXPECT_EQ(m.tower.projectStartTimeArray[2], -1);
     m.removeAlert();
 
@@ -313,7 +313,7 @@ TEST_F(BuildingScene, ACustomersProjectRefusedForMoneyKeepsTheOfferAndItsCustome
     EXPECT_NE(m.tower.projectStartTimeArray[2], -1);
     EXPECT_EQ(m.customerId, "");
     EXPECT_EQ(m.customerArt, nullptr);
-    EXPECT_FALSE(m.eventProjectBtn && m.eventProjectBtn->visible());
+    EXPECT_FALSE(m.homeTower->eventProjectBtn && m.homeTower->eventProjectBtn->visible());
 }
 
 }  // namespace

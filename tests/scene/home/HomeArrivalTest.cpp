@@ -33,7 +33,7 @@ TEST_F(HomeArrivalScene, NewPlayerLandsOnHomeWithTheBarsTheTickAndTheRouter) {
     EXPECT_EQ(m.topBar.companyNameText->text(), "Brookworks");
     EXPECT_NE(m.bottomBar->stage(), nullptr);
     EXPECT_EQ(m.tower.currentMaxFloorNum, 1);
-    EXPECT_EQ(m.floorYelloBtnArray.size(), 2u);
+    EXPECT_EQ(m.homeTower->floorYelloBtnArray.size(), 2u);
     // The new player's first applicant waits in the lobby's keep.
     EXPECT_EQ(m.applicants.keepApplicantIdArray, std::vector<std::string>{"1002"});
 

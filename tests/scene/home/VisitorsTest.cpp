@@ -164,7 +164,7 @@ TEST_F(FiguresScene, ACustomerWaitsInTheLobbyAcrossARestart) {
     ASSERT_NE(m.customerArt, nullptr);
     EXPECT_EQ(m.customerArt->name(), "staff6002_");
     EXPECT_DOUBLE_EQ(m.customerArt->x(), 600);
-    EXPECT_TRUE(m.eventProjectBtn->visible());
+    EXPECT_TRUE(m.homeTower->eventProjectBtn->visible());
 
     relaunch("ko");
     ASSERT_TRUE(runUntilTitle() && touchTitle() && runUntilHome());
@@ -176,7 +176,7 @@ TEST_F(FiguresScene, ACustomerWaitsInTheLobbyAcrossARestart) {
     EXPECT_EQ(again.customerArt->name(), "staff6002_");
     EXPECT_DOUBLE_EQ(again.customerArt->x(), 510);
     EXPECT_FALSE(game::FigureMotion::facesRight(*again.customerArt));
-    EXPECT_TRUE(again.eventProjectBtn->visible());
+    EXPECT_TRUE(again.homeTower->eventProjectBtn->visible());
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST_F(StaffCardScene, ACardOpenAtAReloadLeavesTheNextOneFreeToOpen) {
     playerWithMember(1000);
     openCardFromList();
     main()->reloadGameState();
-    ASSERT_TRUE(runUntil([this] { return !busy() && main()->mainContainer; }));
+    ASSERT_TRUE(runUntil([this] { return !busy() && main()->homeTower; }));
     EXPECT_EQ(harness().find("staffPopupModal"), nullptr);
     ASSERT_NE(main()->dialogs.closeBtnOnAlert, nullptr);
     ASSERT_TRUE(tapOn(main()->dialogs.closeBtnOnAlert.get()));

@@ -42,7 +42,8 @@ protected:
         }));
         // The load's salary report and the new-mail check it brings.
         ASSERT_TRUE(runUntil([this] {
-            return main()->newBadgeForMessage && main()->newBadgeForMessage->visible();
+            return main()->homeTower->newBadgeForMessage &&
+                   main()->homeTower->newBadgeForMessage->visible();
         }));
     }
     int64_t serverMoney() {
@@ -52,7 +53,7 @@ protected:
         return serverValue("SELECT COUNT(*) FROM mails WHERE type = '" + type + "'");
     }
     bool openList() {
-        if (!tapOn(main()->mailBtn.get())) return false;
+        if (!tapOn(main()->homeTower->mailBtn.get())) return false;
         return runUntil([this] {
             return main()->mailListPopup && !busy() && main()->mailListPopup->rows() > 0;
         });
@@ -83,8 +84,8 @@ TEST_F(MailboxScene, TheSalaryNoticeBillsTheServersSumAndAGiftIsTakenOnce) {
     EXPECT_EQ(serverValue("SELECT amount FROM mails WHERE type = 'notice'"), 40);
     EXPECT_EQ(serverMoney(), 960);
     EXPECT_EQ(m.topBar.moneyNumText->text(), "960");
-    ASSERT_TRUE(m.newBadgeForMessage);
-    EXPECT_TRUE(m.newBadgeForMessage->visible());
+    ASSERT_TRUE(m.homeTower->newBadgeForMessage);
+    EXPECT_TRUE(m.homeTower->newBadgeForMessage->visible());
 
     ASSERT_TRUE(openList());
     EXPECT_TRUE(Main::isWindowOpen());
@@ -116,13 +117,13 @@ TEST_F(MailboxScene, TheSalaryNoticeBillsTheServersSumAndAGiftIsTakenOnce) {
     EXPECT_TRUE(mainAlert().empty());
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_FALSE(Main::isWindowOpen());
-    ASSERT_TRUE(runUntil([&] { return !m.newBadgeForMessage->visible(); }));
+    ASSERT_TRUE(runUntil([&] { return !m.homeTower->newBadgeForMessage->visible(); }));
     EXPECT_EQ(serverMoney(), 150960);
 }
 
 TEST_F(MailboxScene, AnEmptyMailboxSaysSo) {
     ASSERT_TRUE(returningPlayer("ja", [](server::Database&, int64_t) {}));
-    ASSERT_TRUE(tapOn(main()->mailBtn.get()));
+    ASSERT_TRUE(tapOn(main()->homeTower->mailBtn.get()));
     ASSERT_TRUE(runUntil([this] { return main()->mailListPopup && !busy(); }));
     EXPECT_TRUE(runUntil([this] { return showsText(text("MAIL_EMPTY")); }));
     EXPECT_EQ(main()->mailListPopup->rows(), 0);

@@ -54,7 +54,7 @@ protected:
     bool open(const std::vector<const char*>& taps) {
         for (const std::string name : taps) {
             if (name == "tower bottom") {
-                auto& tower = *main()->mainContainer;
+                auto& tower = *main()->homeTower;
                 tower.setVerticalScrollPosition(tower.maxVerticalScrollPosition());
                 harness().frame();
             } else if (!harness().tap(name)) {

@@ -42,7 +42,7 @@ TEST_F(TimedOutChangeScene, TheReloadKeepsTheBrokenComputersTheApplicantsAndTheC
     EXPECT_EQ(again.customerFloorNum, 2);
     EXPECT_EQ(again.timeStampForCustomer, arrival);
     ASSERT_NE(again.customerArt, nullptr);
-    EXPECT_TRUE(again.eventProjectBtn->visible());
+    EXPECT_TRUE(again.homeTower->eventProjectBtn->visible());
 }
 
 class TimedOutTutorialScene : public OnBadLine<TutorialScene> {};

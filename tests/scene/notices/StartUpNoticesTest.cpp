@@ -49,7 +49,7 @@ protected:
     void serverClockTo(int64_t second) {
         serverClock().advance(static_cast<double>(second - serverClock().epochSeconds()));
     }
-    bool towerShown() { return main()->mainContainer && main()->mainContainer->visible(); }
+    bool towerShown() { return main()->homeTower && main()->homeTower->visible(); }
     void screenshot(const std::string& name) {
         harness().frame();
         const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";

@@ -74,7 +74,7 @@ TEST_F(NotificationScene, AProjectAndAFloorAreAnnouncedUntilTheyAreDone) {
     EXPECT_EQ(onDevice()[1001].message,
               "Dana" + Root::SYS_TXT["CALL_CEO"] + "1" + Root::SYS_TXT["NOTIFICATION_COMP_PROJ_0"]);
 
-    m.mainContainer->setVerticalScrollPosition(0);
+    m.homeTower->setVerticalScrollPosition(0);
     harness().frame();
     ASSERT_TRUE(harness().tap("lockBtn"));
     ASSERT_TRUE(harness().tap("yesBtn") && settled());
@@ -100,20 +100,20 @@ TEST_F(NotificationScene, SwitchedOffNothingIsLeftAndWhatWasLeftIsTakenBack) {
     ASSERT_TRUE(settled());
     ASSERT_EQ(ids(), (std::vector<int>{1001, 3003, 3007}));
 
-    ASSERT_TRUE(tapOn(m.gridBtn.get()));
+    ASSERT_TRUE(tapOn(m.bottomBar->gridBtn.get()));
     ASSERT_TRUE(harness().tap("settingBtn"));
     ASSERT_TRUE(harness().tap("checkBtnForPush"));
     EXPECT_FALSE(m.isPushOn);
     EXPECT_TRUE(ids().empty());
-    ASSERT_TRUE(tapOn(m.homeBtn.get()));
-    m.mainContainer->setVerticalScrollPosition(0);
+    ASSERT_TRUE(tapOn(m.bottomBar->homeBtn.get()));
+    m.homeTower->setVerticalScrollPosition(0);
     harness().frame();
     ASSERT_TRUE(harness().tap("lockBtn"));
     ASSERT_TRUE(harness().tap("yesBtn") && settled());
     ASSERT_NE(m.tower.floorOpenInfoArray[1].buildStartTime, -1);
     EXPECT_TRUE(ids().empty());
     // On again: nothing until the next start.
-    ASSERT_TRUE(tapOn(m.gridBtn.get()));
+    ASSERT_TRUE(tapOn(m.bottomBar->gridBtn.get()));
     ASSERT_TRUE(harness().tap("settingBtn"));
     ASSERT_TRUE(harness().tap("checkBtnForPush"));
     EXPECT_TRUE(m.isPushOn);

@@ -50,7 +50,7 @@ protected:
     // The CEO gets in, and the floor is scrolled into view above the bottom bar.
     void boardAndShow() {
         floor().toggleVovorInVehicle(ceo());
-        auto& tower = *main()->mainContainer;
+        auto& tower = *main()->homeTower;
         tower.setVerticalScrollPosition(std::clamp(TowerGeometry::parkingTop(10) - 300, 0.0,
                                                    tower.maxVerticalScrollPosition()));
         harness().frame();
@@ -205,7 +205,7 @@ TEST_F(ParkingScene, HomeTornDownMidDriveStillPaysTheDrive) {
     ASSERT_TRUE(runUntil([&] { return floor().isDriving(); }));
     for (int i = 0; i < 60; ++i) harness().frame();
     ASSERT_TRUE(harness().tap("parkingLotBtn"));  // the garage takes home down
-    EXPECT_EQ(main()->mainContainer, nullptr);
+    EXPECT_EQ(main()->homeTower, nullptr);
     EXPECT_EQ(floor().stage(), nullptr);
     EXPECT_FALSE(showsText("- 150"));
     ASSERT_TRUE(runUntil([&] { return serverMoney() == kMoney - 150 + 180; }, 480));

@@ -44,7 +44,7 @@ protected:
     }
     // The parking floor's garage button, with the floor scrolled into view.
     void openGarage() {
-        auto& tower = *main()->mainContainer;
+        auto& tower = *main()->homeTower;
         tower.setVerticalScrollPosition(tower.maxVerticalScrollPosition());
         harness().frame();
         ASSERT_TRUE(harness().tap("parkingLotBtn"));
@@ -194,7 +194,7 @@ TEST_F(GarageScene, LeavingTheGarageLeavesNothingOfItBehind) {
 
 TEST_F(GarageScene, TilesScrollAndTakeTheirPicturesOnceTheScrollingStops) {
     homeWith("ja", {{0, 2}});
-    auto& tower = *main()->mainContainer;
+    auto& tower = *main()->homeTower;
     tower.setVerticalScrollPosition(tower.maxVerticalScrollPosition());
     harness().frame();
     ASSERT_TRUE(harness().tap("parkingLotBtn"));

@@ -32,11 +32,11 @@ protected:
         ASSERT_TRUE(harness().tap("hireApplicantBtn"));
         ASSERT_TRUE(harness().tap("yesBtn"));
         ASSERT_TRUE(runUntil([this] { return !busy(); }));
-        ASSERT_TRUE(tapOn(main()->homeBtn.get()));
+        ASSERT_TRUE(tapOn(main()->bottomBar->homeBtn.get()));
         ASSERT_TRUE(runUntil([this] { return !busy(); }));
     }
     bool openWindow() {
-        return tapOn(main()->questGetBtn.get()) && runUntil([this] {
+        return tapOn(main()->homeTower->questGetBtn.get()) && runUntil([this] {
                    return main()->questListPopup && !busy() && main()->questListPopup->rows() == 5;
                });
     }
@@ -60,8 +60,8 @@ TEST_F(QuestWindowScene, AHireCompletesTheStaffQuestAndItsClaimPaysTheTablesRewa
     newPlayer("ko");
     hireOne();
     Main& m = *main();
-    ASSERT_TRUE(m.completeBadge);
-    EXPECT_TRUE(m.completeBadge->visible());
+    ASSERT_TRUE(m.homeTower->completeBadge);
+    EXPECT_TRUE(m.homeTower->completeBadge->visible());
 
     ASSERT_TRUE(openWindow());
     EXPECT_TRUE(Main::isWindowOpen());

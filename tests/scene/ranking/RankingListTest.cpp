@@ -162,7 +162,7 @@ TEST_F(RankingScene, ATabThatFailsToLoadStillLetsTheOverlayClose) {
     ASSERT_TRUE(harness().tap("rankingCloseBtn"));
     EXPECT_EQ(main()->rankingWindow, nullptr);
     EXPECT_EQ(harness().find("ranklist"), nullptr);
-    EXPECT_TRUE(main()->mainContainer->visible());
+    EXPECT_TRUE(main()->homeTower->visible());
     EXPECT_FALSE(busy());
 }
 

@@ -58,8 +58,8 @@ TEST_P(DrawCallsScene, AFrameTakesAHandfulOfDrawCalls) {
         // The lobby and the lowest floors, where the staff sit, in the middle of the screen.
         auto* floor1 = harness().find("floorBtn1");
         ASSERT_NE(floor1, nullptr);
-        m.mainContainer->setVerticalScrollPosition(m.mainContainer->verticalScrollPosition() +
-                                                   floor1->localToGlobal({0, 0}).y - 500);
+        m.homeTower->setVerticalScrollPosition(m.homeTower->verticalScrollPosition() +
+                                               floor1->localToGlobal({0, 0}).y - 500);
         harness().frame();
         ASSERT_TRUE(GetParam().open(harness(), m));
         harness().advance(0.5);

@@ -244,11 +244,11 @@ TEST_F(ScreenDetails, TheLobbysFiguresStayBehindItsButtons) {
     game::Main& m = *main();
     m.showCustomer(1, 0);
     harness().frame();
-    ASSERT_TRUE(m.eventProjectBtn && m.eventProjectBtn->visible());
+    ASSERT_TRUE(m.homeTower->eventProjectBtn && m.homeTower->eventProjectBtn->visible());
     ASSERT_TRUE(m.customerArt);
-    EXPECT_TRUE(overlap(onStage(m.customerArt.get()), onStage(m.eventProjectBtn.get())))
+    EXPECT_TRUE(overlap(onStage(m.customerArt.get()), onStage(m.homeTower->eventProjectBtn.get())))
         << "the customer waits by the button";
-    EXPECT_TRUE(tapOn(m.eventProjectBtn.get())) << "and the button stays in reach";
+    EXPECT_TRUE(tapOn(m.homeTower->eventProjectBtn.get())) << "and the button stays in reach";
     harness().frame();
     // Whatever the button asked, declined.
     for (const char* answer : {"noBtn", "closeBtnOnAlert", "closeBtn"})
@@ -262,11 +262,11 @@ TEST_F(ScreenDetails, TheLobbysFiguresStayBehindItsButtons) {
     // the applicant walks.
     ASSERT_TRUE(harness().tap("homeBtn"));
     harness().frame();
-    ASSERT_TRUE(m.applicantsListBtn && m.applicantsListBtn->visible());
-    const Rectangle quest = onStage(m.questGetBtn.get());
+    ASSERT_TRUE(m.homeTower->applicantsListBtn && m.homeTower->applicantsListBtn->visible());
+    const Rectangle quest = onStage(m.homeTower->questGetBtn.get());
     const Rectangle sign = onStage(harness().find("lobbySignBtn"));
     for (int frame = 0; frame < 600; frame += 10) {
-        const Rectangle mark = onStage(m.applicantsListBtn.get());
+        const Rectangle mark = onStage(m.homeTower->applicantsListBtn.get());
         EXPECT_FALSE(overlap(mark, quest)) << "frame " << frame;
         EXPECT_FALSE(overlap(mark, sign)) << "frame " << frame;
         harness().advance(10.0 / 60);

@@ -127,7 +127,7 @@ protected:
         runUntil(
             [this] {
                 const auto* m = main();
-                return !busy() && !(m && m->mainContainer && m->mainContainer->isScrolling());
+                return !busy() && !(m && m->homeTower && m->homeTower->isScrolling());
             },
             300);
         harness().frame();
@@ -135,7 +135,7 @@ protected:
     bool open(const std::vector<const char*>& taps) {
         for (const std::string name : taps) {
             if (name == "tower bottom") {
-                auto& tower = *main()->mainContainer;
+                auto& tower = *main()->homeTower;
                 tower.setVerticalScrollPosition(tower.maxVerticalScrollPosition());
                 harness().frame();
             } else {
@@ -149,7 +149,7 @@ protected:
     // A tower object scrolled into the middle of the view, as a player would drag it there (a
     // short tablet screen shows fewer floors).
     void showInTower(const std::string& name) {
-        auto* tower = main() ? main()->mainContainer.get() : nullptr;
+        auto* tower = main() ? main()->homeTower.get() : nullptr;
         auto* target = harness().find(name);
         if (!tower || !target || !tower->isAncestorOf(*target)) return;
         const double y = target->bounds(&tower->content()).y - tower->height() / 3;
@@ -181,7 +181,7 @@ protected:
             harness().pressBack();
             settle();
         }
-        for (int i = 0; i < 3 && !tapOn(main()->homeBtn.get()); ++i) {
+        for (int i = 0; i < 3 && !tapOn(main()->bottomBar->homeBtn.get()); ++i) {
             if (!tapAClose()) break;
             settle();
         }
@@ -328,7 +328,7 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
 TEST_P(ScreensOnEveryShape, ATowerOfOneFloor) {
     ASSERT_TRUE(returningPlayer(language(), [](server::Database&, int64_t) {}));
     settle();
-    auto& tower = *main()->mainContainer;
+    auto& tower = *main()->homeTower;
     look("small-tower");
     standsOnTheBar("small-tower");
     tower.setVerticalScrollPosition(0);
@@ -425,7 +425,7 @@ TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
     settle();
 
     // The mailbox with its mail, and one mail open.
-    ASSERT_TRUE(tapOn(m.mailBtn.get()));
+    ASSERT_TRUE(tapOn(m.homeTower->mailBtn.get()));
     ASSERT_TRUE(
         runUntil([&] { return m.mailListPopup && !busy() && m.mailListPopup->rows() > 0; }));
     lookAtAWindow("mailbox", true);

@@ -11,7 +11,7 @@ class GameStateReloadScene : public GameScene {
 protected:
     bool reload() {
         main()->reloadGameState();
-        return runUntil([this] { return !busy() && main()->mainContainer; });
+        return runUntil([this] { return !busy() && main()->homeTower; });
     }
 };
 

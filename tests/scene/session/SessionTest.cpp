@@ -34,7 +34,7 @@ protected:
     // The more tab, tapped where the finger lands on its left side.
     bool tapMoreTab() {
         auto hit = harness().tap(platform::display::Point{530, 996});
-        return hit && hit.get() == main()->gridBtn.get();
+        return hit && hit.get() == main()->bottomBar->gridBtn.get();
     }
     bool runUntilFreshTitle() {
         return runUntil([this] { return harness().find("touchthescreen") && !busy(); });

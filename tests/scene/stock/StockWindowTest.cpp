@@ -263,7 +263,7 @@ TEST_F(StockWindowScene, TheTradingEventRunsItsOwnMarketAndShowsItsInformationOn
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
     EXPECT_TRUE(m.tradingEvent.isUserInSimulation);
     EXPECT_TRUE(m.topBar.simulationTopBar->visible());
-    EXPECT_TRUE(m.exitBtn->visible());
+    EXPECT_TRUE(m.bottomBar->exitBtn->visible());
     EXPECT_TRUE(m.tradingEvent.isSimulationInfoOpen2);
     EXPECT_TRUE(game::LocalSaveData::getData().flag("isSimulationInfoOpen2"));
     ASSERT_TRUE(m.tradingEventPopups->infoPopup()) << "the information shows by itself";

@@ -163,12 +163,12 @@ TEST_F(TradingEventScene, TheInformationPopupOverTheHomeScreenHidesItWhileItIsUp
     Main& m = *main();
     ASSERT_EQ(m.windowRouter.current(), Main::HOME_WINDOW);
     m.showSimulationEventInfoPopup();
-    EXPECT_FALSE(m.mainContainer->visible());
+    EXPECT_FALSE(m.homeTower->visible());
     // The market has not brought the period yet: the server tells it.
     EXPECT_TRUE(runUntil([this] { return showsText("12/20 - 12/27"); }));
     screenshot("trading_event_info_ja.png");
     ASSERT_TRUE(harness().tap("closeBtn"));
-    EXPECT_TRUE(m.mainContainer->visible());
+    EXPECT_TRUE(m.homeTower->visible());
     EXPECT_FALSE(Main::isWindowOpen());
 }
 

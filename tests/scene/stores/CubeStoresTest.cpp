@@ -120,12 +120,12 @@ TEST_F(StoreScene, EachMoneyRowBuysItsAmountForItsPrice) {
     for (size_t row = 0; row < offers.size(); ++row) {
         ASSERT_TRUE(harness().tap("moreBtn")) << row;
         ASSERT_TRUE(m.storeWindow && m.isStoreOpen);
-        EXPECT_FALSE(m.mainContainer->visible()) << "the tower hides under the store";
+        EXPECT_FALSE(m.homeTower->visible()) << "the tower hides under the store";
         ASSERT_TRUE(buyRow(row)) << row;
         money += offers[row].amount;
         cubes -= offers[row].cubes;
         EXPECT_FALSE(m.storeWindow) << "a buy closes the store";
-        EXPECT_TRUE(m.mainContainer->visible());
+        EXPECT_TRUE(m.homeTower->visible());
         EXPECT_EQ(serverCubes(), cubes) << row;
         EXPECT_EQ(m.topBar.moneyNumText->text(), NumberFormat::style1(money)) << row;
         EXPECT_EQ(m.topBar.cubeNumText->text(), NumberFormat::style1(cubes)) << row;
@@ -409,7 +409,7 @@ TEST_F(StoreScene, AGiftBoxComesUnderTheSeededRollAndPaysOnceAfterItsVideo) {
     ASSERT_FALSE(m.isGiftBoxOn);
     ASSERT_TRUE(runUntil([&m] { return m.isGiftBoxOn; }, 60 * 60 * 3));
     EXPECT_EQ(m.giftBoxShowTimestamp, firstBox());
-    m.mainContainer->setVerticalScrollPosition(m.mainContainer->maxVerticalScrollPosition());
+    m.homeTower->setVerticalScrollPosition(m.homeTower->maxVerticalScrollPosition());
     harness().frame();
     ASSERT_TRUE(harness().tap("giftBoxBtn"));
     EXPECT_TRUE(showsText(Root::SYS_TXT["AD_MOVIE_EXPLAIN"]));
@@ -429,7 +429,7 @@ TEST_F(StoreScene, YesOnAGiftBoxWithNoVideoSaysSoAndTheBoxStaysUsable) {
     m.giftBoxShowTimestamp = game::Session::timeStampFromServer;
     m.removeMain();
     m.createMainAgain();
-    m.mainContainer->setVerticalScrollPosition(m.mainContainer->maxVerticalScrollPosition());
+    m.homeTower->setVerticalScrollPosition(m.homeTower->maxVerticalScrollPosition());
     m.rewardedVideo->setAvailable(false);
     harness().frame();
     for (int tap = 0; tap < 2; ++tap) {
@@ -469,7 +469,7 @@ void StoreScene::screenshots(const std::string& language) {
     m.giftBoxShowTimestamp = game::Session::timeStampFromServer;
     m.removeMain();
     m.createMainAgain();
-    m.mainContainer->setVerticalScrollPosition(m.mainContainer->maxVerticalScrollPosition());
+    m.homeTower->setVerticalScrollPosition(m.homeTower->maxVerticalScrollPosition());
     play(1);
     const std::string box = (folder / ("giftbox-" + language + ".png")).string();
     EXPECT_TRUE(harness().screenshot(box));

@@ -36,7 +36,8 @@ protected:
     }
     // The more-menu's item-store button, from wherever the player is.
     bool openStore() {
-        if (main()->windowRouter.current() != Main::GRID_WINDOW && !tapOn(main()->gridBtn.get()))
+        if (main()->windowRouter.current() != Main::GRID_WINDOW &&
+            !tapOn(main()->bottomBar->gridBtn.get()))
             return false;
         return harness().tap("itemStoreBtn") && main()->itemStorePopup;
     }

@@ -34,19 +34,19 @@ TEST_F(HomeTowerScene, FloorsStandOnTheLobbyUnderTheTopBar) {
     homeWith("ja", 9);
     game::Main& m = *main();
     EXPECT_EQ(m.windowRouter.current(), game::Main::HOME_WINDOW);
-    ASSERT_NE(m.mainContainer, nullptr);
-    EXPECT_DOUBLE_EQ(m.mainContainer->y(), 106);
-    ASSERT_EQ(m.floorYelloBtnArray.size(), 10u);
+    ASSERT_NE(m.homeTower, nullptr);
+    EXPECT_DOUBLE_EQ(m.homeTower->y(), 106);
+    ASSERT_EQ(m.homeTower->floorYelloBtnArray.size(), 10u);
     for (int32_t f = 1; f <= 9; ++f)
-        EXPECT_DOUBLE_EQ(m.floorYelloBtnArray[f]->y(), TowerGeometry::floorTop(f, 9));
+        EXPECT_DOUBLE_EQ(m.homeTower->floorYelloBtnArray[f]->y(), TowerGeometry::floorTop(f, 9));
     EXPECT_EQ(m.maxKeepNum, 1);
     // A returning player looks at the top floors, as far as the tower reaches.
-    EXPECT_DOUBLE_EQ(m.mainContainer->verticalScrollPosition(),
-                     std::clamp(TowerGeometry::returningScroll(9, m.mainContainer->viewHeight()),
-                                0.0, m.mainContainer->maxVerticalScrollPosition()));
+    EXPECT_DOUBLE_EQ(m.homeTower->verticalScrollPosition(),
+                     std::clamp(TowerGeometry::returningScroll(9, m.homeTower->viewHeight()), 0.0,
+                                m.homeTower->maxVerticalScrollPosition()));
     ASSERT_NE(m.bottomBar, nullptr);
     EXPECT_NE(harness().find("homeBtn"), nullptr);
-    EXPECT_FALSE(m.exitBtn->visible());
+    EXPECT_FALSE(m.bottomBar->exitBtn->visible());
     screenshot("home_ja_9.png");
 }
 
@@ -66,14 +66,14 @@ TEST_F(HomeTowerScene, GaugesShowTheRewardOfAFinishedProjectAndTheTimeOfARunning
     m.roster.slots[0].staffFloor = "2";
     m.createProjectRedGageAndButton();
 
-    EXPECT_TRUE(m.getRewardBtnArray[0]->visible());
-    EXPECT_FALSE(m.projectGageBackImgArray[0]->visible());
-    EXPECT_FALSE(m.getRewardBtnArray[1]->visible());
-    EXPECT_TRUE(m.projectGageBackImgArray[1]->visible());
-    EXPECT_TRUE(m.projectRemainTimeArray[1]->visible());
-    EXPECT_FALSE(m.projectRemainTimeArray[1]->text().empty());
-    EXPECT_FALSE(m.getRewardBtnArray[2]->visible());
-    EXPECT_FALSE(m.projectGageBackImgArray[2]->visible());
+    EXPECT_TRUE(m.homeTower->getRewardBtnArray[0]->visible());
+    EXPECT_FALSE(m.homeTower->projectGageBackImgArray[0]->visible());
+    EXPECT_FALSE(m.homeTower->getRewardBtnArray[1]->visible());
+    EXPECT_TRUE(m.homeTower->projectGageBackImgArray[1]->visible());
+    EXPECT_TRUE(m.homeTower->projectRemainTimeArray[1]->visible());
+    EXPECT_FALSE(m.homeTower->projectRemainTimeArray[1]->text().empty());
+    EXPECT_FALSE(m.homeTower->getRewardBtnArray[2]->visible());
+    EXPECT_FALSE(m.homeTower->projectGageBackImgArray[2]->visible());
 
     // A desk incident's tap area over the floor's last desk leaves the reward button on top.
     ASSERT_NE(m.smokeBtnArray[3], nullptr);
@@ -85,8 +85,9 @@ TEST_F(HomeTowerScene, LobbyUpgradesBringTheSecondSecretaryAndRoomForApplicants)
     homeWith("ja", 1);
     game::Main& m = *main();
     // The list button shows while an applicant waits.
-    EXPECT_EQ(m.applicantsListBtn->visible(), !m.applicants.keepApplicantIdArray.empty());
-    EXPECT_FALSE(m.eventProjectBtn->visible());
+    EXPECT_EQ(m.homeTower->applicantsListBtn->visible(),
+              !m.applicants.keepApplicantIdArray.empty());
+    EXPECT_FALSE(m.homeTower->eventProjectBtn->visible());
     struct Case {
         const char* level;
         int32_t keeps;
@@ -97,27 +98,26 @@ TEST_F(HomeTowerScene, LobbyUpgradesBringTheSecondSecretaryAndRoomForApplicants)
         m.removeMain();
         m.createMainAgain();
         EXPECT_EQ(m.maxKeepNum, c.keeps) << c.level;
-        ASSERT_NE(m.secretaryArt2, nullptr);
-        EXPECT_EQ(m.secretaryArt2->visible(), c.secondSecretary) << c.level;
-        EXPECT_TRUE(m.secretaryArt1->visible());
+        ASSERT_NE(m.homeTower->secretaryArt2, nullptr);
+        EXPECT_EQ(m.homeTower->secretaryArt2->visible(), c.secondSecretary) << c.level;
+        EXPECT_TRUE(m.homeTower->secretaryArt1->visible());
     }
 }
 
 TEST_F(HomeTowerScene, LeavingAndComingBackKeepsTheScrollPosition) {
     homeWith("ko", 40);
     game::Main& m = *main();
-    m.mainContainer->setVerticalScrollPosition(3000);
+    m.homeTower->setVerticalScrollPosition(3000);
     m.removeMain();
-    EXPECT_EQ(m.mainContainer, nullptr);
+    EXPECT_EQ(m.homeTower, nullptr);
     EXPECT_EQ(harness().find("mainContainer"), nullptr);
-    EXPECT_TRUE(m.floorYelloBtnArray.empty());
     EXPECT_NE(m.bottomBar->stage(), nullptr);  // the bars stay
     m.createMainAgain();
-    ASSERT_NE(m.mainContainer, nullptr);
-    EXPECT_DOUBLE_EQ(m.mainContainer->verticalScrollPosition(), 3000);
-    EXPECT_EQ(m.floorYelloBtnArray.size(), 41u);
-    m.mainContainer->setVerticalScrollPosition(
-        TowerGeometry::returningScroll(40, m.mainContainer->viewHeight()));
+    ASSERT_NE(m.homeTower, nullptr);
+    EXPECT_DOUBLE_EQ(m.homeTower->verticalScrollPosition(), 3000);
+    EXPECT_EQ(m.homeTower->floorYelloBtnArray.size(), 41u);
+    m.homeTower->setVerticalScrollPosition(
+        TowerGeometry::returningScroll(40, m.homeTower->viewHeight()));
     harness().frame();
     screenshot("home_ko_40.png");
 }
@@ -130,8 +130,9 @@ TEST_P(TowerHeightScene, EveryOpenFloorStandsWithTheNextOneAboveIt) {
     game::Main& m = *main();
     EXPECT_EQ(m.tower.currentMaxFloorNum, floors);
     EXPECT_EQ(m.roster.maxStaffNum, floors * 4);
-    ASSERT_EQ(m.floorYelloBtnArray.size(), static_cast<size_t>(floors) + 1);
-    EXPECT_DOUBLE_EQ(m.floorYelloBtnArray[floors]->y(), TowerGeometry::floorTop(floors, floors));
+    ASSERT_EQ(m.homeTower->floorYelloBtnArray.size(), static_cast<size_t>(floors) + 1);
+    EXPECT_DOUBLE_EQ(m.homeTower->floorYelloBtnArray[floors]->y(),
+                     TowerGeometry::floorTop(floors, floors));
     screenshot("home_ja_" + std::to_string(floors) + ".png");
 }
 

@@ -120,7 +120,7 @@ TEST_F(TopBarLevelScene, RankingWindowCoversHomeUntilItsOwnCloseButton) {
     ASSERT_TRUE(harness().tap("rankingBtn"));
     ASSERT_NE(m.rankingWindow, nullptr);
     EXPECT_DOUBLE_EQ(m.rankingWindow->list().y(), m.topbarHeight);
-    EXPECT_FALSE(m.mainContainer->visible());
+    EXPECT_FALSE(m.homeTower->visible());
     EXPECT_TRUE(game::Main::isWindowOpen());
     EXPECT_EQ(m.windowRouter.current(), game::Main::HOME_WINDOW);
 
@@ -133,7 +133,7 @@ TEST_F(TopBarLevelScene, RankingWindowCoversHomeUntilItsOwnCloseButton) {
     ASSERT_TRUE(harness().tap("rankingCloseBtn"));
     EXPECT_EQ(m.rankingWindow, nullptr);
     EXPECT_EQ(harness().find("ranklist"), nullptr);
-    EXPECT_TRUE(m.mainContainer->visible());
+    EXPECT_TRUE(m.homeTower->visible());
     EXPECT_FALSE(game::Main::isWindowOpen());
 
     // Logout drops an open ranking window with the rest of the session.

@@ -96,7 +96,7 @@ TEST_F(BackKey, EachPressFromEachStart) {
         EXPECT_EQ(main_->gridWindow, nullptr);
         EXPECT_EQ(main_->tradeShop, nullptr);
         if (c.window != Main::HOME_WINDOW) {
-            EXPECT_NE(main_->mainContainer, nullptr);
+            EXPECT_NE(main_->homeTower, nullptr);
         }
         if (c.window == Main::TRADE_SHOP_WINDOW) {
             EXPECT_EQ(main_->stockDrawn, (std::vector<std::pair<int32_t, bool>>{{0, true}}));

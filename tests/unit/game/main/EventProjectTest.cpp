@@ -62,7 +62,8 @@ protected:
         main_->tower.projectStartTimeArray.assign(120, -1);
         main_->tower.projectCompleteArray.assign(120, 0);
         main_->tower.sumOfWorkArray.assign(120, 0);
-        main_->eventProjectBtn = makeRef<platform::display::Button>(nullptr);
+        main_->homeTower = makeRef<game::screens::HomeTower>(main_->tower, nullptr, 800);
+        main_->homeTower->eventProjectBtn = makeRef<platform::display::Button>(nullptr);
         main_->customerArt = makeRef<platform::display::Sprite>();
         scene_.stage().addChild(main_->customerArt);
         offer(1, kNow - 100);
@@ -80,7 +81,7 @@ protected:
         main_->customerId = "6002";
         main_->customerFloorNum = floor;
         main_->timeStampForCustomer = arrivedAt;
-        main_->eventProjectBtn->setVisible(true);
+        main_->homeTower->eventProjectBtn->setVisible(true);
         auto& save = game::LocalSaveData::getData();
         save.setText("customerId", "6002");
         save.setWhole("customerFloorNum", floor);
@@ -225,7 +226,7 @@ TEST_F(EventProject, CloseKeepsTheOfferAndNoSendsTheCustomerAway) {
     EXPECT_FALSE(proposalUp());
     EXPECT_FALSE(Main::isWindowOpen());
     EXPECT_EQ(main_->customerId, "6002");
-    EXPECT_TRUE(main_->eventProjectBtn->visible());
+    EXPECT_TRUE(main_->homeTower->eventProjectBtn->visible());
 
     game::Session::timeStampFromServer += 60;
     main_->drawProposeEventProjectPopup();
@@ -234,7 +235,7 @@ TEST_F(EventProject, CloseKeepsTheOfferAndNoSendsTheCustomerAway) {
     EXPECT_FALSE(proposalUp());
     EXPECT_EQ(main_->customerArt, nullptr);
     EXPECT_EQ(main_->customerState, game::FigureState::STOP);
-    EXPECT_FALSE(main_->eventProjectBtn->visible());
+    EXPECT_FALSE(main_->homeTower->eventProjectBtn->visible());
     EXPECT_EQ(main_->customerId, "");
     EXPECT_EQ(game::LocalSaveData::getData().text("customerId"), std::optional<std::string>(""));
 
@@ -262,7 +263,7 @@ TEST_F(EventProject, TheOfferRunningOutClosesItsProposal) {
     EXPECT_FALSE(Main::isWindowOpen());
     EXPECT_EQ(main_->remainTimeForCustomerText, nullptr);
     EXPECT_EQ(main_->customerFloorNum, 0);
-    EXPECT_FALSE(main_->eventProjectBtn->visible());
+    EXPECT_FALSE(main_->homeTower->eventProjectBtn->visible());
     EXPECT_EQ(scene_.harness.find("yesBtn"), nullptr);
 }
 

@@ -260,8 +260,11 @@ TEST_F(GameTick, ProjectCountsDownToItsFinishReport) {
     main_->tower.sumOfWorkArray[1] = 30;
     auto gauge = makeRef<platform::display::Quad>(78, 10);
     auto text = makeRef<platform::display::TextField>(100, 20, "");
-    main_->projectRedGageArray[0] = gauge;
-    main_->projectRemainTimeArray[0] = text;
+    auto& home = main_->homeTower = makeRef<game::screens::HomeTower>(main_->tower, nullptr, 800);
+    home->projectGageBackImgArray.resize(1);
+    home->getRewardBtnArray.resize(1);
+    home->projectRedGageArray = {gauge};
+    home->projectRemainTimeArray = {text};
     const int32_t total = main_->getProjectTimes(30, 1, 1).projectOriginalTime;
     ASSERT_GT(total, 2);
     ASSERT_LT(total, 100000) << total;

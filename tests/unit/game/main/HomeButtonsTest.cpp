@@ -122,7 +122,7 @@ TEST_F(HomeFigures, ACustomerComesForAnOpenFloorAndPacesTheLobbysEnd) {
     EXPECT_EQ(main->customerArt->name(), "staff6003_");
     EXPECT_DOUBLE_EQ(main->customerArt->x(), 600);
     EXPECT_FALSE(game::FigureMotion::facesRight(*main->customerArt));
-    EXPECT_TRUE(main->eventProjectBtn->visible());
+    EXPECT_TRUE(main->homeTower->eventProjectBtn->visible());
     auto& save = game::LocalSaveData::getData();
     EXPECT_EQ(save.text("customerId"), "6003");
     EXPECT_EQ(save.whole("customerFloorNum"), 2);
@@ -131,7 +131,7 @@ TEST_F(HomeFigures, ACustomerComesForAnOpenFloorAndPacesTheLobbysEnd) {
     main->customerState = game::FigureState::MOVE;
     frames(73);  // left to 527: below 528 it turns
     EXPECT_TRUE(game::FigureMotion::facesRight(*main->customerArt));
-    EXPECT_DOUBLE_EQ(main->eventProjectBtn->x(), main->customerArt->x() + 12);
+    EXPECT_DOUBLE_EQ(main->homeTower->eventProjectBtn->x(), main->customerArt->x() + 12);
 
     main->customerId.clear();
     main->showCustomer(1, 8);
@@ -142,17 +142,17 @@ TEST_F(HomeFigures, HomeButtonsStandOverTheBarAndTheWorkAllChoiceUnfolds) {
     main->vehicle = main->parking = true;
     buildHome(20);
     const double barTop = main->bottomBar->y();
-    EXPECT_TRUE(main->driveToCampusBtn->visible());
-    EXPECT_DOUBLE_EQ(main->driveToCampusBtn->x(), 12);
-    EXPECT_DOUBLE_EQ(main->allWorkBtn->x(), 102);
-    EXPECT_DOUBLE_EQ(main->allWorkBtn->y(), barTop - 98);
-    EXPECT_DOUBLE_EQ(main->cafeBtn->x(), 550);
-    EXPECT_DOUBLE_EQ(main->cafeNotice->y(), barTop - 98 - 24);
-    EXPECT_EQ(main->eventBtn, nullptr);
-    EXPECT_FALSE(main->allWorkBtn->visible());
-    EXPECT_FALSE(main->allMoneyGetBtn->visible());
+    EXPECT_TRUE(main->homeTower->driveToCampusBtn->visible());
+    EXPECT_DOUBLE_EQ(main->homeTower->driveToCampusBtn->x(), 12);
+    EXPECT_DOUBLE_EQ(main->homeTower->allWorkBtn->x(), 102);
+    EXPECT_DOUBLE_EQ(main->homeTower->allWorkBtn->y(), barTop - 98);
+    EXPECT_DOUBLE_EQ(main->homeTower->cafeBtn->x(), 550);
+    EXPECT_DOUBLE_EQ(main->homeTower->cafeNotice->y(), barTop - 98 - 24);
+    EXPECT_EQ(main->homeTower->eventBtn, nullptr);
+    EXPECT_FALSE(main->homeTower->allWorkBtn->visible());
+    EXPECT_FALSE(main->homeTower->allMoneyGetBtn->visible());
 
-    game::AllworkButton& work = *main->allWorkBtn;
+    game::AllworkButton& work = *main->homeTower->allWorkBtn;
     work.setVisible(true);
     ASSERT_TRUE(scene.harness.tap("btn_work_all"));
     EXPECT_TRUE(work.expand());
@@ -184,6 +184,7 @@ TEST_F(HomeFigures, TheTradingEventButtonShowsUntilADayAfterTheEventCloses) {
         bool stockTutorialEnded;
         bool shown;
     };
+    buildHome(1);
     game::Session::timeStampFromServer = 1'000'000;
     for (const Due d : {Due{0, 0, false, false}, Due{1'000'000 - 86399, 0, false, true},
                         Due{1'000'000 - 86400, 0, false, false}, Due{1'200'000, 0, false, true},
@@ -191,9 +192,9 @@ TEST_F(HomeFigures, TheTradingEventButtonShowsUntilADayAfterTheEventCloses) {
         main->tradingEvent.simulationEventClosingTime3 = d.closing;
         game::Session::isTutorialOn = d.tutorial;
         main->isStockTutorialEnd = d.stockTutorialEnded;
-        main->eventBtn = nullptr;
-        main->createEventBtn();
-        EXPECT_EQ(main->eventBtn != nullptr, d.shown) << d.closing << " " << d.tutorial;
+        main->homeTower->removeHomeButtons();
+        main->createHomeButtons();
+        EXPECT_EQ(main->homeTower->eventBtn != nullptr, d.shown) << d.closing << " " << d.tutorial;
     }
 }
 

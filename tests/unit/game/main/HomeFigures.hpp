@@ -106,10 +106,7 @@ protected:
         main->createSpyAndReporter();
         main->createProjectRedGageAndButton();
         main->drawBottomBar();
-        main->createCafeBtn();
-        main->createEventBtn();
-        main->createDriveToCampusBtn();
-        main->createAllWorkMoneyBtn();
+        main->createHomeButtons();
         main->windowRouter.setCurrent(game::Main::HOME_WINDOW);
     }
     void rebuildHome() {

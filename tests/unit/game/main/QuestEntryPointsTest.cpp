@@ -94,8 +94,10 @@ TEST_F(QuestEntryPoints, TheFloorChainIsReadOffTheTowerAndNeverReported) {
 }
 
 TEST_F(QuestEntryPoints, TheProgressLoadReplacesTheChainsAndSetsTheMarks) {
-    main_->newBadge = platform::core::makeRef<platform::display::Sprite>();
-    main_->completeBadge = platform::core::makeRef<platform::display::Sprite>();
+    main_->homeTower =
+        platform::core::makeRef<game::screens::HomeTower>(main_->tower, nullptr, 800);
+    main_->homeTower->newBadge = platform::core::makeRef<platform::display::Sprite>();
+    main_->homeTower->completeBadge = platform::core::makeRef<platform::display::Sprite>();
     for (int32_t kind = 0; kind < game::QuestBook::KINDS; ++kind)
         main_->questBook.readFlagsOf(kind).assign(Main::QUEST_SLOTS, 1);
     main_->loadQuestInfo();
@@ -112,8 +114,8 @@ TEST_F(QuestEntryPoints, TheProgressLoadReplacesTheChainsAndSetsTheMarks) {
         "success=1&floorQuestInfo=-1&projectQuestInfo=0,3,-1,0&staffQuestInfo=0&"
         "stockQuestInfo=0&otherQuestInfo=0");
     EXPECT_EQ(main_->projectQuestArray, (std::vector<int32_t>{-1, -1, -1, 0}));
-    EXPECT_FALSE(main_->newBadge->visible());
-    EXPECT_FALSE(main_->completeBadge->visible());
+    EXPECT_FALSE(main_->homeTower->newBadge->visible());
+    EXPECT_FALSE(main_->homeTower->completeBadge->visible());
 
     // The next floor quest was never opened on this device.
     main_->readFloorQuestArray[1] = 0;
@@ -121,16 +123,16 @@ TEST_F(QuestEntryPoints, TheProgressLoadReplacesTheChainsAndSetsTheMarks) {
     answerLast(
         "success=1&floorQuestInfo=-1&projectQuestInfo=0&staffQuestInfo=0&stockQuestInfo=0&"
         "otherQuestInfo=0");
-    EXPECT_TRUE(main_->newBadge->visible());
-    EXPECT_FALSE(main_->completeBadge->visible());
+    EXPECT_TRUE(main_->homeTower->newBadge->visible());
+    EXPECT_FALSE(main_->homeTower->completeBadge->visible());
 
     // A reward to claim wins.
     main_->loadQuestInfo();
     answerLast(
         "success=1&floorQuestInfo=-1&projectQuestInfo=0&staffQuestInfo=1&stockQuestInfo=0&"
         "otherQuestInfo=0");
-    EXPECT_FALSE(main_->newBadge->visible());
-    EXPECT_TRUE(main_->completeBadge->visible());
+    EXPECT_FALSE(main_->homeTower->newBadge->visible());
+    EXPECT_TRUE(main_->homeTower->completeBadge->visible());
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 namespace {
 
 using game::Main;
+using game::screens::BottomBar;
+// One of the bar's window buttons.
+using Tab = BottomBar::ButtonRef BottomBar::*;
 using platform::core::makeRef;
 using platform::display::Button;
 using platform::display::Event;
@@ -84,11 +87,8 @@ protected:
         main_ = makeRef<RoutedMain>();
         main_->addEventListener(Event::TRIGGERED,
                                 [this](Event& e) { main_->onMainButtonsClick(e); });
-        for (Main::ButtonRef Main::*tab :
-             {&Main::homeBtn, &Main::staffBtn, &Main::bankBtn, &Main::stockBtn, &Main::gridBtn}) {
-            (main_.get()->*tab) = makeRef<Button>(10, 10);
-            main_->addChild(main_.get()->*tab);
-        }
+        main_->bottomBar = makeRef<BottomBar>(100, 0);
+        main_->addChild(main_->bottomBar);
     }
     void TearDown() override {
         game::LocalSaveData::reset();
@@ -98,9 +98,9 @@ protected:
     void giveEveryWindowItsPieces() {
         for (const Pieces* p : kPieces) p->give(*main_);
     }
-    void tap(Main::ButtonRef Main::*button) {
+    void tap(Tab button) {
         Event e(Event::TRIGGERED, true);
-        (main_.get()->*button)->dispatchEvent(e);
+        (main_->bottomBar.get()->*button)->dispatchEvent(e);
     }
 
     // The screens drawn last, the floor view after all: drawing it takes the home screen down.
@@ -113,7 +113,7 @@ protected:
 
 struct RouteCase {
     const char* name;
-    Main::ButtonRef Main::*button;
+    Tab button;
     int32_t from;
     int32_t current;
     // The window pieces that must be gone after the tap; none when nothing is torn down.
@@ -123,21 +123,21 @@ struct RouteCase {
 
 TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
     for (const RouteCase c : {
-             RouteCase{"staff from bank", &Main::staffBtn, Main::BANK_WINDOW, Main::STAFF_WINDOW,
-                       &kBank, "staff"},
-             RouteCase{"bank from staff", &Main::bankBtn, Main::STAFF_WINDOW, Main::BANK_WINDOW,
-                       &kStaffList, "bank"},
-             RouteCase{"stock from lobby", &Main::stockBtn, Main::LOBBY_APPLICANT_WINDOW,
+             RouteCase{"staff from bank", &BottomBar::staffBtn, Main::BANK_WINDOW,
+                       Main::STAFF_WINDOW, &kBank, "staff"},
+             RouteCase{"bank from staff", &BottomBar::bankBtn, Main::STAFF_WINDOW,
+                       Main::BANK_WINDOW, &kStaffList, "bank"},
+             RouteCase{"stock from lobby", &BottomBar::stockBtn, Main::LOBBY_APPLICANT_WINDOW,
                        Main::STOCK_WINDOW, &kLobby, "stock"},
-             RouteCase{"grid from floor", &Main::gridBtn, Main::OFFICE_CONTROL_WINDOW,
+             RouteCase{"grid from floor", &BottomBar::gridBtn, Main::OFFICE_CONTROL_WINDOW,
                        Main::GRID_WINDOW, &kFloorView, "grid"},
-             RouteCase{"grid again", &Main::gridBtn, Main::GRID_WINDOW, Main::GRID_WINDOW, &kGrid,
-                       "grid"},
-             RouteCase{"staff again", &Main::staffBtn, Main::STAFF_WINDOW, Main::STAFF_WINDOW,
+             RouteCase{"grid again", &BottomBar::gridBtn, Main::GRID_WINDOW, Main::GRID_WINDOW,
+                       &kGrid, "grid"},
+             RouteCase{"staff again", &BottomBar::staffBtn, Main::STAFF_WINDOW, Main::STAFF_WINDOW,
                        nullptr, ""},
-             RouteCase{"home from chooser", &Main::homeBtn, Main::SELECT_STAFF_WINDOW,
+             RouteCase{"home from chooser", &BottomBar::homeBtn, Main::SELECT_STAFF_WINDOW,
                        Main::HOME_WINDOW, &kFloorView, ""},
-             RouteCase{"home from trade shop", &Main::homeBtn, Main::TRADE_SHOP_WINDOW,
+             RouteCase{"home from trade shop", &BottomBar::homeBtn, Main::TRADE_SHOP_WINDOW,
                        Main::HOME_WINDOW, &kTradeShop, ""},
          }) {
         giveEveryWindowItsPieces();
@@ -158,7 +158,7 @@ TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
         EXPECT_EQ(main_->drawn, std::string(c.drawn).empty() ? std::vector<std::string>{}
                                                              : std::vector<std::string>{c.drawn})
             << c.name;
-        EXPECT_EQ(main_->countBackBtnPressed, c.button == &Main::homeBtn ? 1 : 0) << c.name;
+        EXPECT_EQ(main_->countBackBtnPressed, c.button == &BottomBar::homeBtn ? 1 : 0) << c.name;
     }
 }
 

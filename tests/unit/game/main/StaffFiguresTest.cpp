@@ -179,12 +179,12 @@ TEST_F(HomeFigures, TheApplicantPacesTheLobbyAndARefusedOneWalksOut) {
     ASSERT_NE(applicant, nullptr);
     EXPECT_EQ(applicant->name(), "staff1005_");
     EXPECT_DOUBLE_EQ(applicant->x(), 18);
-    EXPECT_TRUE(main->applicantsListBtn->visible());
+    EXPECT_TRUE(main->homeTower->applicantsListBtn->visible());
     main->applicantState = game::FigureState::MOVE;
     applicant->setX(110);
     frames(3);  // 111, 112, 113: past 112 it turns
     EXPECT_FALSE(FigureMotion::facesRight(*applicant));
-    EXPECT_DOUBLE_EQ(main->applicantsListBtn->x(), applicant->x() - 84);
+    EXPECT_DOUBLE_EQ(main->homeTower->applicantsListBtn->x(), applicant->x() - 84);
 
     main->applicants.kickApplicantId = "1005";
     main->applicants.kickApplicantArtPositionX = 630;
@@ -192,16 +192,16 @@ TEST_F(HomeFigures, TheApplicantPacesTheLobbyAndARefusedOneWalksOut) {
     rebuildHome();
     applicant = dynamic_cast<platform::display::MovieClip*>(main->applicantArt.get());
     ASSERT_NE(applicant, nullptr);
-    EXPECT_TRUE(main->applicantsBad->visible());
-    EXPECT_FALSE(main->applicantsListBtn->visible());
+    EXPECT_TRUE(main->homeTower->applicantsBad->visible());
+    EXPECT_FALSE(main->homeTower->applicantsListBtn->visible());
     frames(10);
     EXPECT_DOUBLE_EQ(applicant->x(), 640);
-    EXPECT_DOUBLE_EQ(main->applicantsBad->x(), 652);
+    EXPECT_DOUBLE_EQ(main->homeTower->applicantsBad->x(), 652);
     frames(1);
     EXPECT_TRUE(main->applicants.kickApplicantId.empty());
     EXPECT_FALSE(applicant->visible());
     EXPECT_DOUBLE_EQ(applicant->x(), 18);
-    EXPECT_FALSE(main->applicantsBad->visible());
+    EXPECT_FALSE(main->homeTower->applicantsBad->visible());
 }
 
 TEST_F(HomeFigures, LeavingHomeAndComingBackKeepsEveryFiguresPlaceFacingAndState) {

@@ -167,9 +167,6 @@ TEST_F(MainStartUp, ConstructionSizesTheTowerAndTheBanner) {
         game::AppSettings::height = c.height;
         auto main = makeRef<Main>();
         EXPECT_EQ(Main::AD_HEIGHT, c.adHeight) << c.height;
-        EXPECT_EQ(main->floorBackImgArray.size(), size_t(c.floors));
-        EXPECT_EQ(main->getRewardBtnArray.size(), size_t(c.floors));
-        EXPECT_EQ(main->floorYelloBtnArray.size(), size_t(c.floors + 1));
         EXPECT_EQ(main->smokeBtnArray.size(), size_t(c.floors * 4));
         EXPECT_EQ(main->sleepingBubbleArray.size(), size_t(c.floors * 4));
     }
