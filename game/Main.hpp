@@ -510,9 +510,6 @@ public:
     std::vector<platform::core::Ref<platform::display::Button>> smokeBtnArray;
     std::vector<platform::core::Ref<platform::display::DisplayObject>> smokeImageArray,
         sleepingBubbleArray;
-    std::vector<platform::core::Ref<platform::display::TextField>> staffLevelTextArray;
-    std::vector<platform::core::Ref<platform::display::DisplayObject>> stressFaceOnList1Array,
-        stressFaceOnList2Array, stressFaceOnList3Array;
     // The staff card's blocker under the top bar, up while a fire or promote question is.
     screens::StaffBlocker staffBlocker{*this, [this] { return stageHeightNow(); },
                                        [this] { return static_cast<double>(topbarHeight); }};
@@ -944,10 +941,8 @@ public:
 
     // --- Widgets the tick and the router reach; drawn by the tower, the bars and the windows.
     ButtonRef giftBoxBtn;
-    ButtonRef upgradeBtn, upgradeCompleteBtn, freeAdTimeButton;
-    ObjectRef upgradeBackImg, upgradeOfficeGageBackImg, upgradeOfficeBlueGage;
-    TextRef remainOfficeUpgradeTimeText, remainTimeForCustomerText, freeAdTimeTextfield,
-        remainTicketChargedTime;
+    ButtonRef freeAdTimeButton;
+    TextRef remainTimeForCustomerText, freeAdTimeTextfield, remainTicketChargedTime;
     platform::core::Ref<platform::display::MovieClip> giftShiningArt;
     ObjectRef applicantArt, customerArt, spyArt, reporterArt;
     // Views of their own, each while it exists.

@@ -42,25 +42,20 @@ void takeOff(Ref& object) {
 
 // The widgets of the game screen that the main object kept: none may outlive the session.
 void forgetScreen(Main& m) {
-    for (auto* list :
-         {&m.smokeImageArray, &m.sleepingBubbleArray, &m.stressFaceOnList1Array,
-          &m.stressFaceOnList2Array, &m.stressFaceOnList3Array, &m.topBar.titleIconArray})
+    for (auto* list : {&m.smokeImageArray, &m.sleepingBubbleArray, &m.topBar.titleIconArray})
         forgetAll(*list);
-    forgetAll(m.staffLevelTextArray);
     forgetAll(m.smokeBtnArray);
     m.staffBlocker.forget();
     forget(m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.floorView);
     forget(m.topBar.companyNameText, m.topBar.companyStockText, m.topBar.levelNumText,
            m.topBar.fameNumText, m.topBar.moneyNumText, m.topBar.cubeNumText,
            m.topBar.simulationNoticeTimeText, m.topBar.chipNumText, m.topBar.tradeTicketNumText,
-           m.remainOfficeUpgradeTimeText, m.remainTimeForCustomerText, m.freeAdTimeTextfield,
-           m.remainTicketChargedTime, m.duplicateShowText, m.duplicateShowText2,
-           m.duplicateShowText3);
+           m.remainTimeForCustomerText, m.freeAdTimeTextfield, m.remainTicketChargedTime,
+           m.duplicateShowText, m.duplicateShowText2, m.duplicateShowText3);
     forget(m.topBar.moreBtn, m.topBar.moreBtn2, m.topBar.rankingBtn, m.topBar.freeBtn,
            m.topBar.eventInfoBtn, m.topBar.chipMoreBtn, m.topBar.chipMoreBtn2,
-           m.topBar.simulationTradeBtn, m.giftBoxBtn, m.upgradeCompleteBtn, m.freeAdTimeButton);
-    forget(m.upgradeBackImg, m.upgradeOfficeGageBackImg, m.upgradeOfficeBlueGage, m.applicantArt,
-           m.customerArt, m.spyArt, m.reporterArt, m.stockWindow);
+           m.topBar.simulationTradeBtn, m.giftBoxBtn, m.freeAdTimeButton);
+    forget(m.applicantArt, m.customerArt, m.spyArt, m.reporterArt, m.stockWindow);
     forget(m.staffWindow, m.homeTower);
     forget(m.topBar.simulationTopBar, m.bottomBar, m.giftShiningArt);
     forget(m.lobbyWindow, m.tradeShop);

@@ -67,23 +67,9 @@ void Main::showOfficeUpgradeArea(int32_t f) {
     const bool upgrading = isOfficeUpgradeRunning(f);
     const int64_t total = upgrading ? upgradeRow(xmlData, f, level).int64Value("requireTime") : 0;
     const int64_t remain = upgrading ? std::max<int64_t>(upgradeRemainingTime(f), 0) : 0;
-    if (f == 0 && lobbyWindow) {
+    // A floor's area is drawn by its view; the lobby's by the lobby window.
+    if (f == 0 && lobbyWindow)
         lobbyWindow->showUpgrade({level < kTopLevel, upgrading, total, remain});
-    } else {
-        // The running upgrade's panel lies where the button is; the button is back when it ends.
-        show(upgradeBtn, level < kTopLevel && !upgrading);
-        for (const ObjectRef& piece :
-             {upgradeBackImg, ObjectRef(remainOfficeUpgradeTimeText), upgradeOfficeGageBackImg,
-              upgradeOfficeBlueGage, ObjectRef(upgradeCompleteBtn)})
-            show(piece, upgrading);
-        if (upgrading && remainOfficeUpgradeTimeText)
-            remainOfficeUpgradeTimeText->setText(Root::SYS_TXT["REMAIN_TIME_UPGRADE"] +
-                                                 NumberFormat::secondToHour(remain));
-        if (upgrading && upgradeOfficeBlueGage)
-            upgradeOfficeBlueGage->setWidth(total > 0 ? kGaugeWidth * static_cast<double>(remain) /
-                                                            static_cast<double>(total)
-                                                      : 0);
-    }
     if (upgrading && remain < 1) upgradeOfficeFinish(f);
 }
 

@@ -124,10 +124,6 @@ void Main::initArrays() {
     const size_t slots = static_cast<size_t>(std::max(roster.slotLimit, 0));
     const size_t floors = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0));
 
-    staffLevelTextArray.resize(slots);
-    stressFaceOnList1Array.resize(slots);
-    stressFaceOnList2Array.resize(slots);
-    stressFaceOnList3Array.resize(slots);
     roster.newMarks.assign(slots, 0);
     tower.sleepingStaffArray.assign(slots, 0);
 

@@ -55,10 +55,6 @@ void Main::appendStaffSlots(int32_t count) {
     beforeStaffArtArray.resize(slots, 0);
     beforeStaffArtDirectionArray.resize(slots, FigureMotion::PIXEL_SCALE);
     for (auto* art : {&staffArtArray, &staffSitArtArray}) art->resize(slots);
-    for (auto* pictures :
-         {&stressFaceOnList1Array, &stressFaceOnList2Array, &stressFaceOnList3Array})
-        pictures->resize(slots);
-    staffLevelTextArray.resize(slots);
 }
 
 }  // namespace game

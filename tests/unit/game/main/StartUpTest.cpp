@@ -179,7 +179,6 @@ TEST_F(MainStartUp, ArraysForTheSlotsAndFloors) {
     main->roster.newMarks = {3};
     main->initArrays();
 
-    EXPECT_EQ(main->stressFaceOnList3Array.size(), 100u);
     EXPECT_EQ(main->roster.newMarks, std::vector<int32_t>(100, 0));
     EXPECT_EQ(main->tower.sleepingStaffArray, std::vector<int32_t>(100, 0));
     ASSERT_EQ(main->tower.floorOpenInfoArray.size(), 25u);
