@@ -26,10 +26,17 @@
 #include "game/quest/QuestBook.hpp"
 #include "game/screens/BankWindow.hpp"
 #include "game/screens/CampusScreen.hpp"
+#include "game/screens/CompanyRename.hpp"
+#include "game/screens/CubeStore.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
+#include "game/screens/ItemStore.hpp"
 #include "game/screens/LobbyWindow.hpp"
+#include "game/screens/MailDetail.hpp"
+#include "game/screens/MailList.hpp"
+#include "game/screens/QuestDetail.hpp"
+#include "game/screens/QuestList.hpp"
 #include "game/screens/StaffWindow.hpp"
 #include "game/screens/StockWindow.hpp"
 #include "game/screens/TradeShop.hpp"
@@ -51,11 +58,7 @@
 #include "game/view/component/EventPopUp.hpp"
 #include "game/view/figures/AllworkButton.hpp"
 #include "game/view/figures/FigureState.hpp"
-#include "game/view/mail/MailDetailPopup.hpp"
-#include "game/view/mail/MailListPopup.hpp"
 #include "game/view/parking/FloorParkingLot.hpp"
-#include "game/view/quest/QuestDetailPopup.hpp"
-#include "game/view/quest/QuestListPopup.hpp"
 #include "game/view/staff/HireShow.hpp"
 #include "game/view/staff/RecruitPopup.hpp"
 #include "game/view/staff/StaffHoldPopup.hpp"
@@ -64,7 +67,6 @@
 #include "game/view/stock/CompanyDetailPopup.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "game/view/stock/TradeShopRow.hpp"
-#include "game/view/store/StoreWindow.hpp"
 #include "game/view/story/StoryDialog.hpp"
 #include "game/view/topbar/TopBar.hpp"
 #include "game/view/tower/TowerArt.hpp"
@@ -89,8 +91,6 @@
 
 namespace game {
 
-class CompanyRenamePopup;
-class ItemStorePopup;
 class IntroScreen;
 class IXmlData;
 class ProcessIndicator;
@@ -489,7 +489,6 @@ public:
     int32_t floorNumForPlacement = -1;
     int32_t roomNumForPlacement = -1;
     bool isStockWindowOpen = false;
-    bool isStoreOpen = false;
     // Chip-store buys in the current trading event, as the server last counted them.
     int32_t chipBuyCount = 0;
     bool isCafeWebViewOpen = false;
@@ -663,12 +662,11 @@ public:
     void checkBadgeMessage();
     virtual void showMailWindow();
     void showMailDetail(const Mail& mail);
-    void takeMail(const Mail& mail);
     void closeMailWindow();
     void closeMailDetail();
     // Each while it is up; the list and a mail are never up together.
-    platform::core::Ref<MailListPopup> mailListPopup;
-    platform::core::Ref<MailDetailPopup> mailDetailPopup;
+    platform::core::Ref<screens::MailList> mailList;
+    platform::core::Ref<screens::MailDetail> mailDetail;
     virtual void loadQuestInfo();
     // --- The quest window (game/main/QuestWindow.cpp): the list of the five chains, loaded
     // afresh at every opening, the detail that marks a quest read, and the claim of a reward.
@@ -676,10 +674,9 @@ public:
     void closeQuestWindow();
     void showQuestDetail(int32_t kind);
     void closeQuestDetail();
-    void takeQuestReward(int32_t kind, int32_t questOrder);
     // Each while it is up; the list and a detail are never up together.
-    platform::core::Ref<QuestListPopup> questListPopup;
-    platform::core::Ref<QuestDetailPopup> questDetailPopup;
+    platform::core::Ref<screens::QuestList> questList;
+    platform::core::Ref<screens::QuestDetail> questDetail;
     // The trading event's picture with its period (game/main/TradingEventInfo.cpp); only its
     // close button takes it down.
     virtual void showSimulationEventInfoPopup();
@@ -763,8 +760,6 @@ public:
     virtual void drawGridWindow(int32_t selectedBtn = -1);
     // None while the menu is closed.
     platform::core::Ref<screens::GridWindow> gridWindow;
-    // Asks the server whether the rename popup's name is free and shows one of its three lines.
-    void companyNameDuplicateCheck(const std::string& _companyName);
     // Taps, menu visits, bank requests and ("gamerMoney") the player's money count toward the
     // other quests (game/main/Quests.cpp).
     virtual void checkOtherQuest(const std::string& _type);
@@ -773,12 +768,11 @@ public:
     // player may put away: the server keeps the right, and buying again reopens it for free.
     virtual void drawItemStorePopup();
     void closeItemStorePopup();
-    // Order 0 is the rename; any other does nothing.
-    void buyItemOnStore(int32_t order);
     void drawCompanyNameChangePopup();
     void closeCompanyNameChangePopup();
-    platform::core::Ref<ItemStorePopup> itemStorePopup;
-    platform::core::Ref<CompanyRenamePopup> companyRenamePopup;
+    // Each while it is up.
+    platform::core::Ref<screens::ItemStore> itemStore;
+    platform::core::Ref<screens::CompanyRename> companyRename;
     // The staff book's selection (game/main/PictureBookCard.cpp): a collected member's card
     // opens over the book; a silhouette opens nothing.
     virtual void onChangePictureBooklist(int32_t selectedIndex);
@@ -787,8 +781,6 @@ public:
     platform::core::Ref<platform::display::Sprite> pictureBookCard;
     // Staff seated at their desks at the last count; the effects switch hears it.
     int32_t countSittingStaff = 0;
-    // The rename popup's three red lines: taken, enter a name, free.
-    TextRef duplicateShowText, duplicateShowText2, duplicateShowText3;
 
     // --- Cube stores (game/main/CubeStores.cpp): money, and during the trading event chips and
     // trade tickets, for cubes; the cube store's free video row. One store is up at a time.
@@ -796,13 +788,10 @@ public:
     virtual void showCubeStoreWindow();
     virtual void showChipStoreWindow();
     virtual void showTradeTicketStoreWindow();
-    // The row's offer is asked for; the server prices it and answers the new balances.
-    void buyMoneyByCube(int32_t row);
-    void buyChipByCube(int32_t row);
-    void buyTradeTicketByCube(int32_t row);
     // Takes the store down and shows the window beneath again; nothing while none is up.
     void closeStoreWindow();
-    platform::core::Ref<StoreWindow> storeWindow;
+    // The store while it is up.
+    platform::core::Ref<screens::CubeStore> cubeStore;
 
     // --- The lobby's gift box (game/main/GiftBox.cpp).
     // The box and its shine in the lobby, shown as `isGiftBoxOn` says; a tap offers a video.
@@ -1003,11 +992,11 @@ public:
     // --- Widgets the tick and the router reach; drawn by the tower, the bars and the windows.
     ButtonRef allMoneyGetBtn, driveToCampusBtn, lockBtn, buildCompleteBtn, cafeBtn, eventBtn,
         giftBoxBtn;
-    ButtonRef upgradeBtn, upgradeCompleteBtn, freeAdTimeButton;
+    ButtonRef upgradeBtn, upgradeCompleteBtn;
     ObjectRef moneyIconOnEmptyFloor, buildOfficeGageBackImg, buildOfficeBlueGage, upgradeBackImg,
         upgradeOfficeGageBackImg, upgradeOfficeBlueGage;
     TextRef moneyNumTextOnEmptyFloor, remainOfficeBuildTimeText, remainOfficeUpgradeTimeText,
-        remainTimeForCustomerText, freeAdTimeTextfield, remainTicketChargedTime;
+        remainTimeForCustomerText;
     platform::core::Ref<platform::display::MovieClip> giftShiningArt;
     ObjectRef applicantArt, customerArt, spyArt, reporterArt;
     // The ranking's pieces: a backdrop and a scroll container.
@@ -1089,9 +1078,6 @@ private:
     // Leaves one notification on the device unless they are switched off; takes one back.
     void leaveNotification(const DeviceNotification& notification, int64_t seconds);
     void takeBackNotification(int32_t id);
-    // The rename popup's answer lines: `shown` alone is visible.
-    void showOnlyNameLine(const TextRef& shown);
-    void onCompanyNameChanged(const ServerAnswer& answer);
     void listenToOfferWall();
     void takeStaffBlockerDown();
 

@@ -58,14 +58,13 @@ void forgetScreen(Main& m) {
            m.topBar.fameNumText, m.topBar.moneyNumText, m.topBar.cubeNumText,
            m.topBar.simulationNoticeTimeText, m.topBar.chipNumText, m.topBar.tradeTicketNumText,
            m.moneyNumTextOnEmptyFloor, m.remainOfficeBuildTimeText, m.remainOfficeUpgradeTimeText,
-           m.remainTimeForCustomerText, m.freeAdTimeTextfield, m.remainTicketChargedTime,
-           m.duplicateShowText, m.duplicateShowText2, m.duplicateShowText3);
+           m.remainTimeForCustomerText);
     forget(m.topBar.moreBtn, m.topBar.moreBtn2, m.topBar.rankingBtn, m.topBar.freeBtn,
            m.topBar.eventInfoBtn, m.topBar.chipMoreBtn, m.topBar.chipMoreBtn2,
            m.topBar.simulationTradeBtn, m.questGetBtn, m.mailBtn, m.applicantsListBtn,
            m.eventProjectBtn, m.homeBtn, m.staffBtn, m.bankBtn, m.stockBtn, m.gridBtn, m.exitBtn,
            m.allMoneyGetBtn, m.allWorkBtn, m.driveToCampusBtn, m.lockBtn, m.buildCompleteBtn,
-           m.cafeBtn, m.eventBtn, m.giftBoxBtn, m.upgradeCompleteBtn, m.freeAdTimeButton);
+           m.cafeBtn, m.eventBtn, m.giftBoxBtn, m.upgradeCompleteBtn);
     forget(m.applicantsBad, m.newBadgeForMessage, m.homeBadge, m.moneyIconOnEmptyFloor,
            m.buildOfficeGageBackImg, m.buildOfficeBlueGage, m.upgradeBackImg,
            m.upgradeOfficeGageBackImg, m.upgradeOfficeBlueGage, m.applicantArt, m.customerArt,
@@ -74,7 +73,7 @@ void forgetScreen(Main& m) {
     forget(m.topBar.simulationTopBar, m.bottomBar, m.secretaryArt1, m.secretaryArt2,
            m.giftShiningArt);
     forget(m.lobbyWindow, m.tradeShop);
-    forget(m.mailListPopup, m.mailDetailPopup, m.questListPopup, m.questDetailPopup);
+    forget(m.mailList, m.mailDetail, m.questList, m.questDetail);
     forget(m.bankWindow, m.gridWindow);
     for (const auto& notice : m.startUpNotices) notice->terminate();
     m.startUpNotices.clear();
@@ -161,8 +160,7 @@ void Main::endSession() {
     dialogs.forgetQuestions();
     ModalStack::closeAll();
     isOpenAlertQuestionForQuitGame = false;
-    isStoreOpen = false;
-    storeWindow = nullptr;
+    cubeStore = nullptr;
     chipBuyCount = 0;
     isStockWindowOpen = false;
     detailSprite = detailSprite2 = detailSprite3 = nullptr;

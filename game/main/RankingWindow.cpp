@@ -44,7 +44,7 @@ void Main::drawRankingWindow(platform::display::DisplayObject* currentScreen) {
             rankingWindowOpen = false;
             // The market's price step that came while the ranking was up.
             if (isStockRedrawAfterRanking && windowRouter.current() == STOCK_WINDOW &&
-                Session::isTutorialOn == 0 && !isStoreOpen)
+                Session::isTutorialOn == 0 && !cubeStore)
                 redrawStockWindowForNewPrices();
             isStockRedrawAfterRanking = false;
         });
