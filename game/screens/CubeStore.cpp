@@ -93,6 +93,7 @@ CubeStore::CubeStore(Shelf shelf, Balances balances, Layout layout, Wiring wirin
 void CubeStore::showFreeRowResting() {
     const int64_t rest = FreeVideoCycle::restLeft(Session::timeStampFromServer);
     if (rest <= 0) return;
+    freeRowResting_ = true;
     if (const auto text = window_->explainText(0)) text->setText(NumberFormat::secondToHour(rest));
     if (const auto button = window_->rowButton(0)) {
         button->setAlpha(0.5);
@@ -101,7 +102,7 @@ void CubeStore::showFreeRowResting() {
 }
 
 void CubeStore::tick(int64_t now) {
-    if (shelf_ != Shelf::Cubes) return;
+    if (!freeRowResting_) return;
     const auto text = window_->explainText(0);
     const auto button = window_->rowButton(0);
     if (!text || !button) return;

@@ -48,7 +48,8 @@ public:
 
     CubeStore(Shelf shelf, Balances balances, Layout layout, Wiring wiring);
 
-    // The clock's second: the free video row's rest counts down, then the row is free again.
+    // The clock's second: the free video row's rest, when it rested as the store opened, counts
+    // down, then the row is free again.
     void tick(int64_t now);
     // The trade-ticket store shows the time to the next free ticket.
     void showNextTicketIn(int64_t seconds);
@@ -70,6 +71,7 @@ private:
     Balances balances_;
     const Wiring wiring_;
     platform::core::Ref<StoreWindow> window_;
+    bool freeRowResting_ = false;
 };
 
 }  // namespace game::screens
