@@ -35,11 +35,14 @@
 #include "game/screens/LobbyWindow.hpp"
 #include "game/screens/MailDetail.hpp"
 #include "game/screens/MailList.hpp"
+#include "game/screens/PictureBookCard.hpp"
 #include "game/screens/QuestDetail.hpp"
 #include "game/screens/QuestList.hpp"
 #include "game/screens/StaffWindow.hpp"
+#include "game/screens/StartUpNotice.hpp"
 #include "game/screens/StockWindow.hpp"
 #include "game/screens/TradeShop.hpp"
+#include "game/screens/WebPage.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/Applicants.hpp"
@@ -86,7 +89,6 @@
 #include "platform/ext/RewardedVideo.hpp"
 #include "platform/runtime/LocalStore.hpp"
 #include "platform/runtime/Timer.hpp"
-#include "platform/runtime/WebView.hpp"
 #include "platform/ui/ScrollContainer.hpp"
 
 namespace game {
@@ -491,7 +493,6 @@ public:
     bool isStockWindowOpen = false;
     // Chip-store buys in the current trading event, as the server last counted them.
     int32_t chipBuyCount = 0;
-    bool isCafeWebViewOpen = false;
     bool isOpenAlertQuestionForQuitGame = false;
     int32_t countBackBtnPressed = 1;
     bool deviceHomeBtnIsClicked = false;
@@ -698,11 +699,11 @@ public:
     virtual void showEventPopup4() {}
     virtual void showEventPopup6();
     void showStartUpNotice(const std::string& picture, const char* stampKey, int64_t& stamp);
-    void closeStartUpNotice(EventPopUp* notice);
+    void closeStartUpNotice(screens::StartUpNotice* notice);
     // The back key closes the upper notice alone; false when no notice is on top.
     bool closeUpperStartUpNotice();
     // Open notices, the upper last.
-    std::vector<platform::core::Ref<EventPopUp>> startUpNotices;
+    std::vector<platform::core::Ref<screens::StartUpNotice>> startUpNotices;
     // --- A new player's intro (game/main/IntroSlides.cpp): the founder's story until the
     // skip, which leads into the first tutorial. A returning player's load frees its picture.
     virtual void introStart();
@@ -747,13 +748,14 @@ public:
     virtual void resumeBeginnersWings();  // the bonus box counts the time away
     virtual void showWebVeiw(const std::string& url);
     void closeWebView();
+    bool isCafeWebViewOpen() const { return static_cast<bool>(webPage); }
     // The rating prompt, once the money has passed its threshold (game/main/RatingBox.cpp).
     void checkShowRatingBox();
     virtual void showRateBoxDialog(double gamerMoney);
     // The money, cube and fame figures from the player's record, then the level.
     void refreshTopbarText();
-    std::unique_ptr<platform::runtime::WebView> webView;
-    platform::core::Ref<platform::display::Sprite> webViewBar;
+    // The page while it is up.
+    platform::core::Ref<screens::WebPage> webPage;
 
     // --- More-menu and settings (game/screens/GridWindow.hpp): -1 main page, 0 staff book,
     // 1 help, 2 settings.
@@ -777,8 +779,8 @@ public:
     // opens over the book; a silhouette opens nothing.
     virtual void onChangePictureBooklist(int32_t selectedIndex);
     void closePictureBookCard();
-    // The card with its veil and block while it is up.
-    platform::core::Ref<platform::display::Sprite> pictureBookCard;
+    // The card while it is up.
+    platform::core::Ref<screens::PictureBookCard> pictureBookCard;
     // Staff seated at their desks at the last count; the effects switch hears it.
     int32_t countSittingStaff = 0;
 

@@ -25,7 +25,7 @@ void Main::onKey(platform::display::Event& event) {
     key->preventDefault();
     if (loaderMC && loaderMC->visible()) return;
     if (closeUpperStartUpNotice()) return;
-    if (isWindowOpen() || isStockWindowOpen || isCafeWebViewOpen || Session::isTutorialOn != 0)
+    if (isWindowOpen() || isStockWindowOpen || isCafeWebViewOpen() || Session::isTutorialOn != 0)
         return;
     // A recruit under way comes back to the staff window that its blocker covers.
     if (staffBlockQuad && staffBlockQuad->stage()) return;

@@ -72,8 +72,8 @@ TEST_F(GridWindow, EachEntryOfTheMainPageLeadsWhereItSays) {
         EXPECT_EQ(main_->calls, c.calls);
         EXPECT_EQ(main_->windowRouter.current(), Main::GRID_WINDOW);
     }
-    ASSERT_TRUE(main_->webView);
-    EXPECT_EQ(main_->webView->url(), "https://example.org/tutor");
+    ASSERT_TRUE(main_->webPage);
+    EXPECT_EQ(main_->webPage->view().url(), "https://example.org/tutor");
 }
 
 TEST_F(GridWindow, ATapWhileTheMenuScrollsDoesNothing) {
