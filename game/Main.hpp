@@ -41,6 +41,7 @@
 #include "game/screens/StaffWindow.hpp"
 #include "game/screens/StartUpNotice.hpp"
 #include "game/screens/StockWindow.hpp"
+#include "game/screens/StoryBox.hpp"
 #include "game/screens/TradeShop.hpp"
 #include "game/screens/WebPage.hpp"
 #include "game/screens/WindowRouter.hpp"
@@ -70,7 +71,6 @@
 #include "game/view/stock/CompanyDetailPopup.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "game/view/stock/TradeShopRow.hpp"
-#include "game/view/story/StoryDialog.hpp"
 #include "game/view/topbar/TopBar.hpp"
 #include "game/view/tower/TowerArt.hpp"
 #include "game/view/tutorial/IntroSlideShow.hpp"
@@ -268,7 +268,7 @@ public:
     void removeStoryDialogBox();
     // The scene being told, with its own place in the table, and its box while it is up.
     StoryScene story;
-    platform::core::Ref<StoryDialog> storyDialog;
+    platform::core::Ref<screens::StoryBox> storyBox;
 
     // --- Home tower (game/main/HomeTower.cpp).
     // The first build of home after the load: the bars and the tower, scrolled to the lobby
