@@ -29,21 +29,32 @@
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/CampusScreen.hpp"
 #include "game/screens/CompanyDetail.hpp"
+#include "game/screens/CompanyRename.hpp"
+#include "game/screens/CubeStore.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/ItemStore.hpp"
 #include "game/screens/LobbyWindow.hpp"
+#include "game/screens/MailDetail.hpp"
+#include "game/screens/MailList.hpp"
+#include "game/screens/PictureBookCard.hpp"
+#include "game/screens/QuestDetail.hpp"
+#include "game/screens/QuestList.hpp"
 #include "game/screens/RankingWindow.hpp"
 #include "game/screens/RecruitWindow.hpp"
 #include "game/screens/StaffBlocker.hpp"
 #include "game/screens/StaffCard.hpp"
 #include "game/screens/StaffPurchases.hpp"
 #include "game/screens/StaffWindow.hpp"
+#include "game/screens/StartUpNotice.hpp"
 #include "game/screens/StockSale.hpp"
 #include "game/screens/StockWindow.hpp"
+#include "game/screens/StoryBox.hpp"
 #include "game/screens/TradeShop.hpp"
 #include "game/screens/TradingEventPopups.hpp"
+#include "game/screens/WebPage.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/Applicants.hpp"
@@ -62,16 +73,10 @@
 #include "game/view/component/EventPopUp.hpp"
 #include "game/view/figures/AllworkButton.hpp"
 #include "game/view/figures/FigureState.hpp"
-#include "game/view/mail/MailDetailPopup.hpp"
-#include "game/view/mail/MailListPopup.hpp"
 #include "game/view/parking/FloorParkingLot.hpp"
-#include "game/view/quest/QuestDetailPopup.hpp"
-#include "game/view/quest/QuestListPopup.hpp"
 #include "game/view/staff/StaffSpinnerBar.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "game/view/stock/TradeShopRow.hpp"
-#include "game/view/store/StoreWindow.hpp"
-#include "game/view/story/StoryDialog.hpp"
 #include "game/view/topbar/TopBar.hpp"
 #include "game/view/tower/TowerArt.hpp"
 #include "game/view/tutorial/IntroSlideShow.hpp"
@@ -90,13 +95,10 @@
 #include "platform/ext/RewardedVideo.hpp"
 #include "platform/runtime/LocalStore.hpp"
 #include "platform/runtime/Timer.hpp"
-#include "platform/runtime/WebView.hpp"
 #include "platform/ui/ScrollContainer.hpp"
 
 namespace game {
 
-class CompanyRenamePopup;
-class ItemStorePopup;
 class IntroScreen;
 class IXmlData;
 class ProcessIndicator;
@@ -267,7 +269,7 @@ public:
     void removeStoryDialogBox();
     // The scene being told, with its own place in the table, and its box while it is up.
     StoryScene story;
-    platform::core::Ref<StoryDialog> storyDialog;
+    platform::core::Ref<screens::StoryBox> storyBox;
 
     // --- Home tower (game/main/HomeTower.cpp).
     // The first build of home after the load: the bars and the tower, scrolled to the lobby
@@ -483,8 +485,6 @@ public:
     screens::WindowRouter windowRouter;
     int32_t floorNumForPlacement = -1;
     int32_t roomNumForPlacement = -1;
-    bool isStoreOpen = false;
-    bool isCafeWebViewOpen = false;
     bool isOpenAlertQuestionForQuitGame = false;
     int32_t countBackBtnPressed = 1;
     bool deviceHomeBtnIsClicked = false;
@@ -638,12 +638,11 @@ public:
     void checkBadgeMessage();
     virtual void showMailWindow();
     void showMailDetail(const Mail& mail);
-    void takeMail(const Mail& mail);
     void closeMailWindow();
     void closeMailDetail();
     // Each while it is up; the list and a mail are never up together.
-    platform::core::Ref<MailListPopup> mailListPopup;
-    platform::core::Ref<MailDetailPopup> mailDetailPopup;
+    platform::core::Ref<screens::MailList> mailList;
+    platform::core::Ref<screens::MailDetail> mailDetail;
     virtual void loadQuestInfo();
     // --- The quest window (game/main/QuestWindow.cpp): the list of the five chains, loaded
     // afresh at every opening, the detail that marks a quest read, and the claim of a reward.
@@ -651,10 +650,9 @@ public:
     void closeQuestWindow();
     void showQuestDetail(int32_t kind);
     void closeQuestDetail();
-    void takeQuestReward(int32_t kind, int32_t questOrder);
     // Each while it is up; the list and a detail are never up together.
-    platform::core::Ref<QuestListPopup> questListPopup;
-    platform::core::Ref<QuestDetailPopup> questDetailPopup;
+    platform::core::Ref<screens::QuestList> questList;
+    platform::core::Ref<screens::QuestDetail> questDetail;
     // The trading event's picture with its period, and the proposal to join it whose Yes
     // enters it (game/main/TradingEvent.cpp).
     virtual void showSimulationEventInfoPopup();
@@ -670,11 +668,11 @@ public:
     virtual void showEventPopup4() {}
     virtual void showEventPopup6();
     void showStartUpNotice(const std::string& picture, const char* stampKey, int64_t& stamp);
-    void closeStartUpNotice(EventPopUp* notice);
+    void closeStartUpNotice(screens::StartUpNotice* notice);
     // The back key closes the upper notice alone; false when no notice is on top.
     bool closeUpperStartUpNotice();
     // Open notices, the upper last.
-    std::vector<platform::core::Ref<EventPopUp>> startUpNotices;
+    std::vector<platform::core::Ref<screens::StartUpNotice>> startUpNotices;
     // --- A new player's intro (game/main/IntroSlides.cpp): the founder's story until the
     // skip, which leads into the first tutorial. A returning player's load frees its picture.
     virtual void introStart();
@@ -719,21 +717,20 @@ public:
     virtual void resumeBeginnersWings();  // the bonus box counts the time away
     virtual void showWebVeiw(const std::string& url);
     void closeWebView();
+    bool isCafeWebViewOpen() const { return static_cast<bool>(webPage); }
     // The rating prompt, once the money has passed its threshold (game/main/RatingBox.cpp).
     void checkShowRatingBox();
     virtual void showRateBoxDialog(double gamerMoney);
     // The money, cube and fame figures from the player's record, then the level.
     void refreshTopbarText();
-    std::unique_ptr<platform::runtime::WebView> webView;
-    platform::core::Ref<platform::display::Sprite> webViewBar;
+    // The page while it is up.
+    platform::core::Ref<screens::WebPage> webPage;
 
     // --- More-menu and settings (game/screens/GridWindow.hpp): -1 main page, 0 staff book,
     // 1 help, 2 settings.
     virtual void drawGridWindow(int32_t selectedBtn = -1);
     // None while the menu is closed.
     platform::core::Ref<screens::GridWindow> gridWindow;
-    // Asks the server whether the rename popup's name is free and shows one of its three lines.
-    void companyNameDuplicateCheck(const std::string& _companyName);
     // Taps, menu visits, bank requests and ("gamerMoney") the player's money count toward the
     // other quests (game/main/Quests.cpp).
     virtual void checkOtherQuest(const std::string& _type);
@@ -742,22 +739,19 @@ public:
     // player may put away: the server keeps the right, and buying again reopens it for free.
     virtual void drawItemStorePopup();
     void closeItemStorePopup();
-    // Order 0 is the rename; any other does nothing.
-    void buyItemOnStore(int32_t order);
     void drawCompanyNameChangePopup();
     void closeCompanyNameChangePopup();
-    platform::core::Ref<ItemStorePopup> itemStorePopup;
-    platform::core::Ref<CompanyRenamePopup> companyRenamePopup;
+    // Each while it is up.
+    platform::core::Ref<screens::ItemStore> itemStore;
+    platform::core::Ref<screens::CompanyRename> companyRename;
     // The staff book's selection (game/main/PictureBookCard.cpp): a collected member's card
     // opens over the book; a silhouette opens nothing.
     virtual void onChangePictureBooklist(int32_t selectedIndex);
     void closePictureBookCard();
-    // The card with its veil and block while it is up.
-    platform::core::Ref<platform::display::Sprite> pictureBookCard;
+    // The card while it is up.
+    platform::core::Ref<screens::PictureBookCard> pictureBookCard;
     // Staff seated at their desks at the last count; the effects switch hears it.
     int32_t countSittingStaff = 0;
-    // The rename popup's three red lines: taken, enter a name, free.
-    TextRef duplicateShowText, duplicateShowText2, duplicateShowText3;
 
     // --- Cube stores (game/main/CubeStores.cpp): money, and during the trading event chips and
     // trade tickets, for cubes; the cube store's free video row. One store is up at a time.
@@ -765,13 +759,10 @@ public:
     virtual void showCubeStoreWindow();
     virtual void showChipStoreWindow();
     virtual void showTradeTicketStoreWindow();
-    // The row's offer is asked for; the server prices it and answers the new balances.
-    void buyMoneyByCube(int32_t row);
-    void buyChipByCube(int32_t row);
-    void buyTradeTicketByCube(int32_t row);
     // Takes the store down and shows the window beneath again; nothing while none is up.
     void closeStoreWindow();
-    platform::core::Ref<StoreWindow> storeWindow;
+    // The store while it is up.
+    platform::core::Ref<screens::CubeStore> cubeStore;
 
     // --- The lobby's gift box (game/main/GiftBox.cpp).
     // The box and its shine in the lobby, shown as `isGiftBoxOn` says; a tap offers a video.
@@ -941,8 +932,7 @@ public:
 
     // --- Widgets the tick and the router reach; drawn by the tower, the bars and the windows.
     ButtonRef giftBoxBtn;
-    ButtonRef freeAdTimeButton;
-    TextRef remainTimeForCustomerText, freeAdTimeTextfield, remainTicketChargedTime;
+    TextRef remainTimeForCustomerText;
     platform::core::Ref<platform::display::MovieClip> giftShiningArt;
     ObjectRef applicantArt, customerArt, spyArt, reporterArt;
     // Views of their own, each while it exists.
@@ -1001,9 +991,6 @@ private:
     // Leaves one notification on the device unless they are switched off; takes one back.
     void leaveNotification(const DeviceNotification& notification, int64_t seconds);
     void takeBackNotification(int32_t id);
-    // The rename popup's answer lines: `shown` alone is visible.
-    void showOnlyNameLine(const TextRef& shown);
-    void onCompanyNameChanged(const ServerAnswer& answer);
     void listenToOfferWall();
     void takeStaffBlockerDown();
 

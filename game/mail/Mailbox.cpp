@@ -3,7 +3,9 @@
 #include <array>
 
 #include "game/net/LooseNumber.hpp"
+#include "game/state/Session.hpp"
 #include "game/utils/NumberFormat.hpp"
+#include "platform/runtime/TimeZone.hpp"
 #include "platform/runtime/UrlVariables.hpp"
 
 namespace game {
@@ -117,6 +119,15 @@ std::string Mailbox::giftLine(const Mail& mail, const LanguagePack::Pack& texts)
 std::string Mailbox::dateText(int64_t seconds, int64_t utcOffset) {
     const auto [year, month, day] = civilDate(floorDiv(seconds + utcOffset, 86400));
     return std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day);
+}
+
+void Mailbox::takeServerTime(const ServerAnswer& answer) {
+    if (answer.number("serverTimeStamp"))
+        Session::timeStampFromServer = answer.toInt64("serverTimeStamp");
+}
+
+int64_t Mailbox::deviceOffset() {
+    return platform::runtime::TimeZone::utcOffsetAt(Session::timeStampFromServer);
 }
 
 }  // namespace game

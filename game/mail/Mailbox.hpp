@@ -49,6 +49,10 @@ public:
     static std::string giftLine(const Mail& mail, const LanguagePack::Pack& texts);
     // The calendar date of `seconds` at `utcOffset` seconds from UTC: 2015-7-3.
     static std::string dateText(int64_t seconds, int64_t utcOffset);
+    // The mailbox's answer carries the server's clock; only a present, numeric time is taken.
+    static void takeServerTime(const ServerAnswer& answer);
+    // The device's offset from UTC at the server's time, for the dates.
+    static int64_t deviceOffset();
 
 private:
     std::vector<Mail> mails_;

@@ -25,7 +25,6 @@ namespace {
 constexpr int32_t kGaugeWidth = 78;
 constexpr int32_t kVisitorStay = 180;
 constexpr int32_t kStockPeriod = 180;
-constexpr int32_t kFreeAdPause = 7200;
 constexpr int32_t kBackgroundTicks = 180;
 // Until this server time a special applicant may turn out to be the summer guest.
 constexpr int64_t kSummerGuestUntil = 1437609599;
@@ -215,7 +214,7 @@ void Main::gameTimerHandler() {
     // The share market redraws itself once a period.
     if (windowRouter.current() == STOCK_WINDOW) {
         if (screens::StockWindow::isPriceStep(clock, refreshTimeOnServer) &&
-            Session::isTutorialOn == 0 && !isStoreOpen)
+            Session::isTutorialOn == 0 && !cubeStore)
             redrawStockWindowForNewPrices();
         // After a redraw too: the new period's countdown shows from its first second.
         if (stockWindow) stockWindow->tick(clock, refreshTimeOnServer);
@@ -263,8 +262,7 @@ void Main::gameTimerHandler() {
     // Trade tickets by the clock during the trading event.
     if (tradingEvent.isUserInSimulation) {
         const int64_t elapsed = clock - tradingEvent.simulationTradeTicketChargedTime;
-        setText(remainTicketChargedTime,
-                NumberFormat::secondToHour(TradeTicketRules::countdown(elapsed)));
+        if (cubeStore) cubeStore->showNextTicketIn(TradeTicketRules::countdown(elapsed));
         if (TradeTicketRules::isChargeDue(elapsed)) addTradeTicketByTime(1);
     }
 
@@ -345,18 +343,7 @@ void Main::gameTimerHandler() {
         bottomBar->showHomeBadge(isSpyOn || isReporterOn || !customerId.empty() || isGiftBoxOn);
 
     // The cube store's free video counts down its pause.
-    if (isStoreOpen && freeAdTimeTextfield && freeAdTimeButton) {
-        const double since =
-            static_cast<double>(clock) - CacheSaveData::startTimeFreeAd.value_or(0);
-        if (since < kFreeAdPause) {
-            freeAdTimeTextfield->setText(
-                NumberFormat::secondToHour(static_cast<int64_t>(kFreeAdPause - since)));
-        } else {
-            freeAdTimeTextfield->setText(Root::SYS_TXT["STORE_CUBE_EXPLAIN_FREE"]);
-            freeAdTimeButton->setAlpha(1);
-            freeAdTimeButton->setTouchable(true);
-        }
-    }
+    if (cubeStore) cubeStore->tick(clock);
 }
 
 }  // namespace game

@@ -50,16 +50,15 @@ void forgetScreen(Main& m) {
     forget(m.topBar.companyNameText, m.topBar.companyStockText, m.topBar.levelNumText,
            m.topBar.fameNumText, m.topBar.moneyNumText, m.topBar.cubeNumText,
            m.topBar.simulationNoticeTimeText, m.topBar.chipNumText, m.topBar.tradeTicketNumText,
-           m.remainTimeForCustomerText, m.freeAdTimeTextfield, m.remainTicketChargedTime,
-           m.duplicateShowText, m.duplicateShowText2, m.duplicateShowText3);
+           m.remainTimeForCustomerText);
     forget(m.topBar.moreBtn, m.topBar.moreBtn2, m.topBar.rankingBtn, m.topBar.freeBtn,
            m.topBar.eventInfoBtn, m.topBar.chipMoreBtn, m.topBar.chipMoreBtn2,
-           m.topBar.simulationTradeBtn, m.giftBoxBtn, m.freeAdTimeButton);
+           m.topBar.simulationTradeBtn, m.giftBoxBtn);
     forget(m.applicantArt, m.customerArt, m.spyArt, m.reporterArt, m.stockWindow);
     forget(m.staffWindow, m.homeTower);
     forget(m.topBar.simulationTopBar, m.bottomBar, m.giftShiningArt);
     forget(m.lobbyWindow, m.tradeShop);
-    forget(m.mailListPopup, m.mailDetailPopup, m.questListPopup, m.questDetailPopup);
+    forget(m.mailList, m.mailDetail, m.questList, m.questDetail);
     forget(m.bankWindow, m.gridWindow);
     for (const auto& notice : m.startUpNotices) notice->terminate();
     m.startUpNotices.clear();
@@ -146,8 +145,7 @@ void Main::endSession() {
     dialogs.forgetQuestions();
     ModalStack::closeAll();
     isOpenAlertQuestionForQuitGame = false;
-    isStoreOpen = false;
-    storeWindow = nullptr;
+    cubeStore = nullptr;
     tradingEvent.chipBuyCount = 0;
     companyDetail->forget();
     stockSale->forget();

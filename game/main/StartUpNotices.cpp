@@ -1,9 +1,7 @@
 // The notices the load puts up when the game starts. Each lies over the ones before it and
 // counts as a modal of its own, so closing the upper one leaves the lower one modal; the home
-// tower hides under them and shows again when the last one closes. Do-not-show-today keeps a
-// notice back for a day of server time, by a stamp in the local save.
+// tower hides under them and shows again when the last one closes.
 #include <algorithm>
-#include <any>
 
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
@@ -13,8 +11,6 @@
 namespace game {
 
 using platform::core::makeRef;
-using platform::core::Weak;
-using platform::display::Event;
 
 namespace {
 
@@ -34,29 +30,18 @@ void Main::showEventPopup6() {
 
 void Main::showStartUpNotice(const std::string& picture, const char* stampKey, int64_t& stamp) {
     if (windowRouter.current() == HOME_WINDOW && homeTower) homeTower->setVisible(false);
-    auto notice = makeRef<EventPopUp>(
-        picture, static_cast<int32_t>(gamerScreenHeight.value_or(AppSettings::height)),
-        topbarHeight, getPosYtoCenterBelowTopBar(kNoticePanelHeight));
-    Weak<EventPopUp> shown(notice.get());
-    notice->addEventListener(Event::CHANGE, [this, shown, stampKey, &stamp](Event& e) {
-        EventPopUp* popup = shown.get();
-        if (!popup) return;
-        buttonSoundPlay();
-        const auto* pressed = std::any_cast<std::string>(&e.data());
-        if (pressed && *pressed == "doNotShowTodayBtn") {
-            stamp = Session::timeStampFromServer;
-            if (saveOnDevice) {
-                saveOnDevice->setWhole(stampKey, stamp);
-                saveOnDevice->flush();
-            }
-        }
-        closeStartUpNotice(popup);
-    });
+    const screens::StartUpNotice::Layout layout{
+        static_cast<int32_t>(gamerScreenHeight.value_or(AppSettings::height)), topbarHeight,
+        getPosYtoCenterBelowTopBar(kNoticePanelHeight)};
+    auto notice = makeRef<screens::StartUpNotice>(
+        picture, layout, screens::StartUpNotice::Stamp{stamp, stampKey, saveOnDevice}, sounds,
+        screens::StartUpNotice::Wiring{
+            [this](screens::StartUpNotice& gone) { closeStartUpNotice(&gone); }});
     startUpNotices.push_back(notice);
     ModalStack::open(notice, stage(), ModalStack::Veil::Own);
 }
 
-void Main::closeStartUpNotice(EventPopUp* notice) {
+void Main::closeStartUpNotice(screens::StartUpNotice* notice) {
     const auto it = std::find(startUpNotices.begin(), startUpNotices.end(), notice);
     if (it == startUpNotices.end()) return;
     const auto gone = *it;

@@ -194,11 +194,11 @@ void GameScene::seatFounder() {
 }
 
 bool GameScene::tellStoryThrough() {
-    if (!main() || !main()->storyDialog) return false;
+    if (!main() || !main()->storyBox) return false;
     // No scene of the story runs longer than this.
-    for (int tap = 0; tap < 50 && main()->storyDialog; ++tap)
+    for (int tap = 0; tap < 50 && main()->storyBox; ++tap)
         if (!harness_->tap("storyBlockQuad")) return false;
-    return !main()->storyDialog;
+    return !main()->storyBox;
 }
 
 bool GameScene::returningPlayer(

@@ -38,8 +38,8 @@ protected:
     std::vector<std::string> notices() {
         std::vector<std::string> shown;
         for (const auto& notice : main()->startUpNotices) {
-            auto* area =
-                dynamic_cast<platform::display::Sprite*>(notice->getChildByName("eventPopUpSheet"));
+            auto* area = dynamic_cast<platform::display::Sprite*>(
+                notice->popup()->getChildByName("eventPopUpSheet"));
             const auto& content =
                 dynamic_cast<platform::ui::ScrollContainer*>(area)->content().children();
             shown.push_back(content.empty() ? "" : content.front()->name());
@@ -100,7 +100,7 @@ TEST_F(StartUpNoticesScene, TwoNoticesStackTheBackKeyClosesTheUpperAndTodayHolds
     again();
     EXPECT_EQ(notices(), both);
     // Close and confirm store nothing.
-    ASSERT_TRUE(tapOn(main()->startUpNotices.back()->getChildByName("closeBtn")));
+    ASSERT_TRUE(tapOn(main()->startUpNotices.back()->popup()->getChildByName("closeBtn")));
     ASSERT_TRUE(harness().tap("eventConfirmBtn"));
     EXPECT_TRUE(notices().empty());
     EXPECT_TRUE(towerShown());

@@ -426,8 +426,7 @@ TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
 
     // The mailbox with its mail, and one mail open.
     ASSERT_TRUE(tapOn(m.homeTower->mailBtn.get()));
-    ASSERT_TRUE(
-        runUntil([&] { return m.mailListPopup && !busy() && m.mailListPopup->rows() > 0; }));
+    ASSERT_TRUE(runUntil([&] { return m.mailList && !busy() && m.mailList->popup()->rows() > 0; }));
     lookAtAWindow("mailbox", true);
     auto* row = dynamic_cast<Sprite*>(harness().find("mailRow0"));
     ASSERT_TRUE(row && tapOn(row->getChildByName("confirmBtn")));

@@ -32,7 +32,7 @@ protected:
     void reachLevelTwo() {
         main()->showLevelUpWindow(2);
         ASSERT_TRUE(harness().tap("confirmBtn"));
-        ASSERT_TRUE(runUntil([this] { return main()->storyDialog && !busy(); }));
+        ASSERT_TRUE(runUntil([this] { return main()->storyBox && !busy(); }));
     }
     const game::TableDocument& table() { return Root::xmlData->storyXML(); }
     // The rows of a scene, in table order.
@@ -48,11 +48,11 @@ protected:
         return harness().stage().hitTest({box.x + box.width / 2, box.y + box.height / 2});
     }
     std::string faceShown() {
-        const auto* face = main()->storyDialog ? main()->storyDialog->face() : nullptr;
+        const auto* face = main()->storyBox ? main()->storyBox->dialog()->face() : nullptr;
         return face && face->texture() ? face->texture()->name() : "";
     }
     std::string lineShown() {
-        return main()->storyDialog ? main()->storyDialog->text().text() : "";
+        return main()->storyBox ? main()->storyBox->dialog()->text().text() : "";
     }
     std::string faceOf(int row, const std::string& ceoId) {
         const int speaker = table().row(row).int32Value("char");
@@ -91,7 +91,7 @@ TEST_P(StoryInEachEdition, LevelTwoTellsItsSceneWithTheFacesOfItsSpeakers) {
     }
     EXPECT_EQ(faceChanges, static_cast<int>(rows.size()) - 1)
         << "the secretary and the CEO take turns";
-    EXPECT_FALSE(main()->storyDialog);
+    EXPECT_FALSE(main()->storyBox);
     EXPECT_EQ(harness().find("storyBlockQuad"), nullptr);
     EXPECT_EQ(harness().find("storyGrayBackQuad"), nullptr);
     EXPECT_TRUE(harness().tap("homeBtn"));
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Editions, StoryInEachEdition, ::testing::Values("ko", "
 TEST_P(StoryInEachEdition, EveryLineOfTheStoryFitsTheBox) {
     play(GetParam());
     main()->storyHandler(2002);
-    auto& box = *main()->storyDialog;
+    auto& box = *main()->storyBox->dialog();
     const auto& field = box.text();
     for (int row = 0; row < table().rowCount(); ++row) {
         box.show(std::string(table().row(row).value("lines")), Root::texture("staff1001_01"));
@@ -123,7 +123,7 @@ TEST_F(StoryDialogScene, TheTapAfterTheTablesLastRowClosesTheLastScene) {
     for (size_t tap = 0; tap + 1 < rows.size(); ++tap) ASSERT_TRUE(harness().tap("storyBlockQuad"));
     EXPECT_EQ(lineShown(), table().row(rows.back()).value("lines"));
     ASSERT_TRUE(harness().tap("storyBlockQuad"));
-    EXPECT_FALSE(main()->storyDialog);
+    EXPECT_FALSE(main()->storyBox);
     EXPECT_FALSE(main()->story.isOpen());
 }
 
@@ -171,11 +171,11 @@ TEST_P(StoryOnEachScreen, TheBoxSitsOverTheBannerAndTheBlockerCoversTheWholeStag
     EXPECT_EQ(topmostOver("homeBtn"), blocker);
     EXPECT_EQ(harness().stage().hitTest({320, stage.stageHeight() - Main::AD_HEIGHT - 2}), blocker);
     // The face is nine times its picture, cut to a square of 132.
-    const auto* face = main()->storyDialog->face();
+    const auto* face = main()->storyBox->dialog()->face();
     EXPECT_DOUBLE_EQ(face->scaleX(), 9);
     EXPECT_GT(face->height(), 132);
-    EXPECT_DOUBLE_EQ(main()->storyDialog->faceBox().clipRect()->width, 132);
-    EXPECT_DOUBLE_EQ(main()->storyDialog->faceBox().clipRect()->height, 132);
+    EXPECT_DOUBLE_EQ(main()->storyBox->dialog()->faceBox().clipRect()->width, 132);
+    EXPECT_DOUBLE_EQ(main()->storyBox->dialog()->faceBox().clipRect()->height, 132);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StoryOnEachScreen,
@@ -196,14 +196,14 @@ TEST_F(StoryDialogScene, AScenesPlaceIsItsOwnAndANewSceneReplacesTheOld) {
     auto& stage = harness().stage();
     int boxes = 0;
     for (int i = 0; i < stage.numChildren(); ++i)
-        if (stage.getChildAt(i)->name() == "storyDialog") ++boxes;
+        if (stage.getChildAt(i)->name() == "storyBox") ++boxes;
     EXPECT_EQ(boxes, 1);
     // A scene the table lacks leaves the one being told.
     m.storyHandler(2099);
     EXPECT_EQ(lineShown(), table().row(rowsOf(2004)[0]).value("lines"));
     for (size_t tap = 0; tap < rowsOf(2004).size(); ++tap)
         ASSERT_TRUE(harness().tap("storyBlockQuad"));
-    EXPECT_FALSE(m.storyDialog);
+    EXPECT_FALSE(m.storyBox);
     EXPECT_EQ(m.dialogStartOrder, 7);
 }
 
@@ -211,7 +211,7 @@ TEST_F(StoryDialogScene, LogoutTakesAnOpenSceneWithIt) {
     play("ko");
     main()->storyHandler(2005);
     main()->logOut();
-    EXPECT_FALSE(main()->storyDialog);
+    EXPECT_FALSE(main()->storyBox);
     EXPECT_FALSE(main()->story.isOpen());
     EXPECT_EQ(harness().find("storyDialog"), nullptr);
     ASSERT_TRUE(runUntilTitle());

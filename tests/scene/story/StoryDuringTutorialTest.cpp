@@ -35,9 +35,9 @@ TEST_F(StoryDuringTutorial, ALevelUpInTheFirstTutorialTellsItsSceneAndLeavesTheT
     m.player->gamerExp = "1000";
     m.refreshGamerLevel();
     ASSERT_TRUE(harness().tap("confirmBtn"));
-    ASSERT_TRUE(runUntil([&] { return m.storyDialog && !busy(); }));
+    ASSERT_TRUE(runUntil([&] { return m.storyBox && !busy(); }));
     EXPECT_EQ(m.story.sceneId(), 2002);
-    while (m.storyDialog) {
+    while (m.storyBox) {
         EXPECT_EQ(m.dialogStartOrder, row);
         ASSERT_TRUE(harness().tap("storyBlockQuad"));
     }

@@ -63,7 +63,7 @@ TEST_F(TopBarLevelScene, EventLayerTakesTheTouchesOfTheRowsUnderIt) {
     // Each row opens its store, which is closed again before the next tap.
     auto tapRow = [this](platform::display::Point row) {
         auto hit = harness().tap(row);
-        EXPECT_TRUE(main()->storeWindow);
+        EXPECT_TRUE(main()->cubeStore);
         main()->closeStoreWindow();
         return hit;
     };

@@ -72,8 +72,8 @@ TEST_F(GridWindow, EachEntryOfTheMainPageLeadsWhereItSays) {
         EXPECT_EQ(main_->calls, c.calls);
         EXPECT_EQ(main_->windowRouter.current(), Main::GRID_WINDOW);
     }
-    ASSERT_TRUE(main_->webView);
-    EXPECT_EQ(main_->webView->url(), "https://example.org/tutor");
+    ASSERT_TRUE(main_->webPage);
+    EXPECT_EQ(main_->webPage->view().url(), "https://example.org/tutor");
 }
 
 TEST_F(GridWindow, ATapWhileTheMenuScrollsDoesNothing) {
@@ -198,11 +198,9 @@ TEST_F(GridWindow, TheStaffBookListsEveryStaffRowAndOpensOnlyCollectedOnes) {
 
 TEST_F(GridWindow, TheNameCheckShowsOneLineByTheAnswer) {
     signIn();
-    for (auto* line :
-         {&main_->duplicateShowText, &main_->duplicateShowText2, &main_->duplicateShowText3}) {
-        *line = makeRef<platform::display::TextField>(100, 20);
-        (*line)->setVisible(false);
-    }
+    main_->drawCompanyNameChangePopup();
+    ASSERT_TRUE(main_->companyRename);
+    const game::CompanyRenamePopup& popup = *main_->companyRename->popup();
     struct Case {
         const char* success;
         // Taken, enter a name, free.
@@ -211,15 +209,14 @@ TEST_F(GridWindow, TheNameCheckShowsOneLineByTheAnswer) {
     for (const Case& c : {Case{"1", {false, false, true}}, Case{"3", {false, false, true}},
                           Case{"2", {false, true, false}}, Case{"4", {false, true, false}},
                           Case{"5", {true, false, false}}}) {
-        main_->companyNameDuplicateCheck("NewName");
+        main_->companyRename->checkName("NewName");
         EXPECT_EQ(lastOperation(), "company_name_check");
         EXPECT_EQ(lastField("company_name"), "NewName");
         EXPECT_TRUE(busy());
         answerLast(std::string("success=") + c.success);
         EXPECT_FALSE(busy());
-        EXPECT_EQ((std::vector<bool>{main_->duplicateShowText->visible(),
-                                     main_->duplicateShowText2->visible(),
-                                     main_->duplicateShowText3->visible()}),
+        EXPECT_EQ((std::vector<bool>{popup.takenLine()->visible(), popup.enterNameLine()->visible(),
+                                     popup.freeLine()->visible()}),
                   c.visible)
             << c.success;
     }

@@ -41,7 +41,7 @@ TEST_F(LogOut, ClosesEveryDialogThePopupsAndTheWebViewAndForgetsTheSession) {
     EXPECT_EQ(scene_.harness.find("webView"), nullptr);
     EXPECT_EQ(scene_.harness.find("webViewBar"), nullptr);
     EXPECT_EQ(scene_.harness.find("gridScrollContainer"), nullptr);
-    EXPECT_FALSE(main_->isCafeWebViewOpen);
+    EXPECT_FALSE(main_->isCafeWebViewOpen());
     EXPECT_EQ(game::Session::isTutorialOn, 0);
     EXPECT_FALSE(main_->isBlockAll);
     EXPECT_EQ(main_->dialogStartOrder, 0);
