@@ -24,6 +24,21 @@ using platform::display::Event;
 Main::Main() {
     setName("main");
     xmlData = Root::xmlData;
+    homeFigures = makeRef<screens::HomeFigures>(
+        screens::HomeFigures::Records{figures, roster, tower, applicants, player},
+        screens::HomeFigures::Home{
+            [this] { return mainContainer.get(); }, [this] { return homeTowerArt.get(); },
+            [this] { return applicantsListBtn.get(); }, [this] { return applicantsBad.get(); },
+            [this] { return eventProjectBtn.get(); }, projectRemainTimeArray, gamerScreenHeight,
+            topbarHeight,
+            [this]() -> platform::display::Sprite* { return parent() ? parent() : this; }},
+        dialogs, sounds, topBar,
+        screens::HomeFigures::Wiring{
+            [this](const std::string& type) { checkOtherQuest(type); },
+            [this] { checkAllQuestForBadge(); }, [this](int64_t money) { createBillArt(money); },
+            [this](const std::string& placement) { return playRewardedVideo(placement); },
+            [this] { return isParkingFloorShown(); },
+            [this](const std::string& staffId) { toggleVovorInVehicle(staffId); }});
 
     const size_t floors = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0));
     floorBackImgArray.resize(floors);
@@ -32,9 +47,9 @@ Main::Main() {
     projectRemainTimeArray.resize(floors);
     getRewardBtnArray.resize(floors);
     floorYelloBtnArray.resize(floors + 1);
-    smokeImageArray.resize(floors * 4);
-    smokeBtnArray.resize(floors * 4);
-    sleepingBubbleArray.resize(floors * 4);
+    homeFigures->smokeImageArray.resize(floors * 4);
+    homeFigures->smokeBtnArray.resize(floors * 4);
+    homeFigures->sleepingBubbleArray.resize(floors * 4);
 
     // The strip kept free is the banner's own height, so the bottom bar sits on its top edge.
     AD_HEIGHT = platform::ext::BannerAd::heightOn(AppSettings::height);

@@ -36,16 +36,16 @@ std::vector<const StaffData*> countedStaff(const std::vector<StaffData>& slots, 
 
 void saveOffer(const Main& main) {
     auto& save = LocalSaveData::getData();
-    save.setText("customerId", main.customerId);
-    save.setWhole("customerFloorNum", main.customerFloorNum);
-    save.setWhole("timeStampForCustomer", main.timeStampForCustomer);
+    save.setText("customerId", main.figures.customerId);
+    save.setWhole("customerFloorNum", main.figures.customerFloorNum);
+    save.setWhole("timeStampForCustomer", main.figures.timeStampForCustomer);
     save.flush();
 }
 
 void clearOffer(Main& main) {
-    main.customerId.clear();
-    main.customerFloorNum = 0;
-    main.timeStampForCustomer = 0;
+    main.figures.customerId.clear();
+    main.figures.customerFloorNum = 0;
+    main.figures.timeStampForCustomer = 0;
 }
 
 bool isOfferedFloor(int32_t floor) {
@@ -58,8 +58,8 @@ void Main::drawProposeEventProjectPopup() {
     if (proposeEventProjectPopup && ModalStack::isOpen(proposeEventProjectPopup.get())) return;
     // One taken down with every other modal (a logout) is let go of first.
     closeProposeEventProjectPopup();
-    const int32_t f = customerFloorNum;
-    if (customerId.empty() || !isOfferedFloor(f)) return;
+    const int32_t f = figures.customerFloorNum;
+    if (figures.customerId.empty() || !isOfferedFloor(f)) return;
     const ProjectRow project = getProjectRequiredMoneyAndTime(f, kEventSlot);
     const auto& conditions = GameSetting::eventProjectConditionArray[f - 1];
     const auto& text = Root::SYS_TXT;
@@ -78,8 +78,8 @@ void Main::drawProposeEventProjectPopup() {
             " \n\n";
     body += text["PROPOSE_EXP_TICKET_1"];
 
-    const int64_t left =
-        std::max<int64_t>(kOfferSeconds - (Session::timeStampFromServer - timeStampForCustomer), 0);
+    const int64_t left = std::max<int64_t>(
+        kOfferSeconds - (Session::timeStampFromServer - figures.timeStampForCustomer), 0);
     auto* onStage = stage() ? stage() : platform::display::Stage::current();
     const double width = onStage ? onStage->stageWidth() : AppSettings::width;
     const double height = onStage ? onStage->stageHeight() : AppSettings::height;
@@ -92,8 +92,8 @@ void Main::drawProposeEventProjectPopup() {
             if (choice == EventProjectPopup::Choice::No) sendCustomerAway();
             if (choice != EventProjectPopup::Choice::Yes) return;
             // The offer may have changed while the proposal was up.
-            const int32_t floor = customerFloorNum;
-            if (customerId.empty() || !isOfferedFloor(floor)) return;
+            const int32_t floor = figures.customerFloorNum;
+            if (figures.customerId.empty() || !isOfferedFloor(floor)) return;
             if (!checkStaffRankForEventProject(floor)) {
                 alert(Root::SYS_TXT["ALERT_NOT_MATCH_STAFFRANK"]);
                 return;
@@ -120,11 +120,11 @@ void Main::closeProposeEventProjectPopup() {
 }
 
 void Main::sendCustomerAway() {
-    if (customerArt) {
-        customerArt->removeFromParent(true);
-        customerArt = nullptr;
+    if (homeFigures->customerArt) {
+        homeFigures->customerArt->removeFromParent(true);
+        homeFigures->customerArt = nullptr;
     }
-    customerState = FigureState::STOP;
+    figures.customerState = FigureState::STOP;
     if (eventProjectBtn) eventProjectBtn->setVisible(false);
     clearOffer(*this);
     saveOffer(*this);

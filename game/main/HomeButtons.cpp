@@ -1,24 +1,8 @@
 // The buttons that float over the bottom bar of home (campus, work-all, collect-all, trading
-// event, cafe), the CEO's seat in the parked vehicle, and the desk markers: smoke over a broken
-// computer, a bubble over a sleeper, and the tap that mends either for a small bonus that the
-// server hears of in one report once the taps stop.
-#include <cmath>
-#include <cstdlib>
-
-#include <nlohmann/json.hpp>
-
+// event, cafe) and the CEO's seat in the parked vehicle.
 #include "game/Main.hpp"
 #include "game/Root.hpp"
-#include "game/app/LocalSaveData.hpp"
-#include "game/app/tables/GameSetting.hpp"
-#include "game/net/NetManager.hpp"
-#include "game/utils/InRange.hpp"
-#include "game/view/figures/DeskGeometry.hpp"
-#include "game/view/figures/FigureArt.hpp"
-#include "game/view/figures/RisingAmount.hpp"
-#include "game/view/tower/TowerGeometry.hpp"
 #include "platform/display/Image.hpp"
-#include "platform/runtime/Random.hpp"
 
 namespace game {
 
@@ -37,20 +21,12 @@ constexpr double kNextToCampus = 90;
 constexpr double kEventX = 448;
 constexpr double kCafeX = 550;
 constexpr double kCafeNoticeAbove = 24;
-// Frames without a further tap before the desk bonuses are reported.
-constexpr int32_t kReportAfterFrames = 90;
 
 Main::ButtonRef pictureButton(const char* name, double scale) {
     auto button = makeRef<Button>(Root::texture(name));
     button->setName(name);
     button->setScale(scale);
     return button;
-}
-
-void saveFlags(const char* key, const std::vector<int32_t>& flags) {
-    auto& save = LocalSaveData::getData();
-    save.setList(key, nlohmann::json(flags));
-    save.flush();
 }
 
 }  // namespace
@@ -130,148 +106,16 @@ void Main::removeHomeButtons() {
 }
 
 void Main::setVovorInVehicle() {
-    const bool atWork = !staffStateArray.empty() && staffStateArray[0] == FigureState::SIT;
+    const bool atWork =
+        !figures.staffStateArray.empty() && figures.staffStateArray[0] == FigureState::SIT;
     if (atWork) {
         alert(Root::SYS_TXT["ALERT_VOVOR_ON_WORK"]);
         return;
     }
-    if (!staffArtArray.empty() && staffArtArray[0]) staffArtArray[0]->setVisible(false);
+    if (!homeFigures->staffArtArray.empty() && homeFigures->staffArtArray[0])
+        homeFigures->staffArtArray[0]->setVisible(false);
     if (!roster.slots.empty() && roster.slots[0].staffId)
         toggleVovorInVehicle(*roster.slots[0].staffId);
-}
-
-void Main::createSmoke() {
-    if (!mainContainer) return;
-    platform::display::Sprite& towerView = mainContainer->content();
-    const int32_t desks =
-        std::min<int32_t>(tower.currentMaxFloorNum, GameSetting::MAX_AVAIL_FLOOR) * 4;
-    const size_t allDesks = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0)) * 4;
-    smokeImageArray.assign(allDesks, nullptr);
-    sleepingBubbleArray.assign(allDesks, nullptr);
-    smokeBtnArray.assign(allDesks, nullptr);
-    const auto flagged = [](const std::vector<int32_t>& flags, int32_t d) {
-        return inRange(flags, d) && flags[static_cast<size_t>(d)] == 1;
-    };
-    for (int32_t d = 0; d < desks; ++d) {
-        const DeskGeometry::Markers& at = DeskGeometry::markers(DeskGeometry::roomOfDesk(d));
-        const double top =
-            TowerGeometry::floorTop(DeskGeometry::floorOfDesk(d), tower.currentMaxFloorNum);
-        const bool broken = flagged(tower.brokenPCArray, d);
-        const bool sleeping = flagged(tower.sleepingStaffArray, d);
-        if (auto smoke = FigureArt::make("smoke_", 7)) {
-            smoke->setScale(3);
-            smoke->setPosition(at.smokeX, top + DeskGeometry::SMOKE_Y);
-            smoke->setVisible(broken);
-            towerView.addChild(smoke);
-            smokeImageArray[static_cast<size_t>(d)] = smoke;
-        }
-        if (auto bubble = FigureArt::make("sleep_", 7)) {
-            bubble->setScale(4);
-            bubble->setPosition(at.bubbleX, top + DeskGeometry::BUBBLE_Y);
-            bubble->setVisible(sleeping);
-            towerView.addChild(bubble);
-            sleepingBubbleArray[static_cast<size_t>(d)] = bubble;
-        }
-        // An invisible area over the desk.
-        auto tap = makeRef<Button>(DeskGeometry::TAP_WIDTH, DeskGeometry::TAP_HEIGHT);
-        tap->setName("deskTap" + std::to_string(d));
-        tap->setPosition(at.tapX, top + DeskGeometry::TAP_Y);
-        tap->setVisible(broken || sleeping);
-        towerView.addChild(tap);
-        smokeBtnArray[static_cast<size_t>(d)] = tap;
-    }
-    for (ClipRef* art : {&repairArt, &coffeeArt}) {
-        *art = FigureArt::make(art == &repairArt ? "repair_" : "coffee_", 5);
-        if (!*art) continue;
-        (*art)->setPosition(0, 0);
-        (*art)->pause();
-        (*art)->setVisible(false);
-        towerView.addChild(*art);
-    }
-    if (repairArt) repairArt->setAlpha(0.7);
-}
-
-void Main::forgetDeskMarkers() {
-    for (auto* markers : {&smokeImageArray, &sleepingBubbleArray})
-        for (auto& marker : *markers) marker = nullptr;
-    for (auto& tap : smokeBtnArray) tap = nullptr;
-    repairArt = coffeeArt = nullptr;
-}
-
-void Main::deskIncidentTap(int32_t d) {
-    if (!mainContainer || !inRange(smokeBtnArray, d)) return;
-    const size_t desk = static_cast<size_t>(d);
-    const bool repair = inRange(tower.brokenPCArray, d) && tower.brokenPCArray[desk] == 1;
-    const bool coffee =
-        !repair && inRange(tower.sleepingStaffArray, d) && tower.sleepingStaffArray[desk] == 1;
-    if (!repair && !coffee) return;
-
-    checkOtherQuest(repair ? "repair" : "coffee");
-    checkAllQuestForBadge();
-    if (repair)
-        repairSoundPlay();
-    else
-        coffeeSoundPlay();
-    const DeskGeometry::Markers& at = DeskGeometry::markers(DeskGeometry::roomOfDesk(d));
-    const double y =
-        TowerGeometry::floorTop(DeskGeometry::floorOfDesk(d), tower.currentMaxFloorNum) +
-        DeskGeometry::ANIMATION_Y;
-    if (const ClipRef& art = repair ? repairArt : coffeeArt) {
-        art->setPosition(repair ? at.repairX : at.coffeeX, y);
-        art->setCurrentFrame(0);
-        art->play();
-        art->setVisible(true);
-        // Over the markers and figures of the floors below it.
-        mainContainer->content().addChild(art);
-    }
-    animationRepairCount = 0;
-    if (repair) {
-        isRepairOn = true;
-        if (smokeImageArray[desk]) smokeImageArray[desk]->setVisible(false);
-        tower.brokenPCArray[desk] = 0;
-        saveFlags("brokenPCArray", tower.brokenPCArray);
-    } else {
-        isCoffeeOn = true;
-        if (sleepingBubbleArray[desk]) sleepingBubbleArray[desk]->setVisible(false);
-        tower.sleepingStaffArray[desk] = 0;
-        saveFlags("sleepingStaffArray", tower.sleepingStaffArray);
-    }
-
-    // Two, three or four halves of the level.
-    const int32_t r =
-        2 + static_cast<int32_t>(std::floor(platform::runtime::Random::shared().next() * 3));
-    const int32_t level = !player ? 1 : expToLevelForUser(textToInt(player->gamerExp));
-    const int32_t bonus = r * level / 2;
-    // The money comes with the server's answer to the report, which may grant less.
-    (repair ? addBonusCoinNum_repair : addBonusCoinNum_coffee) += bonus;
-    coinSoundPlay();
-    RisingAmount::show(mainContainer->content(), at.bonusTextX, y, bonus);
-
-    const bool stillMarked =
-        (inRange(tower.brokenPCArray, d) && tower.brokenPCArray[desk] == 1) ||
-        (inRange(tower.sleepingStaffArray, d) && tower.sleepingStaffArray[desk] == 1);
-    if (!stillMarked && smokeBtnArray[desk]) smokeBtnArray[desk]->setVisible(false);
-}
-
-void Main::reportDeskBonus() {
-    const auto report = [this](bool& on, int32_t& pending, ClipRef& art) {
-        if (!on || ++animationRepairCount <= kReportAfterFrames) return;
-        if (art) {
-            art->setVisible(false);
-            art->pause();
-        }
-        animationRepairCount = 0;
-        on = false;
-        const int32_t coins = pending;
-        pending = 0;
-        if (!Session::userData || !Root::netManager) return;
-        Root::netManager->bonusCoin(*Session::userData, coins, [this](const ServerAnswer& answer) {
-            if (answer.equals("success", 1))
-                applyBalance(answer, "gamerMoney", topBar.moneyNumText, &PlayerState::money);
-        });
-    };
-    report(isRepairOn, addBonusCoinNum_repair, repairArt);
-    report(isCoffeeOn, addBonusCoinNum_coffee, coffeeArt);
 }
 
 }  // namespace game

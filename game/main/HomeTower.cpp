@@ -251,7 +251,7 @@ void Main::drawBottomBar() {
 }
 
 void Main::removeMain() {
-    if (beginnersWings) beginnersWings->setVisible(false);
+    if (homeFigures->beginnersWings) homeFigures->beginnersWings->setVisible(false);
     if (!mainContainer) return;
     mainPositionY = mainContainer->verticalScrollPosition();
     keepHomeFigures();
@@ -295,11 +295,11 @@ void Main::createMainAgain() {
     mainContainer->setVerticalScrollPosition(mainPositionY);
     createStaffs();
     createSmoke();
-    beforeStaffArtArray.clear();
-    beforeStaffStateArray.clear();
+    figures.beforeStaffArtArray.clear();
+    figures.beforeStaffStateArray.clear();
     createSpyAndReporter();
-    beforeSpyArt.reset();
-    beforeReporterArt.reset();
+    figures.beforeSpyArt.reset();
+    figures.beforeReporterArt.reset();
     createGiftBox();
     createProjectRedGageAndButton();
     createCafeBtn();

@@ -42,16 +42,16 @@ void takeOff(Ref& object) {
 
 // The widgets of the game screen that the main object kept: none may outlive the session.
 void forgetScreen(Main& m) {
-    for (auto* list :
-         {&m.floorBackImgArray, &m.projectGageBackImgArray, &m.projectRedGageArray,
-          &m.smokeImageArray, &m.sleepingBubbleArray, &m.stressFaceOnList1Array,
-          &m.stressFaceOnList2Array, &m.stressFaceOnList3Array, &m.topBar.titleIconArray})
+    for (auto* list : {&m.floorBackImgArray, &m.projectGageBackImgArray, &m.projectRedGageArray,
+                       &m.homeFigures->smokeImageArray, &m.homeFigures->sleepingBubbleArray,
+                       &m.stressFaceOnList1Array, &m.stressFaceOnList2Array,
+                       &m.stressFaceOnList3Array, &m.topBar.titleIconArray})
         forgetAll(*list);
     forgetAll(m.projectRemainTimeArray);
     forgetAll(m.staffLevelTextArray);
     forgetAll(m.getRewardBtnArray);
     forgetAll(m.floorYelloBtnArray);
-    forgetAll(m.smokeBtnArray);
+    forgetAll(m.homeFigures->smokeBtnArray);
     forget(m.staffBlockQuad, m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.exitBackQuad,
            m.floorView, m.rankingQuad);
     forget(m.topBar.companyNameText, m.topBar.companyStockText, m.topBar.levelNumText,
@@ -65,14 +65,16 @@ void forgetScreen(Main& m) {
            m.topBar.simulationTradeBtn, m.questGetBtn, m.mailBtn, m.applicantsListBtn,
            m.eventProjectBtn, m.homeBtn, m.staffBtn, m.bankBtn, m.stockBtn, m.gridBtn, m.exitBtn,
            m.allMoneyGetBtn, m.allWorkBtn, m.driveToCampusBtn, m.lockBtn, m.buildCompleteBtn,
-           m.cafeBtn, m.eventBtn, m.giftBoxBtn, m.upgradeCompleteBtn, m.freeAdTimeButton);
+           m.cafeBtn, m.eventBtn, m.homeFigures->giftBoxBtn, m.upgradeCompleteBtn,
+           m.freeAdTimeButton);
     forget(m.applicantsBad, m.newBadgeForMessage, m.homeBadge, m.moneyIconOnEmptyFloor,
            m.buildOfficeGageBackImg, m.buildOfficeBlueGage, m.upgradeBackImg,
-           m.upgradeOfficeGageBackImg, m.upgradeOfficeBlueGage, m.applicantArt, m.customerArt,
-           m.spyArt, m.reporterArt, m.stockWindow, m.newBadge, m.completeBadge);
+           m.upgradeOfficeGageBackImg, m.upgradeOfficeBlueGage, m.homeFigures->applicantArt,
+           m.homeFigures->customerArt, m.homeFigures->spyArt, m.homeFigures->reporterArt,
+           m.stockWindow, m.newBadge, m.completeBadge);
     forget(m.staffWindow, m.rankingScrollContainer, m.mainContainer);
     forget(m.topBar.simulationTopBar, m.bottomBar, m.secretaryArt1, m.secretaryArt2,
-           m.giftShiningArt);
+           m.homeFigures->giftShiningArt);
     forget(m.lobbyWindow, m.tradeShop);
     forget(m.mailListPopup, m.mailDetailPopup, m.questListPopup, m.questDetailPopup);
     forget(m.bankWindow, m.gridWindow);
@@ -120,7 +122,7 @@ void Main::forgetDeviceState() {
     tower.brokenPCArray.clear();
     applicants.keepApplicantIdArray.clear();
     applicants.keepSpecialApplicantId.clear();
-    customerId.clear();
+    figures.customerId.clear();
     applicants.kickApplicantId.clear();
     Session::isTutorialOn = 0;
     isBlockAll = false;
@@ -130,15 +132,15 @@ void Main::forgetDeviceState() {
 
 void Main::endSession() {
     tower.sleepingStaffArray.clear();
-    takeOff(beginnersWings);
+    takeOff(homeFigures->beginnersWings);
     takeOff(floorParking);
     CacheSaveData::init();
 
     stockMemory = {};
     hasUserVehicle = false;
     if (driveToCampusBtn) driveToCampusBtn->setVisible(false);
-    isSpyOn = false;
-    isReporterOn = false;
+    figures.isSpyOn = false;
+    figures.isReporterOn = false;
 
     shareMarket.clear();
 
@@ -188,10 +190,10 @@ void Main::endSession() {
         book->clear();
     initArrays();
     tower.officeUpgradeInfoArray.clear();
-    beforeStaffArtArray.clear();
-    beforeStaffStateArray.clear();
-    beforeStaffArtDirectionArray.clear();
-    staffStateArray.clear();
+    figures.beforeStaffArtArray.clear();
+    figures.beforeStaffStateArray.clear();
+    figures.beforeStaffArtDirectionArray.clear();
+    figures.staffStateArray.clear();
     roster.slots.clear();
     maxKeepNum = 0;
     tower.currentMaxFloorNum = 0;
@@ -199,18 +201,18 @@ void Main::endSession() {
     countBackBtnPressed = 1;
     floorNumForPlacement = -1;
     roomNumForPlacement = -1;
-    animationRepairCount = 0;
-    isRepairOn = false;
-    isCoffeeOn = false;
-    addBonusCoinNum_repair = 0;
-    addBonusCoinNum_coffee = 0;
+    homeFigures->animationRepairCount = 0;
+    homeFigures->isRepairOn = false;
+    homeFigures->isCoffeeOn = false;
+    homeFigures->addBonusCoinNum_repair = 0;
+    homeFigures->addBonusCoinNum_coffee = 0;
     roster.maxStaffNum = 0;
     // A video reward still on its way is not paid to the next account.
     placementAD.clear();
     afterVideoTimer.reset();
     videoTimeoutTimer.reset();
-    isGiftBoxOn = false;
-    giftBoxShowTimestamp = 0;
+    figures.isGiftBoxOn = false;
+    figures.giftBoxShowTimestamp = 0;
     // A recruit's show ends with the session; its window and show go with the other modals.
     recruitShowTimer.reset();
     recruitPopup = nullptr;

@@ -68,9 +68,9 @@ void Main::showStaffPopup(int32_t _staffOrder, int32_t floorNum, int32_t roomNum
     const int32_t level = StaffRules::levelOf(textToInt(record.staffExp));
     const StaffTableRow row = StaffTableRow::of(record.staffId);
     const bool working =
-        inRange(beforeStaffStateArray, _staffOrder) &&
-        (beforeStaffStateArray[static_cast<size_t>(_staffOrder)] == FigureState::RUN ||
-         beforeStaffStateArray[static_cast<size_t>(_staffOrder)] == FigureState::SIT);
+        inRange(figures.beforeStaffStateArray, _staffOrder) &&
+        (figures.beforeStaffStateArray[static_cast<size_t>(_staffOrder)] == FigureState::RUN ||
+         figures.beforeStaffStateArray[static_cast<size_t>(_staffOrder)] == FigureState::SIT);
     auto card = makeRef<StaffPopup>(mode, record, staffAvailableRank(row.rare, level), working);
     card->setY(getPosYtoCenterBelowTopBar(static_cast<int32_t>(StaffPopup::PANEL_HEIGHT)));
     modal->addChild(card);
@@ -100,9 +100,11 @@ void Main::closeStaffPopup() {
 
 void Main::takeVovorOutOfVehicle(int32_t slot) {
     if (slot != 0 || !floorParking) return;
-    if (!staffStateArray.empty() && staffStateArray[0] != 0) staffStateArray[0] = FigureState::MOVE;
+    if (!figures.staffStateArray.empty() && figures.staffStateArray[0] != 0)
+        figures.staffStateArray[0] = FigureState::MOVE;
     toggleVovorInVehicle("");
-    if (!staffArtArray.empty() && staffArtArray[0]) staffArtArray[0]->setVisible(true);
+    if (!homeFigures->staffArtArray.empty() && homeFigures->staffArtArray[0])
+        homeFigures->staffArtArray[0]->setVisible(true);
 }
 
 void Main::layStaffBlocker() {

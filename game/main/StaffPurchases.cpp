@@ -76,12 +76,13 @@ void Main::onStaffBoxBought(const ServerAnswer& answer) {
 void Main::appendStaffSlots(int32_t count) {
     roster.appendEmptySlots(count);
     const auto slots = static_cast<size_t>(roster.slotLimit);
-    for (auto* counts : {&tower.sleepingStaffArray, &beforeStaffStateArray})
+    for (auto* counts : {&tower.sleepingStaffArray, &figures.beforeStaffStateArray})
         counts->resize(slots, 0);
-    staffStateArray.resize(slots, FigureState::STOP);
-    beforeStaffArtArray.resize(slots, 0);
-    beforeStaffArtDirectionArray.resize(slots, FigureMotion::PIXEL_SCALE);
-    for (auto* art : {&staffArtArray, &staffSitArtArray}) art->resize(slots);
+    figures.staffStateArray.resize(slots, FigureState::STOP);
+    figures.beforeStaffArtArray.resize(slots, 0);
+    figures.beforeStaffArtDirectionArray.resize(slots, FigureMotion::PIXEL_SCALE);
+    for (auto* art : {&homeFigures->staffArtArray, &homeFigures->staffSitArtArray})
+        art->resize(slots);
     for (auto* pictures :
          {&stressFaceOnList1Array, &stressFaceOnList2Array, &stressFaceOnList3Array})
         pictures->resize(slots);

@@ -245,8 +245,9 @@ TEST_F(ScreenDetails, TheLobbysFiguresStayBehindItsButtons) {
     m.showCustomer(1, 0);
     harness().frame();
     ASSERT_TRUE(m.eventProjectBtn && m.eventProjectBtn->visible());
-    ASSERT_TRUE(m.customerArt);
-    EXPECT_TRUE(overlap(onStage(m.customerArt.get()), onStage(m.eventProjectBtn.get())))
+    ASSERT_TRUE(m.homeFigures->customerArt);
+    EXPECT_TRUE(
+        overlap(onStage(m.homeFigures->customerArt.get()), onStage(m.eventProjectBtn.get())))
         << "the customer waits by the button";
     EXPECT_TRUE(tapOn(m.eventProjectBtn.get())) << "and the button stays in reach";
     harness().frame();

@@ -63,8 +63,8 @@ protected:
         main_->tower.projectCompleteArray.assign(120, 0);
         main_->tower.sumOfWorkArray.assign(120, 0);
         main_->eventProjectBtn = makeRef<platform::display::Button>(nullptr);
-        main_->customerArt = makeRef<platform::display::Sprite>();
-        scene_.stage().addChild(main_->customerArt);
+        main_->homeFigures->customerArt = makeRef<platform::display::Sprite>();
+        scene_.stage().addChild(main_->homeFigures->customerArt);
         offer(1, kNow - 100);
     }
     void TearDown() override {
@@ -77,9 +77,9 @@ protected:
     }
 
     void offer(int32_t floor, int64_t arrivedAt) {
-        main_->customerId = "6002";
-        main_->customerFloorNum = floor;
-        main_->timeStampForCustomer = arrivedAt;
+        main_->figures.customerId = "6002";
+        main_->figures.customerFloorNum = floor;
+        main_->figures.timeStampForCustomer = arrivedAt;
         main_->eventProjectBtn->setVisible(true);
         auto& save = game::LocalSaveData::getData();
         save.setText("customerId", "6002");
@@ -184,8 +184,8 @@ TEST_F(EventProject, ProposalShowsTheFloorsProjectAndYesStartsSlotThreeWithItsWo
     EXPECT_FALSE(proposalUp());
     EXPECT_FALSE(Main::isWindowOpen());
     // Only asked for: the offer is used up when the server has started it.
-    EXPECT_EQ(main_->customerId, "6002");
-    EXPECT_EQ(main_->customerFloorNum, 1);
+    EXPECT_EQ(main_->figures.customerId, "6002");
+    EXPECT_EQ(main_->figures.customerFloorNum, 1);
 }
 
 TEST_F(EventProject, RefusedYesKeepsTheOfferWaiting) {
@@ -208,8 +208,8 @@ TEST_F(EventProject, RefusedYesKeepsTheOfferWaiting) {
         ASSERT_TRUE(tap("yesBtn")) << c.what;
         EXPECT_EQ(alertShown(), c.alert) << c.what;
         EXPECT_TRUE(main_->starts.empty()) << c.what;
-        EXPECT_EQ(main_->customerId, "6002") << c.what;
-        EXPECT_EQ(main_->customerFloorNum, 1) << c.what;
+        EXPECT_EQ(main_->figures.customerId, "6002") << c.what;
+        EXPECT_EQ(main_->figures.customerFloorNum, 1) << c.what;
         main_->removeAlert();
     }
     // At stress 99 the start goes ahead.
@@ -224,7 +224,7 @@ TEST_F(EventProject, CloseKeepsTheOfferAndNoSendsTheCustomerAway) {
     ASSERT_TRUE(tap("closeBtn"));
     EXPECT_FALSE(proposalUp());
     EXPECT_FALSE(Main::isWindowOpen());
-    EXPECT_EQ(main_->customerId, "6002");
+    EXPECT_EQ(main_->figures.customerId, "6002");
     EXPECT_TRUE(main_->eventProjectBtn->visible());
 
     game::Session::timeStampFromServer += 60;
@@ -232,10 +232,10 @@ TEST_F(EventProject, CloseKeepsTheOfferAndNoSendsTheCustomerAway) {
     EXPECT_EQ(main_->remainTimeForCustomerText->text(), text("REMAIN_TIME") + "57m 20s");
     ASSERT_TRUE(tap("noBtn"));
     EXPECT_FALSE(proposalUp());
-    EXPECT_EQ(main_->customerArt, nullptr);
-    EXPECT_EQ(main_->customerState, game::FigureState::STOP);
+    EXPECT_EQ(main_->homeFigures->customerArt, nullptr);
+    EXPECT_EQ(main_->figures.customerState, game::FigureState::STOP);
     EXPECT_FALSE(main_->eventProjectBtn->visible());
-    EXPECT_EQ(main_->customerId, "");
+    EXPECT_EQ(main_->figures.customerId, "");
     EXPECT_EQ(game::LocalSaveData::getData().text("customerId"), std::optional<std::string>(""));
 
     // Without an offer the button proposes nothing.
@@ -261,7 +261,7 @@ TEST_F(EventProject, TheOfferRunningOutClosesItsProposal) {
     EXPECT_FALSE(proposalUp());
     EXPECT_FALSE(Main::isWindowOpen());
     EXPECT_EQ(main_->remainTimeForCustomerText, nullptr);
-    EXPECT_EQ(main_->customerFloorNum, 0);
+    EXPECT_EQ(main_->figures.customerFloorNum, 0);
     EXPECT_FALSE(main_->eventProjectBtn->visible());
     EXPECT_EQ(scene_.harness.find("yesBtn"), nullptr);
 }

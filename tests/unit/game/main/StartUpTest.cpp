@@ -99,9 +99,9 @@ TEST_F(MainStartUp, SignedInDeviceRestoresTheGroup) {
     EXPECT_EQ(main->applicants.keepApplicantIdArray, (std::vector<std::string>{"1002", "2005"}));
     EXPECT_EQ(main->applicants.keepSpecialApplicantId, "3007");
     EXPECT_EQ(main->applicants.timeStampForSpecialApplicant, 0);
-    EXPECT_EQ(main->customerId, "6002");
-    EXPECT_EQ(main->customerFloorNum, 4);
-    EXPECT_EQ(main->timeStampForCustomer, 1700000000);
+    EXPECT_EQ(main->figures.customerId, "6002");
+    EXPECT_EQ(main->figures.customerFloorNum, 4);
+    EXPECT_EQ(main->figures.timeStampForCustomer, 1700000000);
     // Restoring writes nothing back.
     EXPECT_FALSE(save().has("isPushOn"));
 }
@@ -170,8 +170,8 @@ TEST_F(MainStartUp, ConstructionSizesTheTowerAndTheBanner) {
         EXPECT_EQ(main->floorBackImgArray.size(), size_t(c.floors));
         EXPECT_EQ(main->getRewardBtnArray.size(), size_t(c.floors));
         EXPECT_EQ(main->floorYelloBtnArray.size(), size_t(c.floors + 1));
-        EXPECT_EQ(main->smokeBtnArray.size(), size_t(c.floors * 4));
-        EXPECT_EQ(main->sleepingBubbleArray.size(), size_t(c.floors * 4));
+        EXPECT_EQ(main->homeFigures->smokeBtnArray.size(), size_t(c.floors * 4));
+        EXPECT_EQ(main->homeFigures->sleepingBubbleArray.size(), size_t(c.floors * 4));
     }
 }
 

@@ -1,0 +1,158 @@
+#pragma once
+// What moves and stands in the home tower: the staff walking about and working at their desks,
+// the applicant, the customer, the spy and the reporter, the lobby's gift box, the smoke and
+// sleep bubbles over the desks with the taps that mend them, and the beginner's bonus box. The
+// figures are built into the tower on every build of home and dropped with it; what they are
+// between two builds lies in the HomeFiguresState the object is handed.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/dialogs/Dialogs.hpp"
+#include "game/sound/GameSounds.hpp"
+#include "game/state/Applicants.hpp"
+#include "game/state/HomeFiguresState.hpp"
+#include "game/state/PlayerState.hpp"
+#include "game/state/StaffRoster.hpp"
+#include "game/state/Tower.hpp"
+#include "game/view/topbar/TopBar.hpp"
+#include "game/view/wings/BeginnersWings.hpp"
+#include "platform/core/Ref.hpp"
+#include "platform/display/Button.hpp"
+#include "platform/display/MovieClip.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/ui/ScrollContainer.hpp"
+
+namespace game {
+class ServerAnswer;
+class TowerArt;
+}  // namespace game
+
+namespace game::screens {
+
+class HomeFigures : public platform::core::RefCounted {
+public:
+    static constexpr double STAFF_ART_WIDTH = 90;
+    using ClipRef = platform::core::Ref<platform::display::MovieClip>;
+    using ObjectRef = platform::core::Ref<platform::display::DisplayObject>;
+    using ButtonRef = platform::core::Ref<platform::display::Button>;
+
+    // The state the figures show and change.
+    struct Records {
+        HomeFiguresState& figures;
+        const StaffRoster& roster;
+        Tower& tower;
+        Applicants& applicants;
+        // The player's record; a logout puts a fresh one in its place.
+        const platform::core::Ref<PlayerState>& player;
+    };
+    // Where the figures stand: the tower's scroll container and its art while home is built,
+    // the lobby's marks that follow the visitors, and the tower's countdowns the frame loop
+    // hides out of view.
+    struct Home {
+        std::function<platform::ui::ScrollContainer*()> container;
+        std::function<TowerArt*()> art;
+        std::function<platform::display::DisplayObject*()> applicantsListBtn, applicantsBad,
+            eventProjectBtn;
+        const std::vector<platform::core::Ref<platform::display::TextField>>& countdowns;
+        // The play area's height under the top bar, once known.
+        const std::optional<double>& screenHeight;
+        const int32_t& topbarHeight;
+        // What lies over the game's own things and under its dialogs: the bonus box goes there.
+        std::function<platform::display::Sprite*()> overlay;
+    };
+    // What the figures set off outside home.
+    struct Wiring {
+        std::function<void(const std::string& type)> countQuest;
+        std::function<void()> checkQuestBadges;
+        std::function<void(int64_t money)> billRain;
+        // The gift box's video; false when none is ready.
+        std::function<bool(const std::string& placement)> playRewardedVideo;
+        // The parking floor is in the tower; the CEO gets in (his id) or out ("").
+        std::function<bool()> isParkingFloorShown;
+        std::function<void(const std::string& staffId)> toggleVovorInVehicle;
+    };
+
+    HomeFigures(Records records, Home home, Dialogs& dialogs, GameSounds& sounds, TopBar& topBar,
+                Wiring wiring);
+
+    // --- Staff and the frame loop of home, which runs on the tower's frames while it stands.
+    void createStaffs();
+    void staffAnimation();
+    // Each frame: a floor's countdown shows only while it is in view.
+    void checkVisibleFloor();
+    // At a teardown of home: the figures' places, facings and states for the rebuild.
+    void keepHomeFigures();
+    // The newest waiting applicant's figure in the lobby; the tick makes one when one comes.
+    ObjectRef makeApplicantArt(const std::string& staffId);
+    // The applicant standing or walking in the lobby, or the refused one walking out.
+    void createApplicantArt();
+    // Per slot: the walking and the seated figure; none for a slot without a placed member.
+    std::vector<ClipRef> staffArtArray, staffSitArtArray;
+    int32_t countForWalkAndStop = 0;
+    int32_t countForBeginnersWings = 0;
+
+    // --- Visitors.
+    // A customer for floor `floorNum` arrives; `dice` picks its look. `atHome` the figure shows.
+    void showCustomer(int32_t floorNum, int32_t dice, bool atHome);
+    // The customer in the lobby at a build of home.
+    void createCustomerArt();
+    void createSpyAndReporter();
+    // The money of one tap on the spy or the reporter ("spy" or "reporter").
+    void getRewardByAttackNPC(const std::string& type);
+    ObjectRef applicantArt, customerArt, spyArt, reporterArt;
+
+    // --- The lobby's gift box: shown as the state says; a tap offers a video.
+    void createGiftBox();
+    ButtonRef giftBoxBtn;
+    ClipRef giftShiningArt;
+
+    // --- Desk markers: smoke, sleep bubbles and tap areas of the open floors' desks, and the
+    // repair and coffee animations.
+    void createSmoke();
+    // At a teardown of home: the markers go with the tower.
+    void forgetDeskMarkers();
+    // Repair or coffee at a desk: the money is shown at once, the server hears it in a batch.
+    void deskIncidentTap(int32_t desk);
+    // The batched report of the desk bonuses, a step of every frame of the home animation.
+    void reportDeskBonus();
+    // Per desk (MAX x 4).
+    std::vector<ButtonRef> smokeBtnArray;
+    std::vector<ObjectRef> smokeImageArray, sleepingBubbleArray;
+    ClipRef repairArt, coffeeArt;
+    bool isRepairOn = false;
+    bool isCoffeeOn = false;
+    int32_t animationRepairCount = 0;
+    // Bonuses shown and not yet reported.
+    int32_t addBonusCoinNum_repair = 0;
+    int32_t addBonusCoinNum_coffee = 0;
+
+    // --- The beginner's bonus box, started or resumed from the saved end of its hour.
+    bool isBeginnersWingsEnabled() const;
+    void showBeginnersWings();
+    void showBeginnersWingsInfo();
+    void calcBeginnersWingsTimer();
+    // The home button and the return from the background set the box's count from the clock.
+    void showBeginnersWingsAtHome();
+    void resumeBeginnersWings();
+    platform::core::Ref<BeginnersWings> beginnersWings;
+
+private:
+    void onTapRewarded(const ServerAnswer& answer, const std::string& type, int64_t claimed);
+
+    HomeFiguresState& figures;
+    const StaffRoster& roster;
+    Tower& tower;
+    Applicants& applicants;
+    const platform::core::Ref<PlayerState>& player;
+    Home home_;
+    Dialogs& dialogs_;
+    GameSounds& sounds_;
+    TopBar& topBar_;
+    Wiring wiring_;
+};
+
+}  // namespace game::screens
