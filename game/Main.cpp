@@ -25,7 +25,7 @@ Main::Main() {
     setName("main");
     xmlData = Root::xmlData;
     homeFigures = makeRef<screens::HomeFigures>(
-        screens::HomeFigures::Records{figures, roster, tower, applicants, player},
+        screens::HomeFigures::Records{figures, roster, tower, applicants, player, vehicleGarage},
         screens::HomeFigures::Home{
             [this] { return mainContainer.get(); }, [this] { return homeTowerArt.get(); },
             [this] { return applicantsListBtn.get(); }, [this] { return applicantsBad.get(); },
@@ -38,7 +38,8 @@ Main::Main() {
             [this] { checkAllQuestForBadge(); }, [this](int64_t money) { createBillArt(money); },
             [this](const std::string& placement) { return playRewardedVideo(placement); },
             [this] { return isParkingFloorShown(); },
-            [this](const std::string& staffId) { toggleVovorInVehicle(staffId); }});
+            [this](const std::string& staffId) { toggleVovorInVehicle(staffId); },
+            [this] { drawVehicleControlView(); }, [this](Event& e) { onUserStatusUpdate(e); }});
 
     const size_t floors = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0));
     floorBackImgArray.resize(floors);

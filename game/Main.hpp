@@ -55,7 +55,6 @@
 #include "game/view/figures/FigureState.hpp"
 #include "game/view/mail/MailDetailPopup.hpp"
 #include "game/view/mail/MailListPopup.hpp"
-#include "game/view/parking/FloorParkingLot.hpp"
 #include "game/view/quest/QuestDetailPopup.hpp"
 #include "game/view/quest/QuestListPopup.hpp"
 #include "game/view/staff/HireShow.hpp"
@@ -292,11 +291,8 @@ public:
     // --- The player's vehicles: owned and in use, on the device (game/vehicles/Garage.hpp).
     Garage vehicleGarage{CacheSaveData::owned_vehicles};
 
-    // --- Parking floor (game/main/ParkingFloor.cpp, game/main/StatusUpdate.cpp).
-    // The floor under the lobby from ten open floors on, from one build of the tower to the
-    // next: a drive under way still ends and pays after home is torn down.
-    platform::core::Ref<FloorParkingLot> floorParking;
-    void createFloorParking(int32_t maxFloorNum);
+    // --- Parking floor (game/screens/HomeFigures.hpp, game/main/StatusUpdate.cpp).
+    void createFloorParking(int32_t maxFloorNum) { homeFigures->createFloorParking(maxFloorNum); }
     // "statusUpdate" of the campus and the parking floor: money, cubes, fame, experience and
     // server time as texts; "-1", an empty text or a missing value leaves the old one.
     virtual void onUserStatusUpdate(platform::display::Event& event);
@@ -834,10 +830,12 @@ public:
         return homeFigures->makeApplicantArt(staffId);
     }
     void createApplicantArt() { homeFigures->createApplicantArt(); }
-    // The parking floor in the tower as it stands, and its vehicle (game/main/ParkingFloor.cpp).
-    virtual bool isParkingFloorShown() const;
-    virtual bool isVehicleOnParkingLot() const;
-    virtual void toggleVovorInVehicle(const std::string& idxVovorGrade);
+    // The parking floor in the tower as it stands, and its vehicle.
+    virtual bool isParkingFloorShown() const { return homeFigures->isParkingFloorShown(); }
+    virtual bool isVehicleOnParkingLot() const { return homeFigures->isVehicleOnParkingLot(); }
+    virtual void toggleVovorInVehicle(const std::string& idxVovorGrade) {
+        homeFigures->toggleVovorInVehicle(idxVovorGrade);
+    }
 
     // --- Home buttons and desk markers (game/main/HomeButtons.cpp).
     void createCafeBtn();
@@ -846,7 +844,7 @@ public:
     void createAllWorkMoneyBtn();
     void onTriggeredAllWork(int32_t type);
     // The parking floor's tap on its vehicle: the CEO gets in unless he works at his desk.
-    void setVovorInVehicle();
+    void setVovorInVehicle() { homeFigures->setVovorInVehicle(); }
     void createSmoke() { homeFigures->createSmoke(); }
     // At a teardown of home: the markers go with the tower, the home buttons from the screen.
     void forgetDeskMarkers() { homeFigures->forgetDeskMarkers(); }

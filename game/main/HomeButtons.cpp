@@ -1,5 +1,5 @@
 // The buttons that float over the bottom bar of home (campus, work-all, collect-all, trading
-// event, cafe) and the CEO's seat in the parked vehicle.
+// event, cafe).
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "platform/display/Image.hpp"
@@ -103,19 +103,6 @@ void Main::removeHomeButtons() {
     remove(allWorkBtn);
     remove(allMoneyGetBtn);
     remove(driveToCampusBtn);
-}
-
-void Main::setVovorInVehicle() {
-    const bool atWork =
-        !figures.staffStateArray.empty() && figures.staffStateArray[0] == FigureState::SIT;
-    if (atWork) {
-        alert(Root::SYS_TXT["ALERT_VOVOR_ON_WORK"]);
-        return;
-    }
-    if (!homeFigures->staffArtArray.empty() && homeFigures->staffArtArray[0])
-        homeFigures->staffArtArray[0]->setVisible(false);
-    if (!roster.slots.empty() && roster.slots[0].staffId)
-        toggleVovorInVehicle(*roster.slots[0].staffId);
 }
 
 }  // namespace game

@@ -280,7 +280,7 @@ void Main::removeMain() {
     newBadgeForMessage = nullptr;
     newBadge = completeBadge = nullptr;
     // Only taken off: a drive under way still ends and pays.
-    if (floorParking) floorParking->removeFromParent();
+    if (homeFigures->floorParking) homeFigures->floorParking->removeFromParent();
     mainContainer->removeFromParent(true);
     mainContainer = nullptr;
     removeHomeButtons();

@@ -133,7 +133,7 @@ void Main::forgetDeviceState() {
 void Main::endSession() {
     tower.sleepingStaffArray.clear();
     takeOff(homeFigures->beginnersWings);
-    takeOff(floorParking);
+    takeOff(homeFigures->floorParking);
     CacheSaveData::init();
 
     stockMemory = {};

@@ -99,7 +99,7 @@ void Main::closeStaffPopup() {
 }
 
 void Main::takeVovorOutOfVehicle(int32_t slot) {
-    if (slot != 0 || !floorParking) return;
+    if (slot != 0 || !homeFigures->floorParking) return;
     if (!figures.staffStateArray.empty() && figures.staffStateArray[0] != 0)
         figures.staffStateArray[0] = FigureState::MOVE;
     toggleVovorInVehicle("");

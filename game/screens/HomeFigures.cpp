@@ -69,6 +69,7 @@ HomeFigures::HomeFigures(Records records, Home home, Dialogs& dialogs, GameSound
       tower(records.tower),
       applicants(records.applicants),
       player(records.player),
+      garage(records.garage),
       home_(std::move(home)),
       dialogs_(dialogs),
       sounds_(sounds),

@@ -17,6 +17,8 @@
 #include "game/state/PlayerState.hpp"
 #include "game/state/StaffRoster.hpp"
 #include "game/state/Tower.hpp"
+#include "game/vehicles/Garage.hpp"
+#include "game/view/parking/FloorParkingLot.hpp"
 #include "game/view/topbar/TopBar.hpp"
 #include "game/view/wings/BeginnersWings.hpp"
 #include "platform/core/Ref.hpp"
@@ -48,6 +50,8 @@ public:
         Applicants& applicants;
         // The player's record; a logout puts a fresh one in its place.
         const platform::core::Ref<PlayerState>& player;
+        // The vehicle in use parks on the parking floor.
+        const Garage& garage;
     };
     // Where the figures stand: the tower's scroll container and its art while home is built,
     // the lobby's marks that follow the visitors, and the tower's countdowns the frame loop
@@ -74,6 +78,9 @@ public:
         // The parking floor is in the tower; the CEO gets in (his id) or out ("").
         std::function<bool()> isParkingFloorShown;
         std::function<void(const std::string& staffId)> toggleVovorInVehicle;
+        // The parking floor's vehicle was tapped; its drive changed the player's balances.
+        std::function<void()> showVehicleControl;
+        std::function<void(platform::display::Event& event)> statusUpdate;
     };
 
     HomeFigures(Records records, Home home, Dialogs& dialogs, GameSounds& sounds, TopBar& topBar,
@@ -140,6 +147,16 @@ public:
     void resumeBeginnersWings();
     platform::core::Ref<BeginnersWings> beginnersWings;
 
+    // --- The parking floor under the lobby from ten open floors on, from one build of the
+    // tower to the next: a drive under way still ends and pays after home is torn down.
+    void createFloorParking(int32_t maxFloorNum);
+    bool isParkingFloorShown() const;
+    bool isVehicleOnParkingLot() const;
+    void toggleVovorInVehicle(const std::string& idxVovorGrade);
+    // The parking floor's tap on its vehicle: the CEO gets in unless he works at his desk.
+    void setVovorInVehicle();
+    platform::core::Ref<FloorParkingLot> floorParking;
+
 private:
     void onTapRewarded(const ServerAnswer& answer, const std::string& type, int64_t claimed);
 
@@ -148,6 +165,7 @@ private:
     Tower& tower;
     Applicants& applicants;
     const platform::core::Ref<PlayerState>& player;
+    const Garage& garage;
     Home home_;
     Dialogs& dialogs_;
     GameSounds& sounds_;
