@@ -21,6 +21,13 @@ namespace game {
 using platform::core::makeRef;
 using platform::display::Event;
 
+namespace {
+
+// The customer's event project is a floor's third.
+constexpr int32_t kEventProjectSlot = 3;
+
+}  // namespace
+
 Main::Main() {
     setName("main");
     xmlData = Root::xmlData;
@@ -39,7 +46,19 @@ Main::Main() {
             [this](const std::string& placement) { return playRewardedVideo(placement); },
             [this] { return isParkingFloorShown(); },
             [this](const std::string& staffId) { toggleVovorInVehicle(staffId); },
-            [this] { drawVehicleControlView(); }, [this](Event& e) { onUserStatusUpdate(e); }});
+            [this] { drawVehicleControlView(); }, [this](Event& e) { onUserStatusUpdate(e); },
+            [this](int32_t floor) {
+                const ProjectRow row = getProjectRequiredMoneyAndTime(floor, kEventProjectSlot);
+                return screens::HomeFigures::EventProjectOffer{row.title, row.discription,
+                                                               row.requireMoney, row.rewardMoney};
+            },
+            [this](int32_t floor) {
+                const FloorWork work = floorWorkOf(floor);
+                return screens::HomeFigures::FloorWork{work.sumOfWork, work.sumOfSynergy};
+            },
+            [this](int32_t floor, int32_t slot, int32_t work, int32_t synergy) {
+                projectStart(floor, slot, work, synergy);
+            }});
 
     const size_t floors = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0));
     floorBackImgArray.resize(floors);

@@ -863,17 +863,13 @@ public:
     void createCustomerArt() { homeFigures->createCustomerArt(); }
     void createSpyAndReporter() { homeFigures->createSpyAndReporter(); }
 
-    // --- The customer's event project (game/main/EventProject.cpp).
-    // The proposal of the waiting customer's floor; nothing without an offer.
-    virtual void drawProposeEventProjectPopup();
-    // The floor's first four staff hold at least as many of each rank as its project asks.
-    bool checkStaffRankForEventProject(int32_t floorNum);
-    void eventProjectStart(int32_t floorNum);
-    // Takes the proposal down; nothing while none is up.
-    void closeProposeEventProjectPopup();
-    // The customer leaves: the figure and its button go, the offer is cleared and saved.
-    void sendCustomerAway();
-    platform::core::Ref<platform::display::Sprite> proposeEventProjectPopup;
+    // --- The customer's event project (game/screens/HomeFigures.hpp).
+    virtual void drawProposeEventProjectPopup() { homeFigures->drawProposeEventProjectPopup(); }
+    bool checkStaffRankForEventProject(int32_t floorNum) {
+        return homeFigures->checkStaffRankForEventProject(floorNum);
+    }
+    void closeProposeEventProjectPopup() { homeFigures->closeProposeEventProjectPopup(); }
+    void sendCustomerAway() { homeFigures->sendCustomerAway(); }
 
     // --- Floor view (game/screens/FloorView, opened in game/main/FloorView.cpp): window 11,
     // one open floor's desks, work points, synergy, projects and upgrade, built whole on every
@@ -940,7 +936,7 @@ public:
     ObjectRef moneyIconOnEmptyFloor, buildOfficeGageBackImg, buildOfficeBlueGage, upgradeBackImg,
         upgradeOfficeGageBackImg, upgradeOfficeBlueGage;
     TextRef moneyNumTextOnEmptyFloor, remainOfficeBuildTimeText, remainOfficeUpgradeTimeText,
-        remainTimeForCustomerText, freeAdTimeTextfield, remainTicketChargedTime;
+        freeAdTimeTextfield, remainTicketChargedTime;
     // The ranking's pieces: a backdrop and a scroll container.
     QuadRef rankingQuad;
     ScrollRef rankingScrollContainer;

@@ -191,7 +191,7 @@ void Main::gameTimerHandler() {
             showCustomer(floor, dice);
     } else {
         const int64_t left = std::max<int64_t>(3600 - (clock - figures.timeStampForCustomer), 0);
-        setText(remainTimeForCustomerText,
+        setText(homeFigures->remainTimeForCustomerText,
                 Root::SYS_TXT["REMAIN_TIME"] + NumberFormat::secondToHour(left));
         // The offer ends with its proposal, if that is up.
         if (left < 1) {

@@ -58,8 +58,9 @@ void forgetScreen(Main& m) {
            m.topBar.fameNumText, m.topBar.moneyNumText, m.topBar.cubeNumText,
            m.topBar.simulationNoticeTimeText, m.topBar.chipNumText, m.topBar.tradeTicketNumText,
            m.moneyNumTextOnEmptyFloor, m.remainOfficeBuildTimeText, m.remainOfficeUpgradeTimeText,
-           m.remainTimeForCustomerText, m.freeAdTimeTextfield, m.remainTicketChargedTime,
-           m.duplicateShowText, m.duplicateShowText2, m.duplicateShowText3);
+           m.homeFigures->remainTimeForCustomerText, m.freeAdTimeTextfield,
+           m.remainTicketChargedTime, m.duplicateShowText, m.duplicateShowText2,
+           m.duplicateShowText3);
     forget(m.topBar.moreBtn, m.topBar.moreBtn2, m.topBar.rankingBtn, m.topBar.freeBtn,
            m.topBar.eventInfoBtn, m.topBar.chipMoreBtn, m.topBar.chipMoreBtn2,
            m.topBar.simulationTradeBtn, m.questGetBtn, m.mailBtn, m.applicantsListBtn,

@@ -68,6 +68,16 @@ public:
         // What lies over the game's own things and under its dialogs: the bonus box goes there.
         std::function<platform::display::Sprite*()> overlay;
     };
+    // A floor's event project as the project table gives it.
+    struct EventProjectOffer {
+        std::string title, description;
+        int32_t requireMoney = 0, rewardMoney = 0;
+    };
+    // The work sum and synergy of a floor's first four staff.
+    struct FloorWork {
+        int32_t sumOfWork = 0;
+        int32_t sumOfSynergy = 0;
+    };
     // What the figures set off outside home.
     struct Wiring {
         std::function<void(const std::string& type)> countQuest;
@@ -81,6 +91,11 @@ public:
         // The parking floor's vehicle was tapped; its drive changed the player's balances.
         std::function<void()> showVehicleControl;
         std::function<void(platform::display::Event& event)> statusUpdate;
+        // The customer's project: its table row, the floor's work, and the start of slot 3.
+        std::function<EventProjectOffer(int32_t floor)> eventProjectOf;
+        std::function<FloorWork(int32_t floor)> floorWorkOf;
+        std::function<void(int32_t floor, int32_t slot, int32_t sumOfWork, int32_t sumOfSynergy)>
+            projectStart;
     };
 
     HomeFigures(Records records, Home home, Dialogs& dialogs, GameSounds& sounds, TopBar& topBar,
@@ -156,6 +171,20 @@ public:
     // The parking floor's tap on its vehicle: the CEO gets in unless he works at his desk.
     void setVovorInVehicle();
     platform::core::Ref<FloorParkingLot> floorParking;
+
+    // --- The customer's event project: slot 3 of the customer's floor.
+    // The proposal of the waiting customer's floor; nothing without an offer.
+    void drawProposeEventProjectPopup();
+    // The floor's first four staff hold at least as many of each rank as its project asks.
+    bool checkStaffRankForEventProject(int32_t floorNum);
+    void eventProjectStart(int32_t floorNum);
+    // Takes the proposal down; nothing while none is up.
+    void closeProposeEventProjectPopup();
+    // The customer leaves: the figure and its button go, the offer is cleared and saved.
+    void sendCustomerAway();
+    platform::core::Ref<platform::display::Sprite> proposeEventProjectPopup;
+    // The proposal's time left while it is up; the tick counts it down.
+    platform::core::Ref<platform::display::TextField> remainTimeForCustomerText;
 
 private:
     void onTapRewarded(const ServerAnswer& answer, const std::string& type, int64_t claimed);

@@ -108,7 +108,7 @@ protected:
         return main_->dialogs.alertText ? main_->dialogs.alertText->text() : "";
     }
     bool tap(const char* name) { return scene_.harness.tap(name); }
-    bool proposalUp() { return main_->proposeEventProjectPopup != nullptr; }
+    bool proposalUp() { return main_->homeFigures->proposeEventProjectPopup != nullptr; }
     const std::string& text(const char* key) { return game::Root::SYS_TXT[key]; }
 
     sharedui::SharedUiScene scene_;
@@ -174,7 +174,8 @@ TEST_F(EventProject, ProposalShowsTheFloorsProjectAndYesStartsSlotThreeWithItsWo
     EXPECT_NE(body->text().find(text("MONEY_EQ") + "-112\n\n"), std::string::npos);
     EXPECT_NE(body->text().find(text("MONEY_EQ") + "320" + text("PROPOSE_EXP_TICKET_0")),
               std::string::npos);
-    EXPECT_EQ(main_->remainTimeForCustomerText->text(), text("REMAIN_TIME") + "58m 20s");
+    EXPECT_EQ(main_->homeFigures->remainTimeForCustomerText->text(),
+              text("REMAIN_TIME") + "58m 20s");
     const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(shots);
     EXPECT_TRUE(scene_.harness.screenshot((shots / "building_event_proposal_ko.png").string()));
@@ -229,7 +230,8 @@ TEST_F(EventProject, CloseKeepsTheOfferAndNoSendsTheCustomerAway) {
 
     game::Session::timeStampFromServer += 60;
     main_->drawProposeEventProjectPopup();
-    EXPECT_EQ(main_->remainTimeForCustomerText->text(), text("REMAIN_TIME") + "57m 20s");
+    EXPECT_EQ(main_->homeFigures->remainTimeForCustomerText->text(),
+              text("REMAIN_TIME") + "57m 20s");
     ASSERT_TRUE(tap("noBtn"));
     EXPECT_FALSE(proposalUp());
     EXPECT_EQ(main_->homeFigures->customerArt, nullptr);
@@ -256,11 +258,11 @@ TEST_F(EventProject, TheOfferRunningOutClosesItsProposal) {
     ASSERT_TRUE(proposalUp());
     main_->gameTimerHandler();
     ASSERT_TRUE(proposalUp());
-    EXPECT_EQ(main_->remainTimeForCustomerText->text(), text("REMAIN_TIME") + "1s");
+    EXPECT_EQ(main_->homeFigures->remainTimeForCustomerText->text(), text("REMAIN_TIME") + "1s");
     main_->gameTimerHandler();
     EXPECT_FALSE(proposalUp());
     EXPECT_FALSE(Main::isWindowOpen());
-    EXPECT_EQ(main_->remainTimeForCustomerText, nullptr);
+    EXPECT_EQ(main_->homeFigures->remainTimeForCustomerText, nullptr);
     EXPECT_EQ(main_->figures.customerFloorNum, 0);
     EXPECT_FALSE(main_->eventProjectBtn->visible());
     EXPECT_EQ(scene_.harness.find("yesBtn"), nullptr);
