@@ -92,9 +92,9 @@ struct Home {
         }
         // Every other floor works on its first project.
         for (int f = 1; f <= kFloors; f += 2) main->tower.projectStartTimeArray[(f - 1) * 3] = 0;
-        main->isSpyOn = main->isReporterOn = true;
-        main->spyFloorNum = kFloors / 2;
-        main->reporterFloorNum = kFloors / 2 + 1;
+        main->figures.isSpyOn = main->figures.isReporterOn = true;
+        main->figures.spyFloorNum = kFloors / 2;
+        main->figures.reporterFloorNum = kFloors / 2 + 1;
         main->topbarHeight = 106;
         main->gamerScreenHeight = 1136 - 80;
         stage->addChild(main);

@@ -19,16 +19,61 @@
 namespace game {
 
 using platform::core::makeRef;
+using platform::display::DisplayObject;
 using platform::display::Event;
+
+namespace {
+
+// The customer's event project is a floor's third.
+constexpr int32_t kEventProjectSlot = 3;
+
+}  // namespace
 
 Main::Main() {
     setName("main");
     xmlData = Root::xmlData;
+    homeFigures = makeRef<screens::HomeFigures>(
+        screens::HomeFigures::Records{figures, roster, tower, applicants, player, vehicleGarage},
+        screens::HomeFigures::Home{
+            [this]() -> platform::ui::ScrollContainer* { return homeTower.get(); },
+            [this]() -> TowerArt* { return homeTower ? homeTower->art() : nullptr; },
+            [this]() -> DisplayObject* {
+                return homeTower ? homeTower->applicantsListBtn.get() : nullptr;
+            },
+            [this]() -> DisplayObject* {
+                return homeTower ? homeTower->applicantsBad.get() : nullptr;
+            },
+            [this]() -> DisplayObject* {
+                return homeTower ? homeTower->eventProjectBtn.get() : nullptr;
+            },
+            [this] { return homeTower ? &homeTower->projectRemainTimeArray : nullptr; },
+            gamerScreenHeight, topbarHeight,
+            [this]() -> platform::display::Sprite* { return parent() ? parent() : this; }},
+        dialogs, sounds, topBar,
+        screens::HomeFigures::Wiring{
+            [this](const std::string& type) { checkOtherQuest(type); },
+            [this] { checkAllQuestForBadge(); }, [this](int64_t money) { createBillArt(money); },
+            [this](const std::string& placement) { return playRewardedVideo(placement); },
+            [this] { return isParkingFloorShown(); },
+            [this](const std::string& staffId) { toggleVovorInVehicle(staffId); },
+            [this] { drawVehicleControlView(); }, [this](Event& e) { onUserStatusUpdate(e); },
+            [this](int32_t floor) {
+                const ProjectRow row = getProjectRequiredMoneyAndTime(floor, kEventProjectSlot);
+                return screens::HomeFigures::EventProjectOffer{row.title, row.discription,
+                                                               row.requireMoney, row.rewardMoney};
+            },
+            [this](int32_t floor) {
+                const FloorWork work = floorWorkOf(floor);
+                return screens::HomeFigures::FloorWork{work.sumOfWork, work.sumOfSynergy};
+            },
+            [this](int32_t floor, int32_t slot, int32_t work, int32_t synergy) {
+                projectStart(floor, slot, work, synergy);
+            }});
 
     const size_t floors = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0));
-    smokeImageArray.resize(floors * 4);
-    smokeBtnArray.resize(floors * 4);
-    sleepingBubbleArray.resize(floors * 4);
+    homeFigures->smokeImageArray.resize(floors * 4);
+    homeFigures->smokeBtnArray.resize(floors * 4);
+    homeFigures->sleepingBubbleArray.resize(floors * 4);
 
     // The strip kept free is the banner's own height, so the bottom bar sits on its top edge.
     AD_HEIGHT = platform::ext::BannerAd::heightOn(AppSettings::height);

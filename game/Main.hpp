@@ -34,6 +34,7 @@
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
+#include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/ItemStore.hpp"
 #include "game/screens/LobbyWindow.hpp"
@@ -58,6 +59,7 @@
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/Applicants.hpp"
+#include "game/state/HomeFiguresState.hpp"
 #include "game/state/PlayerState.hpp"
 #include "game/state/ServerText.hpp"
 #include "game/state/Session.hpp"
@@ -73,7 +75,6 @@
 #include "game/view/component/EventPopUp.hpp"
 #include "game/view/figures/AllworkButton.hpp"
 #include "game/view/figures/FigureState.hpp"
-#include "game/view/parking/FloorParkingLot.hpp"
 #include "game/view/staff/StaffSpinnerBar.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "game/view/stock/TradeShopRow.hpp"
@@ -293,11 +294,8 @@ public:
     // --- The player's vehicles: owned and in use, on the device (game/vehicles/Garage.hpp).
     Garage vehicleGarage{CacheSaveData::owned_vehicles};
 
-    // --- Parking floor (game/main/ParkingFloor.cpp, game/main/StatusUpdate.cpp).
-    // The floor under the lobby from ten open floors on, from one build of the tower to the
-    // next: a drive under way still ends and pays after home is torn down.
-    platform::core::Ref<FloorParkingLot> floorParking;
-    void createFloorParking(int32_t maxFloorNum);
+    // --- Parking floor (game/screens/HomeFigures.hpp, game/main/StatusUpdate.cpp).
+    void createFloorParking(int32_t maxFloorNum) { homeFigures->createFloorParking(maxFloorNum); }
     // "statusUpdate" of the campus and the parking floor: money, cubes, fame, experience and
     // server time as texts; "-1", an empty text or a missing value leaves the old one.
     virtual void onUserStatusUpdate(platform::display::Event& event);
@@ -375,8 +373,8 @@ public:
     virtual void OnClosedOfferWallPage(const platform::ext::ExtensionStatus& event);
     // `cv` is the kit's tag of the reward, handed back with the acknowledgement.
     void checkRewardRtidOnServer(const std::string& _rtid, int32_t _cubeNum, const std::string& cv);
-    // The beginner's one-hour bonus box is up and counting (game/main/BeginnersWings.cpp).
-    virtual bool isBeginnersWingsEnabled() const;
+    // The beginner's one-hour bonus box is up and counting.
+    virtual bool isBeginnersWingsEnabled() const { return homeFigures->isBeginnersWingsEnabled(); }
 
     // --- The player.
     // Always one record; a logout starts a fresh one.
@@ -388,43 +386,12 @@ public:
     // --- Floors, projects and desks.
     Tower tower;
 
-    // --- Figures (by slot).
-    std::vector<int32_t> staffStateArray;
-    // Places, states and facings of the figures across a rebuild of the home tower.
-    std::vector<double> beforeStaffArtArray;
-    std::vector<int32_t> beforeStaffStateArray;
-    std::vector<double> beforeStaffArtDirectionArray;
-    bool isRepairOn = false;
-    bool isCoffeeOn = false;
-    int32_t animationRepairCount = 0;
-    int32_t addBonusCoinNum_repair = 0;
-    int32_t addBonusCoinNum_coffee = 0;
+    // --- The home's figures and visitors from one build of home to the next.
+    HomeFiguresState figures;
 
     // --- Lobby and visitors.
     Applicants applicants;
     int32_t maxKeepNum = 0;
-    std::string customerId;
-    int32_t customerFloorNum = 0;
-    int64_t timeStampForCustomer = 0;
-    bool isSpyOn = false;
-    bool isReporterOn = false;
-    int32_t spyFloorNum = 0;
-    int32_t reporterFloorNum = 0;
-    int64_t spyShowTimestamp = 0;
-    int64_t reporterShowTimestamp = 0;
-    int32_t spyTouchedNum = 0;
-    int32_t reporterTouchedNum = 0;
-    // The account's seed of the spy's and the reporter's visits, from the load.
-    int64_t visitorSeed = 0;
-    bool isGiftBoxOn = false;
-    int64_t giftBoxShowTimestamp = 0;
-    int32_t diceForSpy = 0;
-    int32_t diceForReporter = 0;
-    int32_t diceForGiftBox = 0;
-    int32_t applicantState = 0;
-    int32_t customerState = 0;
-    int32_t spyState = 0;
-    int32_t reporterState = 0;
 
     // --- Quests (game/main/Quests.cpp): the book, and its chains and read flags by the names
     // the rest of the game uses. Progress is -1 once a reward is taken; 100 entries each until
@@ -506,10 +473,6 @@ public:
     // The device's local notifications; none where the device has no such service.
     platform::core::Ref<platform::ext::LocalNotifications> localNotifications;
 
-    // --- Widgets that several features reach. Per desk (MAX x 4), per slot (L).
-    std::vector<platform::core::Ref<platform::display::Button>> smokeBtnArray;
-    std::vector<platform::core::Ref<platform::display::DisplayObject>> smokeImageArray,
-        sleepingBubbleArray;
     // The staff card's blocker under the top bar, up while a fire or promote question is.
     screens::StaffBlocker staffBlocker{*this, [this] { return stageHeightNow(); },
                                        [this] { return static_cast<double>(topbarHeight); }};
@@ -680,11 +643,10 @@ public:
     void freeIntroPicture();
     platform::core::Ref<IntroSlideShow> introSlideShow;
     // The beginner's bonus box, started or resumed from the saved end of its hour; its tap
-    // explains it (game/main/BeginnersWings.cpp).
-    virtual void showBeginnersWings();
-    void showBeginnersWingsInfo();
+    // explains it.
+    virtual void showBeginnersWings() { homeFigures->showBeginnersWings(); }
     // The home button and the return from the background set the box's count from the clock.
-    void showBeginnersWingsAtHome();
+    void showBeginnersWingsAtHome() { homeFigures->showBeginnersWingsAtHome(); }
     // --- The secretary's tutorials (game/tutorial/TutorialDirector.hpp).
     void tutorialStart(int32_t dialogId, int32_t dialogOrder = -1) {
         tutorialDirector.tutorialStart(dialogId, dialogOrder);
@@ -714,7 +676,8 @@ public:
     void activateListeners();
     // The activation and deactivation alone: the intro takes them before the back key.
     void activateAppListeners();
-    virtual void resumeBeginnersWings();  // the bonus box counts the time away
+    // The bonus box counts the time away.
+    virtual void resumeBeginnersWings() { homeFigures->resumeBeginnersWings(); }
     virtual void showWebVeiw(const std::string& url);
     void closeWebView();
     bool isCafeWebViewOpen() const { return static_cast<bool>(webPage); }
@@ -750,8 +713,6 @@ public:
     void closePictureBookCard();
     // The card while it is up.
     platform::core::Ref<screens::PictureBookCard> pictureBookCard;
-    // Staff seated at their desks at the last count; the effects switch hears it.
-    int32_t countSittingStaff = 0;
 
     // --- Cube stores (game/main/CubeStores.cpp): money, and during the trading event chips and
     // trade tickets, for cubes; the cube store's free video row. One store is up at a time.
@@ -764,13 +725,8 @@ public:
     // The store while it is up.
     platform::core::Ref<screens::CubeStore> cubeStore;
 
-    // --- The lobby's gift box (game/main/GiftBox.cpp).
-    // The box and its shine in the lobby, shown as `isGiftBoxOn` says; a tap offers a video.
-    void createGiftBox();
-    // The account's seed of gift-box appearances, from the load.
-    int64_t giftBoxSeed = 0;
-    // The box takes taps (until Yes to its video, then again after the video).
-    bool isGiftBoxListening = false;
+    // --- The lobby's gift box: shown as `figures.isGiftBoxOn` says; a tap offers a video.
+    void createGiftBox() { homeFigures->createGiftBox(); }
 
     // --- Rewarded videos (game/main/RewardedVideo.cpp).
     // Once per run, at the end of a load.
@@ -781,7 +737,7 @@ public:
     // The reward of a finished video, a moment after it: rolled, posted, announced.
     void rewardAfterVideo();
     // The gift box takes taps again.
-    void listenForGiftBox() { isGiftBoxListening = true; }
+    void listenForGiftBox() { figures.isGiftBoxListening = true; }
     // Shows the video of `placement` ("shop" or "gift") over the game; false when none is ready.
     bool playRewardedVideo(const std::string& placement);
     // A video that ended without its reward (skipped, failed or never heard of again): the
@@ -823,75 +779,47 @@ public:
     // The same for `floor` whether or not its view is current yet.
     void showOfficeUpgradeArea(int32_t floor);
 
-    // --- Staff figures and the home animation (game/main/StaffFigures.cpp). The loop runs on
-    // the tower's frames while home is shown.
-    static constexpr double STAFF_ART_WIDTH = 90;
-    using ClipRef = platform::core::Ref<platform::display::MovieClip>;
-    void createStaffs();
-    void staffAnimation();
-    // Each frame: a floor's countdown shows only while it is in view.
-    void checkVisibleFloor();
-    // At a teardown of home: the figures' places, facings and states for the rebuild.
-    void keepHomeFigures();
-    // The newest waiting applicant's figure in the lobby; the tick makes one when one comes.
-    virtual ObjectRef makeApplicantArt(const std::string& staffId);
-    // The applicant standing or walking in the lobby, or the refused one walking out.
-    void createApplicantArt();
-    // Per slot: the walking and the seated figure; none for a slot without a placed member.
-    std::vector<ClipRef> staffArtArray, staffSitArtArray;
-    int32_t countForWalkAndStop = 0;
-    int32_t countForBeginnersWings = 0;
-    // A visitor's place across a rebuild of home: its x and its facing (6 or -6).
-    struct KeptFigure {
-        double x = 0;
-        double facing = 6;
-    };
-    std::optional<KeptFigure> beforeApplicantArt, beforeCustomerArt, beforeSpyArt,
-        beforeReporterArt;
-    int32_t beforeApplicantState = 0;
-    int32_t beforeCustomerState = 0;
-    // The beginner's bonus box counts one more second.
-    virtual void calcBeginnersWingsTimer();
-    // The parking floor in the tower as it stands, and its vehicle (game/main/ParkingFloor.cpp).
-    virtual bool isParkingFloorShown() const;
-    virtual bool isVehicleOnParkingLot() const;
-    virtual void toggleVovorInVehicle(const std::string& idxVovorGrade);
+    // --- The home's figures, visitors, gift box, desk markers and bonus box
+    // (game/screens/HomeFigures.hpp), by the names the tower and the tick call.
+    platform::core::Ref<screens::HomeFigures> homeFigures;
+    void createStaffs() { homeFigures->createStaffs(); }
+    void keepHomeFigures() { homeFigures->keepHomeFigures(); }
+    virtual ObjectRef makeApplicantArt(const std::string& staffId) {
+        return homeFigures->makeApplicantArt(staffId);
+    }
+    void createApplicantArt() { homeFigures->createApplicantArt(); }
+    // The parking floor in the tower as it stands, and its vehicle.
+    virtual bool isParkingFloorShown() const { return homeFigures->isParkingFloorShown(); }
+    virtual bool isVehicleOnParkingLot() const { return homeFigures->isVehicleOnParkingLot(); }
+    virtual void toggleVovorInVehicle(const std::string& idxVovorGrade) {
+        homeFigures->toggleVovorInVehicle(idxVovorGrade);
+    }
 
     // --- Home buttons and desk markers (game/main/HomeButtons.cpp).
     // The parking floor's tap on its vehicle: the CEO gets in unless he works at his desk.
-    void setVovorInVehicle();
-    // Smoke, sleep bubbles and tap areas of the open floors' desks, and the two animations.
-    void createSmoke();
+    void setVovorInVehicle() { homeFigures->setVovorInVehicle(); }
+    void createSmoke() { homeFigures->createSmoke(); }
     // At a teardown of home: the markers go with the tower, the home buttons from the screen.
-    void forgetDeskMarkers();
-    // Repair or coffee at a desk: the money is shown at once, the server hears it in a batch.
-    virtual void deskIncidentTap(int32_t desk);
-    // The batched report of the desk bonuses, a step of every frame of the home animation.
-    void reportDeskBonus();
+    void forgetDeskMarkers() { homeFigures->forgetDeskMarkers(); }
+    virtual void deskIncidentTap(int32_t desk) { homeFigures->deskIncidentTap(desk); }
     // Reads the floor and money quests again, then shows the lobby mark the chains call for.
     virtual void checkAllQuestForBadge();
-    ClipRef repairArt, coffeeArt;
 
     // --- Visitors (game/main/Visitors.cpp).
     // A customer for floor `floorNum` arrives; `dice` picks its look.
-    virtual void showCustomer(int32_t floorNum, int32_t dice);
-    // The customer in the lobby at a build of home.
-    void createCustomerArt();
-    void createSpyAndReporter();
-    // The money of one tap on the spy or the reporter ("spy" or "reporter").
-    void getRewardByAttackNPC(const std::string& type);
+    virtual void showCustomer(int32_t floorNum, int32_t dice) {
+        homeFigures->showCustomer(floorNum, dice, windowRouter.current() == HOME_WINDOW);
+    }
+    void createCustomerArt() { homeFigures->createCustomerArt(); }
+    void createSpyAndReporter() { homeFigures->createSpyAndReporter(); }
 
-    // --- The customer's event project (game/main/EventProject.cpp).
-    // The proposal of the waiting customer's floor; nothing without an offer.
-    virtual void drawProposeEventProjectPopup();
-    // The floor's first four staff hold at least as many of each rank as its project asks.
-    bool checkStaffRankForEventProject(int32_t floorNum);
-    void eventProjectStart(int32_t floorNum);
-    // Takes the proposal down; nothing while none is up.
-    void closeProposeEventProjectPopup();
-    // The customer leaves: the figure and its button go, the offer is cleared and saved.
-    void sendCustomerAway();
-    platform::core::Ref<platform::display::Sprite> proposeEventProjectPopup;
+    // --- The customer's event project (game/screens/HomeFigures.hpp).
+    virtual void drawProposeEventProjectPopup() { homeFigures->drawProposeEventProjectPopup(); }
+    bool checkStaffRankForEventProject(int32_t floorNum) {
+        return homeFigures->checkStaffRankForEventProject(floorNum);
+    }
+    void closeProposeEventProjectPopup() { homeFigures->closeProposeEventProjectPopup(); }
+    void sendCustomerAway() { homeFigures->sendCustomerAway(); }
 
     // --- Floor view (game/screens/FloorView, opened in game/main/FloorView.cpp): window 11,
     // one open floor's desks, work points, synergy, projects and upgrade, built whole on every
@@ -931,14 +859,9 @@ public:
     const TextRef& dialogText = tutorialDirector.lineText();
 
     // --- Widgets the tick and the router reach; drawn by the tower, the bars and the windows.
-    ButtonRef giftBoxBtn;
-    TextRef remainTimeForCustomerText;
-    platform::core::Ref<platform::display::MovieClip> giftShiningArt;
-    ObjectRef applicantArt, customerArt, spyArt, reporterArt;
     // Views of their own, each while it exists.
     platform::core::Ref<screens::CampusScreen> campusScreen;
     platform::core::Ref<screens::GarageScreen> garageScreen;
-    platform::core::Ref<BeginnersWings> beginnersWings;
 
     // The last load answer and whether it followed a sign-up; none until one came.
     const std::optional<ServerAnswer>& loadAnswer() const { return loadAnswer_; }

@@ -36,8 +36,8 @@ void Main::staffPlacementHandler(int32_t inventoryStaffOrder, int32_t selectFloo
                 const ServerText room = answer.text("staffRoom");
                 main->roster.slots[at].staffFloor = floor;
                 main->roster.slots[at].staffRoom = room;
-                if (at < main->staffStateArray.size())
-                    main->staffStateArray[at] = FigureState::STOP;
+                if (at < main->figures.staffStateArray.size())
+                    main->figures.staffStateArray[at] = FigureState::STOP;
                 floorShown = textToInt(floor);
             }
             // A refused seat leaves the seats as they were; the floor view that the seat

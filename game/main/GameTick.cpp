@@ -150,12 +150,12 @@ void Main::gameTimerHandler() {
             const int32_t grade = TowerDice::applicantGrade(lobbyLevel, TowerDice::roll(100));
             applicants.keepApplicantIdArray.push_back(TowerDice::pickStaffId(grade));
             applicants.saveWaiting();
-            if (applicantArt) {
-                applicantArt->removeFromParent(true);
-                applicantArt = nullptr;
+            if (homeFigures->applicantArt) {
+                homeFigures->applicantArt->removeFromParent(true);
+                homeFigures->applicantArt = nullptr;
             }
             if (onHome) {
-                applicantArt = makeApplicantArt(applicants.keepApplicantIdArray.back());
+                homeFigures->applicantArt = makeApplicantArt(applicants.keepApplicantIdArray.back());
                 if (homeTower) show(homeTower->applicantsListBtn, true);
             }
         }
@@ -185,14 +185,14 @@ void Main::gameTimerHandler() {
     }
 
     // The customer, from the seed the server rolls too.
-    if (customerId.empty()) {
+    if (figures.customerId.empty()) {
         const int32_t dice =
-            CustomerRules::roll(visitorSeed, clock, CacheSaveData::vehicle_bonus_business);
+            CustomerRules::roll(figures.visitorSeed, clock, CacheSaveData::vehicle_bonus_business);
         if (const int32_t floor = CustomerRules::floorOf(dice); floor > 0)
             showCustomer(floor, dice);
     } else {
-        const int64_t left = std::max<int64_t>(3600 - (clock - timeStampForCustomer), 0);
-        setText(remainTimeForCustomerText,
+        const int64_t left = std::max<int64_t>(3600 - (clock - figures.timeStampForCustomer), 0);
+        setText(homeFigures->remainTimeForCustomerText,
                 Root::SYS_TXT["REMAIN_TIME"] + NumberFormat::secondToHour(left));
         // The offer ends with its proposal, if that is up.
         if (left < 1) {
@@ -228,9 +228,9 @@ void Main::gameTimerHandler() {
         if (inRange(tower.brokenPCArray, desk) &&
             tower.brokenPCArray[static_cast<size_t>(desk)] != 1) {
             tower.brokenPCArray[static_cast<size_t>(desk)] = 1;
-            if (onHome && inRange(smokeImageArray, desk)) {
-                show(smokeImageArray[static_cast<size_t>(desk)], true);
-                show(smokeBtnArray[static_cast<size_t>(desk)], true);
+            if (onHome && inRange(homeFigures->smokeImageArray, desk)) {
+                show(homeFigures->smokeImageArray[static_cast<size_t>(desk)], true);
+                show(homeFigures->smokeBtnArray[static_cast<size_t>(desk)], true);
             }
             saveFlags("brokenPCArray", tower.brokenPCArray);
         }
@@ -245,12 +245,12 @@ void Main::gameTimerHandler() {
                 const StaffData& staff = roster.slots[slot];
                 if (textToInt(staff.staffFloor) != floor || textToInt(staff.staffRoom) != room)
                     continue;
-                if (inRange(staffStateArray, static_cast<int64_t>(slot)) &&
-                    staffStateArray[slot] == FigureState::SIT) {
+                if (inRange(figures.staffStateArray, static_cast<int64_t>(slot)) &&
+                    figures.staffStateArray[slot] == FigureState::SIT) {
                     tower.sleepingStaffArray[static_cast<size_t>(desk)] = 1;
-                    if (onHome && inRange(sleepingBubbleArray, desk)) {
-                        show(sleepingBubbleArray[static_cast<size_t>(desk)], true);
-                        show(smokeBtnArray[static_cast<size_t>(desk)], true);
+                    if (onHome && inRange(homeFigures->sleepingBubbleArray, desk)) {
+                        show(homeFigures->sleepingBubbleArray[static_cast<size_t>(desk)], true);
+                        show(homeFigures->smokeBtnArray[static_cast<size_t>(desk)], true);
                     }
                     saveFlags("sleepingStaffArray", tower.sleepingStaffArray);
                 }
@@ -287,12 +287,14 @@ void Main::gameTimerHandler() {
         double below;
     };
     for (Visitor v :
-         {Visitor{VisitorRules::Visitor::SPY, isSpyOn, spyFloorNum, spyState, spyShowTimestamp,
-                  spyTouchedNum, diceForSpy, spyArt, 104},
-          Visitor{VisitorRules::Visitor::REPORTER, isReporterOn, reporterFloorNum, reporterState,
-                  reporterShowTimestamp, reporterTouchedNum, diceForReporter, reporterArt, 98}}) {
+         {Visitor{VisitorRules::Visitor::SPY, figures.isSpyOn, figures.spyFloorNum,
+                  figures.spyState, figures.spyShowTimestamp, figures.spyTouchedNum,
+                  figures.diceForSpy, homeFigures->spyArt, 104},
+          Visitor{VisitorRules::Visitor::REPORTER, figures.isReporterOn, figures.reporterFloorNum,
+                  figures.reporterState, figures.reporterShowTimestamp, figures.reporterTouchedNum,
+                  figures.diceForReporter, homeFigures->reporterArt, 98}}) {
         if (!v.on) {
-            v.dice = VisitorRules::roll(visitorSeed, v.who, clock);
+            v.dice = VisitorRules::roll(figures.visitorSeed, v.who, clock);
             if (v.dice < visitorThreshold && tower.currentMaxFloorNum > 0) {
                 v.on = true;
                 v.floor = TowerDice::roll(tower.currentMaxFloorNum);
@@ -317,30 +319,30 @@ void Main::gameTimerHandler() {
 
     // The gift box comes and goes only while a video can be shown.
     if (isRewardedVideoReady()) {
-        if (!isGiftBoxOn) {
+        if (!figures.isGiftBoxOn) {
             // The server rolls the same seed to know which boxes it may pay.
-            diceForGiftBox = VideoRewards::giftBoxRoll(giftBoxSeed, clock);
-            if (diceForGiftBox < 3) {
-                isGiftBoxOn = true;
-                show(giftBoxBtn, true);
-                show(giftShiningArt, true);
-                if (giftShiningArt) giftShiningArt->play();
-                giftBoxShowTimestamp = clock;
+            figures.diceForGiftBox = VideoRewards::giftBoxRoll(figures.giftBoxSeed, clock);
+            if (figures.diceForGiftBox < 3) {
+                figures.isGiftBoxOn = true;
+                show(homeFigures->giftBoxBtn, true);
+                show(homeFigures->giftShiningArt, true);
+                if (homeFigures->giftShiningArt) homeFigures->giftShiningArt->play();
+                figures.giftBoxShowTimestamp = clock;
             }
-        } else if (clock - giftBoxShowTimestamp > kVisitorStay) {
-            show(giftBoxBtn, false);
-            show(giftShiningArt, false);
-            if (giftShiningArt) {
-                giftShiningArt->stop();
-                giftShiningArt->setCurrentFrame(0);
+        } else if (clock - figures.giftBoxShowTimestamp > kVisitorStay) {
+            show(homeFigures->giftBoxBtn, false);
+            show(homeFigures->giftShiningArt, false);
+            if (homeFigures->giftShiningArt) {
+                homeFigures->giftShiningArt->stop();
+                homeFigures->giftShiningArt->setCurrentFrame(0);
             }
-            isGiftBoxOn = false;
-            giftBoxShowTimestamp = 0;
+            figures.isGiftBoxOn = false;
+            figures.giftBoxShowTimestamp = 0;
         }
     }
 
     if (bottomBar)
-        bottomBar->showHomeBadge(isSpyOn || isReporterOn || !customerId.empty() || isGiftBoxOn);
+        bottomBar->showHomeBadge(figures.isSpyOn || figures.isReporterOn || !figures.customerId.empty() || figures.isGiftBoxOn);
 
     // The cube store's free video counts down its pause.
     if (cubeStore) cubeStore->tick(clock);

@@ -15,7 +15,7 @@ void Main::drawGridWindow(int32_t selectedBtn) {
     wiring.logOut = [this] { logOut(); };
     wiring.bookRowPicked = [this](int32_t index) { onChangePictureBooklist(index); };
     wiring.musicSwitched = [this] { applyBgmSwitch(); };
-    wiring.effectsSwitched = [this] { applyKeyboardVolume(countSittingStaff); };
+    wiring.effectsSwitched = [this] { applyKeyboardVolume(figures.countSittingStaff); };
     gridWindow = platform::core::makeRef<screens::GridWindow>(
         selectedBtn, xmlData, sounds, screens::GridWindow::Switches{isBgmOn, isEffectOn, isPushOn},
         screens::GridWindow::StaffBooks{&collectBookArray1, &collectBookArray2, &collectBookArray3,

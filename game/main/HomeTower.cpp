@@ -100,14 +100,14 @@ void Main::drawBottomBar() {
 }
 
 void Main::removeMain() {
-    if (beginnersWings) beginnersWings->setVisible(false);
+    if (homeFigures->beginnersWings) homeFigures->beginnersWings->setVisible(false);
     if (!homeTower) return;
     mainPositionY = homeTower->verticalScrollPosition();
     keepHomeFigures();
     forgetDeskMarkers();
     homeTower->takeDown();
     // Only taken off: a drive under way still ends and pays.
-    if (floorParking) floorParking->removeFromParent();
+    if (homeFigures->floorParking) homeFigures->floorParking->removeFromParent();
     homeTower->removeFromParent(true);
     homeTower->removeHomeButtons();
     homeTower = nullptr;
@@ -135,11 +135,11 @@ void Main::createMainAgain() {
     homeTower->setVerticalScrollPosition(mainPositionY);
     createStaffs();
     createSmoke();
-    beforeStaffArtArray.clear();
-    beforeStaffStateArray.clear();
+    figures.beforeStaffArtArray.clear();
+    figures.beforeStaffStateArray.clear();
     createSpyAndReporter();
-    beforeSpyArt.reset();
-    beforeReporterArt.reset();
+    figures.beforeSpyArt.reset();
+    figures.beforeReporterArt.reset();
     createGiftBox();
     createProjectRedGageAndButton();
     createHomeButtons();

@@ -98,12 +98,12 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     if (save.has("startTimeFreeAd")) CacheSaveData::startTimeFreeAd = save.real("startTimeFreeAd");
     // The free video row and the gift box as the server counts them.
     FreeVideoCycle::take(answer);
-    giftBoxSeed = 0;
+    figures.giftBoxSeed = 0;
     const std::string& seed = answer.text("giftBoxSeed");
-    std::from_chars(seed.data(), seed.data() + seed.size(), giftBoxSeed);
-    visitorSeed = 0;
+    std::from_chars(seed.data(), seed.data() + seed.size(), figures.giftBoxSeed);
+    figures.visitorSeed = 0;
     const std::string& visits = answer.text("visitorSeed");
-    std::from_chars(visits.data(), visits.data() + visits.size(), visitorSeed);
+    std::from_chars(visits.data(), visits.data() + visits.size(), figures.visitorSeed);
     // The kit knows the company only by the server's pseudonymous id, never by its number.
     if (Root::adAnalyticsKit && !answer.text("analyticsId").empty())
         Root::adAnalyticsKit->setUserId(answer.text("analyticsId"));

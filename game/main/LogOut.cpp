@@ -42,21 +42,21 @@ void takeOff(Ref& object) {
 
 // The widgets of the game screen that the main object kept: none may outlive the session.
 void forgetScreen(Main& m) {
-    for (auto* list : {&m.smokeImageArray, &m.sleepingBubbleArray, &m.topBar.titleIconArray})
+    for (auto* list : {&m.homeFigures->smokeImageArray, &m.homeFigures->sleepingBubbleArray, &m.topBar.titleIconArray})
         forgetAll(*list);
-    forgetAll(m.smokeBtnArray);
+    forgetAll(m.homeFigures->smokeBtnArray);
     m.staffBlocker.forget();
     forget(m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.floorView);
     forget(m.topBar.companyNameText, m.topBar.companyStockText, m.topBar.levelNumText,
            m.topBar.fameNumText, m.topBar.moneyNumText, m.topBar.cubeNumText,
            m.topBar.simulationNoticeTimeText, m.topBar.chipNumText, m.topBar.tradeTicketNumText,
-           m.remainTimeForCustomerText);
+           m.homeFigures->remainTimeForCustomerText);
     forget(m.topBar.moreBtn, m.topBar.moreBtn2, m.topBar.rankingBtn, m.topBar.freeBtn,
            m.topBar.eventInfoBtn, m.topBar.chipMoreBtn, m.topBar.chipMoreBtn2,
-           m.topBar.simulationTradeBtn, m.giftBoxBtn);
-    forget(m.applicantArt, m.customerArt, m.spyArt, m.reporterArt, m.stockWindow);
+           m.topBar.simulationTradeBtn, m.homeFigures->giftBoxBtn);
+    forget(m.homeFigures->applicantArt, m.homeFigures->customerArt, m.homeFigures->spyArt, m.homeFigures->reporterArt, m.stockWindow);
     forget(m.staffWindow, m.homeTower);
-    forget(m.topBar.simulationTopBar, m.bottomBar, m.giftShiningArt);
+    forget(m.topBar.simulationTopBar, m.bottomBar, m.homeFigures->giftShiningArt);
     forget(m.lobbyWindow, m.tradeShop);
     forget(m.mailList, m.mailDetail, m.questList, m.questDetail);
     forget(m.bankWindow, m.gridWindow);
@@ -104,7 +104,7 @@ void Main::forgetDeviceState() {
     tower.brokenPCArray.clear();
     applicants.keepApplicantIdArray.clear();
     applicants.keepSpecialApplicantId.clear();
-    customerId.clear();
+    figures.customerId.clear();
     applicants.kickApplicantId.clear();
     Session::isTutorialOn = 0;
     isBlockAll = false;
@@ -114,15 +114,15 @@ void Main::forgetDeviceState() {
 
 void Main::endSession() {
     tower.sleepingStaffArray.clear();
-    takeOff(beginnersWings);
-    takeOff(floorParking);
+    takeOff(homeFigures->beginnersWings);
+    takeOff(homeFigures->floorParking);
     CacheSaveData::init();
 
     stockMemory = {};
     hasUserVehicle = false;
     if (homeTower && homeTower->driveToCampusBtn) homeTower->driveToCampusBtn->setVisible(false);
-    isSpyOn = false;
-    isReporterOn = false;
+    figures.isSpyOn = false;
+    figures.isReporterOn = false;
 
     shareMarket.clear();
 
@@ -170,10 +170,10 @@ void Main::endSession() {
         book->clear();
     initArrays();
     tower.officeUpgradeInfoArray.clear();
-    beforeStaffArtArray.clear();
-    beforeStaffStateArray.clear();
-    beforeStaffArtDirectionArray.clear();
-    staffStateArray.clear();
+    figures.beforeStaffArtArray.clear();
+    figures.beforeStaffStateArray.clear();
+    figures.beforeStaffArtDirectionArray.clear();
+    figures.staffStateArray.clear();
     roster.slots.clear();
     maxKeepNum = 0;
     tower.currentMaxFloorNum = 0;
@@ -181,18 +181,18 @@ void Main::endSession() {
     countBackBtnPressed = 1;
     floorNumForPlacement = -1;
     roomNumForPlacement = -1;
-    animationRepairCount = 0;
-    isRepairOn = false;
-    isCoffeeOn = false;
-    addBonusCoinNum_repair = 0;
-    addBonusCoinNum_coffee = 0;
+    homeFigures->animationRepairCount = 0;
+    homeFigures->isRepairOn = false;
+    homeFigures->isCoffeeOn = false;
+    homeFigures->addBonusCoinNum_repair = 0;
+    homeFigures->addBonusCoinNum_coffee = 0;
     roster.maxStaffNum = 0;
     // A video reward still on its way is not paid to the next account.
     placementAD.clear();
     afterVideoTimer.reset();
     videoTimeoutTimer.reset();
-    isGiftBoxOn = false;
-    giftBoxShowTimestamp = 0;
+    figures.isGiftBoxOn = false;
+    figures.giftBoxShowTimestamp = 0;
     // The card, a recruit's show and the purchases end with the session; their popups go with
     // the other modals.
     staffCard = nullptr;

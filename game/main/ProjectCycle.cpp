@@ -80,7 +80,7 @@ void announceStart(Main& m, int32_t floor, int32_t projectIndex) {
     const auto staff = static_cast<int32_t>(staffOnFloor(m, floor).size());
     m.makeNotification(floor,
                        m.getProjectTimes(row.requireTime, staff, projectIndex).projectRemainTime);
-    setFigureStates(m, floor, FigureState::RUN, m.staffStateArray);
+    setFigureStates(m, floor, FigureState::RUN, m.figures.staffStateArray);
 }
 
 void takeMoney(Main& m, const ServerAnswer& answer) {
@@ -111,9 +111,11 @@ void wakeFloor(Main& m, int32_t floor) {
         m.tower.sleepingStaffArray[d] = 0;
         changed = true;
         if (!onHome) continue;
-        if (inRange(m.sleepingBubbleArray, d)) setShown(m.sleepingBubbleArray[d], false);
+        if (inRange(m.homeFigures->sleepingBubbleArray, d))
+            setShown(m.homeFigures->sleepingBubbleArray[d], false);
         const bool broken = inRange(m.tower.brokenPCArray, d) && m.tower.brokenPCArray[d] == 1;
-        if (!broken && inRange(m.smokeBtnArray, d)) setShown(m.smokeBtnArray[d], false);
+        if (!broken && inRange(m.homeFigures->smokeBtnArray, d))
+            setShown(m.homeFigures->smokeBtnArray[d], false);
     }
     if (!changed) return;
     auto& save = LocalSaveData::getData();
@@ -170,7 +172,7 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
     platform::core::Weak<Main> self(this);
     Root::netManager->projectStarTtime(
         *Session::userData, order, sumOfWork, sumOfSynergy, row.requireMoney,
-        roomNum == kSlots ? timeStampForCustomer : 0,
+        roomNum == kSlots ? figures.timeStampForCustomer : 0,
         [self, floorNum, roomNum](const ServerAnswer& answer) {
             Main* m = self.get();
             if (!m) return Root::showBusyIndicator(false);
@@ -292,8 +294,9 @@ void Main::projectFinish(int32_t _projectNum) {
             m->tower.projectCompleteArray[p] = 1;
             const int32_t floor = p / kSlots + 1;
             setFigureStates(*m, floor, FigureState::STOP,
-                            m->windowRouter.current() == HOME_WINDOW ? m->staffStateArray
-                                                                     : m->beforeStaffStateArray);
+                            m->windowRouter.current() == HOME_WINDOW
+                                ? m->figures.staffStateArray
+                                : m->figures.beforeStaffStateArray);
             m->cancelNotification(floor);
             wakeFloor(*m, floor);
             // The floor's view trades the finished card's finish button for its reward button.

@@ -96,14 +96,14 @@ void Main::onAdCompleted() {
     if (placementAD.empty() || !Root::app) return;
     if (videoTimeoutTimer) videoTimeoutTimer->stop();
     if (placementAD == kGift) {
-        if (giftBoxBtn) giftBoxBtn->setVisible(false);
-        if (giftShiningArt) {
-            giftShiningArt->setVisible(false);
-            giftShiningArt->stop();
-            giftShiningArt->setCurrentFrame(0);
+        if (homeFigures->giftBoxBtn) homeFigures->giftBoxBtn->setVisible(false);
+        if (homeFigures->giftShiningArt) {
+            homeFigures->giftShiningArt->setVisible(false);
+            homeFigures->giftShiningArt->stop();
+            homeFigures->giftShiningArt->setCurrentFrame(0);
         }
-        isGiftBoxOn = false;
-        giftBoxShowTimestamp = 0;
+        figures.isGiftBoxOn = false;
+        figures.giftBoxShowTimestamp = 0;
     }
     afterVideoTimer =
         std::make_unique<platform::runtime::Timer>(Root::app->timers(), kAfterVideoSeconds, 1);

@@ -100,9 +100,9 @@ void Main::initSharedObject() {
         applicants.timeStampForSpecialApplicant = save.whole("timeStampForSpecialApplicant");
     }
     if (save.has("customerId")) {
-        customerId = savedText(save, "customerId");
-        customerFloorNum = static_cast<int32_t>(save.whole("customerFloorNum"));
-        timeStampForCustomer = save.whole("timeStampForCustomer");
+        figures.customerId = savedText(save, "customerId");
+        figures.customerFloorNum = static_cast<int32_t>(save.whole("customerFloorNum"));
+        figures.timeStampForCustomer = save.whole("timeStampForCustomer");
     }
 
     // Broken computers. A list saved before the marker existed is of an older form: every desk

@@ -46,8 +46,8 @@ screens::StaffCard& Main::ensureStaffCard() {
     };
     wiring.isWorking = [self](int32_t slot) {
         Main* main = self.get();
-        if (!main || !inRange(main->beforeStaffStateArray, slot)) return false;
-        const int32_t state = main->beforeStaffStateArray[static_cast<size_t>(slot)];
+        if (!main || !inRange(main->figures.beforeStaffStateArray, slot)) return false;
+        const int32_t state = main->figures.beforeStaffStateArray[static_cast<size_t>(slot)];
         return state == FigureState::RUN || state == FigureState::SIT;
     };
     wiring.takeOutOfVehicle = [self](int32_t slot) {
@@ -140,10 +140,12 @@ void Main::vacationStaff(int32_t _staffOrder) {
 }
 
 void Main::takeVovorOutOfVehicle(int32_t slot) {
-    if (slot != 0 || !floorParking) return;
-    if (!staffStateArray.empty() && staffStateArray[0] != 0) staffStateArray[0] = FigureState::MOVE;
+    if (slot != 0 || !homeFigures->floorParking) return;
+    if (!figures.staffStateArray.empty() && figures.staffStateArray[0] != 0)
+        figures.staffStateArray[0] = FigureState::MOVE;
     toggleVovorInVehicle("");
-    if (!staffArtArray.empty() && staffArtArray[0]) staffArtArray[0]->setVisible(true);
+    if (!homeFigures->staffArtArray.empty() && homeFigures->staffArtArray[0])
+        homeFigures->staffArtArray[0]->setVisible(true);
 }
 
 void Main::showStaffList(bool scrolledBack) {

@@ -49,12 +49,12 @@ void Main::buyStaffBox(int32_t _param) {
 void Main::appendStaffSlots(int32_t count) {
     roster.appendEmptySlots(count);
     const auto slots = static_cast<size_t>(roster.slotLimit);
-    for (auto* counts : {&tower.sleepingStaffArray, &beforeStaffStateArray})
+    for (auto* counts : {&tower.sleepingStaffArray, &figures.beforeStaffStateArray})
         counts->resize(slots, 0);
-    staffStateArray.resize(slots, FigureState::STOP);
-    beforeStaffArtArray.resize(slots, 0);
-    beforeStaffArtDirectionArray.resize(slots, FigureMotion::PIXEL_SCALE);
-    for (auto* art : {&staffArtArray, &staffSitArtArray}) art->resize(slots);
+    figures.staffStateArray.resize(slots, FigureState::STOP);
+    figures.beforeStaffArtArray.resize(slots, 0);
+    figures.beforeStaffArtDirectionArray.resize(slots, FigureMotion::PIXEL_SCALE);
+    for (auto* art : {&homeFigures->staffArtArray, &homeFigures->staffSitArtArray}) art->resize(slots);
 }
 
 }  // namespace game

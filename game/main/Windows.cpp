@@ -367,8 +367,8 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
             }
         for (size_t j = 0; j < rewardButtons.size(); ++j)
             if (is(rewardButtons[j])) return getProjectReward(static_cast<int32_t>(j) + 1);
-        for (size_t i = 0; i < smokeBtnArray.size(); ++i)
-            if (is(smokeBtnArray[i])) return deskIncidentTap(static_cast<int32_t>(i));
+        for (size_t i = 0; i < homeFigures->smokeBtnArray.size(); ++i)
+            if (is(homeFigures->smokeBtnArray[i])) return deskIncidentTap(static_cast<int32_t>(i));
     }
 }
 

@@ -66,7 +66,7 @@ protected:
             .prepare("UPDATE visitor_seeds SET seed = ?1")
             .bind(1, seed)
             .run();
-        main()->visitorSeed = seed;
+        main()->figures.visitorSeed = seed;
     }
     // The newest alert of the main object; empty while none is up.
     std::string mainAlert() {
@@ -270,13 +270,13 @@ TEST_F(BuildingScene, CustomersProjectStartsSlotThreeOnTheServer) {
     harness().onFrame([this](double seconds) { serverClock().advance(seconds); });
     Main& m = *main();
     shareSeedOfACustomerForFloorOne();
-    m.customerId = "6002";
-    m.customerFloorNum = 1;
-    m.timeStampForCustomer = game::Session::timeStampFromServer;
+    m.figures.customerId = "6002";
+    m.figures.customerFloorNum = 1;
+    m.figures.timeStampForCustomer = game::Session::timeStampFromServer;
     m.drawProposeEventProjectPopup();
     ASSERT_TRUE(answerYes());
-    EXPECT_EQ(m.customerId, "");
-    EXPECT_EQ(m.customerFloorNum, 0);
+    EXPECT_EQ(m.figures.customerId, "");
+    EXPECT_EQ(m.figures.customerFloorNum, 0);
     EXPECT_NE(m.tower.projectStartTimeArray[2], -1);
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM projects WHERE project = 2 AND start_time >= 0"),
               1);
@@ -291,15 +291,15 @@ TEST_F(BuildingScene, ACustomersProjectRefusedForMoneyKeepsTheOfferAndItsCustome
     Main& m = *main();
     shareSeedOfACustomerForFloorOne();
     m.showCustomer(1, 0);
-    ASSERT_TRUE(m.customerArt && m.homeTower->eventProjectBtn);
+    ASSERT_TRUE(m.homeFigures->customerArt && m.homeTower->eventProjectBtn);
 
     m.drawProposeEventProjectPopup();
     ASSERT_TRUE(answerYes());
     EXPECT_FALSE(mainAlert().empty()) << "the money is short";
-    EXPECT_EQ(m.customerId, "6002");
-    EXPECT_EQ(m.customerFloorNum, 1);
-    ASSERT_TRUE(m.customerArt);
-    EXPECT_TRUE(m.customerArt->stage());
+    EXPECT_EQ(m.figures.customerId, "6002");
+    EXPECT_EQ(m.figures.customerFloorNum, 1);
+    ASSERT_TRUE(m.homeFigures->customerArt);
+    EXPECT_TRUE(m.homeFigures->customerArt->stage());
     EXPECT_TRUE(m.homeTower->eventProjectBtn->visible());
     EXPECT_EQ(m.tower.projectStartTimeArray[2], -1);
     m.removeAlert();
@@ -311,8 +311,8 @@ TEST_F(BuildingScene, ACustomersProjectRefusedForMoneyKeepsTheOfferAndItsCustome
     m.drawProposeEventProjectPopup();
     ASSERT_TRUE(answerYes());
     EXPECT_NE(m.tower.projectStartTimeArray[2], -1);
-    EXPECT_EQ(m.customerId, "");
-    EXPECT_EQ(m.customerArt, nullptr);
+    EXPECT_EQ(m.figures.customerId, "");
+    EXPECT_EQ(m.homeFigures->customerArt, nullptr);
     EXPECT_FALSE(m.homeTower->eventProjectBtn && m.homeTower->eventProjectBtn->visible());
 }
 

@@ -38,15 +38,15 @@ TEST_F(GameScene, AWorkingFloorSitsAndTheOthersWalkAbout) {
     game::Main& m = *main();
     int seated = 0, standing = 0;
     for (size_t slot = 1; slot <= 8; ++slot) {
-        ASSERT_NE(m.staffArtArray.at(slot), nullptr) << slot;
-        const bool works = m.staffStateArray[slot] == game::FigureState::SIT;
+        ASSERT_NE(m.homeFigures->staffArtArray.at(slot), nullptr) << slot;
+        const bool works = m.figures.staffStateArray[slot] == game::FigureState::SIT;
         (works ? seated : standing) += 1;
-        EXPECT_EQ(m.staffSitArtArray[slot]->visible(), works) << slot;
-        EXPECT_EQ(m.staffArtArray[slot]->visible(), !works) << slot;
+        EXPECT_EQ(m.homeFigures->staffSitArtArray[slot]->visible(), works) << slot;
+        EXPECT_EQ(m.homeFigures->staffArtArray[slot]->visible(), !works) << slot;
     }
     EXPECT_EQ(seated, 4);
     EXPECT_EQ(standing, 4);
-    EXPECT_EQ(m.countSittingStaff, 4);
+    EXPECT_EQ(m.figures.countSittingStaff, 4);
     EXPECT_DOUBLE_EQ(m.sounds.keyboardSoundTransform, m.isEffectOn ? 0.5 : 0);
 
     const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";

@@ -61,18 +61,19 @@ TEST_P(VisitorTaps, TenTapsArePaidByTheServerAndSendTheVisitorAway) {
     // that brings this visitor now.
     const auto who = *game::VisitorRules::named(GetParam());
     const int64_t now = game::Session::timeStampFromServer;
-    while (!game::VisitorRules::appears(m.visitorSeed, who, now, m.tower.currentMaxFloorNum))
-        ++m.visitorSeed;
+    while (
+        !game::VisitorRules::appears(m.figures.visitorSeed, who, now, m.tower.currentMaxFloorNum))
+        ++m.figures.visitorSeed;
     {
         server::Database db((dataFolder_ / "server.db").string());
-        db.prepare("UPDATE visitor_seeds SET seed = ?1").bind(1, m.visitorSeed).run();
+        db.prepare("UPDATE visitor_seeds SET seed = ?1").bind(1, m.figures.visitorSeed).run();
     }
-    (spy ? m.isSpyOn : m.isReporterOn) = true;
-    (spy ? m.spyFloorNum : m.reporterFloorNum) = 1;
-    (spy ? m.spyShowTimestamp : m.reporterShowTimestamp) = now;
+    (spy ? m.figures.isSpyOn : m.figures.isReporterOn) = true;
+    (spy ? m.figures.spyFloorNum : m.figures.reporterFloorNum) = 1;
+    (spy ? m.figures.spyShowTimestamp : m.figures.reporterShowTimestamp) = now;
     m.removeMain();
     m.createMainAgain();
-    const game::Main::ObjectRef visitor = spy ? m.spyArt : m.reporterArt;
+    const game::Main::ObjectRef visitor = spy ? m.homeFigures->spyArt : m.homeFigures->reporterArt;
     ASSERT_NE(visitor, nullptr);
     ASSERT_TRUE(visitor->visible());
 
@@ -84,10 +85,11 @@ TEST_P(VisitorTaps, TenTapsArePaidByTheServerAndSendTheVisitorAway) {
             // The tenth tap sends it away at once; later seconds of the seed's roll may bring
             // it again, so this is read before the clock moves on.
             EXPECT_FALSE(visitor->visible());
-            EXPECT_FALSE(spy ? m.isSpyOn : m.isReporterOn);
+            EXPECT_FALSE(spy ? m.figures.isSpyOn : m.figures.isReporterOn);
         }
         // Level 1: the seed's roll r of the tap, int(r / 20) from 1 to 3.
-        const int64_t rolled = game::VisitorRules::tapReward(m.visitorSeed, who, now, tap - 1, 1);
+        const int64_t rolled =
+            game::VisitorRules::tapReward(m.figures.visitorSeed, who, now, tap - 1, 1);
         paid += rolled;
         ASSERT_TRUE(runUntil([&] { return serverMoney() == start + paid; })) << tap;
         if (tap == 1) {
@@ -120,9 +122,9 @@ TEST_F(FiguresScene, ABurstOfRepairsReachesTheServerInOneReport) {
     screenshot("figures_repairs.png");
     for (int frame = 0; frame < 60; ++frame) harness().frame();
     EXPECT_EQ(serverMoney(), start);  // nothing sent while the taps may go on
-    EXPECT_TRUE(m.isRepairOn);
+    EXPECT_TRUE(m.homeFigures->isRepairOn);
     harness().frame();
-    EXPECT_FALSE(m.isRepairOn);
+    EXPECT_FALSE(m.homeFigures->isRepairOn);
     // Level 1, four halves each.
     ASSERT_TRUE(runUntil([&] { return serverMoney() == start + 6; }));
     EXPECT_EQ(tapClaims("desk"), 1);
@@ -146,7 +148,7 @@ TEST_F(FiguresScene, TheTopBarShowsTheDeskBonusTheServerGrants) {
         m.createMainAgain();
         ASSERT_TRUE(harness().tap("deskTap0"));
         EXPECT_EQ(m.topBar.moneyNumText->text(), game::Main::numberFormat(start));
-        ASSERT_TRUE(runUntil([&] { return !m.isRepairOn && !busy(); }));
+        ASSERT_TRUE(runUntil([&] { return !m.homeFigures->isRepairOn && !busy(); }));
         for (int frame = 0; frame < 60; ++frame) harness().frame();
         // Level 1, four halves.
         const int64_t granted = capped ? start : start + 2;
@@ -161,21 +163,21 @@ TEST_F(FiguresScene, ACustomerWaitsInTheLobbyAcrossARestart) {
     game::Main& m = *main();
     const int64_t arrival = game::Session::timeStampFromServer;
     m.showCustomer(2, 4);
-    ASSERT_NE(m.customerArt, nullptr);
-    EXPECT_EQ(m.customerArt->name(), "staff6002_");
-    EXPECT_DOUBLE_EQ(m.customerArt->x(), 600);
+    ASSERT_NE(m.homeFigures->customerArt, nullptr);
+    EXPECT_EQ(m.homeFigures->customerArt->name(), "staff6002_");
+    EXPECT_DOUBLE_EQ(m.homeFigures->customerArt->x(), 600);
     EXPECT_TRUE(m.homeTower->eventProjectBtn->visible());
 
     relaunch("ko");
     ASSERT_TRUE(runUntilTitle() && touchTitle() && runUntilHome());
     game::Main& again = *main();
-    EXPECT_EQ(again.customerId, "6002");
-    EXPECT_EQ(again.customerFloorNum, 2);
-    EXPECT_EQ(again.timeStampForCustomer, arrival);
-    ASSERT_NE(again.customerArt, nullptr);
-    EXPECT_EQ(again.customerArt->name(), "staff6002_");
-    EXPECT_DOUBLE_EQ(again.customerArt->x(), 510);
-    EXPECT_FALSE(game::FigureMotion::facesRight(*again.customerArt));
+    EXPECT_EQ(again.figures.customerId, "6002");
+    EXPECT_EQ(again.figures.customerFloorNum, 2);
+    EXPECT_EQ(again.figures.timeStampForCustomer, arrival);
+    ASSERT_NE(again.homeFigures->customerArt, nullptr);
+    EXPECT_EQ(again.homeFigures->customerArt->name(), "staff6002_");
+    EXPECT_DOUBLE_EQ(again.homeFigures->customerArt->x(), 510);
+    EXPECT_FALSE(game::FigureMotion::facesRight(*again.homeFigures->customerArt));
     EXPECT_TRUE(again.homeTower->eventProjectBtn->visible());
 }
 

@@ -299,7 +299,7 @@ TEST_F(StaffCardScene, UnseatingTheCeoTakesHimOutOfTheParkedVehicleAndNobodyElse
         db.prepare("INSERT INTO staff VALUES (?1, 1, 1003, 0, 1, 2, 0, 10)").bind(1, account).run();
     }));
     game::Main& m = *main();
-    ASSERT_NE(m.floorParking, nullptr);
+    ASSERT_NE(m.homeFigures->floorParking, nullptr);
     for (const int32_t desk : {2, 1}) {
         SCOPED_TRACE(desk);
         game::LocalSaveData::isVovorInVehicle(true);

@@ -30,7 +30,7 @@ TEST_F(TimedOutChangeScene, TheReloadKeepsTheBrokenComputersTheApplicantsAndTheC
     m.tower.brokenPCArray[3] = 1;
     m.applicants.keepApplicantIdArray = {"1003", "1004"};
     m.showCustomer(2, 4);
-    const int64_t arrival = m.timeStampForCustomer;
+    const int64_t arrival = m.figures.timeStampForCustomer;
 
     startUnanswered();
     game::Main& again = *main();
@@ -38,10 +38,10 @@ TEST_F(TimedOutChangeScene, TheReloadKeepsTheBrokenComputersTheApplicantsAndTheC
     EXPECT_EQ(again.tower.brokenPCArray.size(), 160u);
     EXPECT_EQ(again.tower.brokenPCArray[3], 1);
     EXPECT_EQ(again.applicants.keepApplicantIdArray, (std::vector<std::string>{"1003", "1004"}));
-    EXPECT_EQ(again.customerId, "6002");
-    EXPECT_EQ(again.customerFloorNum, 2);
-    EXPECT_EQ(again.timeStampForCustomer, arrival);
-    ASSERT_NE(again.customerArt, nullptr);
+    EXPECT_EQ(again.figures.customerId, "6002");
+    EXPECT_EQ(again.figures.customerFloorNum, 2);
+    EXPECT_EQ(again.figures.timeStampForCustomer, arrival);
+    ASSERT_NE(again.homeFigures->customerArt, nullptr);
     EXPECT_TRUE(again.homeTower->eventProjectBtn->visible());
 }
 

@@ -45,7 +45,7 @@ protected:
         }));
         harness().frame();
     }
-    FloorParkingLot& floor() { return *main()->floorParking; }
+    FloorParkingLot& floor() { return *main()->homeFigures->floorParking; }
     std::string ceo() { return main()->roster.slots.at(0).staffId.value_or(""); }
     // The CEO gets in, and the floor is scrolled into view above the bottom bar.
     void boardAndShow() {
@@ -77,21 +77,21 @@ protected:
 
 TEST_F(ParkingScene, NineOpenFloorsHaveNoParkingFloor) {
     homeWith(9, 2);
-    EXPECT_EQ(main()->floorParking, nullptr);
+    EXPECT_EQ(main()->homeFigures->floorParking, nullptr);
     EXPECT_EQ(harness().find("floorParking"), nullptr);
     EXPECT_EQ(game::CacheSaveData::vehicle_bonus_coding, 0);
     // Home built again sets no bonus either: only a parking floor does.
     game::CacheSaveData::vehicle_bonus_coding = 7;
     main()->removeMain();
     main()->createMainAgain();
-    EXPECT_EQ(main()->floorParking, nullptr);
+    EXPECT_EQ(main()->homeFigures->floorParking, nullptr);
     EXPECT_EQ(harness().find("floorParking"), nullptr);
     EXPECT_EQ(game::CacheSaveData::vehicle_bonus_coding, 7);
 }
 
 TEST_F(ParkingScene, TenOpenFloorsParkTheVehicleInUseUnderTheLobby) {
     homeWith(10, 4);  // ability coding 2, business 3
-    ASSERT_NE(main()->floorParking, nullptr);
+    ASSERT_NE(main()->homeFigures->floorParking, nullptr);
     EXPECT_DOUBLE_EQ(floor().y(), TowerGeometry::lobbyTop(10) + TowerGeometry::FLOOR_HEIGHT);
     EXPECT_EQ(floor().vehicle(), 4);
     EXPECT_EQ(game::CacheSaveData::vehicle_bonus_coding, 2);
@@ -110,7 +110,7 @@ TEST_F(ParkingScene, TenOpenFloorsParkTheVehicleInUseUnderTheLobby) {
 
 TEST_F(ParkingScene, WithNoVehicleInUseTheFloorIsEmptyAndTheCeoStaysOut) {
     homeWith(10, -1);
-    ASSERT_NE(main()->floorParking, nullptr);
+    ASSERT_NE(main()->homeFigures->floorParking, nullptr);
     EXPECT_FALSE(floor().isVehicleOnParkingLot());
     game::LocalSaveData::isVovorInVehicle(true);
     main()->removeMain();

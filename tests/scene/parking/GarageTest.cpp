@@ -164,14 +164,14 @@ TEST_F(GarageScene, TheVehicleChosenIsTheServersOnceTheGarageIsLeft) {
 
     ASSERT_TRUE(harness().tap("homeBtn"));
     EXPECT_EQ(main()->windowRouter.current(), game::Main::HOME_WINDOW);
-    EXPECT_EQ(main()->floorParking->vehicle(), 4);
+    EXPECT_EQ(main()->homeFigures->floorParking->vehicle(), 4);
     ASSERT_TRUE(runUntil([&] { return serverState(4) == 2; }));
     EXPECT_EQ(serverState(2), 1);
 
     // A fresh load brings the server's vehicle and its coding bonus (vehicle 4: coding 2).
     relaunch("ja");
     ASSERT_TRUE(runUntilTitle() && touchTitle() && runUntilHome());
-    EXPECT_EQ(main()->floorParking->vehicle(), 4);
+    EXPECT_EQ(main()->homeFigures->floorParking->vehicle(), 4);
     EXPECT_EQ(game::CacheSaveData::vehicle_bonus_coding, 2);
     EXPECT_EQ(game::CacheSaveData::vehicle_bonus_business, 3);
 }

@@ -245,8 +245,8 @@ TEST_F(ScreenDetails, TheLobbysFiguresStayBehindItsButtons) {
     m.showCustomer(1, 0);
     harness().frame();
     ASSERT_TRUE(m.homeTower->eventProjectBtn && m.homeTower->eventProjectBtn->visible());
-    ASSERT_TRUE(m.customerArt);
-    EXPECT_TRUE(overlap(onStage(m.customerArt.get()), onStage(m.homeTower->eventProjectBtn.get())))
+    ASSERT_TRUE(m.homeFigures->customerArt);
+    EXPECT_TRUE(overlap(onStage(m.homeFigures->customerArt.get()), onStage(m.homeTower->eventProjectBtn.get())))
         << "the customer waits by the button";
     EXPECT_TRUE(tapOn(m.homeTower->eventProjectBtn.get())) << "and the button stays in reach";
     harness().frame();

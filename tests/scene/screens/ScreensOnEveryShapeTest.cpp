@@ -350,7 +350,7 @@ TEST_P(ScreensOnEveryShape, ATowerOfOneFloor) {
     }
     game::LocalSaveData::endTimeBeginnersWings(0);
     main()->showBeginnersWings();
-    ASSERT_TRUE(main()->beginnersWings);
+    ASSERT_TRUE(main()->homeFigures->beginnersWings);
     for (const auto& [name, taps] :
          {std::pair{"beginners-hour", std::vector<const char*>{}},
           std::pair{"beginners-hour-ranking", std::vector<const char*>{"rankingBtn"}}}) {
@@ -358,8 +358,8 @@ TEST_P(ScreensOnEveryShape, ATowerOfOneFloor) {
         tower.setVerticalScrollPosition(game::TowerGeometry::floorTop(1, 1));
         ASSERT_TRUE(open(taps));
         look(name);
-        ASSERT_TRUE(main()->beginnersWings);
-        EXPECT_EQ(controlsUnder(harness().stage(), *main()->beginnersWings),
+        ASSERT_TRUE(main()->homeFigures->beginnersWings);
+        EXPECT_EQ(controlsUnder(harness().stage(), *main()->homeFigures->beginnersWings),
                   std::vector<std::string>{});
     }
 }

@@ -174,8 +174,8 @@ TEST_F(StaffWindowScene, APickFromTheSeatPickerIsSeatedAndTakenOffOnTheServersAn
     EXPECT_EQ(m.roster.slots[1].staffFloor, "1");
     EXPECT_EQ(m.roster.slots[1].staffRoom, "3");
     EXPECT_EQ(m.roster.slots[1].staffFloor, "1");
-    ASSERT_GT(m.staffStateArray.size(), 1u);
-    EXPECT_EQ(m.staffStateArray[1], game::FigureState::STOP);
+    ASSERT_GT(m.figures.staffStateArray.size(), 1u);
+    EXPECT_EQ(m.figures.staffStateArray[1], game::FigureState::STOP);
     EXPECT_EQ(serverSeat(1), "1/3");
 
     // The same desk cannot be taken twice; nothing changes on the refusal.

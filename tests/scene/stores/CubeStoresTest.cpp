@@ -407,9 +407,9 @@ TEST_F(StoreScene, AGiftBoxComesUnderTheSeededRollAndPaysOnceAfterItsVideo) {
     Main& m = *main();
     localServer().game().setRandom(
         std::make_unique<platform::runtime::SequenceRandom>(std::vector{0.95, 0.5}));
-    ASSERT_FALSE(m.isGiftBoxOn);
-    ASSERT_TRUE(runUntil([&m] { return m.isGiftBoxOn; }, 60 * 60 * 3));
-    EXPECT_EQ(m.giftBoxShowTimestamp, firstBox());
+    ASSERT_FALSE(m.figures.isGiftBoxOn);
+    ASSERT_TRUE(runUntil([&m] { return m.figures.isGiftBoxOn; }, 60 * 60 * 3));
+    EXPECT_EQ(m.figures.giftBoxShowTimestamp, firstBox());
     m.homeTower->setVerticalScrollPosition(m.homeTower->maxVerticalScrollPosition());
     harness().frame();
     ASSERT_TRUE(harness().tap("giftBoxBtn"));
@@ -417,7 +417,7 @@ TEST_F(StoreScene, AGiftBoxComesUnderTheSeededRollAndPaysOnceAfterItsVideo) {
     ASSERT_TRUE(harness().tap("yesBtn"));
     EXPECT_FALSE(harness().tap("giftBoxBtn")) << "the video covers the game";
     play(6);
-    EXPECT_FALSE(m.isGiftBoxOn);
+    EXPECT_FALSE(m.figures.isGiftBoxOn);
     ASSERT_TRUE(settled());
     EXPECT_EQ(mainAlert(), rewardLine("CUBE", "1"));
     EXPECT_EQ(serverCubes(), 11);
@@ -426,8 +426,8 @@ TEST_F(StoreScene, AGiftBoxComesUnderTheSeededRollAndPaysOnceAfterItsVideo) {
 TEST_F(StoreScene, YesOnAGiftBoxWithNoVideoSaysSoAndTheBoxStaysUsable) {
     homeWith(10);
     Main& m = *main();
-    m.isGiftBoxOn = true;
-    m.giftBoxShowTimestamp = game::Session::timeStampFromServer;
+    m.figures.isGiftBoxOn = true;
+    m.figures.giftBoxShowTimestamp = game::Session::timeStampFromServer;
     m.removeMain();
     m.createMainAgain();
     m.homeTower->setVerticalScrollPosition(m.homeTower->maxVerticalScrollPosition());
@@ -440,7 +440,7 @@ TEST_F(StoreScene, YesOnAGiftBoxWithNoVideoSaysSoAndTheBoxStaysUsable) {
         ASSERT_TRUE(closeAlert());
         EXPECT_FALSE(Main::isWindowOpen());
     }
-    EXPECT_TRUE(m.isGiftBoxOn);
+    EXPECT_TRUE(m.figures.isGiftBoxOn);
 }
 
 // The stores and the gift box's question, drawn for a look: each picture shows the store's
@@ -466,8 +466,8 @@ void StoreScene::screenshots(const std::string& language) {
         ASSERT_TRUE(harness().tap("closeBtn"));
     }
     m.topBar.simulationTopBar->setVisible(false);
-    m.isGiftBoxOn = true;
-    m.giftBoxShowTimestamp = game::Session::timeStampFromServer;
+    m.figures.isGiftBoxOn = true;
+    m.figures.giftBoxShowTimestamp = game::Session::timeStampFromServer;
     m.removeMain();
     m.createMainAgain();
     m.homeTower->setVerticalScrollPosition(m.homeTower->maxVerticalScrollPosition());

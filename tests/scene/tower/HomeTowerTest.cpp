@@ -76,8 +76,8 @@ TEST_F(HomeTowerScene, GaugesShowTheRewardOfAFinishedProjectAndTheTimeOfARunning
     EXPECT_FALSE(m.homeTower->projectGageBackImgArray[2]->visible());
 
     // A desk incident's tap area over the floor's last desk leaves the reward button on top.
-    ASSERT_NE(m.smokeBtnArray[3], nullptr);
-    m.smokeBtnArray[3]->setVisible(true);
+    ASSERT_NE(m.homeFigures->smokeBtnArray[3], nullptr);
+    m.homeFigures->smokeBtnArray[3]->setVisible(true);
     EXPECT_TRUE(harness().tap("getRewardBtn1"));
 }
 

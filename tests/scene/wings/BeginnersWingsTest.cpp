@@ -43,7 +43,7 @@ protected:
     }
     // The box while it is on the screen, shown or hidden.
     game::BeginnersWings* box() {
-        game::BeginnersWings* wings = main() ? main()->beginnersWings.get() : nullptr;
+        game::BeginnersWings* wings = main() ? main()->homeFigures->beginnersWings.get() : nullptr;
         return wings && wings->stage() ? wings : nullptr;
     }
     std::string timeLeft() { return box() ? box()->timeText().text() : "no box"; }
@@ -179,7 +179,7 @@ TEST_F(WingsScene, HomeFramesCountTheHourDownAndEndIt) {
     // Home takes the count from the clock: the hour is over at its next frames.
     ASSERT_TRUE(harness().tap("homeBtn"));
     ASSERT_TRUE(runUntil([&] { return box() == nullptr; }, 200));
-    EXPECT_EQ(m.beginnersWings, nullptr);
+    EXPECT_EQ(m.homeFigures->beginnersWings, nullptr);
     EXPECT_EQ(m.tower.projectTimeBonusRatio, 1);
     EXPECT_EQ(LocalSaveData::endTimeBeginnersWings(), -1);
 }

@@ -44,7 +44,7 @@ protected:
         }
         main_->roster.slots[5].staffFloor = "5";
         main_->roster.slots[5].staffRoom = "4";
-        main_->staffStateArray.assign(kSlots, game::FigureState::SIT);
+        main_->figures.staffStateArray.assign(kSlots, game::FigureState::SIT);
         main_->windowRouter.setCurrent(Main::OFFICE_CONTROL_WINDOW);
     }
     void TearDown() override {
@@ -77,7 +77,7 @@ TEST_F(DeskPlacement, PlacementSendsTheDeskAndTakesTheAnswersSeat) {
     // The answer names another floor than the one sent: the answer holds.
     transport_.answer(0, "success=1&randomKey=77&staffOrder=7&staffFloor=3&staffRoom=2");
     EXPECT_EQ(seat(7), "3/2");
-    EXPECT_EQ(main_->staffStateArray[7], game::FigureState::STOP);
+    EXPECT_EQ(main_->figures.staffStateArray[7], game::FigureState::STOP);
     EXPECT_EQ(main_->floorsDrawn, std::vector<int32_t>{3});
 }
 
@@ -101,7 +101,7 @@ TEST_F(DeskPlacement, ARefusedOrBrokenPlacementLeavesEverySeat) {
             transport_.fail(0, "connection reset");
         for (size_t slot = 0; slot < kSlots; ++slot)
             EXPECT_EQ(seat(slot), slot == 5 ? "5/4" : "/") << c.what << " slot " << slot;
-        EXPECT_EQ(main_->staffStateArray[2], game::FigureState::SIT) << c.what;
+        EXPECT_EQ(main_->figures.staffStateArray[2], game::FigureState::SIT) << c.what;
         // The floor view that the seat picker hid comes back for the desk's floor.
         EXPECT_EQ(main_->floorsDrawn, std::vector<int32_t>{1}) << c.what;
     }
@@ -114,7 +114,8 @@ TEST_F(DeskPlacement, ClearEmptiesTheSeatAndDrawsTheFloorAgain) {
     EXPECT_EQ(transport_.sent[0].form.value("inven_staff_order"), "5");
     transport_.answer(0, "success=1&randomKey=77&staffOrder=5");
     EXPECT_EQ(seat(5), "/");
-    EXPECT_EQ(main_->staffStateArray[5], game::FigureState::SIT) << "the figure keeps its state";
+    EXPECT_EQ(main_->figures.staffStateArray[5], game::FigureState::SIT)
+        << "the figure keeps its state";
     EXPECT_EQ(main_->floorsDrawn, std::vector<int32_t>{5});
 
     main_->roster.slots[5].staffFloor = "5";

@@ -64,8 +64,8 @@ protected:
         main_->tower.sumOfWorkArray.assign(120, 0);
         main_->homeTower = makeRef<game::screens::HomeTower>(main_->tower, nullptr, 800);
         main_->homeTower->eventProjectBtn = makeRef<platform::display::Button>(nullptr);
-        main_->customerArt = makeRef<platform::display::Sprite>();
-        scene_.stage().addChild(main_->customerArt);
+        main_->homeFigures->customerArt = makeRef<platform::display::Sprite>();
+        scene_.stage().addChild(main_->homeFigures->customerArt);
         offer(1, kNow - 100);
     }
     void TearDown() override {
@@ -78,9 +78,9 @@ protected:
     }
 
     void offer(int32_t floor, int64_t arrivedAt) {
-        main_->customerId = "6002";
-        main_->customerFloorNum = floor;
-        main_->timeStampForCustomer = arrivedAt;
+        main_->figures.customerId = "6002";
+        main_->figures.customerFloorNum = floor;
+        main_->figures.timeStampForCustomer = arrivedAt;
         main_->homeTower->eventProjectBtn->setVisible(true);
         auto& save = game::LocalSaveData::getData();
         save.setText("customerId", "6002");
@@ -109,7 +109,7 @@ protected:
         return main_->dialogs.alertText ? main_->dialogs.alertText->text() : "";
     }
     bool tap(const char* name) { return scene_.harness.tap(name); }
-    bool proposalUp() { return main_->proposeEventProjectPopup != nullptr; }
+    bool proposalUp() { return main_->homeFigures->proposeEventProjectPopup != nullptr; }
     const std::string& text(const char* key) { return game::Root::SYS_TXT[key]; }
 
     sharedui::SharedUiScene scene_;
@@ -175,7 +175,8 @@ TEST_F(EventProject, ProposalShowsTheFloorsProjectAndYesStartsSlotThreeWithItsWo
     EXPECT_NE(body->text().find(text("MONEY_EQ") + "-112\n\n"), std::string::npos);
     EXPECT_NE(body->text().find(text("MONEY_EQ") + "320" + text("PROPOSE_EXP_TICKET_0")),
               std::string::npos);
-    EXPECT_EQ(main_->remainTimeForCustomerText->text(), text("REMAIN_TIME") + "58m 20s");
+    EXPECT_EQ(main_->homeFigures->remainTimeForCustomerText->text(),
+              text("REMAIN_TIME") + "58m 20s");
     const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(shots);
     EXPECT_TRUE(scene_.harness.screenshot((shots / "building_event_proposal_ko.png").string()));
@@ -185,8 +186,8 @@ TEST_F(EventProject, ProposalShowsTheFloorsProjectAndYesStartsSlotThreeWithItsWo
     EXPECT_FALSE(proposalUp());
     EXPECT_FALSE(Main::isWindowOpen());
     // Only asked for: the offer is used up when the server has started it.
-    EXPECT_EQ(main_->customerId, "6002");
-    EXPECT_EQ(main_->customerFloorNum, 1);
+    EXPECT_EQ(main_->figures.customerId, "6002");
+    EXPECT_EQ(main_->figures.customerFloorNum, 1);
 }
 
 TEST_F(EventProject, RefusedYesKeepsTheOfferWaiting) {
@@ -209,8 +210,8 @@ TEST_F(EventProject, RefusedYesKeepsTheOfferWaiting) {
         ASSERT_TRUE(tap("yesBtn")) << c.what;
         EXPECT_EQ(alertShown(), c.alert) << c.what;
         EXPECT_TRUE(main_->starts.empty()) << c.what;
-        EXPECT_EQ(main_->customerId, "6002") << c.what;
-        EXPECT_EQ(main_->customerFloorNum, 1) << c.what;
+        EXPECT_EQ(main_->figures.customerId, "6002") << c.what;
+        EXPECT_EQ(main_->figures.customerFloorNum, 1) << c.what;
         main_->removeAlert();
     }
     // At stress 99 the start goes ahead.
@@ -225,18 +226,19 @@ TEST_F(EventProject, CloseKeepsTheOfferAndNoSendsTheCustomerAway) {
     ASSERT_TRUE(tap("closeBtn"));
     EXPECT_FALSE(proposalUp());
     EXPECT_FALSE(Main::isWindowOpen());
-    EXPECT_EQ(main_->customerId, "6002");
+    EXPECT_EQ(main_->figures.customerId, "6002");
     EXPECT_TRUE(main_->homeTower->eventProjectBtn->visible());
 
     game::Session::timeStampFromServer += 60;
     main_->drawProposeEventProjectPopup();
-    EXPECT_EQ(main_->remainTimeForCustomerText->text(), text("REMAIN_TIME") + "57m 20s");
+    EXPECT_EQ(main_->homeFigures->remainTimeForCustomerText->text(),
+              text("REMAIN_TIME") + "57m 20s");
     ASSERT_TRUE(tap("noBtn"));
     EXPECT_FALSE(proposalUp());
-    EXPECT_EQ(main_->customerArt, nullptr);
-    EXPECT_EQ(main_->customerState, game::FigureState::STOP);
+    EXPECT_EQ(main_->homeFigures->customerArt, nullptr);
+    EXPECT_EQ(main_->figures.customerState, game::FigureState::STOP);
     EXPECT_FALSE(main_->homeTower->eventProjectBtn->visible());
-    EXPECT_EQ(main_->customerId, "");
+    EXPECT_EQ(main_->figures.customerId, "");
     EXPECT_EQ(game::LocalSaveData::getData().text("customerId"), std::optional<std::string>(""));
 
     // Without an offer the button proposes nothing.
@@ -257,12 +259,12 @@ TEST_F(EventProject, TheOfferRunningOutClosesItsProposal) {
     ASSERT_TRUE(proposalUp());
     main_->gameTimerHandler();
     ASSERT_TRUE(proposalUp());
-    EXPECT_EQ(main_->remainTimeForCustomerText->text(), text("REMAIN_TIME") + "1s");
+    EXPECT_EQ(main_->homeFigures->remainTimeForCustomerText->text(), text("REMAIN_TIME") + "1s");
     main_->gameTimerHandler();
     EXPECT_FALSE(proposalUp());
     EXPECT_FALSE(Main::isWindowOpen());
-    EXPECT_EQ(main_->remainTimeForCustomerText, nullptr);
-    EXPECT_EQ(main_->customerFloorNum, 0);
+    EXPECT_EQ(main_->homeFigures->remainTimeForCustomerText, nullptr);
+    EXPECT_EQ(main_->figures.customerFloorNum, 0);
     EXPECT_FALSE(main_->homeTower->eventProjectBtn->visible());
     EXPECT_EQ(scene_.harness.find("yesBtn"), nullptr);
 }

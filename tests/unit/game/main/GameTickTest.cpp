@@ -83,7 +83,7 @@ protected:
         main_->tower.projectStartTimeArray.assign(120, -1);
         main_->tower.projectCompleteArray.assign(120, 0);
         main_->tower.sumOfWorkArray.assign(120, 0);
-        main_->staffStateArray.assign(180, 0);
+        main_->figures.staffStateArray.assign(180, 0);
         main_->tower.officeUpgradeInfoArray = {std::string("0")};
         main_->tower.currentMaxFloorNum = 1;
         main_->maxKeepNum = 1;
@@ -198,24 +198,24 @@ TEST_F(GameTick, CustomerComesByTheSharedRollAndLeavesAfterAnHour) {
     };
     game::Session::timeStampFromServer = 5000;
     // Top roll of the table on the widest die: floor 20; one more brings nobody.
-    main_->visitorSeed = seedRolling(5001, 110, 0);
+    main_->figures.visitorSeed = seedRolling(5001, 110, 0);
     main_->gameTimerHandler();
-    main_->visitorSeed = seedRolling(5002, 111, 0);
+    main_->figures.visitorSeed = seedRolling(5002, 111, 0);
     main_->gameTimerHandler();
     // The best vehicle narrows the die to 48400.
     game::CacheSaveData::vehicle_bonus_business = 16;
-    main_->visitorSeed = seedRolling(5003, 36, 16);
+    main_->figures.visitorSeed = seedRolling(5003, 36, 16);
     main_->gameTimerHandler();
     EXPECT_EQ(main_->customers, (std::vector<std::pair<int32_t, int32_t>>{{20, 110}, {3, 36}}));
 
-    main_->customerId = "6002";
-    main_->customerFloorNum = 3;
-    main_->timeStampForCustomer = 5003;
+    main_->figures.customerId = "6002";
+    main_->figures.customerFloorNum = 3;
+    main_->figures.timeStampForCustomer = 5003;
     tickTo(5003 + 3599);
-    EXPECT_EQ(main_->customerId, "6002");
+    EXPECT_EQ(main_->figures.customerId, "6002");
     tickTo(5003 + 3600);
-    EXPECT_EQ(main_->customerId, "");
-    EXPECT_EQ(main_->customerFloorNum, 0);
+    EXPECT_EQ(main_->figures.customerId, "");
+    EXPECT_EQ(main_->figures.customerFloorNum, 0);
     EXPECT_EQ(saved("customerId"), "");
 }
 
@@ -285,7 +285,7 @@ TEST_F(GameTick, DesksBreakAndStaffSleepByTheOneBasedRoll) {
     main_->roster.slots[3].staffId = std::string("1003");
     main_->roster.slots[3].staffFloor = std::string("2");
     main_->roster.slots[3].staffRoom = std::string("4");
-    main_->staffStateArray[3] = game::FigureState::SIT;
+    main_->figures.staffStateArray[3] = game::FigureState::SIT;
     game::Session::timeStampFromServer = 7;
     // Computer: 941 is above the small tower's 940, the desk roll 8 is desk index 7.
     // Sleep: 941 again, desk roll 8 is floor 2 room 4, where slot 3 sits.
@@ -307,40 +307,41 @@ TEST_F(GameTick, VisitorsComeBelowTheThresholdAndLeaveAfter181Seconds) {
     game::Session::timeStampFromServer = 100;
     // A seed whose spy rolls 21 at second 101, below 22, and whose reporter rolls 22, which
     // is not: the server rolls the same.
-    while (VisitorRules::roll(main_->visitorSeed, VisitorRules::Visitor::SPY, 101) != 21 ||
-           VisitorRules::roll(main_->visitorSeed, VisitorRules::Visitor::REPORTER, 101) != 22)
-        ++main_->visitorSeed;
+    while (VisitorRules::roll(main_->figures.visitorSeed, VisitorRules::Visitor::SPY, 101) != 21 ||
+           VisitorRules::roll(main_->figures.visitorSeed, VisitorRules::Visitor::REPORTER, 101) !=
+               22)
+        ++main_->figures.visitorSeed;
     // Desks quiet, then the spy's floor.
     draws_ = {0.5, 0.5, face(1, 1)};
     main_->gameTimerHandler();
-    EXPECT_TRUE(main_->isSpyOn);
-    EXPECT_FALSE(main_->isReporterOn);
-    EXPECT_EQ(main_->spyShowTimestamp, 101);
+    EXPECT_TRUE(main_->figures.isSpyOn);
+    EXPECT_FALSE(main_->figures.isReporterOn);
+    EXPECT_EQ(main_->figures.spyShowTimestamp, 101);
     tickTo(281);
-    EXPECT_TRUE(main_->isSpyOn);
+    EXPECT_TRUE(main_->figures.isSpyOn);
     tickTo(282);
-    EXPECT_FALSE(main_->isSpyOn);
-    EXPECT_EQ(main_->spyShowTimestamp, 0);
+    EXPECT_FALSE(main_->figures.isSpyOn);
+    EXPECT_EQ(main_->figures.spyShowTimestamp, 0);
 }
 
 TEST_F(GameTick, GiftBoxOnlyWhileAVideoIsReady) {
     // A seed whose roll brings a box at seconds 101 and 102.
-    while (!game::VideoRewards::giftBoxAppears(main_->giftBoxSeed, 101) ||
-           !game::VideoRewards::giftBoxAppears(main_->giftBoxSeed, 102))
-        ++main_->giftBoxSeed;
+    while (!game::VideoRewards::giftBoxAppears(main_->figures.giftBoxSeed, 101) ||
+           !game::VideoRewards::giftBoxAppears(main_->figures.giftBoxSeed, 102))
+        ++main_->figures.giftBoxSeed;
     game::Session::timeStampFromServer = 100;
     main_->gameTimerHandler();
-    EXPECT_FALSE(main_->isGiftBoxOn);
+    EXPECT_FALSE(main_->figures.isGiftBoxOn);
     main_->videoReady = true;
     main_->gameTimerHandler();
-    EXPECT_TRUE(main_->isGiftBoxOn);
+    EXPECT_TRUE(main_->figures.isGiftBoxOn);
     // Without a video it neither leaves nor comes.
     main_->videoReady = false;
     tickTo(500);
-    EXPECT_TRUE(main_->isGiftBoxOn);
+    EXPECT_TRUE(main_->figures.isGiftBoxOn);
     main_->videoReady = true;
     main_->gameTimerHandler();
-    EXPECT_FALSE(main_->isGiftBoxOn);
+    EXPECT_FALSE(main_->figures.isGiftBoxOn);
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST_F(GridWindow, TheSwitchesActAtOnceAndAreKept) {
         }
     }
     // Effects on with staff at their desks: the clatter sounds at once.
-    main_->countSittingStaff = 3;
+    main_->figures.countSittingStaff = 3;
     ASSERT_TRUE(tap("checkBtnForEffect"));
     ASSERT_TRUE(tap("checkBtnForEffect"));
     EXPECT_EQ(main_->sounds.keyboardSoundChannel->volume(), 0.5);

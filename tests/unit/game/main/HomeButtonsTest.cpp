@@ -31,11 +31,11 @@ TEST_F(HomeFigures, ADeskPaysTwoThreeOrFourHalvesOfTheLevel) {
         SCOPED_TRACE(testing::Message() << b.level << " " << b.draw);
         main->player->gamerExp = std::to_string(game::PlayerLevels::startOf(b.level));
         main->player->money = "1000";
-        main->addBonusCoinNum_repair = 0;
+        main->homeFigures->addBonusCoinNum_repair = 0;
         main->tower.brokenPCArray[2] = 1;
         draws = {b.draw};
         main->deskIncidentTap(2);
-        EXPECT_EQ(main->addBonusCoinNum_repair, b.money);
+        EXPECT_EQ(main->homeFigures->addBonusCoinNum_repair, b.money);
         // The claim goes to the server; its answer brings the money.
         EXPECT_EQ(*main->player->money, "1000");
         EXPECT_EQ(main->tower.brokenPCArray[2], 0);
@@ -47,28 +47,28 @@ TEST_F(HomeFigures, ADeskWithBothIncidentsTakesARepairThenACoffee) {
     main->tower.brokenPCArray[desk] = 1;
     main->tower.sleepingStaffArray[desk] = 1;
     buildHome(1);
-    EXPECT_TRUE(main->smokeImageArray[desk]->visible());
-    EXPECT_TRUE(main->sleepingBubbleArray[desk]->visible());
-    ASSERT_TRUE(main->smokeBtnArray[desk]->visible());
-    EXPECT_DOUBLE_EQ(main->smokeBtnArray[desk]->x(), 510);
-    EXPECT_FALSE(main->smokeBtnArray[0]->visible());
+    EXPECT_TRUE(main->homeFigures->smokeImageArray[desk]->visible());
+    EXPECT_TRUE(main->homeFigures->sleepingBubbleArray[desk]->visible());
+    ASSERT_TRUE(main->homeFigures->smokeBtnArray[desk]->visible());
+    EXPECT_DOUBLE_EQ(main->homeFigures->smokeBtnArray[desk]->x(), 510);
+    EXPECT_FALSE(main->homeFigures->smokeBtnArray[0]->visible());
 
     ASSERT_TRUE(scene.harness.tap("deskTap3"));
-    EXPECT_FALSE(main->smokeImageArray[desk]->visible());
-    EXPECT_TRUE(main->sleepingBubbleArray[desk]->visible());
-    EXPECT_TRUE(main->smokeBtnArray[desk]->visible());
-    EXPECT_TRUE(main->repairArt->visible());
-    EXPECT_DOUBLE_EQ(main->repairArt->x(), 534);
+    EXPECT_FALSE(main->homeFigures->smokeImageArray[desk]->visible());
+    EXPECT_TRUE(main->homeFigures->sleepingBubbleArray[desk]->visible());
+    EXPECT_TRUE(main->homeFigures->smokeBtnArray[desk]->visible());
+    EXPECT_TRUE(main->homeFigures->repairArt->visible());
+    EXPECT_DOUBLE_EQ(main->homeFigures->repairArt->x(), 534);
     EXPECT_EQ(game::LocalSaveData::getData().value("brokenPCArray")[desk], 0);
 
     ASSERT_TRUE(scene.harness.tap("deskTap3"));
-    EXPECT_FALSE(main->sleepingBubbleArray[desk]->visible());
-    EXPECT_FALSE(main->smokeBtnArray[desk]->visible());
-    EXPECT_TRUE(main->coffeeArt->visible());
+    EXPECT_FALSE(main->homeFigures->sleepingBubbleArray[desk]->visible());
+    EXPECT_FALSE(main->homeFigures->smokeBtnArray[desk]->visible());
+    EXPECT_TRUE(main->homeFigures->coffeeArt->visible());
     // Each tap counts, then the marks are checked again, which counts the money.
     EXPECT_EQ(main->quests,
               (std::vector<std::string>{"repair", "gamerMoney", "coffee", "gamerMoney"}));
-    EXPECT_TRUE(main->isRepairOn && main->isCoffeeOn);
+    EXPECT_TRUE(main->homeFigures->isRepairOn && main->homeFigures->isCoffeeOn);
 }
 
 TEST_F(HomeFigures, TapsOfABurstAreReportedOnce91FramesAfterTheLast) {
@@ -79,18 +79,18 @@ TEST_F(HomeFigures, TapsOfABurstAreReportedOnce91FramesAfterTheLast) {
         draws = {0.9};  // four halves of level 1
         main->deskIncidentTap(desk);
         sum += 2;
-        EXPECT_EQ(main->addBonusCoinNum_repair, sum);
+        EXPECT_EQ(main->homeFigures->addBonusCoinNum_repair, sum);
         frames(30);
-        EXPECT_TRUE(main->isRepairOn);
+        EXPECT_TRUE(main->homeFigures->isRepairOn);
     }
     frames(60);  // 90 frames after the third tap
-    EXPECT_TRUE(main->isRepairOn);
-    EXPECT_EQ(main->addBonusCoinNum_repair, 6);
+    EXPECT_TRUE(main->homeFigures->isRepairOn);
+    EXPECT_EQ(main->homeFigures->addBonusCoinNum_repair, 6);
     frames(1);
-    EXPECT_FALSE(main->isRepairOn);
-    EXPECT_EQ(main->addBonusCoinNum_repair, 0);
-    EXPECT_FALSE(main->repairArt->visible());
-    EXPECT_FALSE(main->repairArt->isPlaying());
+    EXPECT_FALSE(main->homeFigures->isRepairOn);
+    EXPECT_EQ(main->homeFigures->addBonusCoinNum_repair, 0);
+    EXPECT_FALSE(main->homeFigures->repairArt->visible());
+    EXPECT_FALSE(main->homeFigures->repairArt->isPlaying());
 }
 
 TEST_F(HomeFigures, ARepairAndACoffeeInOneFrameShareTheCounter) {
@@ -100,10 +100,10 @@ TEST_F(HomeFigures, ARepairAndACoffeeInOneFrameShareTheCounter) {
     main->deskIncidentTap(0);
     main->deskIncidentTap(1);
     int repairEnds = 0, coffeeEnds = 0;
-    for (int frame = 1; frame <= 200 && main->isCoffeeOn; ++frame) {
+    for (int frame = 1; frame <= 200 && main->homeFigures->isCoffeeOn; ++frame) {
         frames(1);
-        if (!repairEnds && !main->isRepairOn) repairEnds = frame;
-        if (!main->isCoffeeOn) coffeeEnds = frame;
+        if (!repairEnds && !main->homeFigures->isRepairOn) repairEnds = frame;
+        if (!main->homeFigures->isCoffeeOn) coffeeEnds = frame;
     }
     EXPECT_EQ(repairEnds, 46);
     EXPECT_EQ(coffeeEnds, 46 + 90);
@@ -112,30 +112,30 @@ TEST_F(HomeFigures, ARepairAndACoffeeInOneFrameShareTheCounter) {
 TEST_F(HomeFigures, ACustomerComesForAnOpenFloorAndPacesTheLobbysEnd) {
     buildHome(3);
     main->showCustomer(4, 2);
-    EXPECT_TRUE(main->customerId.empty());
+    EXPECT_TRUE(main->figures.customerId.empty());
 
     game::Session::timeStampFromServer = 5000;
     main->showCustomer(2, 3);
-    EXPECT_EQ(main->customerId, "6003");
-    EXPECT_EQ(main->customerFloorNum, 2);
-    ASSERT_NE(main->customerArt, nullptr);
-    EXPECT_EQ(main->customerArt->name(), "staff6003_");
-    EXPECT_DOUBLE_EQ(main->customerArt->x(), 600);
-    EXPECT_FALSE(game::FigureMotion::facesRight(*main->customerArt));
+    EXPECT_EQ(main->figures.customerId, "6003");
+    EXPECT_EQ(main->figures.customerFloorNum, 2);
+    ASSERT_NE(main->homeFigures->customerArt, nullptr);
+    EXPECT_EQ(main->homeFigures->customerArt->name(), "staff6003_");
+    EXPECT_DOUBLE_EQ(main->homeFigures->customerArt->x(), 600);
+    EXPECT_FALSE(game::FigureMotion::facesRight(*main->homeFigures->customerArt));
     EXPECT_TRUE(main->homeTower->eventProjectBtn->visible());
     auto& save = game::LocalSaveData::getData();
     EXPECT_EQ(save.text("customerId"), "6003");
     EXPECT_EQ(save.whole("customerFloorNum"), 2);
     EXPECT_EQ(save.whole("timeStampForCustomer"), 5000);
 
-    main->customerState = game::FigureState::MOVE;
+    main->figures.customerState = game::FigureState::MOVE;
     frames(73);  // left to 527: below 528 it turns
-    EXPECT_TRUE(game::FigureMotion::facesRight(*main->customerArt));
-    EXPECT_DOUBLE_EQ(main->homeTower->eventProjectBtn->x(), main->customerArt->x() + 12);
+    EXPECT_TRUE(game::FigureMotion::facesRight(*main->homeFigures->customerArt));
+    EXPECT_DOUBLE_EQ(main->homeTower->eventProjectBtn->x(), main->homeFigures->customerArt->x() + 12);
 
-    main->customerId.clear();
+    main->figures.customerId.clear();
     main->showCustomer(1, 8);
-    EXPECT_EQ(main->customerId, "6002");
+    EXPECT_EQ(main->figures.customerId, "6002");
 }
 
 TEST_F(HomeFigures, HomeButtonsStandOverTheBarAndTheWorkAllChoiceUnfolds) {

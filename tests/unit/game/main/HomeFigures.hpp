@@ -116,8 +116,12 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) scene.harness.frame();
     }
-    platform::display::MovieClip& walker(size_t slot) { return *main->staffArtArray.at(slot); }
-    platform::display::MovieClip& sitter(size_t slot) { return *main->staffSitArtArray.at(slot); }
+    platform::display::MovieClip& walker(size_t slot) {
+        return *main->homeFigures->staffArtArray.at(slot);
+    }
+    platform::display::MovieClip& sitter(size_t slot) {
+        return *main->homeFigures->staffSitArtArray.at(slot);
+    }
 
     sharedui::SharedUiScene scene{{"graphics", "ui_ko"}, 1136};
     std::deque<double> draws;

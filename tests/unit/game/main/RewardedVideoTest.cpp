@@ -63,11 +63,11 @@ TEST_F(RewardedVideo, SetUpOncePerRun) {
 
 TEST_F(RewardedVideo, TheClaimNamesThePlacementAndTheGiftBoxGoesAtOnce) {
     for (const char* placement : {"gift", "shop"}) {
-        main_->isGiftBoxOn = true;
-        main_->giftBoxShowTimestamp = 99;
+        main_->figures.isGiftBoxOn = true;
+        main_->figures.giftBoxShowTimestamp = 99;
         watch(placement);
         EXPECT_EQ(claimed(), std::string(placement)) << placement;
-        EXPECT_EQ(main_->isGiftBoxOn, std::string(placement) == "shop") << placement;
+        EXPECT_EQ(main_->figures.isGiftBoxOn, std::string(placement) == "shop") << placement;
         EXPECT_EQ(main_->placementAD, "");
         answerReward("success=0");
     }

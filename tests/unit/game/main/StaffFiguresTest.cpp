@@ -24,21 +24,21 @@ TEST_F(HomeFigures, AStandingFigureDrawsOnTheLastFramesOfEachCycle) {
     EXPECT_DOUBLE_EQ(walker(1).y(), walkY);
 
     frames(59);
-    EXPECT_EQ(main->staffStateArray[1], game::FigureState::STOP);
+    EXPECT_EQ(main->figures.staffStateArray[1], game::FigureState::STOP);
     EXPECT_DOUBLE_EQ(walker(1).x(), 202);
     EXPECT_EQ(draws.size(), 7u);  // nobody drew before the cycle's end
 
     frames(1);
-    EXPECT_EQ(main->staffStateArray[1], game::FigureState::MOVE);
+    EXPECT_EQ(main->figures.staffStateArray[1], game::FigureState::MOVE);
     EXPECT_TRUE(FigureMotion::facesRight(walker(1)));
     EXPECT_TRUE(walker(1).isPlaying());
     EXPECT_DOUBLE_EQ(walker(1).x(), 203);
 
     frames(63);
-    EXPECT_EQ(main->staffStateArray[1], game::FigureState::MOVE);
-    EXPECT_EQ(main->countForWalkAndStop, 59);
+    EXPECT_EQ(main->figures.staffStateArray[1], game::FigureState::MOVE);
+    EXPECT_EQ(main->homeFigures->countForWalkAndStop, 59);
     frames(1);
-    EXPECT_EQ(main->staffStateArray[1], game::FigureState::STOP);
+    EXPECT_EQ(main->figures.staffStateArray[1], game::FigureState::STOP);
     EXPECT_DOUBLE_EQ(walker(1).x(), 266);
     EXPECT_EQ(walker(1).currentFrame(), 0);
     EXPECT_FALSE(walker(1).isPlaying());
@@ -49,15 +49,15 @@ TEST_F(HomeFigures, AStandingFigureDrawsOnTheLastFramesOfEachCycle) {
 TEST_F(HomeFigures, AWalkingFigureTurnsAtTheFloorsEnds) {
     seat(1, "1002", 1, 4);
     buildHome(1);
-    main->staffStateArray[1] = game::FigureState::MOVE;
+    main->figures.staffStateArray[1] = game::FigureState::MOVE;
     walker(1).setX(560);
     frames(3);  // 561, 562, 563: past 562 it turns, the picture staying put
     EXPECT_FALSE(FigureMotion::facesRight(walker(1)));
-    EXPECT_DOUBLE_EQ(walker(1).x(), 563 + Main::STAFF_ART_WIDTH);
+    EXPECT_DOUBLE_EQ(walker(1).x(), 563 + game::screens::HomeFigures::STAFF_ART_WIDTH);
     walker(1).setX(79);
     frames(2);  // 78, 77: below 78 it turns right
     EXPECT_TRUE(FigureMotion::facesRight(walker(1)));
-    EXPECT_DOUBLE_EQ(walker(1).x(), 77 - Main::STAFF_ART_WIDTH);
+    EXPECT_DOUBLE_EQ(walker(1).x(), 77 - game::screens::HomeFigures::STAFF_ART_WIDTH);
 }
 
 TEST_F(HomeFigures, AProjectSendsTheFloorRunningToItsDesksAndTheClatterFollowsTheSeated) {
@@ -66,22 +66,22 @@ TEST_F(HomeFigures, AProjectSendsTheFloorRunningToItsDesksAndTheClatterFollowsTh
     seat(3, "1004", 2, 2);
     buildHome(2);
     frames(1);
-    EXPECT_EQ(main->countSittingStaff, 0);
+    EXPECT_EQ(main->figures.countSittingStaff, 0);
     EXPECT_DOUBLE_EQ(main->sounds.keyboardSoundTransform, 0);
 
-    main->staffStateArray[1] = main->staffStateArray[2] = game::FigureState::RUN;
+    main->figures.staffStateArray[1] = main->figures.staffStateArray[2] = game::FigureState::RUN;
     frames(1);
     EXPECT_DOUBLE_EQ(walker(1).fps(), FigureMotion::RUN_FPS);
     EXPECT_TRUE(walker(1).visible());
-    for (int i = 0; i < 60 && main->countSittingStaff < 2; ++i) frames(1);
-    EXPECT_EQ(main->countSittingStaff, 2);
+    for (int i = 0; i < 60 && main->figures.countSittingStaff < 2; ++i) frames(1);
+    EXPECT_EQ(main->figures.countSittingStaff, 2);
     for (const size_t slot : {1u, 2u}) {
-        EXPECT_EQ(main->staffStateArray[slot], game::FigureState::SIT) << slot;
+        EXPECT_EQ(main->figures.staffStateArray[slot], game::FigureState::SIT) << slot;
         EXPECT_FALSE(walker(slot).visible()) << slot;
         EXPECT_TRUE(sitter(slot).visible()) << slot;
         EXPECT_TRUE(sitter(slot).isPlaying()) << slot;
     }
-    EXPECT_EQ(main->staffStateArray[3], game::FigureState::STOP);
+    EXPECT_EQ(main->figures.staffStateArray[3], game::FigureState::STOP);
 
     struct Clatter {
         bool effects;
@@ -91,7 +91,7 @@ TEST_F(HomeFigures, AProjectSendsTheFloorRunningToItsDesksAndTheClatterFollowsTh
     for (const Clatter c : {Clatter{true, true, 0.5}, Clatter{false, true, 0},
                             Clatter{true, false, 0}, Clatter{false, false, 0}}) {
         main->isEffectOn = c.effects;
-        main->staffStateArray[1] = main->staffStateArray[2] =
+        main->figures.staffStateArray[1] = main->figures.staffStateArray[2] =
             c.seated ? game::FigureState::SIT : game::FigureState::STOP;
         frames(1);
         EXPECT_DOUBLE_EQ(main->sounds.keyboardSoundTransform, c.volume) << c.effects << c.seated;
@@ -103,12 +103,12 @@ TEST_F(HomeFigures, ABuildWhileAProjectRunsSeatsTheWholeFloor) {
     seat(2, "1003", 2, 2);
     seat(3, "1004", 1, 3);
     main->tower.projectStartTimeArray[1] = 100;  // floor 1, slot 2, running
-    main->beforeStaffStateArray.assign(kSlots, 0);
-    main->beforeStaffStateArray[1] = game::FigureState::MOVE;
-    main->beforeStaffArtArray.assign(kSlots, 0);  // a kept x of 0 is none
+    main->figures.beforeStaffStateArray.assign(kSlots, 0);
+    main->figures.beforeStaffStateArray[1] = game::FigureState::MOVE;
+    main->figures.beforeStaffArtArray.assign(kSlots, 0);  // a kept x of 0 is none
     buildHome(2);
-    EXPECT_EQ(main->staffStateArray[1], game::FigureState::SIT);
-    EXPECT_EQ(main->staffStateArray[2], game::FigureState::STOP);
+    EXPECT_EQ(main->figures.staffStateArray[1], game::FigureState::SIT);
+    EXPECT_EQ(main->figures.staffStateArray[2], game::FigureState::STOP);
     EXPECT_DOUBLE_EQ(walker(1).x(), DeskGeometry::room(2).walkX);
     // Room 2 sits facing right at 180, its picture right of it; room 3 facing left at 459,
     // its picture left of it.
@@ -141,7 +141,7 @@ TEST_F(HomeFigures, ASeatedFigureStopsTypingWhileItsDeskHasAnIncident) {
         main->tower.brokenPCArray[desk] = main->tower.sleepingStaffArray[desk] = 0;
         frames(1);
         EXPECT_TRUE(sitter(1).isPlaying());
-        EXPECT_EQ(main->countSittingStaff, 1);
+        EXPECT_EQ(main->figures.countSittingStaff, 1);
     }
 }
 
@@ -153,19 +153,19 @@ TEST_F(HomeFigures, TheCeoLeavesHisVehicleEveryFrameOfARunAndMayOnlyDriveWhenNot
     frames(1);
     EXPECT_FALSE(walker(0).visible());  // in the vehicle
 
-    main->staffStateArray[0] = game::FigureState::RUN;
+    main->figures.staffStateArray[0] = game::FigureState::RUN;
     frames(3);
     EXPECT_EQ(main->vehicleToggles, (std::vector<std::string>{"", "", ""}));
     EXPECT_TRUE(walker(0).visible());
 
-    main->staffStateArray[0] = game::FigureState::STOP;
+    main->figures.staffStateArray[0] = game::FigureState::STOP;
     main->vehicleToggles.clear();
     main->setVovorInVehicle();
     EXPECT_EQ(main->vehicleToggles, std::vector<std::string>{"1001"});
     frames(1);
     EXPECT_FALSE(walker(0).visible());
 
-    main->staffStateArray[0] = game::FigureState::SIT;
+    main->figures.staffStateArray[0] = game::FigureState::SIT;
     main->vehicleToggles.clear();
     main->setVovorInVehicle();
     EXPECT_TRUE(main->vehicleToggles.empty());
@@ -175,12 +175,13 @@ TEST_F(HomeFigures, TheCeoLeavesHisVehicleEveryFrameOfARunAndMayOnlyDriveWhenNot
 TEST_F(HomeFigures, TheApplicantPacesTheLobbyAndARefusedOneWalksOut) {
     main->applicants.keepApplicantIdArray = {"1002", "1005"};
     buildHome(1);
-    auto* applicant = dynamic_cast<platform::display::MovieClip*>(main->applicantArt.get());
+    auto* applicant =
+        dynamic_cast<platform::display::MovieClip*>(main->homeFigures->applicantArt.get());
     ASSERT_NE(applicant, nullptr);
     EXPECT_EQ(applicant->name(), "staff1005_");
     EXPECT_DOUBLE_EQ(applicant->x(), 18);
     EXPECT_TRUE(main->homeTower->applicantsListBtn->visible());
-    main->applicantState = game::FigureState::MOVE;
+    main->figures.applicantState = game::FigureState::MOVE;
     applicant->setX(110);
     frames(3);  // 111, 112, 113: past 112 it turns
     EXPECT_FALSE(FigureMotion::facesRight(*applicant));
@@ -190,7 +191,7 @@ TEST_F(HomeFigures, TheApplicantPacesTheLobbyAndARefusedOneWalksOut) {
     main->applicants.kickApplicantArtPositionX = 630;
     main->applicants.keepApplicantIdArray = {"1002"};
     rebuildHome();
-    applicant = dynamic_cast<platform::display::MovieClip*>(main->applicantArt.get());
+    applicant = dynamic_cast<platform::display::MovieClip*>(main->homeFigures->applicantArt.get());
     ASSERT_NE(applicant, nullptr);
     EXPECT_TRUE(main->homeTower->applicantsBad->visible());
     EXPECT_FALSE(main->homeTower->applicantsListBtn->visible());
@@ -208,37 +209,38 @@ TEST_F(HomeFigures, LeavingHomeAndComingBackKeepsEveryFiguresPlaceFacingAndState
     seat(1, "1002", 1, 2);
     seat(2, "1003", 2, 4);
     main->applicants.keepApplicantIdArray = {"1002"};
-    main->isSpyOn = true;
-    main->spyFloorNum = 2;
-    main->customerId = "6003";
+    main->figures.isSpyOn = true;
+    main->figures.spyFloorNum = 2;
+    main->figures.customerId = "6003";
     buildHome(2);
-    main->staffStateArray[1] = game::FigureState::MOVE;
+    main->figures.staffStateArray[1] = game::FigureState::MOVE;
     walker(1).setX(300);
-    FigureMotion::face(walker(2), false, Main::STAFF_ART_WIDTH);
-    main->spyArt->setX(250);
-    main->customerArt->setX(540);
-    main->applicantArt->setX(90);
-    main->spyTouchedNum = 5;
+    FigureMotion::face(walker(2), false, game::screens::HomeFigures::STAFF_ART_WIDTH);
+    main->homeFigures->spyArt->setX(250);
+    main->homeFigures->customerArt->setX(540);
+    main->homeFigures->applicantArt->setX(90);
+    main->figures.spyTouchedNum = 5;
     frames(5);
 
     const double walkerX = walker(1).x(), secondX = walker(2).x();
-    const double spyX = main->spyArt->x(), customerX = main->customerArt->x();
-    const double applicantX = main->applicantArt->x();
+    const double spyX = main->homeFigures->spyArt->x(),
+                 customerX = main->homeFigures->customerArt->x();
+    const double applicantX = main->homeFigures->applicantArt->x();
     rebuildHome();
     EXPECT_DOUBLE_EQ(walker(1).x(), walkerX);
-    EXPECT_EQ(main->staffStateArray[1], game::FigureState::MOVE);
+    EXPECT_EQ(main->figures.staffStateArray[1], game::FigureState::MOVE);
     EXPECT_TRUE(walker(1).isPlaying());
     EXPECT_DOUBLE_EQ(walker(2).x(), secondX);
     EXPECT_FALSE(FigureMotion::facesRight(walker(2)));
-    EXPECT_DOUBLE_EQ(main->spyArt->x(), spyX);
-    EXPECT_TRUE(main->spyArt->visible());
-    EXPECT_DOUBLE_EQ(main->spyArt->y(), TowerGeometry::floorTop(2, 2) + 104);
-    EXPECT_EQ(main->spyTouchedNum, 0);
-    EXPECT_DOUBLE_EQ(main->customerArt->x(), customerX);
-    EXPECT_DOUBLE_EQ(main->applicantArt->x(), applicantX);
+    EXPECT_DOUBLE_EQ(main->homeFigures->spyArt->x(), spyX);
+    EXPECT_TRUE(main->homeFigures->spyArt->visible());
+    EXPECT_DOUBLE_EQ(main->homeFigures->spyArt->y(), TowerGeometry::floorTop(2, 2) + 104);
+    EXPECT_EQ(main->figures.spyTouchedNum, 0);
+    EXPECT_DOUBLE_EQ(main->homeFigures->customerArt->x(), customerX);
+    EXPECT_DOUBLE_EQ(main->homeFigures->applicantArt->x(), applicantX);
     // The staff places serve one rebuild; the spy's too.
-    EXPECT_TRUE(main->beforeStaffArtArray.empty());
-    EXPECT_FALSE(main->beforeSpyArt.has_value());
+    EXPECT_TRUE(main->figures.beforeStaffArtArray.empty());
+    EXPECT_FALSE(main->figures.beforeSpyArt.has_value());
 }
 
 }  // namespace

@@ -99,9 +99,9 @@ TEST_F(MainStartUp, SignedInDeviceRestoresTheGroup) {
     EXPECT_EQ(main->applicants.keepApplicantIdArray, (std::vector<std::string>{"1002", "2005"}));
     EXPECT_EQ(main->applicants.keepSpecialApplicantId, "3007");
     EXPECT_EQ(main->applicants.timeStampForSpecialApplicant, 0);
-    EXPECT_EQ(main->customerId, "6002");
-    EXPECT_EQ(main->customerFloorNum, 4);
-    EXPECT_EQ(main->timeStampForCustomer, 1700000000);
+    EXPECT_EQ(main->figures.customerId, "6002");
+    EXPECT_EQ(main->figures.customerFloorNum, 4);
+    EXPECT_EQ(main->figures.timeStampForCustomer, 1700000000);
     // Restoring writes nothing back.
     EXPECT_FALSE(save().has("isPushOn"));
 }
@@ -167,8 +167,8 @@ TEST_F(MainStartUp, ConstructionSizesTheTowerAndTheBanner) {
         game::AppSettings::height = c.height;
         auto main = makeRef<Main>();
         EXPECT_EQ(Main::AD_HEIGHT, c.adHeight) << c.height;
-        EXPECT_EQ(main->smokeBtnArray.size(), size_t(c.floors * 4));
-        EXPECT_EQ(main->sleepingBubbleArray.size(), size_t(c.floors * 4));
+        EXPECT_EQ(main->homeFigures->smokeBtnArray.size(), size_t(c.floors * 4));
+        EXPECT_EQ(main->homeFigures->sleepingBubbleArray.size(), size_t(c.floors * 4));
     }
 }
 

@@ -51,7 +51,8 @@ TEST(RunToDesk, ArrivesByTheRulesOfItsSide) {
         int frames = 0;
         bool arrived = false;
         while (!arrived && frames < 200) {
-            arrived = FigureMotion::runToward(*art, target, game::Main::STAFF_ART_WIDTH);
+            arrived =
+                FigureMotion::runToward(*art, target, game::screens::HomeFigures::STAFF_ART_WIDTH);
             ++frames;
             if (!arrived) {
                 EXPECT_DOUBLE_EQ(art->fps(), FigureMotion::RUN_FPS);

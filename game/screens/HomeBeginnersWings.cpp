@@ -6,14 +6,14 @@
 #include <cmath>
 #include <limits>
 
-#include "game/Main.hpp"
 #include "game/Root.hpp"
-#include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/BeginnersWingsRules.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/state/Session.hpp"
 
-namespace game {
+namespace game::screens {
 
 namespace {
 
@@ -42,11 +42,11 @@ void countFromClock(BeginnersWings& box, int64_t end) {
 
 // Tells the server that the hour starts and takes the end it keeps: an account whose hour
 // was had before gets its old end back, and the box comes down at home.
-void startOnServer(Main& m) {
+void startOnServer(HomeFigures& figures) {
     if (!Root::netManager || !Session::userData) return;
-    platform::core::Weak<Main> self(&m);
+    platform::core::Weak<HomeFigures> self(&figures);
     Root::netManager->startBeginnersWings(*Session::userData, [self](const ServerAnswer& answer) {
-        Main* main = self.get();
+        HomeFigures* main = self.get();
         const int64_t kept = answer.toInt64("endTimeBeginnersWings");
         if (!main || !answer.equals("success", 1) || kept <= 0) return;
         if (answer.number("serverTimeStamp"))
@@ -63,11 +63,11 @@ void startOnServer(Main& m) {
 
 }  // namespace
 
-bool Main::isBeginnersWingsEnabled() const {
+bool HomeFigures::isBeginnersWingsEnabled() const {
     return beginnersWings && beginnersWings->isEnabled;
 }
 
-void Main::showBeginnersWings() {
+void HomeFigures::showBeginnersWings() {
     if (beginnersWings) return;
     int64_t end = LocalSaveData::endTimeBeginnersWings();
     // A waiting or finished hour, or a save that holds no time, starts nothing.
@@ -90,33 +90,32 @@ void Main::showBeginnersWings() {
     // At the top bar's lower edge, at its left end: over the tower's wall, clear of the floor
     // signs in the middle and the gauges and reward buttons on the right, and of the ranking
     // list's header.
-    box->setPosition(kLeftOfStage, topbarHeight - kAboveTopBarEdge);
+    box->setPosition(kLeftOfStage, home_.topbarHeight - kAboveTopBarEdge);
     box->addEventListener(BeginnersWings::OPEN,
                           [this](platform::display::Event&) { showBeginnersWingsInfo(); });
     // Over everything of the game's own, under its dialogs.
-    platform::display::Sprite* holder = parent() ? parent() : this;
-    holder->addChild(box);
+    if (platform::display::Sprite* holder = home_.overlay()) holder->addChild(box);
     beginnersWings = box;
     tower.projectTimeBonusRatio = BeginnersWingsRules::BONUS_RATIO;
 }
 
-void Main::showBeginnersWingsInfo() {
-    alert(Root::SYS_TXT["ALERT_BEGINNERS_WING_1"]);
+void HomeFigures::showBeginnersWingsInfo() {
+    dialogs_.alert(Root::SYS_TXT["ALERT_BEGINNERS_WING_1"]);
 }
 
-void Main::calcBeginnersWingsTimer() {
+void HomeFigures::calcBeginnersWingsTimer() {
     if (beginnersWings) beginnersWings->calcTimer();
 }
 
-void Main::showBeginnersWingsAtHome() {
+void HomeFigures::showBeginnersWingsAtHome() {
     if (!beginnersWings) return;
     beginnersWings->setVisible(true);
     beginnersWings->elapsedTime = elapsedOf(LocalSaveData::endTimeBeginnersWings());
 }
 
-void Main::resumeBeginnersWings() {
+void HomeFigures::resumeBeginnersWings() {
     if (!isBeginnersWingsEnabled()) return;
     countFromClock(*beginnersWings, LocalSaveData::endTimeBeginnersWings());
 }
 
-}  // namespace game
+}  // namespace game::screens

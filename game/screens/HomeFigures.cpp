@@ -6,20 +6,24 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/Main.hpp"
+#include "game/screens/HomeFigures.hpp"
+
 #include "game/Root.hpp"
 #include "game/app/DesignStage.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/state/Session.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/view/figures/DeskGeometry.hpp"
 #include "game/view/figures/FigureArt.hpp"
 #include "game/view/figures/FigureMotion.hpp"
+#include "game/view/figures/FigureState.hpp"
+#include "game/view/tower/TowerArt.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/runtime/Random.hpp"
 
-namespace game {
+namespace game::screens {
 
 using platform::display::Event;
 using platform::display::MovieClip;
@@ -58,13 +62,28 @@ void follow(const platform::display::DisplayObject& figure,
 
 }  // namespace
 
-void Main::createStaffs() {
+HomeFigures::HomeFigures(Records records, Home home, Dialogs& dialogs, GameSounds& sounds,
+                         TopBar& topBar, Wiring wiring)
+    : figures(records.figures),
+      roster(records.roster),
+      tower(records.tower),
+      applicants(records.applicants),
+      player(records.player),
+      garage(records.garage),
+      home_(std::move(home)),
+      dialogs_(dialogs),
+      sounds_(sounds),
+      topBar_(topBar),
+      wiring_(std::move(wiring)) {}
+
+void HomeFigures::createStaffs() {
     const size_t slots = static_cast<size_t>(std::max(roster.slotLimit, 0));
     staffArtArray.assign(slots, nullptr);
     staffSitArtArray.assign(slots, nullptr);
-    staffStateArray.resize(slots, FigureState::STOP);
-    if (!homeTower) return;
-    platform::display::Sprite& towerView = homeTower->figureLayer();
+    figures.staffStateArray.resize(slots, FigureState::STOP);
+    platform::ui::ScrollContainer* container = home_.container();
+    if (!container) return;
+    platform::display::Sprite& towerView = container->content();
     auto& random = platform::runtime::Random::shared();
 
     for (size_t slot = 0; slot < slots && slot < roster.slots.size(); ++slot) {
@@ -81,18 +100,18 @@ void Main::createStaffs() {
         const DeskGeometry::Room& desk = DeskGeometry::room(room);
         const double top = TowerGeometry::floorTop(floor, tower.currentMaxFloorNum);
 
-        const double keptX = inRange(beforeStaffArtArray, static_cast<int64_t>(slot))
-                                 ? beforeStaffArtArray[slot]
+        const double keptX = inRange(figures.beforeStaffArtArray, static_cast<int64_t>(slot))
+                                 ? figures.beforeStaffArtArray[slot]
                                  : 0;
-        const int32_t keptState = inRange(beforeStaffStateArray, static_cast<int64_t>(slot))
-                                      ? beforeStaffStateArray[slot]
+        const int32_t keptState = inRange(figures.beforeStaffStateArray, static_cast<int64_t>(slot))
+                                      ? figures.beforeStaffStateArray[slot]
                                       : 0;
         walker->setPosition(keptX != 0 ? keptX : desk.walkX, top + DeskGeometry::WALK_Y);
         FigureMotion::stand(*walker);
-        staffStateArray[slot] = keptState != 0 ? keptState : FigureState::STOP;
+        figures.staffStateArray[slot] = keptState != 0 ? keptState : FigureState::STOP;
         if (keptX != 0) {
-            if (inRange(beforeStaffArtDirectionArray, static_cast<int64_t>(slot)) &&
-                beforeStaffArtDirectionArray[slot] == -FigureMotion::PIXEL_SCALE)
+            if (inRange(figures.beforeStaffArtDirectionArray, static_cast<int64_t>(slot)) &&
+                figures.beforeStaffArtDirectionArray[slot] == -FigureMotion::PIXEL_SCALE)
                 walker->setScaleX(-FigureMotion::PIXEL_SCALE);
             if (keptState == FigureState::MOVE) FigureMotion::walk(*walker);
         }
@@ -102,11 +121,11 @@ void Main::createStaffs() {
         if (!desk.sitFacesRight) sitter->setScaleX(-FigureMotion::PIXEL_SCALE);
         sitter->play();
 
-        if (homeTower && homeTower->art() && Root::assets)
+        if (TowerArt* art = home_.art(); art && Root::assets)
             if (auto face = Root::assets->getTexture(stressFace(textToInt(staff.staffStress)))) {
                 platform::display::Image image(face);
                 image.setPosition(desk.stressFaceX, top + DeskGeometry::STRESS_FACE_Y);
-                homeTower->art()->batch().addQuad(image);
+                art->batch().addQuad(image);
             }
 
         towerView.addChild(sitter);
@@ -123,13 +142,13 @@ void Main::createStaffs() {
         if (!inRange(tower.projectCompleteArray, k) || tower.projectCompleteArray[k] != 0) continue;
         for (size_t slot = 0; slot < slots && slot < roster.slots.size(); ++slot)
             if (textToInt(roster.slots[slot].staffFloor) == k / 3 + 1)
-                staffStateArray[slot] = FigureState::SIT;
+                figures.staffStateArray[slot] = FigureState::SIT;
     }
 
-    homeTower->addEventListener(Event::ENTER_FRAME, [this](Event&) { staffAnimation(); });
+    container->addEventListener(Event::ENTER_FRAME, [this](Event&) { staffAnimation(); });
 }
 
-void Main::staffAnimation() {
+void HomeFigures::staffAnimation() {
     // The beginner's bonus box counts a second every 60 frames until its hour is over.
     if (beginnersWings && LocalSaveData::endTimeBeginnersWings() != -1) {
         if (isBeginnersWingsEnabled()) {
@@ -149,13 +168,14 @@ void Main::staffAnimation() {
     checkVisibleFloor();
 
     ++countForWalkAndStop;
-    countSittingStaff = 0;
+    figures.countSittingStaff = 0;
 
     for (size_t slot = 0; slot < staffArtArray.size(); ++slot) {
         MovieClip* walker = staffArtArray[slot].get();
         MovieClip* sitter = staffSitArtArray[slot].get();
-        if (!walker || !sitter || !inRange(staffStateArray, static_cast<int64_t>(slot))) continue;
-        int32_t& state = staffStateArray[slot];
+        if (!walker || !sitter || !inRange(figures.staffStateArray, static_cast<int64_t>(slot)))
+            continue;
+        int32_t& state = figures.staffStateArray[slot];
         if (state == FigureState::STOP || state == FigureState::MOVE) {
             walker->setVisible(true);
             sitter->setVisible(false);
@@ -174,7 +194,7 @@ void Main::staffAnimation() {
                 state = FigureState::SIT;
         }
         if (state == FigureState::SIT) {
-            ++countSittingStaff;
+            ++figures.countSittingStaff;
             walker->setVisible(false);
             sitter->setVisible(true);
             const StaffData& staff = roster.slots[slot];
@@ -191,12 +211,12 @@ void Main::staffAnimation() {
     }
 
     // The CEO leaves his vehicle to run to his desk, and stays hidden while he drives.
-    if (!staffArtArray.empty() && staffArtArray[0] && !staffStateArray.empty()) {
+    if (!staffArtArray.empty() && staffArtArray[0] && !figures.staffStateArray.empty()) {
         MovieClip& ceo = *staffArtArray[0];
-        if (staffStateArray[0] == FigureState::RUN) {
-            if (isParkingFloorShown()) toggleVovorInVehicle("");
+        if (figures.staffStateArray[0] == FigureState::RUN) {
+            if (wiring_.isParkingFloorShown()) wiring_.toggleVovorInVehicle("");
             ceo.setVisible(true);
-        } else if (staffStateArray[0] == FigureState::SIT) {
+        } else if (figures.staffStateArray[0] == FigureState::SIT) {
             ceo.setVisible(false);
         } else {
             ceo.setVisible(!LocalSaveData::isVovorInVehicle());
@@ -212,64 +232,67 @@ void Main::staffAnimation() {
                     FigureMotion::face(*applicant, true, STAFF_ART_WIDTH);
                     applicant->setX(kApplicantStartX);
                     FigureMotion::stand(*applicant);
-                } else if (applicantState == FigureState::STOP ||
-                           applicantState == FigureState::MOVE) {
-                    FigureMotion::stopOrWalk(*applicant, applicantState, countForWalkAndStop,
-                                             STAFF_ART_WIDTH);
-                    if (applicantState == FigureState::MOVE)
+                } else if (figures.applicantState == FigureState::STOP ||
+                           figures.applicantState == FigureState::MOVE) {
+                    FigureMotion::stopOrWalk(*applicant, figures.applicantState,
+                                             countForWalkAndStop, STAFF_ART_WIDTH);
+                    if (figures.applicantState == FigureState::MOVE)
                         FigureMotion::pace(*applicant, 1, kFloorLeft, kApplicantRight,
                                            STAFF_ART_WIDTH);
                 }
-                follow(*applicant, homeTower ? homeTower->applicantsListBtn.get() : nullptr);
-                follow(*applicant, homeTower ? homeTower->applicantsBad.get() : nullptr);
+                follow(*applicant, home_.applicantsListBtn());
+                follow(*applicant, home_.applicantsBad());
             }
         } else {
             applicants.kickApplicantArtPositionX += 1;
             applicant->setX(applicants.kickApplicantArtPositionX);
-            if (homeTower && homeTower->applicantsBad)
-                homeTower->applicantsBad->setX(applicant->x() + kMarkRight);
+            if (auto* bad = home_.applicantsBad()) bad->setX(applicant->x() + kMarkRight);
             if (applicant->x() > kStageWidth) {
                 applicants.kickApplicantId.clear();
                 applicant->setVisible(false);
                 applicant->setX(kApplicantStartX);
-                if (homeTower && homeTower->applicantsBad)
-                    homeTower->applicantsBad->setVisible(false);
+                if (auto* bad = home_.applicantsBad()) bad->setVisible(false);
             }
         }
     }
 
-    if (!customerId.empty()) {
+    if (!figures.customerId.empty()) {
         if (MovieClip* customer = FigureArt::clip(customerArt.get())) {
-            if (customerState == FigureState::STOP || customerState == FigureState::MOVE) {
-                FigureMotion::stopOrWalk(*customer, customerState, countForWalkAndStop,
+            if (figures.customerState == FigureState::STOP ||
+                figures.customerState == FigureState::MOVE) {
+                FigureMotion::stopOrWalk(*customer, figures.customerState, countForWalkAndStop,
                                          STAFF_ART_WIDTH);
-                if (customerState == FigureState::MOVE)
+                if (figures.customerState == FigureState::MOVE)
                     FigureMotion::pace(*customer, 1, kCustomerLeft, kFloorRight, STAFF_ART_WIDTH);
             }
-            follow(*customer, homeTower ? homeTower->eventProjectBtn.get() : nullptr);
+            follow(*customer, home_.eventProjectBtn());
         }
     }
 
-    applyKeyboardVolume(countSittingStaff);
+    sounds_.applyKeyboardVolume(figures.countSittingStaff);
     reportDeskBonus();
 
     // The tick lets a visitor in by its state alone; the walk plays while it roams.
-    if (MovieClip* spy = FigureArt::clip(spyArt.get()); spy && spyState == FigureState::MOVE) {
+    if (MovieClip* spy = FigureArt::clip(spyArt.get());
+        spy && figures.spyState == FigureState::MOVE) {
         spy->play();
         FigureMotion::pace(*spy, kSpyStep, kSpyLeft, kSpyRight, kSpyWidth);
     }
     if (MovieClip* reporter = FigureArt::clip(reporterArt.get());
-        reporter && reporterState == FigureState::MOVE) {
+        reporter && figures.reporterState == FigureState::MOVE) {
         reporter->play();
         FigureMotion::pace(*reporter, kReporterStep, kFloorLeft, kFloorRight, kReporterWidth);
     }
 }
 
-void Main::checkVisibleFloor() {
-    if (!homeTower) return;
-    const double top = std::abs(homeTower->verticalScrollPosition());
-    const double screenHeight = gamerScreenHeight.value_or(homeTower->viewHeight());
-    for (const auto& text : homeTower->projectRemainTimeArray) {
+void HomeFigures::checkVisibleFloor() {
+    platform::ui::ScrollContainer* container = home_.container();
+    if (!container) return;
+    const double top = std::abs(container->verticalScrollPosition());
+    const double screenHeight = home_.screenHeight.value_or(container->viewHeight());
+    const auto* countdowns = home_.countdowns();
+    if (!countdowns) return;
+    for (const auto& text : *countdowns) {
         if (!text) continue;
         if (top > text->y() || top + screenHeight < text->y())
             text->setVisible(false);
@@ -278,80 +301,79 @@ void Main::checkVisibleFloor() {
     }
 }
 
-Main::ObjectRef Main::makeApplicantArt(const std::string& staffId) {
-    if (!homeTower) return nullptr;
+HomeFigures::ObjectRef HomeFigures::makeApplicantArt(const std::string& staffId) {
+    platform::ui::ScrollContainer* container = home_.container();
+    if (!container) return nullptr;
     auto art = FigureArt::make("staff" + staffId + "_", FigureMotion::WALK_FPS);
     if (!art) return nullptr;
     art->setPosition(kApplicantStartX,
                      TowerGeometry::lobbyTop(tower.currentMaxFloorNum) + kLobbyFigureY);
     FigureMotion::stand(*art);
-    applicantState = FigureState::STOP;
-    homeTower->figureLayer().addChild(art);
+    figures.applicantState = FigureState::STOP;
+    container->content().addChild(art);
     return art;
 }
 
-void Main::createApplicantArt() {
+void HomeFigures::createApplicantArt() {
     applicantArt = nullptr;
     if (applicants.kickApplicantId.empty()) {
         if (applicants.keepApplicantIdArray.empty()) {
-            if (homeTower && homeTower->applicantsListBtn)
-                homeTower->applicantsListBtn->setVisible(false);
+            if (auto* list = home_.applicantsListBtn()) list->setVisible(false);
             return;
         }
         applicantArt = makeApplicantArt(applicants.keepApplicantIdArray.back());
-        if (homeTower && homeTower->applicantsListBtn)
-            homeTower->applicantsListBtn->setVisible(true);
+        if (auto* list = home_.applicantsListBtn()) list->setVisible(true);
         auto* art = FigureArt::clip(applicantArt.get());
         if (!art) return;
-        if (beforeApplicantArt) {
-            art->setX(beforeApplicantArt->x);
-            if (beforeApplicantArt->facing < 0) art->setScaleX(-FigureMotion::PIXEL_SCALE);
+        if (figures.beforeApplicantArt) {
+            art->setX(figures.beforeApplicantArt->x);
+            if (figures.beforeApplicantArt->facing < 0) art->setScaleX(-FigureMotion::PIXEL_SCALE);
         }
-        if (beforeApplicantState != 0) applicantState = beforeApplicantState;
-        if (applicantState == FigureState::MOVE) FigureMotion::walk(*art);
-        follow(*art, homeTower ? homeTower->applicantsListBtn.get() : nullptr);
+        if (figures.beforeApplicantState != 0)
+            figures.applicantState = figures.beforeApplicantState;
+        if (figures.applicantState == FigureState::MOVE) FigureMotion::walk(*art);
+        follow(*art, home_.applicantsListBtn());
     } else if (applicants.kickApplicantArtPositionX < kStageWidth) {
         applicantArt = makeApplicantArt(applicants.kickApplicantId);
-        if (homeTower && homeTower->applicantsListBtn)
-            homeTower->applicantsListBtn->setVisible(false);
+        if (auto* list = home_.applicantsListBtn()) list->setVisible(false);
         auto* art = FigureArt::clip(applicantArt.get());
         if (!art) return;
         art->setX(applicants.kickApplicantArtPositionX);
-        applicantState = FigureState::MOVE;
+        figures.applicantState = FigureState::MOVE;
         FigureMotion::walk(*art);
-        if (homeTower && homeTower->applicantsBad) {
-            homeTower->applicantsBad->setVisible(true);
-            homeTower->applicantsBad->setX(art->x() + kMarkRight);
+        if (auto* bad = home_.applicantsBad()) {
+            bad->setVisible(true);
+            bad->setX(art->x() + kMarkRight);
         }
     }
 }
 
-void Main::keepHomeFigures() {
-    const auto kept = [](const ObjectRef& art) -> std::optional<KeptFigure> {
+void HomeFigures::keepHomeFigures() {
+    const auto kept = [](const ObjectRef& art) -> std::optional<HomeFiguresState::KeptFigure> {
         if (!art) return std::nullopt;
-        return KeptFigure{art->x(), art->scaleX()};
+        return HomeFiguresState::KeptFigure{art->x(), art->scaleX()};
     };
-    beforeApplicantArt = kept(applicantArt);
-    beforeApplicantState = applicantState;
-    beforeCustomerArt = kept(customerArt);
-    beforeCustomerState = customerState;
-    beforeSpyArt = kept(spyArt);
-    beforeReporterArt = kept(reporterArt);
+    figures.beforeApplicantArt = kept(applicantArt);
+    figures.beforeApplicantState = figures.applicantState;
+    figures.beforeCustomerArt = kept(customerArt);
+    figures.beforeCustomerState = figures.customerState;
+    figures.beforeSpyArt = kept(spyArt);
+    figures.beforeReporterArt = kept(reporterArt);
     applicantArt = customerArt = spyArt = reporterArt = nullptr;
 
     const size_t slots = staffArtArray.size();
-    beforeStaffArtArray.assign(slots, 0);
-    beforeStaffArtDirectionArray.assign(slots, FigureMotion::PIXEL_SCALE);
-    beforeStaffStateArray.assign(slots, 0);
+    figures.beforeStaffArtArray.assign(slots, 0);
+    figures.beforeStaffArtDirectionArray.assign(slots, FigureMotion::PIXEL_SCALE);
+    figures.beforeStaffStateArray.assign(slots, 0);
     for (size_t slot = 0; slot < slots; ++slot) {
         if (!staffArtArray[slot]) continue;
-        beforeStaffArtArray[slot] = staffArtArray[slot]->x();
-        beforeStaffArtDirectionArray[slot] = staffArtArray[slot]->scaleX();
-        if (inRange(staffStateArray, static_cast<int64_t>(slot)))
-            beforeStaffStateArray[slot] = staffStateArray[slot];
+        figures.beforeStaffArtArray[slot] = staffArtArray[slot]->x();
+        figures.beforeStaffArtDirectionArray[slot] = staffArtArray[slot]->scaleX();
+        if (inRange(figures.staffStateArray, static_cast<int64_t>(slot)))
+            figures.beforeStaffStateArray[slot] = figures.staffStateArray[slot];
     }
     staffArtArray.assign(slots, nullptr);
     staffSitArtArray.assign(slots, nullptr);
 }
 
-}  // namespace game
+}  // namespace game::screens

@@ -1,29 +1,28 @@
-// The CEO's seat in the parked vehicle, and the desk markers: smoke over a broken
-// computer, a bubble over a sleeper, and the tap that mends either for a small bonus that the
-// server hears of in one report once the taps stop.
+// The desk markers of home: smoke over a broken computer, a bubble over a sleeper, and the tap
+// that mends either for a small bonus that the server hears of in one report once the taps stop.
 #include <cmath>
-#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
-#include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/app/tables/PlayerLevels.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/state/Session.hpp"
 #include "game/utils/InRange.hpp"
+#include "game/utils/NumberFormat.hpp"
 #include "game/view/figures/DeskGeometry.hpp"
 #include "game/view/figures/FigureArt.hpp"
 #include "game/view/figures/RisingAmount.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
-#include "platform/display/Image.hpp"
 #include "platform/runtime/Random.hpp"
 
-namespace game {
+namespace game::screens {
 
 using platform::core::makeRef;
 using platform::display::Button;
-using platform::display::Event;
 
 namespace {
 
@@ -38,20 +37,10 @@ void saveFlags(const char* key, const std::vector<int32_t>& flags) {
 
 }  // namespace
 
-void Main::setVovorInVehicle() {
-    const bool atWork = !staffStateArray.empty() && staffStateArray[0] == FigureState::SIT;
-    if (atWork) {
-        alert(Root::SYS_TXT["ALERT_VOVOR_ON_WORK"]);
-        return;
-    }
-    if (!staffArtArray.empty() && staffArtArray[0]) staffArtArray[0]->setVisible(false);
-    if (!roster.slots.empty() && roster.slots[0].staffId)
-        toggleVovorInVehicle(*roster.slots[0].staffId);
-}
-
-void Main::createSmoke() {
-    if (!homeTower) return;
-    platform::display::Sprite& towerView = homeTower->figureLayer();
+void HomeFigures::createSmoke() {
+    platform::ui::ScrollContainer* container = home_.container();
+    if (!container) return;
+    platform::display::Sprite& towerView = container->content();
     const int32_t desks =
         std::min<int32_t>(tower.currentMaxFloorNum, GameSetting::MAX_AVAIL_FLOOR) * 4;
     const size_t allDesks = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0)) * 4;
@@ -100,27 +89,28 @@ void Main::createSmoke() {
     if (repairArt) repairArt->setAlpha(0.7);
 }
 
-void Main::forgetDeskMarkers() {
+void HomeFigures::forgetDeskMarkers() {
     for (auto* markers : {&smokeImageArray, &sleepingBubbleArray})
         for (auto& marker : *markers) marker = nullptr;
     for (auto& tap : smokeBtnArray) tap = nullptr;
     repairArt = coffeeArt = nullptr;
 }
 
-void Main::deskIncidentTap(int32_t d) {
-    if (!homeTower || !inRange(smokeBtnArray, d)) return;
+void HomeFigures::deskIncidentTap(int32_t d) {
+    platform::ui::ScrollContainer* container = home_.container();
+    if (!container || !inRange(smokeBtnArray, d)) return;
     const size_t desk = static_cast<size_t>(d);
     const bool repair = inRange(tower.brokenPCArray, d) && tower.brokenPCArray[desk] == 1;
     const bool coffee =
         !repair && inRange(tower.sleepingStaffArray, d) && tower.sleepingStaffArray[desk] == 1;
     if (!repair && !coffee) return;
 
-    checkOtherQuest(repair ? "repair" : "coffee");
-    checkAllQuestForBadge();
+    wiring_.countQuest(repair ? "repair" : "coffee");
+    wiring_.checkQuestBadges();
     if (repair)
-        repairSoundPlay();
+        sounds_.repairSoundPlay();
     else
-        coffeeSoundPlay();
+        sounds_.coffeeSoundPlay();
     const DeskGeometry::Markers& at = DeskGeometry::markers(DeskGeometry::roomOfDesk(d));
     const double y =
         TowerGeometry::floorTop(DeskGeometry::floorOfDesk(d), tower.currentMaxFloorNum) +
@@ -131,7 +121,7 @@ void Main::deskIncidentTap(int32_t d) {
         art->play();
         art->setVisible(true);
         // Over the markers and figures of the floors below it.
-        homeTower->figureLayer().addChild(art);
+        container->content().addChild(art);
     }
     animationRepairCount = 0;
     if (repair) {
@@ -149,12 +139,12 @@ void Main::deskIncidentTap(int32_t d) {
     // Two, three or four halves of the level.
     const int32_t r =
         2 + static_cast<int32_t>(std::floor(platform::runtime::Random::shared().next() * 3));
-    const int32_t level = !player ? 1 : expToLevelForUser(textToInt(player->gamerExp));
+    const int32_t level = !player ? 1 : PlayerLevels::levelOf(textToInt(player->gamerExp));
     const int32_t bonus = r * level / 2;
     // The money comes with the server's answer to the report, which may grant less.
     (repair ? addBonusCoinNum_repair : addBonusCoinNum_coffee) += bonus;
-    coinSoundPlay();
-    RisingAmount::show(homeTower->figureLayer(), at.bonusTextX, y, bonus);
+    sounds_.coinSoundPlay();
+    RisingAmount::show(container->content(), at.bonusTextX, y, bonus);
 
     const bool stillMarked =
         (inRange(tower.brokenPCArray, d) && tower.brokenPCArray[desk] == 1) ||
@@ -162,7 +152,7 @@ void Main::deskIncidentTap(int32_t d) {
     if (!stillMarked && smokeBtnArray[desk]) smokeBtnArray[desk]->setVisible(false);
 }
 
-void Main::reportDeskBonus() {
+void HomeFigures::reportDeskBonus() {
     const auto report = [this](bool& on, int32_t& pending, ClipRef& art) {
         if (!on || ++animationRepairCount <= kReportAfterFrames) return;
         if (art) {
@@ -174,13 +164,19 @@ void Main::reportDeskBonus() {
         const int32_t coins = pending;
         pending = 0;
         if (!Session::userData || !Root::netManager) return;
-        Root::netManager->bonusCoin(*Session::userData, coins, [this](const ServerAnswer& answer) {
-            if (answer.equals("success", 1))
-                applyBalance(answer, "gamerMoney", topBar.moneyNumText, &PlayerState::money);
-        });
+        Root::netManager->bonusCoin(
+            *Session::userData, coins,
+            [self = platform::core::Weak<HomeFigures>(this)](const ServerAnswer& answer) {
+                HomeFigures* figures = self.get();
+                if (!figures || !answer.equals("success", 1) || !answer.has("gamerMoney")) return;
+                if (figures->player) figures->player->money = answer.text("gamerMoney");
+                if (figures->topBar_.moneyNumText)
+                    figures->topBar_.moneyNumText->setText(
+                        NumberFormat::style1(answer.number("gamerMoney").value_or(0)));
+            });
     };
     report(isRepairOn, addBonusCoinNum_repair, repairArt);
     report(isCoffeeOn, addBonusCoinNum_coffee, coffeeArt);
 }
 
-}  // namespace game
+}  // namespace game::screens

@@ -2,17 +2,20 @@
 // hour, taken only by a floor whose staff hold the ranks the project asks for.
 #include <algorithm>
 
-#include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/ProjectRules.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/state/Session.hpp"
 #include "game/utils/ModalStack.hpp"
+#include "game/utils/NumberFormat.hpp"
+#include "game/view/figures/FigureState.hpp"
 #include "game/view/tower/EventProjectPopup.hpp"
 #include "platform/display/Stage.hpp"
 
-namespace game {
+namespace game::screens {
 
 using platform::core::makeRef;
 
@@ -34,18 +37,18 @@ std::vector<const StaffData*> countedStaff(const std::vector<StaffData>& slots, 
     return found;
 }
 
-void saveOffer(const Main& main) {
+void saveOffer(const HomeFiguresState& figures) {
     auto& save = LocalSaveData::getData();
-    save.setText("customerId", main.customerId);
-    save.setWhole("customerFloorNum", main.customerFloorNum);
-    save.setWhole("timeStampForCustomer", main.timeStampForCustomer);
+    save.setText("customerId", figures.customerId);
+    save.setWhole("customerFloorNum", figures.customerFloorNum);
+    save.setWhole("timeStampForCustomer", figures.timeStampForCustomer);
     save.flush();
 }
 
-void clearOffer(Main& main) {
-    main.customerId.clear();
-    main.customerFloorNum = 0;
-    main.timeStampForCustomer = 0;
+void clearOffer(HomeFiguresState& figures) {
+    figures.customerId.clear();
+    figures.customerFloorNum = 0;
+    figures.timeStampForCustomer = 0;
 }
 
 bool isOfferedFloor(int32_t floor) {
@@ -54,13 +57,13 @@ bool isOfferedFloor(int32_t floor) {
 
 }  // namespace
 
-void Main::drawProposeEventProjectPopup() {
+void HomeFigures::drawProposeEventProjectPopup() {
     if (proposeEventProjectPopup && ModalStack::isOpen(proposeEventProjectPopup.get())) return;
     // One taken down with every other modal (a logout) is let go of first.
     closeProposeEventProjectPopup();
-    const int32_t f = customerFloorNum;
-    if (customerId.empty() || !isOfferedFloor(f)) return;
-    const ProjectRow project = getProjectRequiredMoneyAndTime(f, kEventSlot);
+    const int32_t f = figures.customerFloorNum;
+    if (figures.customerId.empty() || !isOfferedFloor(f)) return;
+    const EventProjectOffer project = wiring_.eventProjectOf(f);
     const auto& conditions = GameSetting::eventProjectConditionArray[f - 1];
     const auto& text = Root::SYS_TXT;
 
@@ -71,36 +74,38 @@ void Main::drawProposeEventProjectPopup() {
                 text["STAFF_COUNT"];
     }
     body += " \n";
-    body += text["MONEY_EQ"] + "-" + numberFormat(project.requireMoney) + "\n\n";
-    body += text["PROPOSE_EXPLAIN"] + " \n" + project.discription + "\n\n";
+    body += text["MONEY_EQ"] + "-" + NumberFormat::style1(project.requireMoney) + "\n\n";
+    body += text["PROPOSE_EXPLAIN"] + " \n" + project.description + "\n\n";
     body += text["PROPOSE_REWARD"] + " \n";
-    body += text["MONEY_EQ"] + numberFormat(project.rewardMoney) + text["PROPOSE_EXP_TICKET_0"] +
-            " \n\n";
+    body += text["MONEY_EQ"] + NumberFormat::style1(project.rewardMoney) +
+            text["PROPOSE_EXP_TICKET_0"] + " \n\n";
     body += text["PROPOSE_EXP_TICKET_1"];
 
-    const int64_t left =
-        std::max<int64_t>(kOfferSeconds - (Session::timeStampFromServer - timeStampForCustomer), 0);
-    auto* onStage = stage() ? stage() : platform::display::Stage::current();
+    const int64_t left = std::max<int64_t>(
+        kOfferSeconds - (Session::timeStampFromServer - figures.timeStampForCustomer), 0);
+    platform::display::Sprite* overlay = home_.overlay();
+    auto* onStage =
+        overlay && overlay->stage() ? overlay->stage() : platform::display::Stage::current();
     const double width = onStage ? onStage->stageWidth() : AppSettings::width;
     const double height = onStage ? onStage->stageHeight() : AppSettings::height;
     auto popup = makeRef<EventProjectPopup>(
         "(" + std::to_string(f) + "F) " + project.title, body,
-        text["REMAIN_TIME"] + NumberFormat::secondToHour(left), width, height, topbarHeight,
+        text["REMAIN_TIME"] + NumberFormat::secondToHour(left), width, height, home_.topbarHeight,
         [this](EventProjectPopup::Choice choice) {
-            buttonSoundPlay();
+            sounds_.buttonSoundPlay();
             closeProposeEventProjectPopup();
             if (choice == EventProjectPopup::Choice::No) sendCustomerAway();
             if (choice != EventProjectPopup::Choice::Yes) return;
             // The offer may have changed while the proposal was up.
-            const int32_t floor = customerFloorNum;
-            if (customerId.empty() || !isOfferedFloor(floor)) return;
+            const int32_t floor = figures.customerFloorNum;
+            if (figures.customerId.empty() || !isOfferedFloor(floor)) return;
             if (!checkStaffRankForEventProject(floor)) {
-                alert(Root::SYS_TXT["ALERT_NOT_MATCH_STAFFRANK"]);
+                dialogs_.alert(Root::SYS_TXT["ALERT_NOT_MATCH_STAFFRANK"]);
                 return;
             }
             for (const StaffData* member : countedStaff(roster.slots, floor))
                 if (textToInt(member->staffStress) > kFullStress) {
-                    alert(Root::SYS_TXT["ALERT_FULL_STRESS"]);
+                    dialogs_.alert(Root::SYS_TXT["ALERT_FULL_STRESS"]);
                     return;
                 }
             eventProjectStart(floor);
@@ -110,7 +115,7 @@ void Main::drawProposeEventProjectPopup() {
     ModalStack::open(popup, onStage, ModalStack::Veil::Own);
 }
 
-void Main::closeProposeEventProjectPopup() {
+void HomeFigures::closeProposeEventProjectPopup() {
     if (!proposeEventProjectPopup) return;
     const auto popup = std::move(proposeEventProjectPopup);
     remainTimeForCustomerText = nullptr;
@@ -119,41 +124,41 @@ void Main::closeProposeEventProjectPopup() {
     popup->dispose();
 }
 
-void Main::sendCustomerAway() {
+void HomeFigures::sendCustomerAway() {
     if (customerArt) {
         customerArt->removeFromParent(true);
         customerArt = nullptr;
     }
-    customerState = FigureState::STOP;
-    if (homeTower && homeTower->eventProjectBtn) homeTower->eventProjectBtn->setVisible(false);
-    clearOffer(*this);
-    saveOffer(*this);
+    figures.customerState = FigureState::STOP;
+    if (auto* button = home_.eventProjectBtn()) button->setVisible(false);
+    clearOffer(figures);
+    saveOffer(figures);
 }
 
-bool Main::checkStaffRankForEventProject(int32_t floorNum) {
+bool HomeFigures::checkStaffRankForEventProject(int32_t floorNum) {
     std::vector<int32_t> ranks;
     for (const StaffData* member : countedStaff(roster.slots, floorNum))
         ranks.push_back(textToInt(member->staffRank));
     return GameSetting::eventProjectConditionMet(floorNum, ranks);
 }
 
-void Main::eventProjectStart(int32_t floorNum) {
+void HomeFigures::eventProjectStart(int32_t floorNum) {
     if (!isOfferedFloor(floorNum)) return;
     for (int32_t slot = 1; slot <= kEventSlot; ++slot) {
         const size_t k = static_cast<size_t>((floorNum - 1) * 3 + slot - 1);
         if (k < tower.projectStartTimeArray.size() && tower.projectStartTimeArray[k] != -1) {
-            alert(std::to_string(floorNum) + Root::SYS_TXT["ALERT_ALREADY_PROJ_STARTED"]);
+            dialogs_.alert(std::to_string(floorNum) + Root::SYS_TXT["ALERT_ALREADY_PROJ_STARTED"]);
             return;
         }
     }
-    const FloorWork work = floorWorkOf(floorNum);
+    const FloorWork work = wiring_.floorWorkOf(floorNum);
     if (work.sumOfWork == 0) {
-        alert(Root::SYS_TXT["ALERT_NOT_SETTED_STAFF"]);
+        dialogs_.alert(Root::SYS_TXT["ALERT_NOT_SETTED_STAFF"]);
         return;
     }
     // The offer stays, with its customer and button, until the server has started it: a start
     // refused or lost leaves it to be taken again. The busy sign keeps a second start out.
-    projectStart(floorNum, kEventSlot, work.sumOfWork, work.sumOfSynergy);
+    wiring_.projectStart(floorNum, kEventSlot, work.sumOfWork, work.sumOfSynergy);
 }
 
-}  // namespace game
+}  // namespace game::screens
