@@ -34,7 +34,8 @@ void openStore(Main& m, Shelf shelf) {
     };
     m.cubeStore = platform::core::makeRef<screens::CubeStore>(
         shelf,
-        screens::CubeStore::Balances{m.player, m.tradingEvent.chipBuyCount, m.dialogs, m.sounds, m.topBar},
+        screens::CubeStore::Balances{m.player, m.tradingEvent.chipBuyCount, m.dialogs, m.sounds,
+                                     m.topBar},
         screens::CubeStore::Layout{stage->stageWidth(), stage->stageHeight(),
                                    static_cast<double>(m.topbarHeight)},
         std::move(wiring));

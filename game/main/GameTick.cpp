@@ -155,7 +155,8 @@ void Main::gameTimerHandler() {
                 homeFigures->applicantArt = nullptr;
             }
             if (onHome) {
-                homeFigures->applicantArt = makeApplicantArt(applicants.keepApplicantIdArray.back());
+                homeFigures->applicantArt =
+                    makeApplicantArt(applicants.keepApplicantIdArray.back());
                 if (homeTower) show(homeTower->applicantsListBtn, true);
             }
         }
@@ -342,7 +343,8 @@ void Main::gameTimerHandler() {
     }
 
     if (bottomBar)
-        bottomBar->showHomeBadge(figures.isSpyOn || figures.isReporterOn || !figures.customerId.empty() || figures.isGiftBoxOn);
+        bottomBar->showHomeBadge(figures.isSpyOn || figures.isReporterOn ||
+                                 !figures.customerId.empty() || figures.isGiftBoxOn);
 
     // The cube store's free video counts down its pause.
     if (cubeStore) cubeStore->tick(clock);

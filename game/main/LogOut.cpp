@@ -42,7 +42,8 @@ void takeOff(Ref& object) {
 
 // The widgets of the game screen that the main object kept: none may outlive the session.
 void forgetScreen(Main& m) {
-    for (auto* list : {&m.homeFigures->smokeImageArray, &m.homeFigures->sleepingBubbleArray, &m.topBar.titleIconArray})
+    for (auto* list : {&m.homeFigures->smokeImageArray, &m.homeFigures->sleepingBubbleArray,
+                       &m.topBar.titleIconArray})
         forgetAll(*list);
     forgetAll(m.homeFigures->smokeBtnArray);
     m.staffBlocker.forget();
@@ -54,7 +55,8 @@ void forgetScreen(Main& m) {
     forget(m.topBar.moreBtn, m.topBar.moreBtn2, m.topBar.rankingBtn, m.topBar.freeBtn,
            m.topBar.eventInfoBtn, m.topBar.chipMoreBtn, m.topBar.chipMoreBtn2,
            m.topBar.simulationTradeBtn, m.homeFigures->giftBoxBtn);
-    forget(m.homeFigures->applicantArt, m.homeFigures->customerArt, m.homeFigures->spyArt, m.homeFigures->reporterArt, m.stockWindow);
+    forget(m.homeFigures->applicantArt, m.homeFigures->customerArt, m.homeFigures->spyArt,
+           m.homeFigures->reporterArt, m.stockWindow);
     forget(m.staffWindow, m.homeTower);
     forget(m.topBar.simulationTopBar, m.bottomBar, m.homeFigures->giftShiningArt);
     forget(m.lobbyWindow, m.tradeShop);

@@ -54,7 +54,8 @@ void Main::appendStaffSlots(int32_t count) {
     figures.staffStateArray.resize(slots, FigureState::STOP);
     figures.beforeStaffArtArray.resize(slots, 0);
     figures.beforeStaffArtDirectionArray.resize(slots, FigureMotion::PIXEL_SCALE);
-    for (auto* art : {&homeFigures->staffArtArray, &homeFigures->staffSitArtArray}) art->resize(slots);
+    for (auto* art : {&homeFigures->staffArtArray, &homeFigures->staffSitArtArray})
+        art->resize(slots);
 }
 
 }  // namespace game

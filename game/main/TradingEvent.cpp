@@ -31,8 +31,7 @@ platform::core::Ref<screens::TradingEventPopups> Main::makeTradingEventPopups() 
     screens::TradingEventPopups::Wiring wiring;
     wiring.enter = [this] { enterSimulationEvent(); };
     wiring.homeVisible = [this](bool visible) {
-        if (windowRouter.current() == HOME_WINDOW && homeTower)
-            homeTower->setVisible(visible);
+        if (windowRouter.current() == HOME_WINDOW && homeTower) homeTower->setVisible(visible);
     };
     return makeRef<screens::TradingEventPopups>(tradingEvent, sounds, std::move(wiring));
 }

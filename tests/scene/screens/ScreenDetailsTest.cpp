@@ -246,7 +246,8 @@ TEST_F(ScreenDetails, TheLobbysFiguresStayBehindItsButtons) {
     harness().frame();
     ASSERT_TRUE(m.homeTower->eventProjectBtn && m.homeTower->eventProjectBtn->visible());
     ASSERT_TRUE(m.homeFigures->customerArt);
-    EXPECT_TRUE(overlap(onStage(m.homeFigures->customerArt.get()), onStage(m.homeTower->eventProjectBtn.get())))
+    EXPECT_TRUE(overlap(onStage(m.homeFigures->customerArt.get()),
+                        onStage(m.homeTower->eventProjectBtn.get())))
         << "the customer waits by the button";
     EXPECT_TRUE(tapOn(m.homeTower->eventProjectBtn.get())) << "and the button stays in reach";
     harness().frame();

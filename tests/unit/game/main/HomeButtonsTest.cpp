@@ -131,7 +131,8 @@ TEST_F(HomeFigures, ACustomerComesForAnOpenFloorAndPacesTheLobbysEnd) {
     main->figures.customerState = game::FigureState::MOVE;
     frames(73);  // left to 527: below 528 it turns
     EXPECT_TRUE(game::FigureMotion::facesRight(*main->homeFigures->customerArt));
-    EXPECT_DOUBLE_EQ(main->homeTower->eventProjectBtn->x(), main->homeFigures->customerArt->x() + 12);
+    EXPECT_DOUBLE_EQ(main->homeTower->eventProjectBtn->x(),
+                     main->homeFigures->customerArt->x() + 12);
 
     main->figures.customerId.clear();
     main->showCustomer(1, 8);
