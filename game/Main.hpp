@@ -300,11 +300,7 @@ public:
     // server time as texts; "-1", an empty text or a missing value leaves the old one.
     virtual void onUserStatusUpdate(platform::display::Event& event);
 
-    // --- Dialogs (game/dialogs/Dialogs.hpp), by the names the rest of the game calls.
-    void alert(const std::string& _content, bool hasCloseBtn = true);
-    void removeAlert();
-    void alertRequestFailed();
-    void alertRefused();
+    // --- Dialogs (game/dialogs/Dialogs.hpp) and sounds (game/sound/GameSounds.hpp).
     // A No/Yes question whose Yes does what `_type` says, with the parameters given.
     void alertQuestion(const std::string& _content, int32_t _type, int32_t _param = 0,
                        const std::string& _param2 = "", int32_t _param3 = -1,
@@ -313,8 +309,6 @@ public:
     void answerQuestionYes(const Question& question);
     void answerQuestionNo(const Question& question);
 
-    // --- Sounds (game/sound/GameSounds.hpp), by the names the rest of the game calls. Each
-    // effect gives the channel that sounds, or none with effects off.
     GameSounds sounds{{[this] { return isBgmOn; }, [this] { return isEffectOn; },
                        [this] { return introSlideShow != nullptr; }}};
     // The open alerts and questions; the newest alert's pieces are `dialogs.alertText`...
@@ -323,30 +317,6 @@ public:
                      [this](const Question& q) { answerQuestionNo(q); },
                      [this] { return Session::userData && gameTimer; },
                      [] { return Session::isTutorialOn != 0; }, [this] { return stage(); }}};
-    using EffectChannel = GameSounds::EffectChannel;
-    EffectChannel buttonSoundPlay();
-    EffectChannel repairSoundPlay();
-    EffectChannel coffeeSoundPlay();
-    EffectChannel upSoundPlay();
-    EffectChannel buildSoundPlay();
-    EffectChannel clapSoundPlay();
-    EffectChannel coinSoundPlay();
-    EffectChannel billSoundPlay();
-    EffectChannel chipSoundPlay();
-    EffectChannel buildFinishSoundPlay();
-    EffectChannel buyStockSoundPlay();
-    EffectChannel spySlapSoundPlay();
-    EffectChannel cameraSoundPlay();
-    EffectChannel giftOpenSoundPlay();
-    void bgmSoundPlay();
-    void keyboardSoundPlay();
-    void citySoundPlay();
-    void stopCitySound();
-    void applyBgmSwitch();
-    void applyKeyboardVolume(int32_t countSittingStaff);
-    // Music and clatter stop; played again, they start over (a rewarded video, the background).
-    void stopLoops();
-    void stopAllSounds();
 
     // --- Bill rain and number format.
     // The falling notes that greet a money gain.
@@ -393,20 +363,8 @@ public:
     Applicants applicants;
     int32_t maxKeepNum = 0;
 
-    // --- Quests (game/main/Quests.cpp): the book, and its chains and read flags by the names
-    // the rest of the game uses. Progress is -1 once a reward is taken; 100 entries each until
-    // the first load.
+    // --- Quests (game/main/Quests.cpp): the book of the five chains and their read flags.
     QuestBook questBook;
-    std::vector<int32_t>& floorQuestArray = questBook.floorQuestArray;
-    std::vector<int32_t>& projectQuestArray = questBook.projectQuestArray;
-    std::vector<int32_t>& staffQuestArray = questBook.staffQuestArray;
-    std::vector<int32_t>& stockQuestArray = questBook.stockQuestArray;
-    std::vector<int32_t>& otherQuestArray = questBook.otherQuestArray;
-    std::vector<int32_t>& readFloorQuestArray = questBook.readFloorQuestArray;
-    std::vector<int32_t>& readProjectQuestArray = questBook.readProjectQuestArray;
-    std::vector<int32_t>& readStaffQuestArray = questBook.readStaffQuestArray;
-    std::vector<int32_t>& readStockQuestArray = questBook.readStockQuestArray;
-    std::vector<int32_t>& readOtherQuestArray = questBook.readOtherQuestArray;
     // The current quest of kind 0 to 4 and its state.
     QuestDetailInfo getQuestDetailInfoArray(int32_t kind) const;
     // The floor quests, read off the tower again.
@@ -524,11 +482,6 @@ public:
     void removeCampusWindow();
     void removeVehicleControlVew();
     void closeTradeShopHandler();
-    // The secretary's tutorials, run by `tutorialDirector`.
-    void tutorialStep(TutorialSite site) { tutorialDirector.tutorialStep(site); }
-    void tutorialFinished(TutorialSite yes) { tutorialDirector.tutorialFinished(yes); }
-    void tutorialFinishRefused(TutorialSite yes) { tutorialDirector.tutorialFinishRefused(yes); }
-    void tutorialAgainAt(TutorialSite site) { tutorialDirector.tutorialAgainAt(site); }
 
     // --- Project cycle (game/main/ProjectCycle.cpp): start, start on every idle floor, the
     // finish report, the cube finish and the collection; the CEO's forms
@@ -647,14 +600,6 @@ public:
     virtual void showBeginnersWings() { homeFigures->showBeginnersWings(); }
     // The home button and the return from the background set the box's count from the clock.
     void showBeginnersWingsAtHome() { homeFigures->showBeginnersWingsAtHome(); }
-    // --- The secretary's tutorials (game/tutorial/TutorialDirector.hpp).
-    void tutorialStart(int32_t dialogId, int32_t dialogOrder = -1) {
-        tutorialDirector.tutorialStart(dialogId, dialogOrder);
-    }
-    void removeTutorialDialogBox() { tutorialDirector.removeTutorialDialogBox(); }
-    void removeTutorialFinger() { tutorialDirector.removeTutorialFinger(); }
-    void startCampusTutorial() { tutorialDirector.startCampusTutorial(); }
-    void endTutorial(int32_t dialogId) { tutorialDirector.endTutorial(dialogId); }
     // The three- and seven-day reminders (game/main/Notifications.cpp).
     void makeRemindNotification();
     void cancelRemindNotification();
@@ -847,16 +792,9 @@ public:
     platform::core::Ref<screens::CompanyDetail> companyDetail = makeCompanyDetail();
     platform::core::Ref<screens::StockSale> stockSale = makeStockSale();
 
-    // --- The secretary's tutorials, and where they are under the names the routes use.
+    // --- The secretary's tutorials (game/tutorial/TutorialDirector.hpp).
     TutorialGame tutorialGame{*this};
     TutorialDirector tutorialDirector{tutorialGame};
-    int32_t& dialogStartOrder = tutorialDirector.dialogStartOrder;
-    bool& isBlockAll = tutorialDirector.isBlockAll;
-    int32_t& tutorialDialogId = tutorialDirector.tutorialDialogId;
-    bool& isStaffTutorialEnd = tutorialDirector.isStaffTutorialEnd;
-    bool& isBankTutorialEnd = tutorialDirector.isBankTutorialEnd;
-    bool& isStockTutorialEnd = tutorialDirector.isStockTutorialEnd;
-    const TextRef& dialogText = tutorialDirector.lineText();
 
     // --- Widgets the tick and the router reach; drawn by the tower, the bars and the windows.
     // Views of their own, each while it exists.
@@ -908,7 +846,6 @@ private:
     // What only this device holds of the account: its broken computers, waiting applicants and
     // customer, and where the tutorial is.
     void forgetDeviceState();
-    void resumeTutorial() { tutorialDirector.resumeTutorial(); }
     bool isReloadingGameState_ = false;
     void startLocalNotifications();
     // Leaves one notification on the device unless they are switched off; takes one back.

@@ -108,7 +108,7 @@ void Root::start(platform::runtime::AssetManager& store, std::function<void()> c
                                                   if (game_) game_->reloadGameState();
                                               },
                                               [this] {
-                                                  if (game_) game_->alertRequestFailed();
+                                                  if (game_) game_->dialogs.alertRequestFailed();
                                               }});
     netManager = client_.get();
     netTransport = &transport_;

@@ -7,7 +7,7 @@ namespace game {
 void Main::createBillArt(int64_t _getMoneyNum) {
     const int32_t notes = BillRain::noteCount(_getMoneyNum);
     if (notes == 0) return;
-    billSoundPlay();
+    sounds.billSoundPlay();
     // On top of the stage, so the notes fall over every window and dialog that is up.
     auto* onStage = stage();
     if (!onStage) return;

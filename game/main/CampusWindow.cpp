@@ -23,12 +23,12 @@ void Main::showCampusScreen() {
         windowRouter.setCurrent(HOME_WINDOW);
         checkStaffNumOfPlacement();
     };
-    wiring.startTutorial = [this] { startCampusTutorial(); };
-    wiring.tutorialStep = [this](TutorialSite site) { tutorialStep(site); };
-    wiring.tutorialAgainAt = [this](TutorialSite site) { tutorialAgainAt(site); };
+    wiring.startTutorial = [this] { tutorialDirector.startCampusTutorial(); };
+    wiring.tutorialStep = [this](TutorialSite site) { tutorialDirector.tutorialStep(site); };
+    wiring.tutorialAgainAt = [this](TutorialSite site) { tutorialDirector.tutorialAgainAt(site); };
     wiring.endTutorial = [this] {
-        removeTutorialFinger();
-        endTutorial(CampusView::CAMPUS_TUTORIAL);
+        tutorialDirector.removeTutorialFinger();
+        tutorialDirector.endTutorial(CampusView::CAMPUS_TUTORIAL);
     };
     campusScreen = makeRef<screens::CampusScreen>(
         roster, tower, sounds, isEffectOn,

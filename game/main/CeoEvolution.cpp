@@ -29,7 +29,7 @@ void Main::changeVovor(int32_t _nextStarNum) {
             if (!m) return;
             if (!answer.equals("success", 1)) {
                 keepServersForm();
-                return m->alertRefused();
+                return m->dialogs.alertRefused();
             }
             std::vector<std::string>* books[] = {&m->collectBookArray1, &m->collectBookArray2,
                                                  &m->collectBookArray3, &m->collectBookArray4,

@@ -45,7 +45,7 @@ void Main::staffPlacementHandler(int32_t inventoryStaffOrder, int32_t selectFloo
             main->removeOfficeControlWindow();
             main->drawOfficeControlView(floorShown);
             if (answer.equals("success", 1) && known)
-                main->tutorialStep(TutorialSite::PLACEMENT_BUTTON);
+                main->tutorialDirector.tutorialStep(TutorialSite::PLACEMENT_BUTTON);
         },
         [self, selectFloorNum](const NetFailure&) {
             Root::showBusyIndicator(false);

@@ -1,4 +1,4 @@
-// What each yes/no question's answer does, and the main object's dialogs by their old names.
+// What each yes/no question's answer does.
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/utils/ProcessIndicator.hpp"
@@ -28,22 +28,6 @@ enum QuestionType : int32_t {
 };
 
 }  // namespace
-
-void Main::alert(const std::string& _content, bool hasCloseBtn) {
-    dialogs.alert(_content, hasCloseBtn);
-}
-
-void Main::alertRequestFailed() {
-    dialogs.alertRequestFailed();
-}
-
-void Main::alertRefused() {
-    dialogs.alertRefused();
-}
-
-void Main::removeAlert() {
-    dialogs.removeAlert();
-}
 
 void Main::alertQuestion(const std::string& _content, int32_t _type, int32_t _param,
                          const std::string& _param2, int32_t _param3,

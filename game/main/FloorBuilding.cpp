@@ -57,7 +57,7 @@ void Main::refreshNextFloorPanel() {
 void Main::buildNextOfficeStartOnServer(const ServerAnswer& answer) {
     Root::showBusyIndicator(false);
     if (!answer.equals("success", 1)) {
-        alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
+        dialogs.alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
         return;
     }
     const int64_t started = answer.toInt64("serverTimeStamp");
@@ -67,8 +67,8 @@ void Main::buildNextOfficeStartOnServer(const ServerAnswer& answer) {
     if (tower.currentMaxFloorNum >= 0 &&
         static_cast<size_t>(tower.currentMaxFloorNum) < tower.floorOpenInfoArray.size())
         tower.floorOpenInfoArray[tower.currentMaxFloorNum].buildStartTime = started;
-    buildSoundPlay();
-    tutorialStep(TutorialSite::BUILD_YES);
+    sounds.buildSoundPlay();
+    tutorialDirector.tutorialStep(TutorialSite::BUILD_YES);
     const int32_t floor = tower.currentMaxFloorNum + 1;
     const int64_t remain = nextFloorRemainingTime();
     refreshNextFloorPanel();
@@ -87,8 +87,9 @@ void Main::usingCubeForBuild(int32_t cubeNum) {
                 buildOfficeFinish(tower.currentMaxFloorNum);
             } else {
                 // The alert lies over the secretary's box, so the player can close it.
-                tutorialFinishRefused(TutorialSite::BUILD_FINISH_YES);
-                if (answer.equals("success", 2)) alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
+                tutorialDirector.tutorialFinishRefused(TutorialSite::BUILD_FINISH_YES);
+                if (answer.equals("success", 2))
+                    dialogs.alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
             }
             // After the finish has shown its own wait, so the screen never comes free in between.
             Root::showBusyIndicator(false);
@@ -109,16 +110,16 @@ void Main::buildOfficeFinish(int32_t x) {
             tower.floorOpenInfoArray[opened - 1].buildStartTime = -1;
             cancelNotificationForBuildingOffice(x + 1);
             if (windowRouter.current() == HOME_WINDOW) {
-                buildFinishSoundPlay();
+                sounds.buildFinishSoundPlay();
                 removeMain();
                 createMainAgain();
                 if (homeTower) {
                     show(homeTower->allWorkBtn, false);
                     show(homeTower->allMoneyGetBtn, false);
                 }
-                tutorialFinished(TutorialSite::BUILD_FINISH_YES);
+                tutorialDirector.tutorialFinished(TutorialSite::BUILD_FINISH_YES);
             }
-            if (opened == kParkingFloors) alert(Root::SYS_TXT["ALERT_GET_PARKINGLOT"]);
+            if (opened == kParkingFloors) dialogs.alert(Root::SYS_TXT["ALERT_GET_PARKINGLOT"]);
         });
 }
 

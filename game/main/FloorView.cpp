@@ -43,9 +43,9 @@ void Main::drawOfficeControlView(int32_t floorNum) {
         drawStaffWindow();
         windowRouter.setCurrent(SELECT_STAFF_WINDOW);
         if (loaderMC) loaderMC->setVisible(false);
-        tutorialStep(TutorialSite::EMPTY_DESK);
+        tutorialDirector.tutorialStep(TutorialSite::EMPTY_DESK);
     };
-    wiring.tutorialStep = [this](TutorialSite site) { tutorialStep(site); };
+    wiring.tutorialStep = [this](TutorialSite site) { tutorialDirector.tutorialStep(site); };
 
     if (floorView) floorView->removeFromParent(true);
     floorView = makeRef<screens::FloorView>(

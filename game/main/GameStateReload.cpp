@@ -38,8 +38,8 @@ void Main::reloadGameState() {
                 m->drawOfficeControlView(floorView);
                 m->windowRouter.setCurrent(OFFICE_CONTROL_WINDOW);
             }
-            m->resumeTutorial();
-            m->alertRequestFailed();
+            m->tutorialDirector.resumeTutorial();
+            m->dialogs.alertRequestFailed();
         },
         [self](const NetFailure&) {
             Root::showBusyIndicator(false);

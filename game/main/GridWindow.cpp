@@ -14,8 +14,8 @@ void Main::drawGridWindow(int32_t selectedBtn) {
     wiring.openTutorial = [this] { showWebVeiw(AppSettings::TUTOR_URL); };
     wiring.logOut = [this] { logOut(); };
     wiring.bookRowPicked = [this](int32_t index) { onChangePictureBooklist(index); };
-    wiring.musicSwitched = [this] { applyBgmSwitch(); };
-    wiring.effectsSwitched = [this] { applyKeyboardVolume(figures.countSittingStaff); };
+    wiring.musicSwitched = [this] { sounds.applyBgmSwitch(); };
+    wiring.effectsSwitched = [this] { sounds.applyKeyboardVolume(figures.countSittingStaff); };
     gridWindow = platform::core::makeRef<screens::GridWindow>(
         selectedBtn, xmlData, sounds, screens::GridWindow::Switches{isBgmOn, isEffectOn, isPushOn},
         screens::GridWindow::StaffBooks{&collectBookArray1, &collectBookArray2, &collectBookArray3,

@@ -117,7 +117,8 @@ void Main::createHomeButtons() {
     if (!homeTower) return;
     const double barTop = bottomBar ? bottomBar->y() : 0;
     homeTower->createCafeBtn(*this, barTop);
-    const bool stockTutorialPending = Session::isTutorialOn == 2 && !isStockTutorialEnd;
+    const bool stockTutorialPending =
+        Session::isTutorialOn == 2 && !tutorialDirector.isStockTutorialEnd;
     if (!stockTutorialPending && tradingEvent.simulationEventClosingTime3 != 0 &&
         tradingEvent.simulationEventClosingTime3 + 86400 > Session::timeStampFromServer)
         homeTower->createEventBtn(*this, barTop);

@@ -36,7 +36,7 @@ void Main::introStart() {
         Root::SYS_TXT["INTRO_SLIDE_TEXT_1"] + ceoName + Root::SYS_TXT["INTRO_SLIDE_TEXT_2"],
         resolution, [this] { skipIntro(); });
     // With the intro up, the music is the intro's.
-    bgmSoundPlay();
+    sounds.bgmSoundPlay();
     addChild(introSlideShow);
     if (auto* onStage = stage() ? stage() : platform::display::Stage::current())
         introBackKey_ = platform::display::Subscription(
@@ -57,7 +57,7 @@ void Main::skipIntro() {
     introSlideShow->removeFromParent(true);
     introSlideShow = nullptr;
     introBackKey_.cancel();
-    bgmSoundPlay();
+    sounds.bgmSoundPlay();
 
     if (applicants.keepApplicantIdArray.empty())
         applicants.keepApplicantIdArray.push_back(kTutorialApplicant);

@@ -75,7 +75,7 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
         LocalSaveData::clear();
     } else if (AppVersion::compare(AppSettings::LATEST_APP_VERSION, state.latestVersion) < 0) {
         if (loaderMC) loaderMC->setVisible(false);
-        alert(Root::SYS_TXT["INFO_UPDATE_MSG"], false);
+        dialogs.alert(Root::SYS_TXT["INFO_UPDATE_MSG"], false);
         if (Root::app) Root::app->openUrl(updateURL);
         return false;
     }
@@ -213,7 +213,8 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
 
     if (signedUp) {
         introStart();
-        isStaffTutorialEnd = isBankTutorialEnd = isStockTutorialEnd = false;
+        tutorialDirector.isStaffTutorialEnd = tutorialDirector.isBankTutorialEnd =
+            tutorialDirector.isStockTutorialEnd = false;
         save.setWhole("endTimeBeginnersWings", -2);
         save.flush();
         showBeginnersWings();
@@ -228,12 +229,14 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
         } else if (wings > 0) {
             showBeginnersWings();
         }
-        if (!tutorialRuns) isStaffTutorialEnd = isBankTutorialEnd = isStockTutorialEnd = true;
+        if (!tutorialRuns)
+            tutorialDirector.isStaffTutorialEnd = tutorialDirector.isBankTutorialEnd =
+                tutorialDirector.isStockTutorialEnd = true;
         freeIntroPicture();
-        bgmSoundPlay();
+        sounds.bgmSoundPlay();
         activateListeners();
     }
-    keyboardSoundPlay();
+    sounds.keyboardSoundPlay();
     turnPushOffUnlessRegistered();
     cancelRemindNotification();
     makeRemindNotification();

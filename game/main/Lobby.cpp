@@ -26,9 +26,9 @@ void Main::drawLobbyApplicantsList() {
     const double height = gamerScreenHeight.value_or(AppSettings::height) - top;
     lobbyWindow = platform::core::makeRef<screens::LobbyWindow>(
         applicants, tower, dialogs, sounds, top, height,
-        screens::LobbyWindow::Wiring{[this](TutorialSite site) { tutorialStep(site); },
-                                     [this] { askOfficeUpgrade(0); },
-                                     [this] { return upgradeRemainingTime(0); }});
+        screens::LobbyWindow::Wiring{
+            [this](TutorialSite site) { tutorialDirector.tutorialStep(site); },
+            [this] { askOfficeUpgrade(0); }, [this] { return upgradeRemainingTime(0); }});
     addChild(lobbyWindow);
     showOfficeUpgradeArea(0);
 }
@@ -45,9 +45,9 @@ void Main::hireApplicant(int32_t cost, const std::string& staffId, int32_t appli
             ? applicants.keepSpecialApplicantId == staffId
             : inRange(applicants.keepApplicantIdArray, applicantOrder) &&
                   applicants.keepApplicantIdArray[static_cast<size_t>(applicantOrder)] == staffId;
-    if (!stillWaits) return alertRefused();
+    if (!stillWaits) return dialogs.alertRefused();
     if (currentNumOfStaff() >= roster.maxStaffNum) {
-        alert(Root::SYS_TXT["ALERT_FULL_STAFF"]);
+        dialogs.alert(Root::SYS_TXT["ALERT_FULL_STAFF"]);
         return;
     }
     if (!Root::netManager || !Session::userData) return;
@@ -62,8 +62,10 @@ void Main::hireApplicant(int32_t cost, const std::string& staffId, int32_t appli
 }
 
 void Main::onApplicantHired(const ServerAnswer& answer, int32_t applicantOrder) {
-    if (answer.equals("success", STAFF_LIST_FULL)) return alert(Root::SYS_TXT["ALERT_FULL_STAFF"]);
-    if (answer.equals("success", NOT_ENOUGH)) return alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
+    if (answer.equals("success", STAFF_LIST_FULL))
+        return dialogs.alert(Root::SYS_TXT["ALERT_FULL_STAFF"]);
+    if (answer.equals("success", NOT_ENOUGH))
+        return dialogs.alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
     const int32_t k = answer.toInt("hireApplicantOrder");
     // A slot outside the list would be a broken answer: nothing of it is taken.
     if (!answer.equals("success", HIRED) || !answer.has("hireApplicantOrder") || k < 0 ||
@@ -90,7 +92,7 @@ void Main::onApplicantHired(const ServerAnswer& answer, int32_t applicantOrder) 
 
     takeStaffBook(answer);
     checkStaffQuest(0, k, hired, "applicant");
-    tutorialStep(TutorialSite::HIRE_YES);
+    tutorialDirector.tutorialStep(TutorialSite::HIRE_YES);
 }
 
 void Main::takeHiredStaff(int32_t slot, const std::string& staffId) {
@@ -122,7 +124,7 @@ void Main::usingCubeForSpecialApplicant(int32_t cubeNum) {
             Main* main = self.get();
             if (!main) return;
             if (answer.equals("success", NOT_ENOUGH))
-                return main->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
+                return main->dialogs.alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
             if (!answer.equals("success", HIRED)) return;
             if (main->player) main->player->cube = answer.text("gamerCube");
             if (main->topBar.cubeNumText)

@@ -109,9 +109,9 @@ void Main::forgetDeviceState() {
     figures.customerId.clear();
     applicants.kickApplicantId.clear();
     Session::isTutorialOn = 0;
-    isBlockAll = false;
-    dialogStartOrder = 0;
-    tutorialDialogId = 0;
+    tutorialDirector.isBlockAll = false;
+    tutorialDirector.dialogStartOrder = 0;
+    tutorialDirector.tutorialDialogId = 0;
 }
 
 void Main::endSession() {
@@ -139,11 +139,11 @@ void Main::endSession() {
         takeOff(garageScreen);
     }
     windowRouter.takeDown();
-    stopAllSounds();
+    sounds.stopAllSounds();
 
     // Every dialog and pop-up goes too, and with them the modal state; so do the tutorial's
     // pieces.
-    removeAlert();
+    dialogs.removeAlert();
     dialogs.forgetQuestions();
     ModalStack::closeAll();
     isOpenAlertQuestionForQuitGame = false;
@@ -151,8 +151,8 @@ void Main::endSession() {
     tradingEvent.chipBuyCount = 0;
     companyDetail->forget();
     stockSale->forget();
-    removeTutorialDialogBox();
-    removeTutorialFinger();
+    tutorialDirector.removeTutorialDialogBox();
+    tutorialDirector.removeTutorialFinger();
     removeStoryDialogBox();
     takeOff(introSlideShow);
     introBackKey_.cancel();

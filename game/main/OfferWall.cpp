@@ -49,11 +49,11 @@ void Main::checkRewardRtidOnServer(const std::string& _rtid, int32_t _cubeNum,
                 if (m->player) m->player->cube = answer.text("gamerCube");
                 if (m->topBar.cubeNumText)
                     m->topBar.cubeNumText->setText(numberFormat(answer.text("gamerCube")));
-                if (!isWindowOpen()) m->alert(Root::SYS_TXT["ALERT_COMP_GET_CUBE"]);
+                if (!isWindowOpen()) m->dialogs.alert(Root::SYS_TXT["ALERT_COMP_GET_CUBE"]);
             } else if (answer.equals("success", kPaidBefore)) {
-                m->alert(Root::SYS_TXT["ERR_EVENT_2"]);
+                m->dialogs.alert(Root::SYS_TXT["ERR_EVENT_2"]);
             } else if (answer.equals("success", 2)) {
-                m->alert(Root::SYS_TXT["ERR_EVENT_1"]);
+                m->dialogs.alert(Root::SYS_TXT["ERR_EVENT_1"]);
             }
             if ((paid || answer.equals("success", kPaidBefore)) && Root::adAnalyticsKit)
                 Root::adAnalyticsKit->giveRewardItem(cv, _rtid);

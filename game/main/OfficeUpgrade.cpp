@@ -94,7 +94,7 @@ void Main::startUpgradeOffice(int32_t floor) {
         *Session::userData, floor, price, [this, floor](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             if (!answer.equals("success", 1)) {
-                alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
+                dialogs.alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
                 return;
             }
             Session::timeStampFromServer = answer.toInt64("serverTimeStamp");
@@ -120,7 +120,7 @@ void Main::usingCubeForUpgrade(int32_t floor, int32_t cubeNum) {
                     topBar.cubeNumText->setText(numberFormat(answer.text("gamerCube")));
                 upgradeOfficeFinish(floor);
             } else if (answer.equals("success", 2)) {
-                alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
+                dialogs.alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
             }
         });
 }
@@ -132,7 +132,7 @@ void Main::upgradeOfficeFinish(int32_t floor) {
         *Session::userData, floor, [this, floor](const ServerAnswer& answer) {
             Root::showBusyIndicator(false);
             if (!answer.equals("success", 1)) return;
-            buildFinishSoundPlay();
+            sounds.buildFinishSoundPlay();
             if (inRange(tower.officeUpgradeStartTime, floor))
                 tower.officeUpgradeStartTime[floor] = -1;
             if (inRange(tower.officeUpgradeComplete, floor)) tower.officeUpgradeComplete[floor] = 1;

@@ -50,8 +50,8 @@ void Main::deactivate() {
     deviceHomeBtnIsClicked = true;
     if (loaderMC) loaderMC->setVisible(true);
     backgroundAppCount = 0;
-    stopLoops();
-    stopCitySound();
+    sounds.stopLoops();
+    sounds.stopCitySound();
     withAnalytics([](platform::ext::AdAnalytics& kit) { kit.endSession(); });
 }
 
@@ -63,10 +63,10 @@ void Main::activate() {
     });
     if (loaderMC) loaderMC->setVisible(false);
     if (deviceHomeBtnIsClicked && Session::userData) {
-        bgmSoundPlay();
-        keyboardSoundPlay();
+        sounds.bgmSoundPlay();
+        sounds.keyboardSoundPlay();
         loadByBackground();
-        if (isEffectOn && windowRouter.current() == CAMPUS_WINDOW) citySoundPlay();
+        if (isEffectOn && windowRouter.current() == CAMPUS_WINDOW) sounds.citySoundPlay();
     }
     deviceHomeBtnIsClicked = false;
     backgroundAppCount = 0;

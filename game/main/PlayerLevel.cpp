@@ -27,7 +27,7 @@ void Main::refreshGamerLevel() {
         savedLevel = level;
     } else if (savedLevel < level) {
         savedLevel = level;
-        clapSoundPlay();
+        sounds.clapSoundPlay();
         showLevelUpWindow(level);
     }
 }
@@ -41,7 +41,7 @@ void Main::showLevelUpWindow(int32_t level) {
             level, height,
             [this, level](const ServerAnswer& answer) {
                 if (!answer.equals("success", 1) || !player) return;
-                coinSoundPlay();
+                sounds.coinSoundPlay();
                 PlayerState& gamer = *player;
                 gamer.money = answer.text("gamerMoney");
                 gamer.cube = answer.text("gamerCube");

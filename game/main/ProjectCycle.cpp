@@ -177,12 +177,12 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
             Main* m = self.get();
             if (!m) return Root::showBusyIndicator(false);
             if (answer.equals("success", 2)) {
-                m->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY_PROJ"]);
+                m->dialogs.alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY_PROJ"]);
                 return Root::showBusyIndicator(false);
             }
             const int32_t p = answer.toInt("projectOrder");
             if (!answer.equals("success", 1) || !inRange(m->tower.projectStartTimeArray, p - 1)) {
-                m->alertRefused();
+                m->dialogs.alertRefused();
                 return Root::showBusyIndicator(false);
             }
             Session::timeStampFromServer = answer.toInt64("serverTimeStamp");
@@ -210,7 +210,7 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
             m->windowRouter.setCurrent(HOME_WINDOW);
             announceStart(*m, floorNum, p - 1);
             playRunning(*m);
-            m->tutorialStep(TutorialSite::PROJECT_START);
+            m->tutorialDirector.tutorialStep(TutorialSite::PROJECT_START);
             Root::showBusyIndicator(false);
         });
 }
@@ -238,7 +238,7 @@ void Main::projectStartAll(int32_t, int32_t roomNum) {
     }
     if (floors.empty()) {
         if (homeTower && homeTower->allWorkBtn) homeTower->allWorkBtn->setAlpha(1);
-        if (roomNum == 2) alert(Root::SYS_TXT["ALERT_CHECK_MONEY_STRESS"]);
+        if (roomNum == 2) dialogs.alert(Root::SYS_TXT["ALERT_CHECK_MONEY_STRESS"]);
         return;
     }
     Root::showBusyIndicator(true);
@@ -251,7 +251,7 @@ void Main::projectStartAll(int32_t, int32_t roomNum) {
             if (!m) return;
             if (m->homeTower && m->homeTower->allWorkBtn) m->homeTower->allWorkBtn->setAlpha(1);
             if (!answer.equals("success", 1)) {
-                m->alert(Root::SYS_TXT["ALERT_ERR_RETRY"]);
+                m->dialogs.alert(Root::SYS_TXT["ALERT_ERR_RETRY"]);
                 return;
             }
             takeMoney(*m, answer);
@@ -304,7 +304,7 @@ void Main::projectFinish(int32_t _projectNum) {
                 m->removeOfficeControlWindow();
                 m->drawOfficeControlView(floor);
             }
-            m->tutorialFinished(TutorialSite::PROJECT_FINISH_YES);
+            m->tutorialDirector.tutorialFinished(TutorialSite::PROJECT_FINISH_YES);
         });
 }
 
@@ -325,11 +325,11 @@ void Main::usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum) {
                 if (answer.has("serverTimeStamp"))
                     Session::timeStampFromServer = answer.toInt64("serverTimeStamp");
                 // The alert lies over the secretary's box, so the player can close it.
-                m->tutorialFinishRefused(TutorialSite::PROJECT_FINISH_YES);
+                m->tutorialDirector.tutorialFinishRefused(TutorialSite::PROJECT_FINISH_YES);
                 if (answer.equals("success", 2))
-                    m->alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
+                    m->dialogs.alert(Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
                 else
-                    m->alertRefused();
+                    m->dialogs.alertRefused();
             }
             Root::showBusyIndicator(false);
         });
@@ -431,10 +431,11 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
             }
             const int32_t tickets = answer.toInt("getCubeNum");
             if (tickets > 0 && !isWindowOpen())
-                m->alert(Root::SYS_TXT["ALERT_GET_TICKET_3_PROJ_0"] + std::to_string(tickets) +
-                         Root::SYS_TXT["ALERT_GET_TICKET_3_PROJ_1"]);
-            m->coinSoundPlay();
-            m->tutorialStep(TutorialSite::PROJECT_REWARD);
+                m->dialogs.alert(Root::SYS_TXT["ALERT_GET_TICKET_3_PROJ_0"] +
+                                 std::to_string(tickets) +
+                                 Root::SYS_TXT["ALERT_GET_TICKET_3_PROJ_1"]);
+            m->sounds.coinSoundPlay();
+            m->tutorialDirector.tutorialStep(TutorialSite::PROJECT_REWARD);
             if (onComplete)
                 onComplete();
             else
@@ -460,7 +461,7 @@ void Main::getAllProjectReward() {
     auto failed = [self] {
         Main* m = self.get();
         if (m) {
-            m->alert(Root::SYS_TXT["ALERT_ERR_RETRY"]);
+            m->dialogs.alert(Root::SYS_TXT["ALERT_ERR_RETRY"]);
             restoreCollectAll(*m);
         }
         Root::showBusyIndicator(false);

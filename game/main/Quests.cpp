@@ -44,14 +44,14 @@ void Main::saveQuestCountOnServer(int32_t _questType, int32_t _questOrder,
 }
 
 void Main::checkFloorQuest() {
-    CheckQuestManager::floorQuest(tower.currentMaxFloorNum, floorQuestArray,
+    CheckQuestManager::floorQuest(tower.currentMaxFloorNum, questBook.floorQuestArray,
                                   tower.officeUpgradeInfoArray);
 }
 
 void Main::checkProjectQuest(int32_t _projectNum) {
     const QuestDetailInfo current = getQuestDetailInfoArray(QuestRules::PROJECT);
     CheckQuestManager::projectQuest(_projectNum, current.questOrder, current.count,
-                                    projectQuestArray,
+                                    questBook.projectQuestArray,
                                     [this](int32_t kind, int32_t order, int32_t count) {
                                         saveQuestCountOnServer(kind, order, count);
                                     });
@@ -63,7 +63,7 @@ void Main::checkStaffQuest(int32_t _type, int32_t _staffOrder, const std::string
     std::optional<StaffTableRow> hired;
     if (_staffId != "0000") hired = StaffTableRow::of(_staffId);
     CheckQuestManager::staffQuest(
-        _type, hired, staffQuestArray, current.questOrder, current.count,
+        _type, hired, questBook.staffQuestArray, current.questOrder, current.count,
         [this](int32_t kind, int32_t order, int32_t count) {
             saveQuestCountOnServer(kind, order, count);
         },
@@ -73,7 +73,7 @@ void Main::checkStaffQuest(int32_t _type, int32_t _staffOrder, const std::string
 void Main::checkStockQuest(int32_t _type, int32_t _price, int32_t _amount) {
     const QuestDetailInfo current = getQuestDetailInfoArray(QuestRules::STOCK);
     CheckQuestManager::stockQuest(
-        _type, stockQuestArray, current.questOrder, current.count,
+        _type, questBook.stockQuestArray, current.questOrder, current.count,
         [this](int32_t kind, int32_t order, int32_t count) {
             saveQuestCountOnServer(kind, order, count);
         },
@@ -83,7 +83,8 @@ void Main::checkStockQuest(int32_t _type, int32_t _price, int32_t _amount) {
 void Main::checkOtherQuest(const std::string& _type) {
     const QuestDetailInfo current = getQuestDetailInfoArray(QuestRules::OTHER);
     const int64_t money = !player ? 0 : LooseNumber::toInt64(player->money.value_or(""));
-    CheckQuestManager::otherQuest(_type, otherQuestArray, current.questOrder, current.count, money,
+    CheckQuestManager::otherQuest(_type, questBook.otherQuestArray, current.questOrder,
+                                  current.count, money,
                                   [this](int32_t kind, int32_t order, int32_t count) {
                                       saveQuestCountOnServer(kind, order, count);
                                   });

@@ -69,7 +69,7 @@ bool Main::isRewardedVideoReady() const {
 bool Main::playRewardedVideo(const std::string& placement) {
     if (!isRewardedVideoReady() || !Root::app) return false;
     placementAD = placement;
-    stopLoops();
+    sounds.stopLoops();
     // A video the kit never reports on is given up after the longest a video can take.
     videoTimeoutTimer = std::make_unique<platform::runtime::Timer>(
         Root::app->timers(), static_cast<double>(VideoRewards::LONGEST_VIDEO), 1);
@@ -86,8 +86,8 @@ void Main::onVideoEndedUnpaid() {
     Root::toggleBlockLayer(false);
     placementAD.clear();
     if (videoTimeoutTimer) videoTimeoutTimer->stop();
-    bgmSoundPlay();
-    keyboardSoundPlay();
+    sounds.bgmSoundPlay();
+    sounds.keyboardSoundPlay();
     listenForGiftBox();
 }
 
@@ -146,8 +146,9 @@ void Main::rewardAfterVideo() {
                         (topBar.*kind.shown)
                             ->setText(numberFormat(LooseNumber::parse(balance).value_or(0)));
                     if (!isWindowOpen())
-                        alert(Root::SYS_TXT[kind.label] + " " + answer.text("rewardAmount") + " " +
-                              Root::SYS_TXT["GET_REWARD"] + "!");
+                        dialogs.alert(Root::SYS_TXT[kind.label] + " " +
+                                      answer.text("rewardAmount") + " " +
+                                      Root::SYS_TXT["GET_REWARD"] + "!");
                 }
             },
             [done](const NetFailure&) { done(); });
@@ -157,8 +158,8 @@ void Main::rewardAfterVideo() {
     }
     // The music and the keyboards come back after every video, whether or not the device sends
     // the game to the background and back around it.
-    bgmSoundPlay();
-    keyboardSoundPlay();
+    sounds.bgmSoundPlay();
+    sounds.keyboardSoundPlay();
     loadByBackground();
 }
 

@@ -75,11 +75,11 @@ void Main::initSharedObject() {
                             {"doNotShowToday4", doNotShowToday4},
                             {"doNotShowToday5", doNotShowToday5},
                             {"doNotShowToday6", doNotShowToday6}};
-    const Marks marks[] = {{"readFloorQuestArray", readFloorQuestArray},
-                           {"readProjectQuestArray", readProjectQuestArray},
-                           {"readStaffQuestArray", readStaffQuestArray},
-                           {"readStockQuestArray", readStockQuestArray},
-                           {"readOtherQuestArray", readOtherQuestArray}};
+    const Marks marks[] = {{"readFloorQuestArray", questBook.readFloorQuestArray},
+                           {"readProjectQuestArray", questBook.readProjectQuestArray},
+                           {"readStaffQuestArray", questBook.readStaffQuestArray},
+                           {"readStockQuestArray", questBook.readStockQuestArray},
+                           {"readOtherQuestArray", questBook.readOtherQuestArray}};
     if (save.text("gamerId")) {
         for (const Flag& f : flags) f.field = save.flag(f.key);
         for (const Stamp& s : stamps) s.field = save.whole(s.key);

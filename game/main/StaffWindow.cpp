@@ -19,7 +19,7 @@ void Main::drawStaffWindow() {
             if (place.isPicker()) {
                 main->removeSelectStaffWindow();
                 main->showStaffPopup(slot, place.floorNum, place.roomNum, "placement");
-                main->tutorialStep(TutorialSite::SEAT_PICK_BOX);
+                main->tutorialDirector.tutorialStep(TutorialSite::SEAT_PICK_BOX);
             } else {
                 main->removeStaffWindow();
                 main->showStaffPopup(slot);

@@ -56,7 +56,7 @@ void Main::closeStartUpNotice(screens::StartUpNotice* notice) {
 
 bool Main::closeUpperStartUpNotice() {
     if (startUpNotices.empty() || !ModalStack::isTop(startUpNotices.back().get())) return false;
-    buttonSoundPlay();
+    sounds.buttonSoundPlay();
     closeStartUpNotice(startUpNotices.back().get());
     return true;
 }

@@ -16,7 +16,7 @@ platform::core::Ref<screens::StockSale> Main::makeStockSale() {
         drawStockWindow(tab, inEvent);
     };
     wiring.stockQuest = [this](int32_t type, int32_t price) { checkStockQuest(type, price); };
-    wiring.tutorialStep = [this] { tutorialStep(TutorialSite::STOCK_SELL); };
+    wiring.tutorialStep = [this] { tutorialDirector.tutorialStep(TutorialSite::STOCK_SELL); };
     wiring.ratingBox = [this] { checkShowRatingBox(); };
     return platform::core::makeRef<screens::StockSale>(tradingEvent, dialogs, sounds, topBar,
                                                        std::move(wiring));

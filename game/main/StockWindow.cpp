@@ -30,13 +30,14 @@ void Main::drawStockWindow(int32_t _tapNum, bool isSimulationEventOn) {
         };
     };
     StockWindow::Wiring wiring;
-    wiring.buttonSound = withMain([](Main& m) { m.buttonSoundPlay(); });
+    wiring.buttonSound = withMain([](Main& m) { m.sounds.buttonSoundPlay(); });
     wiring.drawAgain = withMain([](Main& m, int32_t tab) {
         const bool inEvent = m.tradingEvent.isUserInSimulation;
         m.removeStockWindow();
         m.drawStockWindow(tab, inEvent);
     });
-    wiring.ownTabOpened = withMain([](Main& m) { m.tutorialStep(TutorialSite::STOCK_OWN_TAB); });
+    wiring.ownTabOpened =
+        withMain([](Main& m) { m.tutorialDirector.tutorialStep(TutorialSite::STOCK_OWN_TAB); });
     wiring.showCompanyDetail = withMain(
         [](Main& m, int32_t tab, const std::string& uid) { m.companyDetail->show(tab, uid); });
     wiring.sellAll = withMain([](Main& m, const StockListItem& row) { m.stockSale->sellAll(row); });
@@ -44,7 +45,8 @@ void Main::drawStockWindow(int32_t _tapNum, bool isSimulationEventOn) {
         withMain([](Main& m, const StockListItem& row) { m.stockSale->sellEach(row); });
     wiring.tutorialHoldings = [self]() -> std::optional<StockColumns> {
         Main* m = self.get();
-        if (!m || Session::isTutorialOn != 2 || m->isStockTutorialEnd) return std::nullopt;
+        if (!m || Session::isTutorialOn != 2 || m->tutorialDirector.isStockTutorialEnd)
+            return std::nullopt;
         return m->stockSale->isJjockbakStockSold
                    ? StockColumns{}
                    : StockColumns::tutorialHoldings(Root::SYS_TXT["COMPANY_STOCK_TUTOR_0"]);
@@ -71,7 +73,7 @@ void Main::drawStockWindow(int32_t _tapNum, bool isSimulationEventOn) {
 void Main::redrawStockWindowForNewPrices() {
     isStockRedrawAfterRanking = static_cast<bool>(rankingWindow);
     if (isStockRedrawAfterRanking) return;
-    removeAlert();
+    dialogs.removeAlert();
     closeDetailStockInfo();
     closeDetailFavoriteStockInfo();
     closeDetailOwnStockInfo();

@@ -76,7 +76,7 @@ void TutorialGame::dismissQuestions() {
 }
 
 void TutorialGame::startBeginnersHour() {
-    main_.alert(Root::SYS_TXT["ALERT_BEGINNERS_WING_0"]);
+    main_.dialogs.alert(Root::SYS_TXT["ALERT_BEGINNERS_WING_0"]);
     LocalSaveData::endTimeBeginnersWings(0);
     main_.showBeginnersWings();
 }

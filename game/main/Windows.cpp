@@ -145,7 +145,7 @@ void Main::drawVehicleControlView() {
 
 void Main::returnToHome() {
     countBackBtnPressed = 1;
-    buttonSoundPlay();
+    sounds.buttonSoundPlay();
     for (const ObjectRef& piece :
          {ObjectRef(topBar.simulationTopBar), ObjectRef(topBar.backOnTopBarForSimulation)})
         if (piece) piece->setVisible(false);
@@ -164,7 +164,7 @@ void Main::returnToHome() {
             0, kFloorHeight * (tower.currentMaxFloorNum + 3) - (homeTower->height() - 36), 0.3);
     }
     showBeginnersWingsAtHome();
-    tutorialStep(TutorialSite::HOME_BUTTON);
+    tutorialDirector.tutorialStep(TutorialSite::HOME_BUTTON);
 }
 
 void Main::onMainButtonsClick(platform::display::Event& event) {
@@ -189,27 +189,27 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
     };
     auto startTabTutorial = [this](bool ended, int32_t id) {
         if (!TutorialProgress::tabStarts(Session::isTutorialOn, ended)) return;
-        isBlockAll = true;
-        tutorialStart(id);
+        tutorialDirector.isBlockAll = true;
+        tutorialDirector.tutorialStart(id);
     };
 
     if (isOnTower(&screens::HomeTower::allMoneyGetBtn)) {
         homeTower->allMoneyGetBtn->setAlpha(0.5);
         getAllProjectReward();
     } else if (isOnTower(&screens::HomeTower::lockBtn)) {
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         if (tower.currentMaxFloorNum < GameSetting::MAX_AVAIL_FLOOR) {
             const int32_t price = xmlData ? xmlData->openOfficeXML()
                                                 .row(tower.currentMaxFloorNum)
                                                 .int32Value("requireMoney")
                                           : 0;
             alertQuestion(Root::SYS_TXT["ALERT_Q_BUILD_OFFICE"], 60, price);
-            tutorialStep(TutorialSite::FLOOR_LOCK);
+            tutorialDirector.tutorialStep(TutorialSite::FLOOR_LOCK);
         } else {
-            alert(Root::SYS_TXT["ALERT_PREPARE_UPDATE"]);
+            dialogs.alert(Root::SYS_TXT["ALERT_PREPARE_UPDATE"]);
         }
     } else if (isOnTower(&screens::HomeTower::buildCompleteBtn)) {
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         const int64_t total =
             xmlData
                 ? xmlData->openOfficeXML().row(tower.currentMaxFloorNum).int64Value("requireTime")
@@ -225,10 +225,10 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         alertQuestion(Root::SYS_TXT["CUBE"] + " " + std::to_string(cubes) +
                           Root::SYS_TXT["ALERT_Q_IMM_BUILD_OFFICE"],
                       70, cubes);
-        tutorialStep(TutorialSite::BUILD_FINISH_NOW);
+        tutorialDirector.tutorialStep(TutorialSite::BUILD_FINISH_NOW);
     } else if (is(topBar.rankingBtn)) {
         if (rankingWindow) return;
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         ScrollRef container;
         switch (windowRouter.current()) {
             case HOME_WINDOW:
@@ -256,7 +256,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         drawRankingWindow(container.get());
         if (container) container->setVisible(false);
     } else if (is(topBar.freeBtn)) {
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         if (Root::offerWallKit) {
             Root::offerWallKit->setOfferWallTheme(kOfferWallTheme);
             const auto& words = Root::SYS_TXT;
@@ -268,7 +268,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
     } else if (isTab(&screens::BottomBar::homeBtn) || isTab(&screens::BottomBar::exitBtn)) {
         returnToHome();
     } else if (isTab(&screens::BottomBar::staffBtn)) {
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         leaveForTab(STAFF_WINDOW);
         for (int32_t k = 0;
              k < roster.maxStaffNum && static_cast<size_t>(k) < roster.newMarks.size(); ++k)
@@ -282,87 +282,87 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
             floorNumForPlacement = roomNumForPlacement = -1;
             drawStaffWindow();
             windowRouter.setCurrent(STAFF_WINDOW);
-            startTabTutorial(isStaffTutorialEnd, 1002);
+            startTabTutorial(tutorialDirector.isStaffTutorialEnd, 1002);
         }
     } else if (isTab(&screens::BottomBar::bankBtn)) {
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         leaveForTab(BANK_WINDOW);
         if (windowRouter.current() != BANK_WINDOW) {
             drawBankWindow();
             windowRouter.setCurrent(BANK_WINDOW);
-            startTabTutorial(isBankTutorialEnd, 1003);
+            startTabTutorial(tutorialDirector.isBankTutorialEnd, 1003);
         }
     } else if (isTab(&screens::BottomBar::stockBtn)) {
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         leaveForTab(STOCK_WINDOW);
         if (windowRouter.current() != STOCK_WINDOW) {
             drawStockWindow(0);
             windowRouter.setCurrent(STOCK_WINDOW);
-            startTabTutorial(isStockTutorialEnd, 1004);
+            startTabTutorial(tutorialDirector.isStockTutorialEnd, 1004);
         }
     } else if (isTab(&screens::BottomBar::gridBtn)) {
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         // Tapped again it goes back to its main page.
         windowRouter.takeDown();
         drawGridWindow();
         windowRouter.setCurrent(GRID_WINDOW);
     } else if (isOnTower(&screens::HomeTower::mailBtn)) {
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         messageMaker();
         showMailWindow();
     } else if (isOnTower(&screens::HomeTower::questGetBtn)) {
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         showQuestWindow();
     } else if (isOnTower(&screens::HomeTower::applicantsListBtn) ||
                (!floorButtons.empty() && is(floorButtons[0]) &&
                 !(homeTower && homeTower->isScrolling()))) {
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         windowRouter.takeDown();
         drawLobbyApplicantsList();
         windowRouter.setCurrent(LOBBY_APPLICANT_WINDOW);
-        tutorialStep(TutorialSite::LOBBY_APPLICANTS);
+        tutorialDirector.tutorialStep(TutorialSite::LOBBY_APPLICANTS);
     } else if (isOnTower(&screens::HomeTower::eventProjectBtn)) {
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         drawProposeEventProjectPopup();
     } else if (is(topBar.moreBtn)) {
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         showMoneyStoreWindow();
     } else if (is(topBar.moreBtn2)) {
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         showCubeStoreWindow();
     } else if (is(topBar.eventInfoBtn)) {
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         showSimulationEventInfoPopup();
     } else if (is(topBar.chipMoreBtn) || is(topBar.chipMoreBtn2)) {
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         if (tradingEvent.simulationEventClosingTime3 < Session::timeStampFromServer)
-            alert(Root::SYS_TXT["ALERT_END_EVENT"]);
+            dialogs.alert(Root::SYS_TXT["ALERT_END_EVENT"]);
         else if (is(topBar.chipMoreBtn))
             showChipStoreWindow();
         else
             showTradeTicketStoreWindow();
     } else if (is(topBar.simulationTradeBtn)) {
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         if (windowRouter.current() != TRADE_SHOP_WINDOW) {
             windowRouter.takeDown();
             drawTradeShop();
             windowRouter.setCurrent(TRADE_SHOP_WINDOW);
         }
     } else if (isOnTower(&screens::HomeTower::cafeBtn)) {
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         showWebVeiw(AppSettings::CAFE_NOTICE_URL);
     } else if (isOnTower(&screens::HomeTower::eventBtn)) {
-        buttonSoundPlay();
+        sounds.buttonSoundPlay();
         simulationEventPopup();
     } else {
         for (size_t i = 1; i < floorButtons.size(); ++i)
             if (is(floorButtons[i])) {
                 if (homeTower && homeTower->isScrolling()) return;
-                buttonSoundPlay();
+                sounds.buttonSoundPlay();
                 removeMain();
                 drawOfficeControlView(static_cast<int32_t>(i));
                 windowRouter.setCurrent(OFFICE_CONTROL_WINDOW);
-                tutorialStep(TutorialSite::FLOOR_BUTTON);
+                tutorialDirector.tutorialStep(TutorialSite::FLOOR_BUTTON);
                 return;
             }
         for (size_t j = 0; j < rewardButtons.size(); ++j)

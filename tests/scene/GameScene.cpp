@@ -167,10 +167,11 @@ void GameScene::leaveBeginnersRoad() {
     if (game::LocalSaveData::endTimeBeginnersWings() != -2) return;
     if (harness_->find("skipBtn")) harness_->tap("skipBtn");
     game::Main& game = *main();
-    game.removeTutorialDialogBox();
-    game.removeTutorialFinger();
+    game.tutorialDirector.removeTutorialDialogBox();
+    game.tutorialDirector.removeTutorialFinger();
     game::Session::isTutorialOn = 0;
-    game.isStaffTutorialEnd = game.isBankTutorialEnd = game.isStockTutorialEnd = true;
+    game.tutorialDirector.isStaffTutorialEnd = game.tutorialDirector.isBankTutorialEnd =
+        game.tutorialDirector.isStockTutorialEnd = true;
     game::LocalSaveData::endTimeBeginnersWings(-1);
     seatFounder();
 }

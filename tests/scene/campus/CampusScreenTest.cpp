@@ -350,8 +350,8 @@ TEST_F(CampusScene, ANewCampusLeavesTheBackKeyWorking) {
     EXPECT_NE(harness().find("tutorialBlockQuad"), nullptr);
     harness().pressBack();
     EXPECT_EQ(main()->windowRouter.current(), Main::CAMPUS_WINDOW);
-    main()->removeTutorialFinger();
-    main()->endTutorial(CampusView::CAMPUS_TUTORIAL);
+    main()->tutorialDirector.removeTutorialFinger();
+    main()->tutorialDirector.endTutorial(CampusView::CAMPUS_TUTORIAL);
     EXPECT_EQ(harness().find("tutorialBlockQuad"), nullptr);
     EXPECT_EQ(game::Session::isTutorialOn, 0);
     EXPECT_TRUE(game::LocalSaveData::isCampusTutorialEnd());

@@ -26,7 +26,7 @@ TEST_F(MainDialogsScene, QuestionOverAnAlertAndTheBackKeyEachCloseOnlyThemselves
     ASSERT_FALSE(notEnough.empty());
     ASSERT_FALSE(quit.empty());
 
-    main()->alert(notEnough);
+    main()->dialogs.alert(notEnough);
     main()->isOpenAlertQuestionForQuitGame = true;
     main()->alertQuestion(quit, 120);
     harness().frame();

@@ -302,7 +302,7 @@ TEST_F(BuildingScene, ACustomersProjectRefusedForMoneyKeepsTheOfferAndItsCustome
     EXPECT_TRUE(m.homeFigures->customerArt->stage());
     EXPECT_TRUE(m.homeTower->eventProjectBtn->visible());
     EXPECT_EQ(m.tower.projectStartTimeArray[2], -1);
-    m.removeAlert();
+    m.dialogs.removeAlert();
 
     // With the money found, the same offer starts, and customer and button go.
     server::Database((dataFolder_ / "server.db").string())

@@ -155,13 +155,13 @@ TEST_F(IntroScene, ASkipPartWayStopsTheScrollsFreesThePictureAndStartsTheFirstTu
     EXPECT_FALSE(hasPicture());
     EXPECT_EQ(main()->applicants.keepApplicantIdArray.at(0), "1002");
     EXPECT_EQ(game::LocalSaveData::getData().value("keepApplicantIdArray").at(0), "1002");
-    EXPECT_TRUE(main()->isBlockAll);
+    EXPECT_TRUE(main()->tutorialDirector.isBlockAll);
     EXPECT_EQ(game::Session::isTutorialOn, 1);
     // The secretary's box shows at once over home, at the first row of tutorial 1001.
-    EXPECT_EQ(main()->dialogStartOrder, 0);
-    ASSERT_TRUE(main()->dialogText);
-    EXPECT_TRUE(main()->dialogText->visible());
-    EXPECT_NE(main()->dialogText->text().find("Dana"), std::string::npos);
+    EXPECT_EQ(main()->tutorialDirector.dialogStartOrder, 0);
+    ASSERT_TRUE(main()->tutorialDirector.lineText());
+    EXPECT_TRUE(main()->tutorialDirector.lineText()->visible());
+    EXPECT_NE(main()->tutorialDirector.lineText()->text().find("Dana"), std::string::npos);
     EXPECT_EQ(harness().stage().hitTest({320, 500}), harness().find("tutorialBlockQuad"));
     EXPECT_TRUE(harness().pressBack()) << "the back key is heard from the skip on";
 }

@@ -271,7 +271,7 @@ TEST_F(StaffCardScene, FromTheFloorViewAFiringEndsInThatFloorAndARefusedPromotio
     EXPECT_EQ(m.staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
     ASSERT_NE(m.dialogs.alertText, nullptr);
     EXPECT_EQ(m.dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
-    m.removeAlert();
+    m.dialogs.removeAlert();
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));  // the card
     EXPECT_FALSE(m.isWindowOpen());
 

@@ -64,9 +64,9 @@ TEST_F(TimedOutTutorialScene, TheFirstTutorialGoesOnWhereItWas) {
     ASSERT_TRUE(reloaded());
 
     EXPECT_EQ(game::Session::isTutorialOn, game::TutorialProgress::FIRST_STEPS_ON);
-    EXPECT_EQ(main()->tutorialDialogId, game::TutorialProgress::FIRST_STEPS);
+    EXPECT_EQ(main()->tutorialDirector.tutorialDialogId, game::TutorialProgress::FIRST_STEPS);
     EXPECT_EQ(game::LocalSaveData::endTimeBeginnersWings(), -2);
-    EXPECT_FALSE(main()->isStaffTutorialEnd);
+    EXPECT_FALSE(main()->tutorialDirector.isStaffTutorialEnd);
     // The floor view is shown again, and the player plays the step again.
     EXPECT_EQ(main()->windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
     ASSERT_TRUE(tapOn(main()->dialogs.closeBtnOnAlert.get()));

@@ -64,8 +64,9 @@ protected:
     // The five chains as the client holds them.
     std::vector<std::vector<int32_t>> chains() {
         const Main& m = *main();
-        return {m.floorQuestArray, m.projectQuestArray, m.staffQuestArray, m.stockQuestArray,
-                m.otherQuestArray};
+        return {m.questBook.floorQuestArray, m.questBook.projectQuestArray,
+                m.questBook.staffQuestArray, m.questBook.stockQuestArray,
+                m.questBook.otherQuestArray};
     }
     bool markShown(const platform::core::Ref<platform::display::DisplayObject>& mark) {
         return mark && mark->visible() && mark->stage();
@@ -137,7 +138,7 @@ TEST_P(QuestMarkScene, TheLobbyMarksANewQuestThenARewardToClaim) {
     screenshot("quest_mark_complete_" + language + ".png");
 
     // Once every current quest was opened and none is complete, no mark stays.
-    m.staffQuestArray[0] = 0;
+    m.questBook.staffQuestArray[0] = 0;
     for (int32_t kind = 0; kind < game::QuestBook::KINDS; ++kind)
         m.questBook.readFlagsOf(kind).assign(Main::QUEST_SLOTS, 1);
     m.checkAllQuestForBadge();

@@ -117,19 +117,19 @@ TEST_F(ScreenDetails, ADialogDimsWhatIsUnderItOnce) {
     ASSERT_TRUE(harness().tap("gridBtn"));
     harness().frame();
     const int bare = red(x, y);
-    main()->alert("A");
+    main()->dialogs.alert("A");
     harness().frame();
     const int underAlert = red(x, y);
     // Black at 30 %: 70 % of the light comes through.
     EXPECT_NEAR(underAlert, bare * 0.7, 3);
-    main()->removeAlert();
+    main()->dialogs.removeAlert();
 
     ASSERT_TRUE(harness().tap("staffBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     ASSERT_TRUE(harness().tap("staffBox1"));
     harness().frame();
     const int underCard = red(x, y);
-    main()->alert("B");
+    main()->dialogs.alert("B");
     harness().frame();
     EXPECT_NEAR(red(x, y), underCard * 0.7, 3) << "the alert adds its own veil only";
 }

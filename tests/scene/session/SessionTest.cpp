@@ -117,14 +117,14 @@ TEST_F(SessionScene, LogoutWithADialogAndTheWebViewUpLeavesOneCleanTitleScreen) 
     ASSERT_TRUE(runUntilHome());
     EXPECT_EQ(main()->topBar.companyNameText->text(), "Secondworks");
     EXPECT_EQ(main()->countBackBtnPressed, 1);
-    EXPECT_EQ(main()->readOtherQuestArray, std::vector<int32_t>(100, 0));
+    EXPECT_EQ(main()->questBook.readOtherQuestArray, std::vector<int32_t>(100, 0));
     ASSERT_TRUE(tapMoreTab());
     ASSERT_TRUE(harness().tap("settingBtn"));
     ASSERT_TRUE(tapMoreTab());
     ASSERT_TRUE(harness().tap("tutorBtn"));
     ASSERT_NE(harness().find("webView"), nullptr);
     main()->alertQuestion("?", 60, 1000);
-    main()->alert("news");
+    main()->dialogs.alert("news");
     signInElsewhere("second1", "secret2");
     main()->loadByBackground();
     ASSERT_TRUE(runUntilFreshTitle());

@@ -202,7 +202,7 @@ TEST_F(StaffHeaderScene, EveryRefusalReopensTheRecruitWindowWithItsMessageAndNoB
         EXPECT_EQ(main()->dialogs.alertText->text(), words[r.text]);
         EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
         EXPECT_FALSE(busy());
-        main()->removeAlert();
+        main()->dialogs.removeAlert();
         ASSERT_TRUE(harness().tap("closeBtn"));
     }
     // The server finds no free slot where the device still saw one.
@@ -215,7 +215,7 @@ TEST_F(StaffHeaderScene, EveryRefusalReopensTheRecruitWindowWithItsMessageAndNoB
     ASSERT_TRUE(runUntil([this] { return main()->recruitWindow->popup() != nullptr; }));
     EXPECT_EQ(main()->dialogs.alertText->text(), words["ALERT_FULL_STAFF"]);
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
-    main()->removeAlert();
+    main()->dialogs.removeAlert();
 
     // A server that is gone gives the window back too.
     ASSERT_TRUE(harness().tap("closeBtn"));

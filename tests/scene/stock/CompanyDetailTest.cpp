@@ -114,7 +114,7 @@ protected:
     // The commission the market shows and charges on a trade of `amount` (3 % on a weekday
     // morning, as the scene's clock stands).
     static int64_t fee(int64_t amount) { return game::StockCommission::of(amount, kStart); }
-    void closeAlerts() { main()->removeAlert(); }
+    void closeAlerts() { main()->dialogs.removeAlert(); }
     void showsTheThreeVariants(const std::string& language);
 
     std::string house_;
@@ -459,7 +459,7 @@ TEST_F(CompanyDetailScene, TheEventMarketsDetailKeepsItsOwnFavouritesAndClosesWi
     m.removeStockWindow();
     m.drawStockWindow(0, true);
     ASSERT_TRUE(idle());
-    m.removeAlert();
+    m.dialogs.removeAlert();
     m.closeDetailStockInfo();
     ASSERT_NE(openDetail(house_), nullptr);
     ASSERT_TRUE(harness().tap("defaultFavoriteRegBtn"));
@@ -467,7 +467,7 @@ TEST_F(CompanyDetailScene, TheEventMarketsDetailKeepsItsOwnFavouritesAndClosesWi
     EXPECT_EQ(serverValue("SELECT board FROM share_favorites WHERE public_id = '" + house_ + "'"),
               1)
         << "on the event's board";
-    m.removeAlert();
+    m.dialogs.removeAlert();
     m.closeDetailStockInfo();
 
     m.tradingEvent.simulationEventClosingTime3 = game::Session::timeStampFromServer - 1;

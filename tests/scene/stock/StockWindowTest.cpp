@@ -287,7 +287,7 @@ TEST_F(StockWindowScene, TheTutorialShowsItsOwnHoldingsAndHoldsTheMarketStill) {
     marketPlayer();
     Main& m = *main();
     game::Session::isTutorialOn = 2;
-    m.isStockTutorialEnd = false;
+    m.tutorialDirector.isStockTutorialEnd = false;
     m.removeHomeWindow();
     m.drawStockWindow(2);
     m.windowRouter.setCurrent(Main::STOCK_WINDOW);

@@ -62,7 +62,7 @@ TEST_F(OfferWallScene, ARewardEarnedOnTheWallIsPaidOnceAndAcknowledgedAfterThePa
     EXPECT_EQ(main()->dialogs.alertText->text(), Root::SYS_TXT["ALERT_COMP_GET_CUBE"]);
     EXPECT_EQ(kit().pendingRewards(), 0u);
     EXPECT_EQ(main()->cubeRewardNum, 0);
-    main()->removeAlert();
+    main()->dialogs.removeAlert();
 
     // Closing the wall again with nothing pending changes nothing.
     ASSERT_TRUE(tapOn(main()->topBar.freeBtn.get()));
@@ -85,14 +85,14 @@ TEST_F(OfferWallScene, AReplayedRewardPaysNothingAndABrokenEventLeavesNoWait) {
     ASSERT_TRUE(settled());
     ASSERT_FALSE(event.empty());
     ASSERT_EQ(serverCubes(), 15);
-    main()->removeAlert();
+    main()->dialogs.removeAlert();
 
     report(event);
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverCubes(), 15);
     EXPECT_EQ(main()->topBar.cubeNumText->text(), "15");
     EXPECT_EQ(main()->dialogs.alertText->text(), Root::SYS_TXT["ERR_EVENT_2"]);
-    main()->removeAlert();
+    main()->dialogs.removeAlert();
 
     // A changed amount is no reward the provider reported.
     auto forged = nlohmann::json::parse(event);
@@ -101,7 +101,7 @@ TEST_F(OfferWallScene, AReplayedRewardPaysNothingAndABrokenEventLeavesNoWait) {
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverCubes(), 15);
     EXPECT_EQ(main()->dialogs.alertText->text(), Root::SYS_TXT["ERR_EVENT_1"]);
-    main()->removeAlert();
+    main()->dialogs.removeAlert();
 
     for (const char* broken : {"not json", "", R"({"cv":"x","quantity":5})"}) {
         report(broken);
@@ -118,7 +118,7 @@ TEST_F(OfferWallScene, AReportWhileAPopupIsUpPaysWithoutAnAlert) {
     comeBack();
     ASSERT_TRUE(tapOn(main()->topBar.freeBtn.get()));
     ASSERT_TRUE(harness().tap("offerWallTestReward"));
-    main()->alert("news");
+    main()->dialogs.alert("news");
     kit().closeOfferWall();
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverCubes(), 15);

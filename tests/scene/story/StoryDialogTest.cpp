@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, StoryOnEachScreen,
 TEST_F(StoryDialogScene, AScenesPlaceIsItsOwnAndANewSceneReplacesTheOld) {
     play("ko");
     Main& m = *main();
-    m.dialogStartOrder = 7;
+    m.tutorialDirector.dialogStartOrder = 7;
     m.storyHandler(2002);
     ASSERT_TRUE(harness().tap("storyBlockQuad"));
     EXPECT_EQ(m.story.cursor(), rowsOf(2002)[1]);
@@ -204,7 +204,7 @@ TEST_F(StoryDialogScene, AScenesPlaceIsItsOwnAndANewSceneReplacesTheOld) {
     for (size_t tap = 0; tap < rowsOf(2004).size(); ++tap)
         ASSERT_TRUE(harness().tap("storyBlockQuad"));
     EXPECT_FALSE(m.storyBox);
-    EXPECT_EQ(m.dialogStartOrder, 7);
+    EXPECT_EQ(m.tutorialDirector.dialogStartOrder, 7);
 }
 
 TEST_F(StoryDialogScene, LogoutTakesAnOpenSceneWithIt) {

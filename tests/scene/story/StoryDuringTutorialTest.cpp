@@ -24,8 +24,8 @@ TEST_F(StoryDuringTutorial, ALevelUpInTheFirstTutorialTellsItsSceneAndLeavesTheT
     // A talk row a few taps in.
     ASSERT_TRUE(harness().tap("tutorialBlockQuad"));
     ASSERT_TRUE(harness().tap("tutorialBlockQuad"));
-    const int32_t row = m.dialogStartOrder;
-    const std::string line = m.dialogText->text();
+    const int32_t row = m.tutorialDirector.dialogStartOrder;
+    const std::string line = m.tutorialDirector.lineText()->text();
 
     // The company reaches level 2: its reward, then its scene.
     {
@@ -38,15 +38,15 @@ TEST_F(StoryDuringTutorial, ALevelUpInTheFirstTutorialTellsItsSceneAndLeavesTheT
     ASSERT_TRUE(runUntil([&] { return m.storyBox && !busy(); }));
     EXPECT_EQ(m.story.sceneId(), 2002);
     while (m.storyBox) {
-        EXPECT_EQ(m.dialogStartOrder, row);
+        EXPECT_EQ(m.tutorialDirector.dialogStartOrder, row);
         ASSERT_TRUE(harness().tap("storyBlockQuad"));
     }
 
     // The secretary picks up where she was.
-    EXPECT_EQ(m.dialogStartOrder, row);
-    EXPECT_EQ(m.dialogText->text(), line);
+    EXPECT_EQ(m.tutorialDirector.dialogStartOrder, row);
+    EXPECT_EQ(m.tutorialDirector.lineText()->text(), line);
     ASSERT_TRUE(harness().tap("tutorialBlockQuad"));
-    EXPECT_EQ(m.dialogStartOrder, row + 1);
+    EXPECT_EQ(m.tutorialDirector.dialogStartOrder, row + 1);
 }
 
 }  // namespace

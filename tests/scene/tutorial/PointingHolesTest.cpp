@@ -112,7 +112,8 @@ TEST_P(PointingHolesScene, EveryHoleLiesOnTheControlItsStepNames) {
             break;
         case TutorialProgress::STOCK_TAB:
             pastTheFirstSteps();
-            main()->isStaffTutorialEnd = main()->isBankTutorialEnd = true;
+            main()->tutorialDirector.isStaffTutorialEnd =
+                main()->tutorialDirector.isBankTutorialEnd = true;
             ASSERT_TRUE(harness().tap("stockBtn"));
             ASSERT_TRUE(settled());
             break;
@@ -120,7 +121,7 @@ TEST_P(PointingHolesScene, EveryHoleLiesOnTheControlItsStepNames) {
             campusPlayer();
             break;
     }
-    ASSERT_EQ(main()->tutorialDialogId, dialogId);
+    ASSERT_EQ(main()->tutorialDirector.tutorialDialogId, dialogId);
     playThrough(dialogId);
     // Every pointing row of the script was met.
     const game::TutorialScript script(main()->xmlData->dialogXML());

@@ -16,7 +16,7 @@ protected:
     int32_t open(const char* tab) {
         EXPECT_TRUE(harness().tap(tab)) << tab;
         settled();
-        return harness().find("tutorialDialogText") ? main()->tutorialDialogId : 0;
+        return harness().find("tutorialDialogText") ? main()->tutorialDirector.tutorialDialogId : 0;
     }
     // Taps through a talk to its end; false when a finger stops it.
     bool talkToEnd() { return !talkToFinger() && !anyTutorialPiece(); }
@@ -43,8 +43,9 @@ TEST_P(TabOrderScene, EachTabTellsItsOwnOnceThenNoneIsPending) {
             EXPECT_EQ(open(tab.c_str()), 0) << "told once";
             ASSERT_TRUE(harness().tap("homeBtn"));
         }
-        EXPECT_TRUE(main()->isStaffTutorialEnd && main()->isBankTutorialEnd);
-        EXPECT_FALSE(main()->isStockTutorialEnd);
+        EXPECT_TRUE(main()->tutorialDirector.isStaffTutorialEnd &&
+                    main()->tutorialDirector.isBankTutorialEnd);
+        EXPECT_FALSE(main()->tutorialDirector.isStockTutorialEnd);
     }
 }
 
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, TabOrderScene,
 
 TEST_F(TabTutorialsScene, TheStockTutorialPointsAtTheOwnHoldingsTab) {
     pastTheFirstSteps();
-    main()->isStaffTutorialEnd = main()->isBankTutorialEnd = true;
+    main()->tutorialDirector.isStaffTutorialEnd = main()->tutorialDirector.isBankTutorialEnd = true;
     ASSERT_EQ(open("stockBtn"), 1004);
     ASSERT_TRUE(talkToFinger());
     EXPECT_EQ(pointedStep(), 1);
@@ -78,7 +79,7 @@ TEST_F(TabTutorialsScene, TheStockTutorialPointsAtTheOwnHoldingsTab) {
     EXPECT_EQ(line(), script.lineAt(cursor(), "Robin"));
     harness().tap({320, 40});
     EXPECT_FALSE(anyTutorialPiece());
-    EXPECT_TRUE(main()->isStockTutorialEnd);
+    EXPECT_TRUE(main()->tutorialDirector.isStockTutorialEnd);
     EXPECT_EQ(game::Session::isTutorialOn, 0);
     EXPECT_EQ(open("staffBtn"), 0);
 }

@@ -18,15 +18,15 @@ TEST_F(TutorialLogOutScene, ALogoutMidTutorialLeavesTheNextAccountClean) {
     ASSERT_TRUE(runUntilTitle());
     EXPECT_FALSE(anyTutorialPiece());
     EXPECT_EQ(game::Session::isTutorialOn, 0);
-    EXPECT_EQ(main()->dialogStartOrder, 0);
-    EXPECT_EQ(main()->tutorialDialogId, 0);
+    EXPECT_EQ(main()->tutorialDirector.dialogStartOrder, 0);
+    EXPECT_EQ(main()->tutorialDirector.tutorialDialogId, 0);
 
     ASSERT_TRUE(touchTitle());
     ASSERT_TRUE(signUp("guided2", "secret2", "Nextworks", "Yun"));
     ASSERT_TRUE(runUntilHome());
     EXPECT_FALSE(anyTutorialPiece()) << "nothing of the old tutorial before the new intro ends";
     EXPECT_EQ(game::Session::isTutorialOn, 0);
-    EXPECT_EQ(main()->dialogStartOrder, 0);
+    EXPECT_EQ(main()->tutorialDirector.dialogStartOrder, 0);
     // The lobby takes the new player's taps.
     ASSERT_TRUE(harness().find("skipBtn") == nullptr || harness().tap("skipBtn"));
 }

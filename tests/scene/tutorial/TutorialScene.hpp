@@ -36,8 +36,8 @@ protected:
             ASSERT_TRUE(harness().tap("skipBtn"));
         } else {
             // What the intro's skip does.
-            main()->isBlockAll = true;
-            main()->tutorialStart(game::TutorialProgress::FIRST_STEPS);
+            main()->tutorialDirector.isBlockAll = true;
+            main()->tutorialDirector.tutorialStart(game::TutorialProgress::FIRST_STEPS);
             game::Session::isTutorialOn = game::TutorialProgress::FIRST_STEPS_ON;
         }
         ASSERT_TRUE(settled());
@@ -63,13 +63,13 @@ protected:
         ASSERT_FALSE(game::LocalSaveData::isCampusTutorialEnd());
         ASSERT_TRUE(harness().tap("btn_campus"));
         ASSERT_TRUE(settled());
-        ASSERT_EQ(main()->tutorialDialogId, game::TutorialProgress::CAMPUS);
+        ASSERT_EQ(main()->tutorialDirector.tutorialDialogId, game::TutorialProgress::CAMPUS);
     }
     // Where the end of the first steps leaves a new player: the tab tutorials still to come.
     void pastTheFirstSteps(const std::string& language = "ko", const std::string& id = "guided1") {
         newPlayer(language, id);
-        main()->removeTutorialDialogBox();
-        main()->tutorialDialogId = 0;
+        main()->tutorialDirector.removeTutorialDialogBox();
+        main()->tutorialDirector.tutorialDialogId = 0;
         game::Session::isTutorialOn = game::TutorialProgress::TABS_OR_CAMPUS_ON;
     }
 
@@ -96,7 +96,7 @@ protected:
             dynamic_cast<platform::display::TextField*>(harness().find("tutorialDialogText"));
         return text ? text->text() : "";
     }
-    int32_t cursor() { return main()->dialogStartOrder; }
+    int32_t cursor() { return main()->tutorialDirector.dialogStartOrder; }
 
     // Taps the talk on until the finger points or the tutorial's box is gone; the taps land on
     // the top bar, which the blocker covers.

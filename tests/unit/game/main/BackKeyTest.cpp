@@ -136,7 +136,7 @@ TEST_F(BackKey, WaitsWhileSomethingElseHasThePlayer) {
     };
     const Case cases[] = {
         {"busy indicator", [&] { indicator_->setVisible(true); }},
-        {"modal popup", [&] { main_->alert("news"); }},
+        {"modal popup", [&] { main_->dialogs.alert("news"); }},
         {"share detail",
          [&] {
              game::StockColumns columns;
@@ -160,7 +160,7 @@ TEST_F(BackKey, WaitsWhileSomethingElseHasThePlayer) {
         EXPECT_EQ(main_->countBackBtnPressed, 0);
         EXPECT_FALSE(main_->isOpenAlertQuestionForQuitGame);
         indicator_->hideAll();
-        main_->removeAlert();
+        main_->dialogs.removeAlert();
         main_->closeDetailStockInfo();
         main_->closeWebView();
         game::Session::isTutorialOn = 0;

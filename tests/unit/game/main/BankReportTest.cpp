@@ -36,7 +36,7 @@ protected:
         main_->windowRouter.setCurrent(Main::BANK_WINDOW);
     }
     void TearDown() override {
-        main_->removeAlert();
+        main_->dialogs.removeAlert();
         game::Root::netManager = nullptr;
         game::Root::xmlData = nullptr;
         game::Session::userData.reset();

@@ -65,7 +65,7 @@ protected:
         main_ = makeRef<RecordingMain>();
     }
     void TearDown() override {
-        main_->removeAlert();
+        main_->dialogs.removeAlert();
         ModalStack::reset();
         game::Root::netManager = nullptr;
         game::Root::app = nullptr;

@@ -70,7 +70,7 @@ protected:
     }
     void TearDown() override {
         main_->closeProposeEventProjectPopup();
-        main_->removeAlert();
+        main_->dialogs.removeAlert();
         ModalStack::reset();
         game::Root::xmlData = nullptr;
         game::Root::SYS_TXT = {};
@@ -212,7 +212,7 @@ TEST_F(EventProject, RefusedYesKeepsTheOfferWaiting) {
         EXPECT_TRUE(main_->starts.empty()) << c.what;
         EXPECT_EQ(main_->figures.customerId, "6002") << c.what;
         EXPECT_EQ(main_->figures.customerFloorNum, 1) << c.what;
-        main_->removeAlert();
+        main_->dialogs.removeAlert();
     }
     // At stress 99 the start goes ahead.
     seat(1, {{"1004", 0, 1, 99}});

@@ -88,7 +88,7 @@ protected:
         m.tower.currentMaxFloorNum = 3;
     }
     void TearDown() override {
-        main_->removeAlert();
+        main_->dialogs.removeAlert();
         main_->removeFromParent(true);
         game::ModalStack::reset();
         game::Root::xmlData = nullptr;
@@ -298,7 +298,7 @@ TEST_F(FloorView, EachTapReachesItsMember) {
         ASSERT_TRUE(tap(c.button)) << c.what;
         EXPECT_EQ(main_->calls, c.calls) << c.what;
         EXPECT_EQ(alertText(), c.alertKey ? text(c.alertKey) : "") << c.what;
-        main_->removeAlert();
+        main_->dialogs.removeAlert();
         main_->windowRouter.setCurrent(Main::OFFICE_CONTROL_WINDOW);
     }
 
@@ -336,7 +336,7 @@ TEST_F(FloorView, AStartNeedsWorkAndRestedStaff) {
         std::vector<std::string> expected;
         for (const std::string& key : c.alertKeys) expected.push_back(text(key.c_str()));
         EXPECT_EQ(alerts, expected) << c.what;
-        main_->removeAlert();
+        main_->dialogs.removeAlert();
     }
 }
 

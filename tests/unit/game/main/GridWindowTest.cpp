@@ -106,8 +106,8 @@ TEST_F(GridWindow, HelpPagesStopAtBothEndsAndStartAtTheFirst) {
 }
 
 TEST_F(GridWindow, TheSwitchesActAtOnceAndAreKept) {
-    main_->bgmSoundPlay();
-    main_->keyboardSoundPlay();
+    main_->sounds.bgmSoundPlay();
+    main_->sounds.keyboardSoundPlay();
     ASSERT_TRUE(main_->localNotifications);
     open(2);
     struct Case {

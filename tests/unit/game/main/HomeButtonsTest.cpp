@@ -192,7 +192,7 @@ TEST_F(HomeFigures, TheTradingEventButtonShowsUntilADayAfterTheEventCloses) {
                         Due{1'200'000, 2, false, false}, Due{1'200'000, 2, true, true}}) {
         main->tradingEvent.simulationEventClosingTime3 = d.closing;
         game::Session::isTutorialOn = d.tutorial;
-        main->isStockTutorialEnd = d.stockTutorialEnded;
+        main->tutorialDirector.isStockTutorialEnd = d.stockTutorialEnded;
         main->homeTower->removeHomeButtons();
         main->createHomeButtons();
         EXPECT_EQ(main->homeTower->eventBtn != nullptr, d.shown) << d.closing << " " << d.tutorial;

@@ -39,9 +39,9 @@ protected:
         main_->topbarHeight = 106;
     }
     ~MainScene() override {
-        main_->stopAllSounds();
+        main_->sounds.stopAllSounds();
         main_->closeWebView();
-        main_->removeAlert();
+        main_->dialogs.removeAlert();
         game::ModalStack::closeAll();
         game::Root::netManager = nullptr;
         game::Root::loaderMC = nullptr;

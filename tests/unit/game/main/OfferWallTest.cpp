@@ -53,7 +53,7 @@ TEST_F(OfferWall, OnlyAPaymentOrAnEarlierOneAcknowledgesTheReward) {
         EXPECT_FALSE(busy());
         EXPECT_EQ(kit_.pendingRewards(), c.acknowledged ? 0u : 1u);
         EXPECT_EQ(main_->topBar.cubeNumText->text(), c.cubes);
-        main_->removeAlert();
+        main_->dialogs.removeAlert();
     }
     EXPECT_EQ(main_->cubeRewardNum, 0);
 

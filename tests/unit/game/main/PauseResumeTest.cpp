@@ -14,13 +14,15 @@ protected:
         main_->player->stockPrice = "120";
         game::Session::timeStampFromServer = 1'800'000'000;
     }
-    bool playing(const Main::EffectChannel& channel) { return channel && channel->playing(); }
+    bool playing(const game::GameSounds::EffectChannel& channel) {
+        return channel && channel->playing();
+    }
 };
 
 TEST_F(PauseResume, AwayAHundredSecondsThenBackReloadsOnlyTheClockAndTheSharePrice) {
     signIn();
-    main_->bgmSoundPlay();
-    main_->keyboardSoundPlay();
+    main_->sounds.bgmSoundPlay();
+    main_->sounds.keyboardSoundPlay();
     scene_.harness.advance(3);
 
     app_.simulateDeactivate();

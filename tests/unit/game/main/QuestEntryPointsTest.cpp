@@ -88,8 +88,9 @@ TEST_F(QuestEntryPoints, TheFloorChainIsReadOffTheTowerAndNeverReported) {
     main_->tower.officeUpgradeInfoArray = {"2", "1", "0"};
     main_->checkFloorQuest();
     // Floor 2 open (0), the lobby twice upgraded (8, 18), floor 1 once (1).
-    for (const size_t order : {0u, 1u, 8u, 18u}) EXPECT_EQ(main_->floorQuestArray[order], 1);
-    EXPECT_EQ(main_->floorQuestArray[3], 0);
+    for (const size_t order : {0u, 1u, 8u, 18u})
+        EXPECT_EQ(main_->questBook.floorQuestArray[order], 1);
+    EXPECT_EQ(main_->questBook.floorQuestArray[3], 0);
     EXPECT_TRUE(transport_.sent.empty());
 }
 
@@ -105,20 +106,20 @@ TEST_F(QuestEntryPoints, TheProgressLoadReplacesTheChainsAndSetsTheMarks) {
     EXPECT_FALSE(busy());
 
     // A refusal keeps what the client had.
-    main_->projectQuestArray[0] = 1;
+    main_->questBook.projectQuestArray[0] = 1;
     answerLast("success=0&projectQuestInfo=0");
-    EXPECT_EQ(main_->projectQuestArray[0], 1);
+    EXPECT_EQ(main_->questBook.projectQuestArray[0], 1);
 
     main_->loadQuestInfo();
     answerLast(
         "success=1&floorQuestInfo=-1&projectQuestInfo=0,3,-1,0&staffQuestInfo=0&"
         "stockQuestInfo=0&otherQuestInfo=0");
-    EXPECT_EQ(main_->projectQuestArray, (std::vector<int32_t>{-1, -1, -1, 0}));
+    EXPECT_EQ(main_->questBook.projectQuestArray, (std::vector<int32_t>{-1, -1, -1, 0}));
     EXPECT_FALSE(main_->homeTower->newBadge->visible());
     EXPECT_FALSE(main_->homeTower->completeBadge->visible());
 
     // The next floor quest was never opened on this device.
-    main_->readFloorQuestArray[1] = 0;
+    main_->questBook.readFloorQuestArray[1] = 0;
     main_->loadQuestInfo();
     answerLast(
         "success=1&floorQuestInfo=-1&projectQuestInfo=0&staffQuestInfo=0&stockQuestInfo=0&"

@@ -34,10 +34,10 @@ TEST_F(RatingBox, OffersThePromptAboveTheLimitOnly) {
         main_->prompted.clear();
         main_->player->money = c.money;
         LocalSaveData::requestRatingLimit(c.limit);
-        if (c.popupUp) main_->alert("news");
+        if (c.popupUp) main_->dialogs.alert("news");
         main_->checkShowRatingBox();
         EXPECT_EQ(main_->prompted.size(), c.prompted ? 1u : 0u) << c.money << " " << c.limit;
-        main_->removeAlert();
+        main_->dialogs.removeAlert();
     }
     // Money past 32 bits reaches the prompt whole.
     EXPECT_EQ(main_->prompted, std::vector<double>{9999999999});
@@ -87,10 +87,10 @@ TEST_F(RatingPrompt, NoClimbsTheLadderUntilItEnds) {
     EXPECT_EQ(LocalSaveData::requestRatingLimit(), 1000000);
 
     // Not over another popup; the next reward after it has gone shows it.
-    main_->alert("news");
+    main_->dialogs.alert("news");
     rewardedTo("12500000");
     EXPECT_FALSE(prompted());
-    main_->removeAlert();
+    main_->dialogs.removeAlert();
     rewardedTo("12500000");
     ASSERT_TRUE(prompted());
     EXPECT_TRUE(tap("rateBoxNoBtn"));

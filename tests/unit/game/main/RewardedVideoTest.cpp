@@ -123,7 +123,7 @@ TEST_F(RewardedVideo, AGrantReachesTheRecordAndTheBarAndIsAnnouncedOnce) {
 }
 
 TEST_F(RewardedVideo, UnderAPopupTheRewardIsKeptSilentlyAndATicketShowsNowhere) {
-    main_->alert("news");
+    main_->dialogs.alert("news");
     watch("gift");
     answerReward("success=1&rewardType=ticket&rewardAmount=1&gamerTicket=4");
     EXPECT_EQ(main_->player->ticket, "4");

@@ -26,13 +26,13 @@ protected:
     }
     void TearDown() override {
         game::Session::userData.reset();
-        main_->stopAllSounds();
+        main_->sounds.stopAllSounds();
         platform::runtime::Random::reset();
     }
 
     // The loops' volumes: music, clatter, street noise; -1 where none plays.
     std::vector<double> loops() const {
-        auto volume = [](const Main::EffectChannel& c) {
+        auto volume = [](const game::GameSounds::EffectChannel& c) {
             return c && c->playing() ? c->volume() : -1;
         };
         return {volume(main_->sounds.bgmSoundChannel), volume(main_->sounds.keyboardSoundChannel),
@@ -44,28 +44,29 @@ protected:
 };
 
 TEST_F(MainSounds, EffectsPlayOnceAndOnlyWhileSwitchedOn) {
-    const std::vector<std::pair<const char*, std::function<Main::EffectChannel()>>> effects = {
-        {"ButtonSoundLink", [&] { return main_->buttonSoundPlay(); }},
-        {"RepairSoundLink", [&] { return main_->repairSoundPlay(); }},
-        {"CoffeeSoundLink", [&] { return main_->coffeeSoundPlay(); }},
-        {"UpSoundLink", [&] { return main_->upSoundPlay(); }},
-        {"BuildSoundLink", [&] { return main_->buildSoundPlay(); }},
-        {"ClapSoundLink", [&] { return main_->clapSoundPlay(); }},
-        {"CoinSoundLink", [&] { return main_->coinSoundPlay(); }},
-        {"BillSoundLink", [&] { return main_->billSoundPlay(); }},
-        {"ChipLink", [&] { return main_->chipSoundPlay(); }},
-        {"BuildFinishSoundLink", [&] { return main_->buildFinishSoundPlay(); }},
-        {"BuyStockSoundLink", [&] { return main_->buyStockSoundPlay(); }},
-        {"SpySlapSoundLink", [&] { return main_->spySlapSoundPlay(); }},
-        {"CameraSoundLink", [&] { return main_->cameraSoundPlay(); }},
-        {"GiftOpenSoundLink", [&] { return main_->giftOpenSoundPlay(); }},
-    };
+    const std::vector<std::pair<const char*, std::function<game::GameSounds::EffectChannel()>>>
+        effects = {
+            {"ButtonSoundLink", [&] { return main_->sounds.buttonSoundPlay(); }},
+            {"RepairSoundLink", [&] { return main_->sounds.repairSoundPlay(); }},
+            {"CoffeeSoundLink", [&] { return main_->sounds.coffeeSoundPlay(); }},
+            {"UpSoundLink", [&] { return main_->sounds.upSoundPlay(); }},
+            {"BuildSoundLink", [&] { return main_->sounds.buildSoundPlay(); }},
+            {"ClapSoundLink", [&] { return main_->sounds.clapSoundPlay(); }},
+            {"CoinSoundLink", [&] { return main_->sounds.coinSoundPlay(); }},
+            {"BillSoundLink", [&] { return main_->sounds.billSoundPlay(); }},
+            {"ChipLink", [&] { return main_->sounds.chipSoundPlay(); }},
+            {"BuildFinishSoundLink", [&] { return main_->sounds.buildFinishSoundPlay(); }},
+            {"BuyStockSoundLink", [&] { return main_->sounds.buyStockSoundPlay(); }},
+            {"SpySlapSoundLink", [&] { return main_->sounds.spySlapSoundPlay(); }},
+            {"CameraSoundLink", [&] { return main_->sounds.cameraSoundPlay(); }},
+            {"GiftOpenSoundLink", [&] { return main_->sounds.giftOpenSoundPlay(); }},
+        };
     for (const auto& [name, play] : effects) {
         main_->isEffectOn = true;
-        Main::EffectChannel first = play();
+        game::GameSounds::EffectChannel first = play();
         ASSERT_TRUE(first) << name;
         // Quick repeats overlap rather than restart.
-        Main::EffectChannel second = play();
+        game::GameSounds::EffectChannel second = play();
         EXPECT_TRUE(first->playing() && second->playing()) << name;
         EXPECT_NE(first, second);
         main_->isEffectOn = false;
@@ -81,30 +82,30 @@ TEST_F(MainSounds, LoopVolumesThroughTheDay) {
         main_->isEffectOn = true;
 
         // The load starts the music by its switch and the clatter silent.
-        main_->bgmSoundPlay();
-        main_->keyboardSoundPlay();
+        main_->sounds.bgmSoundPlay();
+        main_->sounds.keyboardSoundPlay();
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, -1}));
 
         // Home with staff at their desks, then nobody seated.
-        main_->applyKeyboardVolume(3);
+        main_->sounds.applyKeyboardVolume(3);
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0.5, -1}));
-        main_->applyKeyboardVolume(0);
+        main_->sounds.applyKeyboardVolume(0);
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, -1}));
 
         // The music switch, heard at once; off keeps the music playing silently.
         auto* playing = main_->sounds.bgmSoundChannel.get();
         main_->isBgmOn = !music;
-        main_->applyBgmSwitch();
+        main_->sounds.applyBgmSwitch();
         EXPECT_EQ(loops()[0], music ? 0 : 0.5);
         EXPECT_EQ(main_->sounds.bgmSoundChannel.get(), playing);
         main_->isBgmOn = music;
-        main_->applyBgmSwitch();
+        main_->sounds.applyBgmSwitch();
 
         // The campus: clatter silent, the street.
-        main_->applyKeyboardVolume(3);
-        main_->applyKeyboardVolume(0);
+        main_->sounds.applyKeyboardVolume(3);
+        main_->sounds.applyKeyboardVolume(0);
         main_->windowRouter.setCurrent(Main::CAMPUS_WINDOW);
-        main_->citySoundPlay();
+        main_->sounds.citySoundPlay();
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, 0.5}));
 
         // To the background and back on the campus: all from their start.
@@ -116,10 +117,10 @@ TEST_F(MainSounds, LoopVolumesThroughTheDay) {
         EXPECT_EQ(main_->sounds.bgmSoundChannel->position(), 0);
 
         // Leaving the campus stops the street; a rewarded video stops music and clatter.
-        main_->stopCitySound();
+        main_->sounds.stopCitySound();
         main_->windowRouter.setCurrent(Main::HOME_WINDOW);
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, -1}));
-        main_->stopLoops();
+        main_->sounds.stopLoops();
         EXPECT_EQ(loops(), (std::vector<double>{-1, -1, -1}));
 
         // Back with effects off: no street even on the campus, and no clatter at home.
@@ -128,9 +129,9 @@ TEST_F(MainSounds, LoopVolumesThroughTheDay) {
         main_->deactivate();
         main_->activate();
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, -1}));
-        main_->applyKeyboardVolume(4);
+        main_->sounds.applyKeyboardVolume(4);
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, -1}));
-        main_->stopAllSounds();
+        main_->sounds.stopAllSounds();
     }
 }
 

@@ -78,7 +78,7 @@ protected:
         main_->roster.newMarks[1] = 5;
     }
     void TearDown() override {
-        main_->removeAlert();
+        main_->dialogs.removeAlert();
         game::ModalStack::reset();
         game::Root::xmlData = nullptr;
         game::Root::SYS_TXT = {};
@@ -275,7 +275,7 @@ TEST_F(StaffWindow, HeaderQuestionsNameTheirCosts) {
     // Levels 1, 2 and 10: salaries 5 + 10 + 50, twice over, in plain digits.
     EXPECT_TRUE(
         shows(game::Root::SYS_TXT["MONEY"] + " 130" + game::Root::SYS_TXT["ALERT_ALL_VACATION"]));
-    main_->removeAlert();
+    main_->dialogs.removeAlert();
     game::ModalStack::reset();
 }
 

@@ -90,12 +90,12 @@ TEST_F(MainStartUp, SignedInDeviceRestoresTheGroup) {
     EXPECT_TRUE(main->tradingEvent.isSimulationInfoOpen2);
     EXPECT_EQ(main->doNotShowToday4, 1700000000123);
     EXPECT_EQ(main->doNotShowToday, 0);
-    ASSERT_EQ(main->readStockQuestArray.size(), 100u);
-    EXPECT_EQ(std::vector<int32_t>(main->readStockQuestArray.begin(),
-                                   main->readStockQuestArray.begin() + 5),
+    ASSERT_EQ(main->questBook.readStockQuestArray.size(), 100u);
+    EXPECT_EQ(std::vector<int32_t>(main->questBook.readStockQuestArray.begin(),
+                                   main->questBook.readStockQuestArray.begin() + 5),
               (std::vector<int32_t>{1, 0, 1, 0, 0}));
-    EXPECT_EQ(main->readOtherQuestArray, std::vector<int32_t>(100, 1));
-    EXPECT_EQ(main->readFloorQuestArray, std::vector<int32_t>(100, 0));
+    EXPECT_EQ(main->questBook.readOtherQuestArray, std::vector<int32_t>(100, 1));
+    EXPECT_EQ(main->questBook.readFloorQuestArray, std::vector<int32_t>(100, 0));
     EXPECT_EQ(main->applicants.keepApplicantIdArray, (std::vector<std::string>{"1002", "2005"}));
     EXPECT_EQ(main->applicants.keepSpecialApplicantId, "3007");
     EXPECT_EQ(main->applicants.timeStampForSpecialApplicant, 0);
@@ -151,7 +151,7 @@ TEST_F(MainStartUp, SwitchesPassToTheNextAccountAfterLogout) {
 
     // Logout empties the save and the marks, not the switches or the stamps.
     save().clear();
-    main->readFloorQuestArray.assign(100, 0);
+    main->questBook.readFloorQuestArray.assign(100, 0);
     main->initSharedObject();
     EXPECT_EQ(onDevice("isBgmOn"), json(false));
     EXPECT_EQ(onDevice("doNotShowToday"), json(42));
@@ -193,8 +193,8 @@ TEST_F(MainStartUp, ArraysForTheSlotsAndFloors) {
 TEST(GameState, PlayerRecordBeforeTheFirstLoadAndTheCache) {
     auto main = makeRef<Main>();
     ASSERT_TRUE(main->player);
-    EXPECT_EQ(main->otherQuestArray, std::vector<int32_t>(100, 0));
-    EXPECT_EQ(main->readStaffQuestArray, std::vector<int32_t>(100, 0));
+    EXPECT_EQ(main->questBook.otherQuestArray, std::vector<int32_t>(100, 0));
+    EXPECT_EQ(main->questBook.readStaffQuestArray, std::vector<int32_t>(100, 0));
     auto& record = *main->player;
     EXPECT_EQ(record.bankLoanStartTime, -1);
     EXPECT_EQ(record.bankInvestComplete, -1);
