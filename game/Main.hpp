@@ -825,8 +825,6 @@ private:
     void takeVovorOutOfVehicle(int32_t slot);
     // The staff list drawn as the current window, in slot order, for the stored filters.
     void showStaffList(bool scrolledBack);
-    void applyBalance(const ServerAnswer& answer, const char* field, const TextRef& shown,
-                      ServerText PlayerState::*balance);
     double stageHeightNow() const;
     // The quest and mail windows' panel, centred in the play area of the stage as it is now.
     PanelPopup::Layout panelPopupLayout() const;

@@ -5,6 +5,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/AnsweredBalance.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/ext/ToastMessage.hpp"
 
@@ -21,7 +22,8 @@ void Main::messageMaker() {
         *Session::userData, sumStaffSalary(), [self](const ServerAnswer& answer) {
             Main* m = self.get();
             if (!m || !answer.equals("success", 1)) return;
-            m->applyBalance(answer, "gamerMoney", m->topBar.moneyNumText, &PlayerState::money);
+            screens::takeBalance(answer, "gamerMoney", m->player.get(), &PlayerState::money,
+                                 m->topBar.moneyNumText);
             m->checkBadgeMessage();
         });
 }

@@ -5,7 +5,6 @@
 
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
-#include "game/screens/AnsweredBalance.hpp"
 #include "game/utils/InRange.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -157,11 +156,6 @@ void Main::showStaffList(bool scrolledBack) {
     drawStaffWindow();
     windowRouter.setCurrent(STAFF_WINDOW);
     if (scrolledBack && staffWindow) staffWindow->scrollTo(selectStaffPositionY);
-}
-
-void Main::applyBalance(const ServerAnswer& answer, const char* field, const TextRef& shown,
-                        ServerText PlayerState::*balance) {
-    screens::takeBalance(answer, field, player.get(), balance, shown);
 }
 
 }  // namespace game

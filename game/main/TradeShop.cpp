@@ -2,6 +2,7 @@
 // the staff book.
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/AnsweredBalance.hpp"
 #include "game/utils/NumberFormat.hpp"
 
 namespace game {
@@ -38,7 +39,8 @@ bool Main::takeTradeShopHire(const ServerAnswer& answer) {
         return false;
     if (topBar.chipNumText)
         topBar.chipNumText->setText(NumberFormat::style1(answer.toInt64("gamerChip")));
-    applyBalance(answer, "gamerMoney", topBar.moneyNumText, &PlayerState::money);
+    screens::takeBalance(answer, "gamerMoney", player.get(), &PlayerState::money,
+                         topBar.moneyNumText);
     takeHiredStaff(slot, answer.text("hireStaffId"));
     takeStaffBook(answer);
     return true;

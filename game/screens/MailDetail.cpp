@@ -3,7 +3,7 @@
 #include "game/Root.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/net/NetManager.hpp"
-#include "game/screens/AnswerBalance.hpp"
+#include "game/screens/AnsweredBalance.hpp"
 #include "game/state/Session.hpp"
 
 namespace game::screens {
@@ -46,17 +46,15 @@ void MailDetail::take() {
             [b = balances_, w = wiring_, mail = mail_, moneyBefore](const ServerAnswer& answer) {
                 PlayerState* player = b.player.get();
                 if (!player || !answer.equals("success", 1)) return;
-                takeAnswerBalance(*player, answer, "gamerMoney", b.topBar.moneyNumText,
-                                  &PlayerState::money);
+                takeBalance(answer, "gamerMoney", player, &PlayerState::money,
+                            b.topBar.moneyNumText);
                 const double gained =
                     answer.number("gamerMoney").value_or(moneyBefore) - moneyBefore;
                 w.billRain(static_cast<int64_t>(gained));
-                takeAnswerBalance(*player, answer, "gamerCube", b.topBar.cubeNumText,
-                                  &PlayerState::cube);
-                takeAnswerBalance(*player, answer, "gamerFame", b.topBar.fameNumText,
-                                  &PlayerState::fame);
+                takeBalance(answer, "gamerCube", player, &PlayerState::cube, b.topBar.cubeNumText);
+                takeBalance(answer, "gamerFame", player, &PlayerState::fame, b.topBar.fameNumText);
                 // Recruit tickets show only in the recruit window, which reads the record.
-                takeAnswerBalance(*player, answer, "gamerTicket", nullptr, &PlayerState::ticket);
+                takeBalance(answer, "gamerTicket", player, &PlayerState::ticket, nullptr);
                 w.salaryReport();
                 w.openList();
                 if (!Mailbox::isGift(mail.type)) return;

@@ -5,7 +5,7 @@
 
 #include "game/Root.hpp"
 #include "game/net/NetManager.hpp"
-#include "game/screens/AnswerBalance.hpp"
+#include "game/screens/AnsweredBalance.hpp"
 #include "game/state/Session.hpp"
 #include "game/utils/InRange.hpp"
 
@@ -69,12 +69,9 @@ void QuestDetail::claimReward() {
                 return b.dialogs.alertRefused();
             }
             if (answer.has("gamerExp")) player->gamerExp = answer.text("gamerExp");
-            takeAnswerBalance(*player, answer, "gamerMoney", b.topBar.moneyNumText,
-                              &PlayerState::money);
-            takeAnswerBalance(*player, answer, "gamerFame", b.topBar.fameNumText,
-                              &PlayerState::fame);
-            takeAnswerBalance(*player, answer, "gamerCube", b.topBar.cubeNumText,
-                              &PlayerState::cube);
+            takeBalance(answer, "gamerMoney", player, &PlayerState::money, b.topBar.moneyNumText);
+            takeBalance(answer, "gamerFame", player, &PlayerState::fame, b.topBar.fameNumText);
+            takeBalance(answer, "gamerCube", player, &PlayerState::cube, b.topBar.cubeNumText);
             if (claimed.rewardExp > 0) b.sounds.coinSoundPlay();
             w.openList();
             w.refreshLevel();
