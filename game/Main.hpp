@@ -18,8 +18,6 @@
 #include "game/mail/Mailbox.hpp"
 #include "game/main/TutorialGame.hpp"
 #include "game/market/ShareMarket.hpp"
-#include "game/market/StockColumns.hpp"
-#include "game/market/StockListItem.hpp"
 #include "game/market/TradingEventState.hpp"
 #include "game/net/ServerAnswer.hpp"
 #include "game/net/UserData.hpp"
@@ -69,24 +67,14 @@
 #include "game/state/Tower.hpp"
 #include "game/story/StoryScene.hpp"
 #include "game/tutorial/TutorialDirector.hpp"
-#include "game/tutorial/TutorialScript.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/vehicles/Garage.hpp"
-#include "game/view/component/EventPopUp.hpp"
-#include "game/view/figures/AllworkButton.hpp"
-#include "game/view/figures/FigureState.hpp"
-#include "game/view/staff/StaffSpinnerBar.hpp"
-#include "game/view/stock/StockList.hpp"
-#include "game/view/stock/TradeShopRow.hpp"
 #include "game/view/topbar/TopBar.hpp"
-#include "game/view/tower/TowerArt.hpp"
 #include "game/view/tutorial/IntroSlideShow.hpp"
 #include "game/view/tutorial/TutorialSite.hpp"
-#include "game/view/wings/BeginnersWings.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/display/Event.hpp"
-#include "platform/display/MovieClip.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Subscription.hpp"
@@ -740,17 +728,17 @@ public:
         homeFigures->toggleVovorInVehicle(idxVovorGrade);
     }
 
-    // --- Home buttons and desk markers (game/main/HomeButtons.cpp).
+    // --- Desk markers (game/screens/HomeDeskMarkers.cpp).
     // The parking floor's tap on its vehicle: the CEO gets in unless he works at his desk.
     void setVovorInVehicle() { homeFigures->setVovorInVehicle(); }
     void createSmoke() { homeFigures->createSmoke(); }
-    // At a teardown of home: the markers go with the tower, the home buttons from the screen.
+    // At a teardown of home: the markers go with the tower.
     void forgetDeskMarkers() { homeFigures->forgetDeskMarkers(); }
     virtual void deskIncidentTap(int32_t desk) { homeFigures->deskIncidentTap(desk); }
     // Reads the floor and money quests again, then shows the lobby mark the chains call for.
     virtual void checkAllQuestForBadge();
 
-    // --- Visitors (game/main/Visitors.cpp).
+    // --- Visitors (game/screens/HomeVisitors.cpp).
     // A customer for floor `floorNum` arrives; `dice` picks its look.
     virtual void showCustomer(int32_t floorNum, int32_t dice) {
         homeFigures->showCustomer(floorNum, dice, windowRouter.current() == HOME_WINDOW);

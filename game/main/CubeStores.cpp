@@ -2,6 +2,7 @@
 // content it hides while it is up, and its free video row plays the game's rewarded video.
 #include "game/Main.hpp"
 #include "game/utils/ModalStack.hpp"
+#include "game/view/stock/StockList.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace game {

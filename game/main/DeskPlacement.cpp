@@ -8,6 +8,7 @@
 #include "game/net/NetManager.hpp"
 #include "game/utils/CountdownText.hpp"
 #include "game/utils/ProcessIndicator.hpp"
+#include "game/view/figures/FigureState.hpp"
 
 namespace game {
 

@@ -16,6 +16,7 @@
 #include "game/main/TowerDice.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/utils/NumberFormat.hpp"
+#include "game/view/figures/FigureState.hpp"
 #include "platform/runtime/App.hpp"
 
 namespace game {

@@ -25,6 +25,7 @@
 #include "game/utils/InRange.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/utils/SoundManager.hpp"
+#include "game/view/figures/FigureState.hpp"
 #include "game/view/floor/FloorTeam.hpp"
 
 namespace game {

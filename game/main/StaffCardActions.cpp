@@ -6,6 +6,7 @@
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/utils/InRange.hpp"
+#include "game/view/figures/FigureState.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace game {

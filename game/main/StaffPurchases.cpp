@@ -2,6 +2,7 @@
 // slots' places on the floors are the game's.
 #include "game/Main.hpp"
 #include "game/view/figures/FigureMotion.hpp"
+#include "game/view/figures/FigureState.hpp"
 
 namespace game {
 

@@ -12,6 +12,7 @@
 #include "game/net/NetManager.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/view/stock/CompanyDetailPopup.hpp"
+#include "game/view/stock/StockList.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 

@@ -10,6 +10,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/screens/StockWindow.hpp"
 #include "game/view/ranking/RankingList.hpp"
+#include "game/view/stock/StockList.hpp"
 #include "game/view/stock/StockListItemRenderer.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"

@@ -9,6 +9,7 @@
 #include "game/app/tables/GameSetting.hpp"
 #include "game/net/NetManager.hpp"
 #include "game/utils/ProcessIndicator.hpp"
+#include "game/view/figures/FigureState.hpp"
 #include "platform/runtime/AssetManager.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/SoundMixer.hpp"

@@ -15,6 +15,7 @@
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/XmlData_KO.hpp"
 #include "game/utils/ModalStack.hpp"
+#include "game/view/figures/FigureState.hpp"
 #include "platform/display/Image.hpp"
 #include "tests/unit/game/utils/SharedUiScene.hpp"
 

@@ -3,6 +3,7 @@
 #include "game/app/tables/PlayerLevels.hpp"
 #include "game/view/figures/DeskGeometry.hpp"
 #include "game/view/figures/FigureMotion.hpp"
+#include "game/view/figures/FigureState.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "tests/unit/game/main/HomeFigures.hpp"
 

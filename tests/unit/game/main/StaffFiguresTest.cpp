@@ -3,6 +3,7 @@
 // lobby's applicant, and the places kept across a teardown and rebuild of home.
 #include "game/view/figures/DeskGeometry.hpp"
 #include "game/view/figures/FigureMotion.hpp"
+#include "game/view/figures/FigureState.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "tests/unit/game/main/HomeFigures.hpp"
 
