@@ -189,6 +189,9 @@ public:
     platform::core::Ref<platform::display::TextField> remainTimeForCustomerText;
 
 private:
+    // The customer's figure in the lobby at `x`, standing or walking as it was kept, with the
+    // lobby's event-project button beside it.
+    void placeCustomerArt(platform::ui::ScrollContainer& container, double x, double scaleX);
     void onTapRewarded(const ServerAnswer& answer, const std::string& type, int64_t claimed);
 
     HomeFiguresState& figures;

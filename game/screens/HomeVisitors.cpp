@@ -75,21 +75,10 @@ void HomeFigures::showCustomer(int32_t floorNum, int32_t dice, bool atHome) {
     figures.customerFloorNum = floorNum;
     if (platform::ui::ScrollContainer* container = home_.container(); atHome && container) {
         if (customerArt) customerArt->removeFromParent(true);
-        customerArt = nullptr;
-        if (auto art =
-                FigureArt::make("staff" + figures.customerId + "_", FigureMotion::WALK_FPS)) {
-            art->setScaleX(-FigureMotion::PIXEL_SCALE);
-            art->setPosition(
-                figures.beforeCustomerArt ? figures.beforeCustomerArt->x : kCustomerArrivalX,
-                TowerGeometry::lobbyTop(tower.currentMaxFloorNum) + kLobbyFigureY);
-            FigureMotion::stand(*art);
-            figures.customerState =
-                figures.beforeCustomerState != 0 ? figures.beforeCustomerState : FigureState::STOP;
-            if (figures.customerState == FigureState::MOVE) FigureMotion::walk(*art);
-            addBehind(container->content(), home_.eventProjectBtn(), art);
-            customerArt = art;
-        }
-        if (auto* button = home_.eventProjectBtn()) button->setVisible(true);
+        placeCustomerArt(
+            *container,
+            figures.beforeCustomerArt ? figures.beforeCustomerArt->x : kCustomerArrivalX,
+            -FigureMotion::PIXEL_SCALE);
     }
     figures.timeStampForCustomer = Session::timeStampFromServer;
     auto& save = LocalSaveData::getData();
@@ -103,17 +92,23 @@ void HomeFigures::createCustomerArt() {
     customerArt = nullptr;
     platform::ui::ScrollContainer* container = home_.container();
     if (figures.customerId.empty() || !container) return;
+    const auto& kept = figures.beforeCustomerArt;
+    placeCustomerArt(
+        *container, kept ? kept->x : kCustomerBuildX,
+        kept && kept->facing > 0 ? FigureMotion::PIXEL_SCALE : -FigureMotion::PIXEL_SCALE);
+}
+
+void HomeFigures::placeCustomerArt(platform::ui::ScrollContainer& container, double x,
+                                   double scaleX) {
+    customerArt = nullptr;
     if (auto art = FigureArt::make("staff" + figures.customerId + "_", FigureMotion::WALK_FPS)) {
-        art->setScaleX(figures.beforeCustomerArt && figures.beforeCustomerArt->facing > 0
-                           ? FigureMotion::PIXEL_SCALE
-                           : -FigureMotion::PIXEL_SCALE);
-        art->setPosition(figures.beforeCustomerArt ? figures.beforeCustomerArt->x : kCustomerBuildX,
-                         TowerGeometry::lobbyTop(tower.currentMaxFloorNum) + kLobbyFigureY);
+        art->setScaleX(scaleX);
+        art->setPosition(x, TowerGeometry::lobbyTop(tower.currentMaxFloorNum) + kLobbyFigureY);
         FigureMotion::stand(*art);
         figures.customerState =
             figures.beforeCustomerState != 0 ? figures.beforeCustomerState : FigureState::STOP;
         if (figures.customerState == FigureState::MOVE) FigureMotion::walk(*art);
-        addBehind(container->content(), home_.eventProjectBtn(), art);
+        addBehind(container.content(), home_.eventProjectBtn(), art);
         customerArt = art;
     }
     if (auto* button = home_.eventProjectBtn()) button->setVisible(true);
