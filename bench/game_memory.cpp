@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/BenchOutput.hpp"
+#include "game/screens/BottomBar.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/display/TexturePages.hpp"
 #include "tests/scene/GameScene.hpp"

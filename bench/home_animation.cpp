@@ -20,6 +20,8 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LanguagePack.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/AssetManager.hpp"
@@ -100,9 +102,9 @@ struct Home {
         stage->addChild(main);
         main->drawTopBar();
         main->drawFloors();
-        main->createStaffs();
-        main->createSmoke();
-        main->createSpyAndReporter();
+        main->homeFigures->createStaffs();
+        main->homeFigures->createSmoke();
+        main->homeFigures->createSpyAndReporter();
         main->createProjectRedGageAndButton();
         main->drawBottomBar();
         main->homeTower->setVerticalScrollPosition(216.0 * kFloors / 2);

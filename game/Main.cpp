@@ -7,11 +7,40 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/screens/BankWindow.hpp"
+#include "game/screens/BottomBar.hpp"
+#include "game/screens/CampusScreen.hpp"
+#include "game/screens/CompanyDetail.hpp"
+#include "game/screens/CompanyRename.hpp"
+#include "game/screens/CubeStore.hpp"
+#include "game/screens/FloorView.hpp"
+#include "game/screens/GarageScreen.hpp"
+#include "game/screens/GridWindow.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/HomeTower.hpp"
+#include "game/screens/ItemStore.hpp"
+#include "game/screens/LobbyWindow.hpp"
+#include "game/screens/MailDetail.hpp"
+#include "game/screens/MailList.hpp"
+#include "game/screens/PictureBookCard.hpp"
+#include "game/screens/QuestDetail.hpp"
+#include "game/screens/QuestList.hpp"
+#include "game/screens/RankingWindow.hpp"
+#include "game/screens/RecruitWindow.hpp"
+#include "game/screens/StaffCard.hpp"
+#include "game/screens/StaffPurchases.hpp"
+#include "game/screens/StaffWindow.hpp"
+#include "game/screens/StartUpNotice.hpp"
+#include "game/screens/StockSale.hpp"
+#include "game/screens/StoryBox.hpp"
+#include "game/screens/TradeShop.hpp"
+#include "game/screens/WebPage.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/IntroScreen.hpp"
 #include "game/view/store/CompanyRenamePopup.hpp"
 #include "game/view/store/ItemStorePopup.hpp"
+#include "game/view/tutorial/IntroSlideShow.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/ext/AdAnalytics.hpp"
 #include "platform/ext/BannerAd.hpp"
@@ -29,7 +58,7 @@ constexpr int32_t kEventProjectSlot = 3;
 
 }  // namespace
 
-Main::Main() {
+Main::Main() : companyDetail(makeCompanyDetail()), stockSale(makeStockSale()) {
     setName("main");
     xmlData = Root::xmlData;
     homeFigures = makeRef<screens::HomeFigures>(

@@ -23,37 +23,10 @@
 #include "game/net/UserData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
-#include "game/screens/BankWindow.hpp"
-#include "game/screens/BottomBar.hpp"
-#include "game/screens/CampusScreen.hpp"
-#include "game/screens/CompanyDetail.hpp"
-#include "game/screens/CompanyRename.hpp"
-#include "game/screens/CubeStore.hpp"
-#include "game/screens/FloorView.hpp"
-#include "game/screens/GarageScreen.hpp"
-#include "game/screens/GridWindow.hpp"
-#include "game/screens/HomeFigures.hpp"
-#include "game/screens/HomeTower.hpp"
-#include "game/screens/ItemStore.hpp"
-#include "game/screens/LobbyWindow.hpp"
-#include "game/screens/MailDetail.hpp"
-#include "game/screens/MailList.hpp"
-#include "game/screens/PictureBookCard.hpp"
-#include "game/screens/QuestDetail.hpp"
-#include "game/screens/QuestList.hpp"
-#include "game/screens/RankingWindow.hpp"
-#include "game/screens/RecruitWindow.hpp"
+#include "game/screens/PlayArea.hpp"
 #include "game/screens/StaffBlocker.hpp"
-#include "game/screens/StaffCard.hpp"
-#include "game/screens/StaffPurchases.hpp"
-#include "game/screens/StaffWindow.hpp"
-#include "game/screens/StartUpNotice.hpp"
-#include "game/screens/StockSale.hpp"
 #include "game/screens/StockWindow.hpp"
-#include "game/screens/StoryBox.hpp"
-#include "game/screens/TradeShop.hpp"
 #include "game/screens/TradingEventPopups.hpp"
-#include "game/screens/WebPage.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/Applicants.hpp"
@@ -69,8 +42,9 @@
 #include "game/tutorial/TutorialDirector.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/vehicles/Garage.hpp"
+#include "game/view/component/PanelPopup.hpp"
+#include "game/view/staff/StaffFilter.hpp"
 #include "game/view/topbar/TopBar.hpp"
-#include "game/view/tutorial/IntroSlideShow.hpp"
 #include "game/view/tutorial/TutorialSite.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/display/Button.hpp"
@@ -89,8 +63,39 @@
 namespace game {
 
 class IntroScreen;
+class IntroSlideShow;
 class IXmlData;
 class ProcessIndicator;
+namespace screens {
+class BankWindow;
+class BottomBar;
+class CampusScreen;
+class CompanyDetail;
+class CompanyRename;
+class CubeStore;
+class FloorView;
+class GarageScreen;
+class GridWindow;
+class HomeFigures;
+class HomeTower;
+class ItemStore;
+class LobbyWindow;
+class MailDetail;
+class MailList;
+class PictureBookCard;
+class QuestDetail;
+class QuestList;
+class RankingWindow;
+class RecruitWindow;
+class StaffCard;
+class StaffPurchases;
+class StaffWindow;
+class StartUpNotice;
+class StockSale;
+class StoryBox;
+class TradeShop;
+class WebPage;
+}  // namespace screens
 
 class Main : public platform::display::Sprite {
 public:
@@ -282,8 +287,6 @@ public:
     // --- The player's vehicles: owned and in use, on the device (game/vehicles/Garage.hpp).
     Garage vehicleGarage{CacheSaveData::owned_vehicles};
 
-    // --- Parking floor (game/screens/HomeFigures.hpp, game/main/StatusUpdate.cpp).
-    void createFloorParking(int32_t maxFloorNum) { homeFigures->createFloorParking(maxFloorNum); }
     // "statusUpdate" of the campus and the parking floor: money, cubes, fame, experience and
     // server time as texts; "-1", an empty text or a missing value leaves the old one.
     virtual void onUserStatusUpdate(platform::display::Event& event);
@@ -331,8 +334,6 @@ public:
     virtual void OnClosedOfferWallPage(const platform::ext::ExtensionStatus& event);
     // `cv` is the kit's tag of the reward, handed back with the acknowledgement.
     void checkRewardRtidOnServer(const std::string& _rtid, int32_t _cubeNum, const std::string& cv);
-    // The beginner's one-hour bonus box is up and counting.
-    virtual bool isBeginnersWingsEnabled() const { return homeFigures->isBeginnersWingsEnabled(); }
 
     // --- The player.
     // Always one record; a logout starts a fresh one.
@@ -583,11 +584,6 @@ public:
     void skipIntro();
     void freeIntroPicture();
     platform::core::Ref<IntroSlideShow> introSlideShow;
-    // The beginner's bonus box, started or resumed from the saved end of its hour; its tap
-    // explains it.
-    virtual void showBeginnersWings() { homeFigures->showBeginnersWings(); }
-    // The home button and the return from the background set the box's count from the clock.
-    void showBeginnersWingsAtHome() { homeFigures->showBeginnersWingsAtHome(); }
     // The three- and seven-day reminders (game/main/Notifications.cpp).
     void makeRemindNotification();
     void cancelRemindNotification();
@@ -609,8 +605,6 @@ public:
     void activateListeners();
     // The activation and deactivation alone: the intro takes them before the back key.
     void activateAppListeners();
-    // The bonus box counts the time away.
-    virtual void resumeBeginnersWings() { homeFigures->resumeBeginnersWings(); }
     virtual void showWebVeiw(const std::string& url);
     void closeWebView();
     bool isCafeWebViewOpen() const { return static_cast<bool>(webPage); }
@@ -657,9 +651,6 @@ public:
     void closeStoreWindow();
     // The store while it is up.
     platform::core::Ref<screens::CubeStore> cubeStore;
-
-    // --- The lobby's gift box: shown as `figures.isGiftBoxOn` says; a tap offers a video.
-    void createGiftBox() { homeFigures->createGiftBox(); }
 
     // --- Rewarded videos (game/main/RewardedVideo.cpp).
     // Once per run, at the end of a load.
@@ -712,47 +703,18 @@ public:
     // The same for `floor` whether or not its view is current yet.
     void showOfficeUpgradeArea(int32_t floor);
 
-    // --- The home's figures, visitors, gift box, desk markers and bonus box
-    // (game/screens/HomeFigures.hpp), by the names the tower and the tick call.
+    // --- The home's figures, visitors, gift box, desk markers, parking floor, bonus box and the
+    // customer's event project (game/screens/HomeFigures.hpp).
     platform::core::Ref<screens::HomeFigures> homeFigures;
-    void createStaffs() { homeFigures->createStaffs(); }
-    void keepHomeFigures() { homeFigures->keepHomeFigures(); }
-    virtual ObjectRef makeApplicantArt(const std::string& staffId) {
-        return homeFigures->makeApplicantArt(staffId);
-    }
-    void createApplicantArt() { homeFigures->createApplicantArt(); }
-    // The parking floor in the tower as it stands, and its vehicle.
-    virtual bool isParkingFloorShown() const { return homeFigures->isParkingFloorShown(); }
-    virtual bool isVehicleOnParkingLot() const { return homeFigures->isVehicleOnParkingLot(); }
-    virtual void toggleVovorInVehicle(const std::string& idxVovorGrade) {
-        homeFigures->toggleVovorInVehicle(idxVovorGrade);
-    }
-
-    // --- Desk markers (game/screens/HomeDeskMarkers.cpp).
-    // The parking floor's tap on its vehicle: the CEO gets in unless he works at his desk.
-    void setVovorInVehicle() { homeFigures->setVovorInVehicle(); }
-    void createSmoke() { homeFigures->createSmoke(); }
-    // At a teardown of home: the markers go with the tower.
-    void forgetDeskMarkers() { homeFigures->forgetDeskMarkers(); }
-    virtual void deskIncidentTap(int32_t desk) { homeFigures->deskIncidentTap(desk); }
+    // Where tests stand in for the figures: the parking floor in the tower as it stands, and
+    // its vehicle; the bonus box; a customer for floor `floorNum`, `dice` picking its look.
+    virtual bool isParkingFloorShown() const;
+    virtual bool isVehicleOnParkingLot() const;
+    virtual void toggleVovorInVehicle(const std::string& idxVovorGrade);
+    virtual bool isBeginnersWingsEnabled() const;
+    virtual void showCustomer(int32_t floorNum, int32_t dice);
     // Reads the floor and money quests again, then shows the lobby mark the chains call for.
     virtual void checkAllQuestForBadge();
-
-    // --- Visitors (game/screens/HomeVisitors.cpp).
-    // A customer for floor `floorNum` arrives; `dice` picks its look.
-    virtual void showCustomer(int32_t floorNum, int32_t dice) {
-        homeFigures->showCustomer(floorNum, dice, windowRouter.current() == HOME_WINDOW);
-    }
-    void createCustomerArt() { homeFigures->createCustomerArt(); }
-    void createSpyAndReporter() { homeFigures->createSpyAndReporter(); }
-
-    // --- The customer's event project (game/screens/HomeFigures.hpp).
-    virtual void drawProposeEventProjectPopup() { homeFigures->drawProposeEventProjectPopup(); }
-    bool checkStaffRankForEventProject(int32_t floorNum) {
-        return homeFigures->checkStaffRankForEventProject(floorNum);
-    }
-    void closeProposeEventProjectPopup() { homeFigures->closeProposeEventProjectPopup(); }
-    void sendCustomerAway() { homeFigures->sendCustomerAway(); }
 
     // --- Floor view (game/screens/FloorView, opened in game/main/FloorView.cpp): window 11,
     // one open floor's desks, work points, synergy, projects and upgrade, built whole on every
@@ -777,8 +739,8 @@ public:
     screens::StockWindow::Memory stockMemory;
     // A company's detail over the market, and the holdings' sales; each outlives the drawings
     // (wired in game/main/CompanyDetail.cpp and game/main/StockSale.cpp).
-    platform::core::Ref<screens::CompanyDetail> companyDetail = makeCompanyDetail();
-    platform::core::Ref<screens::StockSale> stockSale = makeStockSale();
+    platform::core::Ref<screens::CompanyDetail> companyDetail;
+    platform::core::Ref<screens::StockSale> stockSale;
 
     // --- The secretary's tutorials (game/tutorial/TutorialDirector.hpp).
     TutorialGame tutorialGame{*this};

@@ -4,6 +4,9 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/dialogs/AlertQuestion.hpp"
+#include "game/screens/BottomBar.hpp"
+#include "game/screens/CompanyDetail.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 

@@ -1,5 +1,6 @@
 // The bank window's place in the game: it opens under the top bar, hears the clock's second
 // and the finish-now questions' Yes, and hands the game its reports, quests and bill rain.
+#include "game/screens/BankWindow.hpp"
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"

@@ -4,6 +4,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/screens/CampusScreen.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "game/view/campus/CampusView.hpp"
 
 namespace game {

@@ -1,5 +1,6 @@
 // The company detail's place in the game: it reads the market's drawing, draws it again, and
 // counts toward the stock quest.
+#include "game/screens/CompanyDetail.hpp"
 #include "game/Main.hpp"
 
 namespace game {

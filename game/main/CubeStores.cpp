@@ -1,6 +1,9 @@
 // The cube stores' place in the game: a store opens over the current window, whose large
 // content it hides while it is up, and its free video row plays the game's rewarded video.
 #include "game/Main.hpp"
+#include "game/screens/CubeStore.hpp"
+#include "game/screens/HomeTower.hpp"
+#include "game/screens/StaffWindow.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "platform/display/Stage.hpp"

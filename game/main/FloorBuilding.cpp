@@ -4,6 +4,7 @@
 #include "game/Root.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/IXmlData.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 
 namespace game {

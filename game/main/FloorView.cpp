@@ -1,4 +1,5 @@
 // The floor view opens here: the game's state and services, and what its buttons set off.
+#include "game/screens/FloorView.hpp"
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"

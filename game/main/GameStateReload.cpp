@@ -7,6 +7,7 @@
 #include "game/Root.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/FloorView.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 
 namespace game {

@@ -14,6 +14,13 @@
 #include "game/app/tables/VideoRewards.hpp"
 #include "game/app/tables/VisitorRules.hpp"
 #include "game/main/TowerDice.hpp"
+#include "game/screens/BottomBar.hpp"
+#include "game/screens/CampusScreen.hpp"
+#include "game/screens/CubeStore.hpp"
+#include "game/screens/FloorView.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/HomeTower.hpp"
+#include "game/screens/LobbyWindow.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/view/figures/FigureState.hpp"
@@ -157,7 +164,7 @@ void Main::gameTimerHandler() {
             }
             if (onHome) {
                 homeFigures->applicantArt =
-                    makeApplicantArt(applicants.keepApplicantIdArray.back());
+                    homeFigures->makeApplicantArt(applicants.keepApplicantIdArray.back());
                 if (homeTower) show(homeTower->applicantsListBtn, true);
             }
         }
@@ -198,8 +205,8 @@ void Main::gameTimerHandler() {
                 Root::SYS_TXT["REMAIN_TIME"] + NumberFormat::secondToHour(left));
         // The offer ends with its proposal, if that is up.
         if (left < 1) {
-            closeProposeEventProjectPopup();
-            sendCustomerAway();
+            homeFigures->closeProposeEventProjectPopup();
+            homeFigures->sendCustomerAway();
         }
     }
 

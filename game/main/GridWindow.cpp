@@ -1,6 +1,7 @@
 // The more-menu's place in the game: it opens under the top bar on the page asked for, and hands
 // the game its quests, the item store, the tutorial page, the staff book's card, the switches'
 // sounds and the logout.
+#include "game/screens/GridWindow.hpp"
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
 

@@ -1,7 +1,10 @@
 // Home: the tower (game/screens/HomeTower) with its figures and gauges, the bottom bar, and the
 // teardown and rebuild of home when the player leaves and comes back.
+#include "game/screens/HomeTower.hpp"
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/BottomBar.hpp"
+#include "game/screens/HomeFigures.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -23,10 +26,10 @@ void Main::createUI() {
     drawFloors();
     homeTower->drawQuestBadge();
     homeTower->drawMessageBadge();
-    createStaffs();
-    createSmoke();
-    createSpyAndReporter();
-    createGiftBox();
+    homeFigures->createStaffs();
+    homeFigures->createSmoke();
+    homeFigures->createSpyAndReporter();
+    homeFigures->createGiftBox();
     createProjectRedGageAndButton();
     drawBottomBar();
     createHomeButtons();
@@ -54,10 +57,10 @@ void Main::drawFloors() {
     const int32_t lobbyLevel =
         tower.officeUpgradeInfoArray.empty() ? 0 : textToInt(tower.officeUpgradeInfoArray[0]);
     maxKeepNum = lobbyLevel >= 2 ? 5 : lobbyLevel == 1 ? 3 : 1;
-    createApplicantArt();
-    createCustomerArt();
+    homeFigures->createApplicantArt();
+    homeFigures->createCustomerArt();
 
-    createFloorParking(maxFloorNum);
+    homeFigures->createFloorParking(maxFloorNum);
 
     if (maxFloorNum > 1)
         homeTower->setVerticalScrollPosition(TowerGeometry::FLOOR_HEIGHT * maxFloorNum);
@@ -103,8 +106,8 @@ void Main::removeMain() {
     if (homeFigures->beginnersWings) homeFigures->beginnersWings->setVisible(false);
     if (!homeTower) return;
     mainPositionY = homeTower->verticalScrollPosition();
-    keepHomeFigures();
-    forgetDeskMarkers();
+    homeFigures->keepHomeFigures();
+    homeFigures->forgetDeskMarkers();
     homeTower->takeDown();
     // Only taken off: a drive under way still ends and pays.
     if (homeFigures->floorParking) homeFigures->floorParking->removeFromParent();
@@ -134,14 +137,14 @@ void Main::createMainAgain() {
     homeTower->drawMessageBadge();
     checkBadgeMessage();
     homeTower->setVerticalScrollPosition(mainPositionY);
-    createStaffs();
-    createSmoke();
+    homeFigures->createStaffs();
+    homeFigures->createSmoke();
     figures.beforeStaffArtArray.clear();
     figures.beforeStaffStateArray.clear();
-    createSpyAndReporter();
+    homeFigures->createSpyAndReporter();
     figures.beforeSpyArt.reset();
     figures.beforeReporterArt.reset();
-    createGiftBox();
+    homeFigures->createGiftBox();
     createProjectRedGageAndButton();
     createHomeButtons();
 }

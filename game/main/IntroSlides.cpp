@@ -8,6 +8,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/view/tutorial/IntroSlideShow.hpp"
 #include "platform/anim/Juggler.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/Stage.hpp"

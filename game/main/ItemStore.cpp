@@ -1,7 +1,9 @@
 // The item store's and the rename's place in the game: each opens centred in the play area, and
 // a bought right opens the rename.
+#include "game/screens/ItemStore.hpp"
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/CompanyRename.hpp"
 #include "game/utils/ModalStack.hpp"
 
 namespace game {

@@ -15,6 +15,8 @@
 #include "game/net/GameStateAnswer.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/rating/RatingLadder.hpp"
+#include "game/screens/BottomBar.hpp"
+#include "game/screens/HomeFigures.hpp"
 #include "game/state/StaffTableRow.hpp"
 #include "game/store/FreeVideoCycle.hpp"
 #include "game/utils/ProcessIndicator.hpp"
@@ -217,7 +219,7 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
             tutorialDirector.isStockTutorialEnd = false;
         save.setWhole("endTimeBeginnersWings", -2);
         save.flush();
-        showBeginnersWings();
+        homeFigures->showBeginnersWings();
     } else {
         // Only a reload keeps a tutorial that runs; the reload has it go on where it was.
         const bool tutorialRuns = Session::isTutorialOn != 0;
@@ -225,9 +227,9 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
         if (wings == -2 && !tutorialRuns) {
             save.setWhole("endTimeBeginnersWings", 0);
             save.flush();
-            showBeginnersWings();
+            homeFigures->showBeginnersWings();
         } else if (wings > 0) {
-            showBeginnersWings();
+            homeFigures->showBeginnersWings();
         }
         if (!tutorialRuns)
             tutorialDirector.isStaffTutorialEnd = tutorialDirector.isBankTutorialEnd =

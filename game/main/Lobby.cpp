@@ -5,6 +5,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/LobbyWindow.hpp"
 #include "game/state/StaffTableRow.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/utils/ProcessIndicator.hpp"

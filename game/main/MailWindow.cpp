@@ -6,6 +6,9 @@
 #include "game/app/AppSettings.hpp"
 #include "game/net/NetManager.hpp"
 #include "game/screens/AnsweredBalance.hpp"
+#include "game/screens/HomeTower.hpp"
+#include "game/screens/MailDetail.hpp"
+#include "game/screens/MailList.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/ext/ToastMessage.hpp"
 

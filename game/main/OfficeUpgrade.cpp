@@ -5,6 +5,8 @@
 #include "game/Root.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/net/ServerAnswer.hpp"
+#include "game/screens/FloorView.hpp"
+#include "game/screens/LobbyWindow.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 

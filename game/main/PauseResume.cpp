@@ -5,6 +5,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/HomeFigures.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/Stage.hpp"
@@ -70,7 +71,7 @@ void Main::activate() {
     }
     deviceHomeBtnIsClicked = false;
     backgroundAppCount = 0;
-    resumeBeginnersWings();
+    homeFigures->resumeBeginnersWings();
 }
 
 void Main::loadByBackground() {

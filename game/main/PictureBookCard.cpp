@@ -1,7 +1,9 @@
 // The staff book's card in the game: selecting a collected member's cell opens his card over
 // the book; closing it clears the selection, so that the same cell opens it again.
+#include "game/screens/PictureBookCard.hpp"
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/GridWindow.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/view/grid/PictureBookItem.hpp"
 #include "game/view/grid/PictureBookStaffPopup.hpp"

@@ -21,6 +21,8 @@
 #include "game/app/tables/StaffRules.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "game/state/StaffTableRow.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/utils/ProcessIndicator.hpp"
@@ -199,7 +201,7 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
             if (roomNum == kSlots) {
                 m->removeHomeWindow();
                 // The customer's offer is used up.
-                m->sendCustomerAway();
+                m->homeFigures->sendCustomerAway();
             }
             // Home is built anew; one still standing goes first, so it is never built twice.
             if (m->homeTower) m->removeMain();

@@ -2,6 +2,8 @@
 // here; what they take of the progress goes into the quest book, and closing either reads the
 // lobby's quest marks again.
 #include "game/Main.hpp"
+#include "game/screens/QuestDetail.hpp"
+#include "game/screens/QuestList.hpp"
 #include "game/utils/ModalStack.hpp"
 
 namespace game {

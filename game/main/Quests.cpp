@@ -4,6 +4,7 @@
 #include "game/Root.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/quest/CheckQuestManager.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "game/state/StaffTableRow.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "platform/display/Image.hpp"

@@ -1,8 +1,10 @@
 // The ranking's place in the game: it opens over the current window from the top bar's button,
 // counts toward its quest, and once closed lets the market take the price step that came while
 // it was up.
+#include "game/screens/RankingWindow.hpp"
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/BottomBar.hpp"
 
 namespace game {
 

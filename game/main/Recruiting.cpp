@@ -1,6 +1,8 @@
 // Recruiting's place in the game: the recruit window hides the staff window under it, and the
 // new member, his staff book, the quest and the staff list drawn again are the game's.
 #include "game/Main.hpp"
+#include "game/screens/RecruitWindow.hpp"
+#include "game/screens/StaffWindow.hpp"
 
 namespace game {
 

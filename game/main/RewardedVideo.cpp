@@ -9,6 +9,7 @@
 #include "game/app/tables/VideoRewards.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/HomeFigures.hpp"
 #include "game/store/FreeVideoCycle.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/App.hpp"

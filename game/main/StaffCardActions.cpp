@@ -5,6 +5,9 @@
 
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/StaffCard.hpp"
+#include "game/screens/StaffWindow.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/view/figures/FigureState.hpp"
 #include "platform/display/Stage.hpp"

@@ -1,6 +1,8 @@
 // The staff window's purchases in the game: the quest, the staff list drawn again and the new
 // slots' places on the floors are the game's.
+#include "game/screens/StaffPurchases.hpp"
 #include "game/Main.hpp"
+#include "game/screens/HomeFigures.hpp"
 #include "game/view/figures/FigureMotion.hpp"
 #include "game/view/figures/FigureState.hpp"
 

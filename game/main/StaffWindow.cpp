@@ -1,7 +1,9 @@
 // The staff window's place in the game: it is drawn between the bars, and what it sets off
 // (the card, the recruit window, the way back to the floor view) is the game's.
+#include "game/screens/StaffWindow.hpp"
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/FloorView.hpp"
 
 namespace game {
 

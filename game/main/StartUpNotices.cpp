@@ -5,6 +5,8 @@
 
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/HomeTower.hpp"
+#include "game/screens/StartUpNotice.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/display/Stage.hpp"
 

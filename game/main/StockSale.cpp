@@ -1,5 +1,6 @@
 // The holdings' sales' place in the game: they stop the market's scroll, draw it again, and
 // count toward the stock quest, the stock tutorial and the rating box.
+#include "game/screens/StockSale.hpp"
 #include "game/Main.hpp"
 
 namespace game {

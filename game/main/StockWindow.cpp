@@ -4,6 +4,9 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/BottomBar.hpp"
+#include "game/screens/CompanyDetail.hpp"
+#include "game/screens/StockSale.hpp"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/IXmlData.hpp"
+#include "game/screens/StoryBox.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace game {

@@ -1,5 +1,6 @@
 // The trade shop's wiring, and the game's side of its hire: the chips, the money, the slot and
 // the staff book.
+#include "game/screens/TradeShop.hpp"
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/screens/AnsweredBalance.hpp"

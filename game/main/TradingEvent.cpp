@@ -5,6 +5,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/TradeTicketRules.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "platform/display/Stage.hpp"
 

@@ -5,6 +5,10 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/dialogs/AlertQuestion.hpp"
+#include "game/screens/BottomBar.hpp"
+#include "game/screens/FloorView.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace game {
@@ -78,7 +82,7 @@ void TutorialGame::dismissQuestions() {
 void TutorialGame::startBeginnersHour() {
     main_.dialogs.alert(Root::SYS_TXT["ALERT_BEGINNERS_WING_0"]);
     LocalSaveData::endTimeBeginnersWings(0);
-    main_.showBeginnersWings();
+    main_.homeFigures->showBeginnersWings();
 }
 
 }  // namespace game

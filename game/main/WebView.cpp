@@ -1,6 +1,7 @@
 // The in-app web view's place in the game: one page at a time, over the game.
 #include "game/Main.hpp"
 #include "game/Root.hpp"
+#include "game/screens/WebPage.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace game {

@@ -10,6 +10,16 @@
 #include "game/app/tables/IXmlData.hpp"
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/BankWindow.hpp"
+#include "game/screens/BottomBar.hpp"
+#include "game/screens/FloorView.hpp"
+#include "game/screens/GarageScreen.hpp"
+#include "game/screens/GridWindow.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/HomeTower.hpp"
+#include "game/screens/LobbyWindow.hpp"
+#include "game/screens/StaffWindow.hpp"
+#include "game/screens/TradeShop.hpp"
 #include "game/tutorial/TutorialProgress.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -163,7 +173,7 @@ void Main::returnToHome() {
         homeTower->scrollToPosition(
             0, kFloorHeight * (tower.currentMaxFloorNum + 3) - (homeTower->height() - 36), 0.3);
     }
-    showBeginnersWingsAtHome();
+    homeFigures->showBeginnersWingsAtHome();
     tutorialDirector.tutorialStep(TutorialSite::HOME_BUTTON);
 }
 
@@ -323,7 +333,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         tutorialDirector.tutorialStep(TutorialSite::LOBBY_APPLICANTS);
     } else if (isOnTower(&screens::HomeTower::eventProjectBtn)) {
         sounds.buttonSoundPlay();
-        drawProposeEventProjectPopup();
+        homeFigures->drawProposeEventProjectPopup();
     } else if (is(topBar.moreBtn)) {
         sounds.buttonSoundPlay();
         showMoneyStoreWindow();
@@ -368,7 +378,8 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         for (size_t j = 0; j < rewardButtons.size(); ++j)
             if (is(rewardButtons[j])) return getProjectReward(static_cast<int32_t>(j) + 1);
         for (size_t i = 0; i < homeFigures->smokeBtnArray.size(); ++i)
-            if (is(homeFigures->smokeBtnArray[i])) return deskIncidentTap(static_cast<int32_t>(i));
+            if (is(homeFigures->smokeBtnArray[i]))
+                return homeFigures->deskIncidentTap(static_cast<int32_t>(i));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/app/tables/CampusRules.hpp"
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/campus/CampusData.hpp"
+#include "game/screens/CampusScreen.hpp"
 #include "game/view/campus/CampusView.hpp"
 #include "game/view/campus/ConstructItemRenderer.hpp"
 #include "game/view/campus/ConstructList.hpp"

@@ -6,6 +6,9 @@
 #include "game/Root.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/ProjectRules.hpp"
+#include "game/screens/FloorView.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "platform/ext/LocalNotifications.hpp"
 #include "tests/scene/GameScene.hpp"
@@ -273,7 +276,7 @@ TEST_F(BuildingScene, CustomersProjectStartsSlotThreeOnTheServer) {
     m.figures.customerId = "6002";
     m.figures.customerFloorNum = 1;
     m.figures.timeStampForCustomer = game::Session::timeStampFromServer;
-    m.drawProposeEventProjectPopup();
+    m.homeFigures->drawProposeEventProjectPopup();
     ASSERT_TRUE(answerYes());
     EXPECT_EQ(m.figures.customerId, "");
     EXPECT_EQ(m.figures.customerFloorNum, 0);
@@ -293,7 +296,7 @@ TEST_F(BuildingScene, ACustomersProjectRefusedForMoneyKeepsTheOfferAndItsCustome
     m.showCustomer(1, 0);
     ASSERT_TRUE(m.homeFigures->customerArt && m.homeTower->eventProjectBtn);
 
-    m.drawProposeEventProjectPopup();
+    m.homeFigures->drawProposeEventProjectPopup();
     ASSERT_TRUE(answerYes());
     EXPECT_FALSE(mainAlert().empty()) << "the money is short";
     EXPECT_EQ(m.figures.customerId, "6002");
@@ -308,7 +311,7 @@ TEST_F(BuildingScene, ACustomersProjectRefusedForMoneyKeepsTheOfferAndItsCustome
     server::Database((dataFolder_ / "server.db").string())
         .prepare("UPDATE accounts SET money = 5000000")
         .run();
-    m.drawProposeEventProjectPopup();
+    m.homeFigures->drawProposeEventProjectPopup();
     ASSERT_TRUE(answerYes());
     EXPECT_NE(m.tower.projectStartTimeArray[2], -1);
     EXPECT_EQ(m.figures.customerId, "");

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/screens/FloorView.hpp"
 #include "tests/scene/GameScene.hpp"
 
 namespace scene {

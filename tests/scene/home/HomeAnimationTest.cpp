@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/screens/HomeFigures.hpp"
 #include "game/view/figures/FigureState.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "tests/scene/GameScene.hpp"

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "game/app/tables/VisitorRules.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "game/view/figures/FigureMotion.hpp"
 #include "platform/runtime/Random.hpp"
 #include "server/Database.hpp"

@@ -6,6 +6,8 @@
 
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/StaffCard.hpp"
 #include "game/state/StaffTableRow.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "game/Root.hpp"
+#include "game/screens/HomeTower.hpp"
+#include "game/screens/MailList.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/display/TextField.hpp"
 #include "tests/scene/GameScene.hpp"

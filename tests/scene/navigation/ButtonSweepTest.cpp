@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/screens/HomeTower.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/display/Button.hpp"
 #include "server/Database.hpp"

@@ -2,6 +2,8 @@
 // holds stays as it was.
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "tests/scene/LineScene.hpp"
 #include "tests/scene/tutorial/TutorialScene.hpp"
 

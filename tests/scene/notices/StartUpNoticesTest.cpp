@@ -5,6 +5,8 @@
 
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/HomeTower.hpp"
+#include "game/screens/StartUpNotice.hpp"
 #include "server/Edition.hpp"
 #include "tests/scene/GameScene.hpp"
 

@@ -11,6 +11,8 @@
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/ProjectRules.hpp"
+#include "game/screens/BottomBar.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "tests/scene/GameScene.hpp"
 
 namespace scene {

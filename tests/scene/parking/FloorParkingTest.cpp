@@ -8,6 +8,8 @@
 #include "game/CacheSaveData.hpp"
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "game/view/component/ConfirmDialog.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "platform/runtime/Random.hpp"

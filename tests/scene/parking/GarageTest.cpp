@@ -5,6 +5,9 @@
 
 #include "game/CacheSaveData.hpp"
 #include "game/Root.hpp"
+#include "game/screens/GarageScreen.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "game/view/parking/VehicleControlView.hpp"
 #include "game/view/parking/VehicleListRenderer.hpp"
 #include "tests/scene/GameScene.hpp"

@@ -6,6 +6,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/tables/ProjectRules.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 

@@ -8,6 +8,7 @@
 
 #include "game/Root.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "tests/scene/GameScene.hpp"
 
 namespace scene {

@@ -6,6 +6,9 @@
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/QuestRules.hpp"
+#include "game/screens/BottomBar.hpp"
+#include "game/screens/HomeTower.hpp"
+#include "game/screens/QuestList.hpp"
 #include "tests/scene/GameScene.hpp"
 
 namespace scene {

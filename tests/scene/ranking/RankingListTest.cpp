@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/Root.hpp"
+#include "game/screens/HomeTower.hpp"
+#include "game/screens/RankingWindow.hpp"
 #include "game/view/ranking/RankingList.hpp"
 #include "game/view/ranking/RankingListItemRenderer.hpp"
 #include "server/Database.hpp"

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "game/screens/HomeTower.hpp"
 #include "platform/render/Painter.hpp"
 #include "platform/render/RecordingBackend.hpp"
 #include "tests/scene/GameScene.hpp"

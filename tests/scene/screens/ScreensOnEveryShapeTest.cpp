@@ -13,6 +13,11 @@
 #include <vector>
 
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/BottomBar.hpp"
+#include "game/screens/CampusScreen.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/HomeTower.hpp"
+#include "game/screens/MailList.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/view/campus/CampusView.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
@@ -349,7 +354,7 @@ TEST_P(ScreensOnEveryShape, ATowerOfOneFloor) {
             .run();
     }
     game::LocalSaveData::endTimeBeginnersWings(0);
-    main()->showBeginnersWings();
+    main()->homeFigures->showBeginnersWings();
     ASSERT_TRUE(main()->homeFigures->beginnersWings);
     for (const auto& [name, taps] :
          {std::pair{"beginners-hour", std::vector<const char*>{}},

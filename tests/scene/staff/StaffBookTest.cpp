@@ -6,6 +6,7 @@
 
 #include "game/Root.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/GridWindow.hpp"
 #include "game/state/StaffTableRow.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/view/grid/PictureBookStaffPopup.hpp"

@@ -7,6 +7,7 @@
 #include "game/Root.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/StaffCard.hpp"
 #include "platform/display/Stage.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"

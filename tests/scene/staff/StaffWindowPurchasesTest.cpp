@@ -5,6 +5,8 @@
 #include <string>
 
 #include "game/Root.hpp"
+#include "game/screens/RecruitWindow.hpp"
+#include "game/screens/StaffWindow.hpp"
 #include "game/view/staff/RecruitPopup.hpp"
 #include "platform/display/TextField.hpp"
 #include "server/Database.hpp"

@@ -10,6 +10,8 @@
 #include "game/app/tables/SharePriceRules.hpp"
 #include "game/app/tables/StockCommission.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/CompanyDetail.hpp"
+#include "game/screens/StockSale.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/view/stock/CompanyDetailPopup.hpp"
 #include "game/view/stock/StockList.hpp"

@@ -8,6 +8,9 @@
 
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/BottomBar.hpp"
+#include "game/screens/RankingWindow.hpp"
+#include "game/screens/StockSale.hpp"
 #include "game/screens/StockWindow.hpp"
 #include "game/view/ranking/RankingList.hpp"
 #include "game/view/stock/StockList.hpp"

@@ -6,6 +6,7 @@
 
 #include "game/Root.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 

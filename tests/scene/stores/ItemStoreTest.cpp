@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "game/Root.hpp"
+#include "game/screens/BottomBar.hpp"
+#include "game/screens/CompanyRename.hpp"
 #include "game/view/store/CompanyRenamePopup.hpp"
 #include "tests/scene/GameScene.hpp"
 

@@ -7,6 +7,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/IXmlData.hpp"
+#include "game/screens/StoryBox.hpp"
 #include "platform/display/Image.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"

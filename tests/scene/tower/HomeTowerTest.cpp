@@ -5,6 +5,9 @@
 #include <string>
 
 #include "game/app/tables/GameSetting.hpp"
+#include "game/screens/BottomBar.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "tests/scene/GameScene.hpp"
 

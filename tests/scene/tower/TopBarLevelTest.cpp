@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "game/screens/HomeTower.hpp"
+#include "game/screens/RankingWindow.hpp"
 #include "game/state/PlayerState.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"

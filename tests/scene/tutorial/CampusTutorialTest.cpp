@@ -6,6 +6,7 @@
 
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/CampusRules.hpp"
+#include "game/screens/CampusScreen.hpp"
 #include "game/view/campus/CampusView.hpp"
 #include "tests/scene/tutorial/TutorialScene.hpp"
 

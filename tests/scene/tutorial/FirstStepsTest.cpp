@@ -5,6 +5,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/tutorial/TutorialScene.hpp"
 

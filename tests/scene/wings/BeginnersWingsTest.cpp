@@ -8,6 +8,7 @@
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/ProjectRules.hpp"
+#include "game/screens/HomeFigures.hpp"
 #include "game/view/wings/BeginnersWings.hpp"
 #include "platform/display/TextField.hpp"
 #include "tests/scene/GameScene.hpp"

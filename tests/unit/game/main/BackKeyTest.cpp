@@ -2,6 +2,8 @@
 #include <functional>
 #include <vector>
 
+#include "game/screens/CompanyDetail.hpp"
+#include "game/screens/TradeShop.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
 
 namespace {

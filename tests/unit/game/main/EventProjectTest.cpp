@@ -14,6 +14,8 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/XmlData_KO.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/view/figures/FigureState.hpp"
 #include "platform/display/Image.hpp"
@@ -70,7 +72,7 @@ protected:
         offer(1, kNow - 100);
     }
     void TearDown() override {
-        main_->closeProposeEventProjectPopup();
+        main_->homeFigures->closeProposeEventProjectPopup();
         main_->dialogs.removeAlert();
         ModalStack::reset();
         game::Root::xmlData = nullptr;
@@ -147,19 +149,19 @@ TEST_F(EventProject, RankTestCountsExactRanksOfTheFloorsFirstFourInSlotOrder) {
         std::vector<Member> members;
         for (const int32_t rank : c.ranks) members.push_back({"1004", rank});
         seat(c.floor, members);
-        EXPECT_EQ(main_->checkStaffRankForEventProject(c.floor), c.met)
+        EXPECT_EQ(main_->homeFigures->checkStaffRankForEventProject(c.floor), c.met)
             << "floor " << c.floor << ", " << c.ranks.size() << " staff";
     }
     // Staff of other floors never count.
     seat(2, {{"1004", 0}});
-    EXPECT_FALSE(main_->checkStaffRankForEventProject(1));
+    EXPECT_FALSE(main_->homeFigures->checkStaffRankForEventProject(1));
 }
 
 TEST_F(EventProject, ProposalShowsTheFloorsProjectAndYesStartsSlotThreeWithItsWork) {
     // A coder at the coding desk: 28. A designer at the design desk: 24. The CEO, level 11,
     // at the creative desk outside his job: 18 + 4, and creative as the floor favours: +10 %.
     seat(1, {{"1004", 0, 1}, {"1002", 0, 2}, {"1001", 6, 3, 0, 6000, "CHAR_CREATIVE"}});
-    main_->drawProposeEventProjectPopup();
+    main_->homeFigures->drawProposeEventProjectPopup();
     ASSERT_TRUE(proposalUp());
     EXPECT_TRUE(Main::isWindowOpen());
     auto* title =
@@ -207,7 +209,7 @@ TEST_F(EventProject, RefusedYesKeepsTheOfferWaiting) {
         seat(1, c.members);
         main_->tower.projectStartTimeArray.assign(120, -1);
         if (c.busySlot > 0) main_->tower.projectStartTimeArray[c.busySlot - 1] = kNow - 10;
-        main_->drawProposeEventProjectPopup();
+        main_->homeFigures->drawProposeEventProjectPopup();
         ASSERT_TRUE(tap("yesBtn")) << c.what;
         EXPECT_EQ(alertShown(), c.alert) << c.what;
         EXPECT_TRUE(main_->starts.empty()) << c.what;
@@ -217,13 +219,13 @@ TEST_F(EventProject, RefusedYesKeepsTheOfferWaiting) {
     }
     // At stress 99 the start goes ahead.
     seat(1, {{"1004", 0, 1, 99}});
-    main_->drawProposeEventProjectPopup();
+    main_->homeFigures->drawProposeEventProjectPopup();
     ASSERT_TRUE(tap("yesBtn"));
     EXPECT_EQ(main_->starts.size(), 1u);
 }
 
 TEST_F(EventProject, CloseKeepsTheOfferAndNoSendsTheCustomerAway) {
-    main_->drawProposeEventProjectPopup();
+    main_->homeFigures->drawProposeEventProjectPopup();
     ASSERT_TRUE(tap("closeBtn"));
     EXPECT_FALSE(proposalUp());
     EXPECT_FALSE(Main::isWindowOpen());
@@ -231,7 +233,7 @@ TEST_F(EventProject, CloseKeepsTheOfferAndNoSendsTheCustomerAway) {
     EXPECT_TRUE(main_->homeTower->eventProjectBtn->visible());
 
     game::Session::timeStampFromServer += 60;
-    main_->drawProposeEventProjectPopup();
+    main_->homeFigures->drawProposeEventProjectPopup();
     EXPECT_EQ(main_->homeFigures->remainTimeForCustomerText->text(),
               text("REMAIN_TIME") + "57m 20s");
     ASSERT_TRUE(tap("noBtn"));
@@ -243,20 +245,20 @@ TEST_F(EventProject, CloseKeepsTheOfferAndNoSendsTheCustomerAway) {
     EXPECT_EQ(game::LocalSaveData::getData().text("customerId"), std::optional<std::string>(""));
 
     // Without an offer the button proposes nothing.
-    main_->drawProposeEventProjectPopup();
+    main_->homeFigures->drawProposeEventProjectPopup();
     EXPECT_FALSE(proposalUp());
 
     // A proposal that went down with every other modal comes up again on the next tap.
     offer(1, kNow);
-    main_->drawProposeEventProjectPopup();
+    main_->homeFigures->drawProposeEventProjectPopup();
     ModalStack::closeAll();
-    main_->drawProposeEventProjectPopup();
+    main_->homeFigures->drawProposeEventProjectPopup();
     EXPECT_TRUE(Main::isWindowOpen());
 }
 
 TEST_F(EventProject, TheOfferRunningOutClosesItsProposal) {
     offer(1, kNow - 3598);
-    main_->drawProposeEventProjectPopup();
+    main_->homeFigures->drawProposeEventProjectPopup();
     ASSERT_TRUE(proposalUp());
     main_->gameTimerHandler();
     ASSERT_TRUE(proposalUp());

@@ -10,6 +10,7 @@
 #include "game/app/LanguagePack.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/XmlData_KO.hpp"
+#include "game/screens/FloorView.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "tests/unit/game/utils/SharedUiScene.hpp"
 

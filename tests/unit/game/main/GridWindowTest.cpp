@@ -6,6 +6,9 @@
 
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/XmlData_KO.hpp"
+#include "game/screens/CompanyRename.hpp"
+#include "game/screens/GridWindow.hpp"
+#include "game/screens/WebPage.hpp"
 #include "game/view/grid/PictureBookItem.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
 

@@ -1,6 +1,9 @@
 // The desk markers and their bonus, the batching of the bonus report, the customer's arrival,
 // and the home buttons over the bottom bar with the work-all button's unfolding choice.
 #include "game/app/tables/PlayerLevels.hpp"
+#include "game/screens/BottomBar.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "game/view/figures/DeskGeometry.hpp"
 #include "game/view/figures/FigureMotion.hpp"
 #include "game/view/figures/FigureState.hpp"
@@ -35,7 +38,7 @@ TEST_F(HomeFigures, ADeskPaysTwoThreeOrFourHalvesOfTheLevel) {
         main->homeFigures->addBonusCoinNum_repair = 0;
         main->tower.brokenPCArray[2] = 1;
         draws = {b.draw};
-        main->deskIncidentTap(2);
+        main->homeFigures->deskIncidentTap(2);
         EXPECT_EQ(main->homeFigures->addBonusCoinNum_repair, b.money);
         // The claim goes to the server; its answer brings the money.
         EXPECT_EQ(*main->player->money, "1000");
@@ -78,7 +81,7 @@ TEST_F(HomeFigures, TapsOfABurstAreReportedOnce91FramesAfterTheLast) {
     int32_t sum = 0;
     for (const int32_t desk : {0, 1, 2}) {
         draws = {0.9};  // four halves of level 1
-        main->deskIncidentTap(desk);
+        main->homeFigures->deskIncidentTap(desk);
         sum += 2;
         EXPECT_EQ(main->homeFigures->addBonusCoinNum_repair, sum);
         frames(30);
@@ -98,8 +101,8 @@ TEST_F(HomeFigures, ARepairAndACoffeeInOneFrameShareTheCounter) {
     main->tower.brokenPCArray[0] = 1;
     main->tower.sleepingStaffArray[1] = 1;
     buildHome(1);
-    main->deskIncidentTap(0);
-    main->deskIncidentTap(1);
+    main->homeFigures->deskIncidentTap(0);
+    main->homeFigures->deskIncidentTap(1);
     int repairEnds = 0, coffeeEnds = 0;
     for (int frame = 1; frame <= 200 && main->homeFigures->isCoffeeOn; ++frame) {
         frames(1);

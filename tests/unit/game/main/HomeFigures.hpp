@@ -12,6 +12,7 @@
 #include "game/Main.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/screens/HomeFigures.hpp"
 #include "platform/runtime/Random.hpp"
 #include "tests/unit/game/utils/SharedUiScene.hpp"
 
@@ -101,9 +102,9 @@ protected:
     void buildHome(int32_t floors) {
         for (int32_t f = 0; f < floors; ++f) main->tower.floorOpenInfoArray[f].isOfficeOpen = 1;
         main->drawFloors();
-        main->createStaffs();
-        main->createSmoke();
-        main->createSpyAndReporter();
+        main->homeFigures->createStaffs();
+        main->homeFigures->createSmoke();
+        main->homeFigures->createSpyAndReporter();
         main->createProjectRedGageAndButton();
         main->drawBottomBar();
         main->createHomeButtons();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/app/tables/XmlData_KO.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
 
 namespace {

@@ -4,6 +4,12 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/XmlData_JA.hpp"
+#include "game/screens/BankWindow.hpp"
+#include "game/screens/BottomBar.hpp"
+#include "game/screens/GridWindow.hpp"
+#include "game/screens/LobbyWindow.hpp"
+#include "game/screens/RankingWindow.hpp"
+#include "game/screens/TradeShop.hpp"
 #include "platform/runtime/DataFolder.hpp"
 #include "tests/unit/platform/runtime/TempFolder.hpp"
 

@@ -1,6 +1,8 @@
 // The staff figures of home, frame by frame: the stop-or-walk draw, the run to the desk, seated
 // figures that stop typing on an incident, the keyboard clatter, the CEO and his vehicle, the
 // lobby's applicant, and the places kept across a teardown and rebuild of home.
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/HomeTower.hpp"
 #include "game/view/figures/DeskGeometry.hpp"
 #include "game/view/figures/FigureMotion.hpp"
 #include "game/view/figures/FigureState.hpp"
@@ -161,14 +163,14 @@ TEST_F(HomeFigures, TheCeoLeavesHisVehicleEveryFrameOfARunAndMayOnlyDriveWhenNot
 
     main->figures.staffStateArray[0] = game::FigureState::STOP;
     main->vehicleToggles.clear();
-    main->setVovorInVehicle();
+    main->homeFigures->setVovorInVehicle();
     EXPECT_EQ(main->vehicleToggles, std::vector<std::string>{"1001"});
     frames(1);
     EXPECT_FALSE(walker(0).visible());
 
     main->figures.staffStateArray[0] = game::FigureState::SIT;
     main->vehicleToggles.clear();
-    main->setVovorInVehicle();
+    main->homeFigures->setVovorInVehicle();
     EXPECT_TRUE(main->vehicleToggles.empty());
     EXPECT_TRUE(game::Main::isWindowOpen());  // the alert that he is at work
 }

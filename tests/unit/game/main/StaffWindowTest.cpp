@@ -8,6 +8,8 @@
 #include "game/CacheSaveData.hpp"
 #include "game/Main.hpp"
 #include "game/Root.hpp"
+#include "game/screens/FloorView.hpp"
+#include "game/screens/StaffWindow.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/view/IntroScreen.hpp"
 #include "game/view/staff/StaffPopup.hpp"

@@ -7,6 +7,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/screens/HomeFigures.hpp"
 #include "platform/runtime/DataFolder.hpp"
 #include "platform/runtime/LocalStore.hpp"
 #include "tests/unit/platform/runtime/TempFolder.hpp"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Main.hpp"
+#include "game/screens/HomeFigures.hpp"
 #include "game/view/figures/DeskGeometry.hpp"
 #include "game/view/figures/FigureMotion.hpp"
 #include "platform/display/Texture.hpp"
