@@ -61,6 +61,7 @@
 #include "game/state/PlayerState.hpp"
 #include "game/state/ServerText.hpp"
 #include "game/state/Session.hpp"
+#include "game/state/Settings.hpp"
 #include "game/state/StaffData.hpp"
 #include "game/state/StaffRoster.hpp"
 #include "game/state/StaffTableRow.hpp"
@@ -297,7 +298,7 @@ public:
     void answerQuestionYes(const Question& question);
     void answerQuestionNo(const Question& question);
 
-    GameSounds sounds{{[this] { return isBgmOn; }, [this] { return isEffectOn; },
+    GameSounds sounds{{[this] { return settings.isBgmOn; }, [this] { return settings.isEffectOn; },
                        [this] { return introSlideShow != nullptr; }}};
     // The open alerts and questions; the newest alert's pieces are `dialogs.alertText`...
     Dialogs dialogs{sounds,
@@ -377,21 +378,11 @@ public:
     ShareMarket shareMarket;
 
     // --- Settings, popups and flags.
-    bool isBgmOn = true;
-    bool isEffectOn = true;
-    bool isPushOn = true;
-    // Server seconds at which a popup was put away for a day; 0 never.
-    int64_t doNotShowToday = 0;
-    int64_t doNotShowToday3 = 0;
-    int64_t doNotShowToday4 = 0;
-    int64_t doNotShowToday5 = 0;
-    int64_t doNotShowToday6 = 0;
-    int32_t cubeSaleEvent = 0;
-    bool hasUserVehicle = false;
+    // The switches and day stamps the device keeps (restored in game/main/SharedObject.cpp).
+    Settings settings;
     // "shop", "gift" or "".
     std::string placementAD;
     int32_t cubeRewardNum = 0;
-    int32_t savedLevel = -1;
 
     // --- Windows and navigation.
     // The window between the bars; each window's take-down is registered by routeWindows().

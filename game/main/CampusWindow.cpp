@@ -31,7 +31,7 @@ void Main::showCampusScreen() {
         tutorialDirector.endTutorial(CampusView::CAMPUS_TUTORIAL);
     };
     campusScreen = makeRef<screens::CampusScreen>(
-        roster, tower, sounds, isEffectOn,
+        roster, tower, sounds, settings.isEffectOn,
         AppSettings::height - topbarHeight - (AppSettings::isAdOn ? AD_HEIGHT : 0),
         std::move(wiring));
     campusScreen->setY(topbarHeight);

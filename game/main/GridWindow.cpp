@@ -17,7 +17,8 @@ void Main::drawGridWindow(int32_t selectedBtn) {
     wiring.musicSwitched = [this] { sounds.applyBgmSwitch(); };
     wiring.effectsSwitched = [this] { sounds.applyKeyboardVolume(figures.countSittingStaff); };
     gridWindow = platform::core::makeRef<screens::GridWindow>(
-        selectedBtn, xmlData, sounds, screens::GridWindow::Switches{isBgmOn, isEffectOn, isPushOn},
+        selectedBtn, xmlData, sounds,
+        screens::GridWindow::Switches{settings.isBgmOn, settings.isEffectOn, settings.isPushOn},
         screens::GridWindow::StaffBooks{&collectBookArray1, &collectBookArray2, &collectBookArray3,
                                         &collectBookArray4, &collectBookArray5},
         localNotifications.get(),

@@ -66,7 +66,7 @@ void Main::activate() {
         sounds.bgmSoundPlay();
         sounds.keyboardSoundPlay();
         loadByBackground();
-        if (isEffectOn && windowRouter.current() == CAMPUS_WINDOW) sounds.citySoundPlay();
+        if (settings.isEffectOn && windowRouter.current() == CAMPUS_WINDOW) sounds.citySoundPlay();
     }
     deviceHomeBtnIsClicked = false;
     backgroundAppCount = 0;

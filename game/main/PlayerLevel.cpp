@@ -23,10 +23,10 @@ void Main::refreshGamerLevel() {
     topBar.showLevel(exp);
 
     // Levels gained while the game was closed open nothing: the first refresh only records.
-    if (savedLevel == -1) {
-        savedLevel = level;
-    } else if (savedLevel < level) {
-        savedLevel = level;
+    if (settings.savedLevel == -1) {
+        settings.savedLevel = level;
+    } else if (settings.savedLevel < level) {
+        settings.savedLevel = level;
         sounds.clapSoundPlay();
         showLevelUpWindow(level);
     }

@@ -91,7 +91,7 @@ void takeMoney(Main& m, const ServerAnswer& answer) {
 }
 
 void playRunning(const Main& m) {
-    if (m.isEffectOn) SoundManager::playEffect(kRunningSound);
+    if (m.settings.isEffectOn) SoundManager::playEffect(kRunningSound);
 }
 
 std::string joined(const std::vector<int32_t>& items) {

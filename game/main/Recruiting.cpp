@@ -20,7 +20,7 @@ screens::RecruitWindow& Main::ensureRecruitWindow() {
     };
     wiring.isCubeSale = [self] {
         Main* main = self.get();
-        return main && main->cubeSaleEvent == 1;
+        return main && main->settings.cubeSaleEvent == 1;
     };
     wiring.hired = [self](const ServerAnswer& answer, int32_t slot, const std::string& staffId) {
         if (Main* main = self.get()) {

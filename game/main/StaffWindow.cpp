@@ -43,8 +43,8 @@ void Main::drawStaffWindow() {
             return main ? main->getPersonalityIdx(word) : 0;
         }};
     staffWindow = platform::core::makeRef<screens::StaffWindow>(roster, tower, staffFilter, place,
-                                                                layout, cubeSaleEvent == 1, dialogs,
-                                                                sounds, std::move(wiring));
+                                                                layout, settings.cubeSaleEvent == 1,
+                                                                dialogs, sounds, std::move(wiring));
     addChild(staffWindow);
 }
 

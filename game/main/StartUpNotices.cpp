@@ -20,12 +20,12 @@ constexpr int32_t kNoticePanelHeight = 600;
 
 void Main::showEventPopup() {
     showStartUpNotice("eventBackImg1_" + AppSettings::sysLanguage, "doNotShowToday",
-                      doNotShowToday);
+                      settings.doNotShowToday);
 }
 
 void Main::showEventPopup6() {
     showStartUpNotice("eventBackImg6_" + AppSettings::sysLanguage, "doNotShowToday6",
-                      doNotShowToday6);
+                      settings.doNotShowToday6);
 }
 
 void Main::showStartUpNotice(const std::string& picture, const char* stampKey, int64_t& stamp) {

@@ -133,8 +133,8 @@ void Main::drawVehicleControlView() {
     // The buy popup is centred in a room of this height between the bars.
     constexpr int32_t kPopUpRoom = 600;
     garageScreen = platform::core::makeRef<screens::GarageScreen>(
-        screens::GarageScreen::Records{vehicleGarage, *player, hasUserVehicle, xmlData}, dialogs,
-        sounds, topBar,
+        screens::GarageScreen::Records{vehicleGarage, *player, settings.hasUserVehicle, xmlData},
+        dialogs, sounds, topBar,
         screens::GarageScreen::Layout{gamerScreenHeight.value_or(0) - topbarHeight,
                                       static_cast<double>(topbarHeight),
                                       static_cast<double>(getPosYtoCenter(kPopUpRoom))});

@@ -25,7 +25,7 @@ protected:
         launch(language);
         ASSERT_TRUE(runUntilTitle());
         ASSERT_TRUE(touchTitle());
-        main()->isBgmOn = musicOn;
+        main()->settings.isBgmOn = musicOn;
         game::AppSettings::isAdOn = banners;
         ASSERT_TRUE(signUp("intro1", "secret1", "Brookworks", "Dana"));
         ASSERT_TRUE(runUntil([this] { return main()->introSlideShow && !busy(); }));

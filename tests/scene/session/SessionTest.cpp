@@ -84,7 +84,7 @@ TEST_F(SessionScene, TheMoreMenuAndItsSettingsPage) {
     EXPECT_TRUE(showsText(Root::SYS_TXT["GAME_ID_EQ"] + "returner1"));
     ASSERT_TRUE(harness().tap("checkBtnForBgm"));
     screenshot("session_settings_ko.png");
-    EXPECT_FALSE(main()->isBgmOn);
+    EXPECT_FALSE(main()->settings.isBgmOn);
     ASSERT_TRUE(main()->sounds.bgmSoundChannel);
     EXPECT_TRUE(main()->sounds.bgmSoundChannel->playing());
     EXPECT_EQ(main()->sounds.bgmSoundChannel->volume(), 0);
@@ -93,7 +93,7 @@ TEST_F(SessionScene, TheMoreMenuAndItsSettingsPage) {
     ASSERT_TRUE(runUntilTitle());
     ASSERT_TRUE(touchTitle());
     ASSERT_TRUE(runUntilHome());
-    EXPECT_FALSE(main()->isBgmOn);
+    EXPECT_FALSE(main()->settings.isBgmOn);
 }
 
 TEST_F(SessionScene, LogoutWithADialogAndTheWebViewUpLeavesOneCleanTitleScreen) {

@@ -39,7 +39,7 @@ TEST_F(TopBarLevelScene, BarShowsTheRecordAndTheLevelWithoutAWindowAtFirst) {
     EXPECT_EQ(main()->topBar.fameNumText->text(), "1,500");
     EXPECT_EQ(main()->topBar.levelNumText->text(), "8");
     EXPECT_EQ(gamer().gamerLevel, "8");
-    EXPECT_EQ(main()->savedLevel, 8);
+    EXPECT_EQ(main()->settings.savedLevel, 8);
     EXPECT_DOUBLE_EQ(main()->topBar.levelGage->width(), 0);
     int shownIcons = 0;
     for (const auto& icon : main()->topBar.titleIconArray)

@@ -64,15 +64,16 @@ constexpr Pieces kBank{[](Main& m) {
                                game::screens::BankWindow::Wiring{});
                        },
                        [](const Main& m) { return m.bankWindow != nullptr; }};
-constexpr Pieces kGrid{
-    [](Main& m) {
-        m.gridWindow = makeRef<game::screens::GridWindow>(
-            game::screens::GridWindow::MAIN_PAGE, nullptr, m.sounds,
-            game::screens::GridWindow::Switches{m.isBgmOn, m.isEffectOn, m.isPushOn},
-            game::screens::GridWindow::StaffBooks{}, nullptr, game::screens::GridWindow::Layout{},
-            game::screens::GridWindow::Wiring{});
-    },
-    [](const Main& m) { return m.gridWindow != nullptr; }};
+constexpr Pieces kGrid{[](Main& m) {
+                           m.gridWindow = makeRef<game::screens::GridWindow>(
+                               game::screens::GridWindow::MAIN_PAGE, nullptr, m.sounds,
+                               game::screens::GridWindow::Switches{
+                                   m.settings.isBgmOn, m.settings.isEffectOn, m.settings.isPushOn},
+                               game::screens::GridWindow::StaffBooks{}, nullptr,
+                               game::screens::GridWindow::Layout{},
+                               game::screens::GridWindow::Wiring{});
+                       },
+                       [](const Main& m) { return m.gridWindow != nullptr; }};
 constexpr Pieces kRanking{[](Main& m) {
                               m.rankingWindow = makeRef<game::screens::RankingWindow>(
                                   0, 100, nullptr, game::screens::RankingWindow::Wiring{});

@@ -280,7 +280,7 @@ TEST_F(StaffWindow, HeaderQuestionsNameTheirCosts) {
 }
 
 TEST_F(StaffWindow, ARecruitDuringACubeSaleShowsItsEventButton) {
-    main_->cubeSaleEvent = 1;
+    main_->settings.cubeSaleEvent = 1;
     openList();
     EXPECT_NE(child("staffRecruitEventBtn"), nullptr);
     EXPECT_EQ(child("staffRecruitBtn"), nullptr);
