@@ -47,7 +47,7 @@ Main::Main() {
                 return homeTower ? homeTower->eventProjectBtn.get() : nullptr;
             },
             [this] { return homeTower ? &homeTower->projectRemainTimeArray : nullptr; },
-            gamerScreenHeight, topbarHeight,
+            playLayout.gamerScreenHeight, playLayout.topbarHeight,
             [this]() -> platform::display::Sprite* { return parent() ? parent() : this; }},
         dialogs, sounds, topBar,
         screens::HomeFigures::Wiring{
@@ -76,7 +76,7 @@ Main::Main() {
     homeFigures->sleepingBubbleArray.resize(floors * 4);
 
     // The strip kept free is the banner's own height, so the bottom bar sits on its top edge.
-    AD_HEIGHT = platform::ext::BannerAd::heightOn(AppSettings::height);
+    screens::PlayLayout::AD_HEIGHT = platform::ext::BannerAd::heightOn(AppSettings::height);
     loaderMC = Root::loaderMC;
     updateURL =
         AppSettings::isIOS ? AppSettings::STORE_URL_IOS() : AppSettings::STORE_URL_ANDROID();

@@ -39,6 +39,7 @@
 #include "game/screens/MailDetail.hpp"
 #include "game/screens/MailList.hpp"
 #include "game/screens/PictureBookCard.hpp"
+#include "game/screens/PlayLayout.hpp"
 #include "game/screens/QuestDetail.hpp"
 #include "game/screens/QuestList.hpp"
 #include "game/screens/RankingWindow.hpp"
@@ -197,8 +198,6 @@ public:
     // A modal (alert, question, pop-up) or the ranking window is up.
     static bool isWindowOpen();
     static inline bool rankingWindowOpen = false;
-    // The banner's strip at the bottom while ads are on, in design units.
-    static inline int32_t AD_HEIGHT = 100;
 
     // --- Start-up.
     // The object's own added-to-stage listener, once.
@@ -224,12 +223,6 @@ public:
                                  int32_t projectOrder, int32_t tempSum = -1) const;
     // 0 sincere, 1 friendly, 2 active, 3 sensitive, 4 creative; anything else 0.
     int32_t getPersonalityIdx(const ServerText& str) const;
-    // Top of a panel of that height centred between the bars.
-    int32_t getPosYtoCenter(int32_t targetWidth) const;
-    // As centred, but never so high that the close button on the panel's corner reaches the
-    // top bar and its buttons: a panel taller than the room between the bars starts that far
-    // under the top bar and runs over the bottom bar instead.
-    int32_t getPosYtoCenterBelowTopBar(int32_t panelHeight) const;
     int32_t sumStaffSalary() const;
     int32_t currentNumOfStaff() const;
     // Each value once, in the order it first appears.
@@ -394,11 +387,8 @@ public:
     bool deviceHomeBtnIsClicked = false;
     int32_t backgroundAppCount = 0;
 
-    // --- Layout.
-    int32_t topbarHeight = 0;
-    std::optional<double> gamerScreenHeight;
-    int32_t innerHeight = 0;
-    double mainPositionY = 0;
+    // --- Layout (game/screens/PlayLayout.hpp): the bars' feet and the panels' places.
+    screens::PlayLayout playLayout{*this};
     double selectStaffPositionY = 0;
 
     // --- Services.
@@ -411,8 +401,9 @@ public:
     platform::core::Ref<platform::ext::LocalNotifications> localNotifications;
 
     // The staff card's blocker under the top bar, up while a fire or promote question is.
-    screens::StaffBlocker staffBlocker{*this, [this] { return stageHeightNow(); },
-                                       [this] { return static_cast<double>(topbarHeight); }};
+    screens::StaffBlocker staffBlocker{
+        *this, [this] { return playLayout.stageHeightNow(); },
+        [this] { return static_cast<double>(playLayout.topbarHeight); }};
 
     // --- Top bar (game/view/topbar/TopBar.hpp): its widgets are `topBar.moneyNumText`...; its
     // buttons' taps come up to onMainButtonsClick.
@@ -804,7 +795,6 @@ private:
     void takeVovorOutOfVehicle(int32_t slot);
     // The staff list drawn as the current window, in slot order, for the stored filters.
     void showStaffList(bool scrolledBack);
-    double stageHeightNow() const;
     // The quest and mail windows' panel, centred in the play area of the stage as it is now.
     PanelPopup::Layout panelPopupLayout() const;
 

@@ -32,9 +32,10 @@ void Main::showCampusScreen() {
     };
     campusScreen = makeRef<screens::CampusScreen>(
         roster, tower, sounds, settings.isEffectOn,
-        AppSettings::height - topbarHeight - (AppSettings::isAdOn ? AD_HEIGHT : 0),
+        AppSettings::height - playLayout.topbarHeight -
+            (AppSettings::isAdOn ? screens::PlayLayout::AD_HEIGHT : 0),
         std::move(wiring));
-    campusScreen->setY(topbarHeight);
+    campusScreen->setY(playLayout.topbarHeight);
     addChild(campusScreen);
     campusScreen->open();
     windowRouter.setCurrent(CAMPUS_WINDOW);

@@ -38,7 +38,7 @@ void openStore(Main& m, Shelf shelf) {
         screens::CubeStore::Balances{m.player, m.tradingEvent.chipBuyCount, m.dialogs, m.sounds,
                                      m.topBar},
         screens::CubeStore::Layout{stage->stageWidth(), stage->stageHeight(),
-                                   static_cast<double>(m.topbarHeight)},
+                                   static_cast<double>(m.playLayout.topbarHeight)},
         std::move(wiring));
     ModalStack::open(m.cubeStore, stage, ModalStack::Veil::Own);
 }

@@ -11,7 +11,8 @@ using platform::core::makeRef;
 
 void Main::drawOfficeControlView(int32_t floorNum) {
     const double stageHeight = stage() ? stage()->stageHeight() : AppSettings::height;
-    const double height = gamerScreenHeight.value_or(stageHeight - 80) - topbarHeight;
+    const double height =
+        playLayout.gamerScreenHeight.value_or(stageHeight - 80) - playLayout.topbarHeight;
     screens::FloorView::Wiring wiring;
     wiring.project = [this](int32_t floor, int32_t slot) {
         const ProjectRow row = getProjectRequiredMoneyAndTime(floor, slot);
@@ -49,8 +50,8 @@ void Main::drawOfficeControlView(int32_t floorNum) {
 
     if (floorView) floorView->removeFromParent(true);
     floorView = makeRef<screens::FloorView>(
-        floorNum, screens::FloorView::Frame{static_cast<double>(topbarHeight), height}, roster,
-        tower, xmlData, dialogs, sounds, std::move(wiring));
+        floorNum, screens::FloorView::Frame{static_cast<double>(playLayout.topbarHeight), height},
+        roster, tower, xmlData, dialogs, sounds, std::move(wiring));
     addChildAt(floorView, 0);
     // The answers of what it reports may draw the view again.
     const auto view = floorView;

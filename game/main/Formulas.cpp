@@ -68,16 +68,6 @@ int32_t Main::getPersonalityIdx(const ServerText& str) const {
     return personalityIndex(str);
 }
 
-int32_t Main::getPosYtoCenter(int32_t targetWidth) const {
-    return topbarHeight + ((innerHeight - targetWidth) >> 1);
-}
-
-int32_t Main::getPosYtoCenterBelowTopBar(int32_t panelHeight) const {
-    // Half the close button that stands on the panel's corner, and a gap.
-    constexpr int32_t kCloseRoom = 36;
-    return std::max(getPosYtoCenter(panelHeight), topbarHeight + kCloseRoom);
-}
-
 int32_t Main::sumStaffSalary() const {
     return roster.salaries();
 }

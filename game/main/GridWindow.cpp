@@ -7,7 +7,8 @@
 namespace game {
 
 void Main::drawGridWindow(int32_t selectedBtn) {
-    const double height = gamerScreenHeight.value_or(AppSettings::height) - topbarHeight;
+    const double height =
+        playLayout.gamerScreenHeight.value_or(AppSettings::height) - playLayout.topbarHeight;
     screens::GridWindow::Wiring wiring;
     wiring.visited = [this](const std::string& quest) { checkOtherQuest(quest); };
     wiring.openItemStore = [this] { drawItemStorePopup(); };
@@ -22,7 +23,8 @@ void Main::drawGridWindow(int32_t selectedBtn) {
         screens::GridWindow::StaffBooks{&collectBookArray1, &collectBookArray2, &collectBookArray3,
                                         &collectBookArray4, &collectBookArray5},
         localNotifications.get(),
-        screens::GridWindow::Layout{static_cast<double>(topbarHeight), height}, std::move(wiring));
+        screens::GridWindow::Layout{static_cast<double>(playLayout.topbarHeight), height},
+        std::move(wiring));
     addChild(gridWindow);
 }
 

@@ -191,12 +191,12 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     shareMarket.setStockChangeTime(recentStockChangeTime);
     tradingEvent.simulationEventClosingTime3 = state.simulationEventClosingTime;
 
-    const int32_t adStrip = AppSettings::isAdOn ? AD_HEIGHT : 0;
-    gamerScreenHeight = AppSettings::height - 80 - adStrip;
+    const int32_t adStrip = AppSettings::isAdOn ? screens::PlayLayout::AD_HEIGHT : 0;
+    playLayout.gamerScreenHeight = AppSettings::height - 80 - adStrip;
     createUI();
-    innerHeight =
-        AppSettings::height -
-        (topbarHeight + adStrip + (bottomBar ? static_cast<int32_t>(bottomBar->height()) : 0));
+    playLayout.innerHeight =
+        AppSettings::height - (playLayout.topbarHeight + adStrip +
+                               (bottomBar ? static_cast<int32_t>(bottomBar->height()) : 0));
 
     if (Root::app && !gameTimer) {
         gameTimer = std::make_unique<platform::runtime::Timer>(Root::app->timers(), 1.0);

@@ -22,8 +22,8 @@ int32_t Main::lobbyLevel() const {
 }
 
 void Main::drawLobbyApplicantsList() {
-    const double top = topbarHeight;
-    const double height = gamerScreenHeight.value_or(AppSettings::height) - top;
+    const double top = playLayout.topbarHeight;
+    const double height = playLayout.gamerScreenHeight.value_or(AppSettings::height) - top;
     lobbyWindow = platform::core::makeRef<screens::LobbyWindow>(
         applicants, tower, dialogs, sounds, top, height,
         screens::LobbyWindow::Wiring{

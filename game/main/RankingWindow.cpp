@@ -8,11 +8,11 @@ namespace game {
 
 void Main::drawRankingWindow(platform::display::DisplayObject* currentScreen) {
     rankingWindowOpen = true;
-    double height = AppSettings::height - topbarHeight;
+    double height = AppSettings::height - playLayout.topbarHeight;
     if (AppSettings::isAdOn && bottomBar) height -= bottomBar->height();
     platform::core::Weak<Main> self(this);
     rankingWindow = platform::core::makeRef<screens::RankingWindow>(
-        topbarHeight, height, currentScreen, screens::RankingWindow::Wiring{[self] {
+        playLayout.topbarHeight, height, currentScreen, screens::RankingWindow::Wiring{[self] {
             if (Main* m = self.get()) m->closeRankingWindow();
         }});
     addChild(rankingWindow);

@@ -13,15 +13,12 @@ namespace game {
 
 using platform::core::Weak;
 
-double Main::stageHeightNow() const {
-    return stage() ? stage()->stageHeight() : AppSettings::height;
-}
-
 screens::PlayArea Main::staffPlayArea() {
-    const double stageHeight = stageHeightNow();
-    return {stage(), stageHeight, static_cast<double>(topbarHeight),
-            gamerScreenHeight.value_or(stageHeight),
-            [this](int32_t panelHeight) { return getPosYtoCenterBelowTopBar(panelHeight); }};
+    const double stageHeight = playLayout.stageHeightNow();
+    return {stage(), stageHeight, static_cast<double>(playLayout.topbarHeight),
+            playLayout.gamerScreenHeight.value_or(stageHeight), [this](int32_t panelHeight) {
+                return playLayout.getPosYtoCenterBelowTopBar(panelHeight);
+            }};
 }
 
 screens::StaffCard& Main::ensureStaffCard() {

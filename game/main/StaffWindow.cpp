@@ -8,8 +8,9 @@ namespace game {
 void Main::drawStaffWindow() {
     if (staffWindow) staffWindow->removeFromParent(true);
     const screens::StaffWindow::Place place{floorNumForPlacement, roomNumForPlacement};
-    const screens::StaffWindow::Layout layout{static_cast<double>(topbarHeight),
-                                              gamerScreenHeight.value_or(AppSettings::height)};
+    const screens::StaffWindow::Layout layout{
+        static_cast<double>(playLayout.topbarHeight),
+        playLayout.gamerScreenHeight.value_or(AppSettings::height)};
     platform::core::Weak<Main> self(this);
     screens::StaffWindow::Wiring wiring{
         [self, place](int32_t slot, double scrolled) {

@@ -31,8 +31,8 @@ void Main::showEventPopup6() {
 void Main::showStartUpNotice(const std::string& picture, const char* stampKey, int64_t& stamp) {
     if (windowRouter.current() == HOME_WINDOW && homeTower) homeTower->setVisible(false);
     const screens::StartUpNotice::Layout layout{
-        static_cast<int32_t>(gamerScreenHeight.value_or(AppSettings::height)), topbarHeight,
-        getPosYtoCenterBelowTopBar(kNoticePanelHeight)};
+        static_cast<int32_t>(playLayout.gamerScreenHeight.value_or(AppSettings::height)),
+        playLayout.topbarHeight, playLayout.getPosYtoCenterBelowTopBar(kNoticePanelHeight)};
     auto notice = makeRef<screens::StartUpNotice>(
         picture, layout, screens::StartUpNotice::Stamp{stamp, stampKey, saveOnDevice}, sounds,
         screens::StartUpNotice::Wiring{

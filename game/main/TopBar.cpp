@@ -5,7 +5,7 @@
 namespace game {
 
 void Main::drawTopBar() {
-    topbarHeight = static_cast<int32_t>(TopBar::HEIGHT);
+    playLayout.topbarHeight = static_cast<int32_t>(TopBar::HEIGHT);
     topBar.draw(*this);
     refreshGamerLevel();
 }

@@ -10,8 +10,8 @@ namespace game {
 using platform::core::Weak;
 
 void Main::drawTradeShop() {
-    const double top = topbarHeight;
-    const double height = gamerScreenHeight.value_or(AppSettings::height) - top;
+    const double top = playLayout.topbarHeight;
+    const double height = playLayout.gamerScreenHeight.value_or(AppSettings::height) - top;
     Weak<Main> self(this);
     tradeShop = platform::core::makeRef<screens::TradeShop>(
         roster, dialogs, sounds, top, height,

@@ -22,9 +22,9 @@ std::string ticketText(int64_t tickets) {
 
 screens::TradingEventPopups::Place Main::tradingEventPlace() const {
     auto* onStage = stage() ? stage() : platform::display::Stage::current();
-    return {onStage, topbarHeight,
-            static_cast<int32_t>(gamerScreenHeight.value_or(AppSettings::height)),
-            getPosYtoCenterBelowTopBar(600)};
+    return {onStage, playLayout.topbarHeight,
+            static_cast<int32_t>(playLayout.gamerScreenHeight.value_or(AppSettings::height)),
+            playLayout.getPosYtoCenterBelowTopBar(600)};
 }
 
 platform::core::Ref<screens::TradingEventPopups> Main::makeTradingEventPopups() {

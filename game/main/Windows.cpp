@@ -135,10 +135,11 @@ void Main::drawVehicleControlView() {
     garageScreen = platform::core::makeRef<screens::GarageScreen>(
         screens::GarageScreen::Records{vehicleGarage, *player, settings.hasUserVehicle, xmlData},
         dialogs, sounds, topBar,
-        screens::GarageScreen::Layout{gamerScreenHeight.value_or(0) - topbarHeight,
-                                      static_cast<double>(topbarHeight),
-                                      static_cast<double>(getPosYtoCenter(kPopUpRoom))});
-    garageScreen->setY(topbarHeight);
+        screens::GarageScreen::Layout{
+            playLayout.gamerScreenHeight.value_or(0) - playLayout.topbarHeight,
+            static_cast<double>(playLayout.topbarHeight),
+            static_cast<double>(playLayout.getPosYtoCenter(kPopUpRoom))});
+    garageScreen->setY(playLayout.topbarHeight);
     addChild(garageScreen);
     windowRouter.setCurrent(PARKING_WINDOW);
 }

@@ -117,8 +117,8 @@ TEST_P(IntroWithBanners, TheSkipButtonStandsOverTheBanner) {
     signUpToIntro("ko", true, banners);
     const auto& skip = intro().skipButton();
     EXPECT_DOUBLE_EQ(skip.x(), 228);
-    EXPECT_DOUBLE_EQ(skip.y(),
-                     harness().stage().stageHeight() - 120 - (banners ? Main::AD_HEIGHT : 0));
+    EXPECT_DOUBLE_EQ(skip.y(), harness().stage().stageHeight() - 120 -
+                                   (banners ? game::screens::PlayLayout::AD_HEIGHT : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(OnAndOff, IntroWithBanners, ::testing::Bool());

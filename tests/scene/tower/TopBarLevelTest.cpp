@@ -49,7 +49,7 @@ TEST_F(TopBarLevelScene, BarShowsTheRecordAndTheLevelWithoutAWindowAtFirst) {
         }
     EXPECT_EQ(shownIcons, 1);
     EXPECT_FALSE(main()->topBar.simulationTopBar->visible());
-    EXPECT_EQ(main()->topbarHeight, 106);
+    EXPECT_EQ(main()->playLayout.topbarHeight, 106);
     EXPECT_FALSE(levelUpShown());
 
     const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
@@ -119,7 +119,7 @@ TEST_F(TopBarLevelScene, RankingWindowCoversHomeUntilItsOwnCloseButton) {
     game::Main& m = *main();
     ASSERT_TRUE(harness().tap("rankingBtn"));
     ASSERT_NE(m.rankingWindow, nullptr);
-    EXPECT_DOUBLE_EQ(m.rankingWindow->list().y(), m.topbarHeight);
+    EXPECT_DOUBLE_EQ(m.rankingWindow->list().y(), m.playLayout.topbarHeight);
     EXPECT_FALSE(m.homeTower->visible());
     EXPECT_TRUE(game::Main::isWindowOpen());
     EXPECT_EQ(m.windowRouter.current(), game::Main::HOME_WINDOW);

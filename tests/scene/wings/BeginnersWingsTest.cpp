@@ -78,7 +78,7 @@ protected:
         ASSERT_NE(box(), nullptr);
         const auto frame = box()->bounds(&harness().stage());
         EXPECT_EQ(frame.x, 6);
-        EXPECT_EQ(frame.y, main()->topbarHeight - 10);
+        EXPECT_EQ(frame.y, main()->playLayout.topbarHeight - 10);
         EXPECT_EQ(frame.width, game::BeginnersWings::FULL_WIDTH);
         for (const char* name : {"beginnersWingsTitle", "beginnersWingsTime"}) {
             auto* text = dynamic_cast<platform::display::TextField*>(harness().find(name));

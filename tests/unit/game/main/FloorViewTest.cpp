@@ -74,8 +74,8 @@ protected:
         main_ = makeRef<RecordingMain>();
         scene_.stage().addChild(main_);
         Main& m = *main_;
-        m.topbarHeight = 106;
-        m.gamerScreenHeight = 1280 - 80;
+        m.playLayout.topbarHeight = 106;
+        m.playLayout.gamerScreenHeight = 1280 - 80;
         m.roster.slotLimit = 8;
         m.roster.slots.resize(8);
         for (int32_t s = 0; s < 8; ++s) m.roster.slots[s].order = s;

@@ -223,12 +223,12 @@ TEST_F(MainFormulas, PersonalityIndex) {
 }
 
 TEST_F(MainFormulas, CentringBetweenTheBars) {
-    main_->topbarHeight = 106;
-    main_->innerHeight = 701;
-    EXPECT_EQ(main_->getPosYtoCenter(600), 156);
-    EXPECT_EQ(main_->getPosYtoCenter(701), 106);
+    main_->playLayout.topbarHeight = 106;
+    main_->playLayout.innerHeight = 701;
+    EXPECT_EQ(main_->playLayout.getPosYtoCenter(600), 156);
+    EXPECT_EQ(main_->playLayout.getPosYtoCenter(701), 106);
     // Taller than the room: above the bar by half the excess, rounded down.
-    EXPECT_EQ(main_->getPosYtoCenter(704), 104);
+    EXPECT_EQ(main_->playLayout.getPosYtoCenter(704), 104);
 }
 
 TEST_F(MainFormulas, SalaryAndHeadCountTellAbsentFromEmpty) {

@@ -61,8 +61,8 @@ protected:
         for (int i = main_->numChildren() - 1; i >= 0; --i)
             if (dynamic_cast<game::IntroScreen*>(main_->getChildAt(i)))
                 main_->getChildAt(i)->removeFromParent(true);
-        main_->topbarHeight = 100;
-        main_->gamerScreenHeight = 1040;
+        main_->playLayout.topbarHeight = 100;
+        main_->playLayout.gamerScreenHeight = 1040;
         main_->roster.slotLimit = 60;
         main_->roster.maxStaffNum = 24;
         main_->tower.currentMaxFloorNum = 3;

@@ -166,7 +166,7 @@ TEST_F(MainStartUp, ConstructionSizesTheTowerAndTheBanner) {
         GameSetting::MAX_AVAIL_FLOOR = c.floors;
         game::AppSettings::height = c.height;
         auto main = makeRef<Main>();
-        EXPECT_EQ(Main::AD_HEIGHT, c.adHeight) << c.height;
+        EXPECT_EQ(game::screens::PlayLayout::AD_HEIGHT, c.adHeight) << c.height;
         EXPECT_EQ(main->homeFigures->smokeBtnArray.size(), size_t(c.floors * 4));
         EXPECT_EQ(main->homeFigures->sleepingBubbleArray.size(), size_t(c.floors * 4));
     }
