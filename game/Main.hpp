@@ -55,6 +55,7 @@
 #include "game/screens/TradeShop.hpp"
 #include "game/screens/TradingEventPopups.hpp"
 #include "game/screens/WebPage.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/Applicants.hpp"
@@ -97,18 +98,6 @@ class ProcessIndicator;
 class Main : public platform::display::Sprite {
 public:
     static constexpr const char* STATUS_UPDATE = "statusUpdate";
-
-    static constexpr int32_t HOME_WINDOW = 10;
-    static constexpr int32_t OFFICE_CONTROL_WINDOW = 11;
-    static constexpr int32_t SELECT_STAFF_WINDOW = 12;
-    static constexpr int32_t LOBBY_APPLICANT_WINDOW = 13;
-    static constexpr int32_t STAFF_WINDOW = 20;
-    static constexpr int32_t BANK_WINDOW = 30;
-    static constexpr int32_t STOCK_WINDOW = 40;
-    static constexpr int32_t GRID_WINDOW = 50;
-    static constexpr int32_t PARKING_WINDOW = 70;
-    static constexpr int32_t TRADE_SHOP_WINDOW = 80;
-    static constexpr int32_t CAMPUS_WINDOW = 90;
 
     // Seconds between applicants at lobby level 0, and at levels 1 and 2.
     static constexpr int32_t APPLICANT_TIME_COUNT1 = 10;
@@ -723,7 +712,7 @@ public:
     // --- Visitors (game/screens/HomeVisitors.cpp).
     // A customer for floor `floorNum` arrives; `dice` picks its look.
     virtual void showCustomer(int32_t floorNum, int32_t dice) {
-        homeFigures->showCustomer(floorNum, dice, windowRouter.current() == HOME_WINDOW);
+        homeFigures->showCustomer(floorNum, dice, windowRouter.current() == screens::HOME_WINDOW);
     }
     void createCustomerArt() { homeFigures->createCustomerArt(); }
     void createSpyAndReporter() { homeFigures->createSpyAndReporter(); }

@@ -20,7 +20,7 @@ void Main::showCampusScreen() {
         createMainAgain();
         if (homeTower && homeTower->allWorkBtn) homeTower->allWorkBtn->setVisible(false);
         if (homeTower && homeTower->allMoneyGetBtn) homeTower->allMoneyGetBtn->setVisible(false);
-        windowRouter.setCurrent(HOME_WINDOW);
+        windowRouter.setCurrent(screens::HOME_WINDOW);
         checkStaffNumOfPlacement();
     };
     wiring.startTutorial = [this] { tutorialDirector.startCampusTutorial(); };
@@ -38,13 +38,13 @@ void Main::showCampusScreen() {
     campusScreen->setY(playLayout.topbarHeight);
     addChild(campusScreen);
     campusScreen->open();
-    windowRouter.setCurrent(CAMPUS_WINDOW);
+    windowRouter.setCurrent(screens::CAMPUS_WINDOW);
     // The back key leaves the campus for home before it asks about quitting.
     countBackBtnPressed = 0;
 }
 
 void Main::removeCampusWindow() {
-    if (windowRouter.current() != CAMPUS_WINDOW || !campusScreen) return;
+    if (windowRouter.current() != screens::CAMPUS_WINDOW || !campusScreen) return;
     campusScreen->close();
     campusScreen->removeFromParent(true);
     campusScreen = nullptr;

@@ -16,9 +16,9 @@ void showWindowContent(Main& m, bool shown) {
     auto show = [shown](const auto& object) {
         if (object) object->setVisible(shown);
     };
-    if (m.windowRouter.current() == Main::HOME_WINDOW) show(m.homeTower);
-    if (m.windowRouter.current() == Main::STAFF_WINDOW) show(m.staffWindow);
-    if (m.windowRouter.current() == Main::STOCK_WINDOW && m.stockWindow)
+    if (m.windowRouter.current() == screens::HOME_WINDOW) show(m.homeTower);
+    if (m.windowRouter.current() == screens::STAFF_WINDOW) show(m.staffWindow);
+    if (m.windowRouter.current() == screens::STOCK_WINDOW && m.stockWindow)
         show(m.stockWindow->list());
 }
 

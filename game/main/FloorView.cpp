@@ -42,7 +42,7 @@ void Main::drawOfficeControlView(int32_t floorNum) {
         floorNumForPlacement = floor;
         roomNumForPlacement = room;
         drawStaffWindow();
-        windowRouter.setCurrent(SELECT_STAFF_WINDOW);
+        windowRouter.setCurrent(screens::SELECT_STAFF_WINDOW);
         if (loaderMC) loaderMC->setVisible(false);
         tutorialDirector.tutorialStep(TutorialSite::EMPTY_DESK);
     };
@@ -59,7 +59,7 @@ void Main::drawOfficeControlView(int32_t floorNum) {
 }
 
 bool Main::isFloorViewShown(int32_t floor) const {
-    return windowRouter.current() == OFFICE_CONTROL_WINDOW && floorView &&
+    return windowRouter.current() == screens::OFFICE_CONTROL_WINDOW && floorView &&
            floorView->floor() == floor;
 }
 

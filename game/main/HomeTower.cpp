@@ -18,7 +18,7 @@ double stageHeight(const platform::display::DisplayObject& object) {
 }  // namespace
 
 void Main::createUI() {
-    windowRouter.setCurrent(HOME_WINDOW);
+    windowRouter.setCurrent(screens::HOME_WINDOW);
     drawTopBar();
     drawFloors();
     homeTower->drawQuestBadge();

@@ -66,7 +66,8 @@ void Main::activate() {
         sounds.bgmSoundPlay();
         sounds.keyboardSoundPlay();
         loadByBackground();
-        if (settings.isEffectOn && windowRouter.current() == CAMPUS_WINDOW) sounds.citySoundPlay();
+        if (settings.isEffectOn && windowRouter.current() == screens::CAMPUS_WINDOW)
+            sounds.citySoundPlay();
     }
     deviceHomeBtnIsClicked = false;
     backgroundAppCount = 0;

@@ -106,7 +106,7 @@ std::string joined(const std::vector<int32_t>& items) {
 // Sleepers of the finished floor wake; the desks of other floors keep theirs.
 void wakeFloor(Main& m, int32_t floor) {
     bool changed = false;
-    const bool onHome = m.windowRouter.current() == Main::HOME_WINDOW;
+    const bool onHome = m.windowRouter.current() == screens::HOME_WINDOW;
     for (int32_t d = (floor - 1) * kDesks; d < floor * kDesks; ++d) {
         if (!inRange(m.tower.sleepingStaffArray, d) || m.tower.sleepingStaffArray[d] != 1) continue;
         m.tower.sleepingStaffArray[d] = 0;
@@ -208,7 +208,7 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
                 setShown(m->homeTower->allWorkBtn, false);
                 setShown(m->homeTower->allMoneyGetBtn, false);
             }
-            m->windowRouter.setCurrent(HOME_WINDOW);
+            m->windowRouter.setCurrent(screens::HOME_WINDOW);
             announceStart(*m, floorNum, p - 1);
             playRunning(*m);
             m->tutorialDirector.tutorialStep(TutorialSite::PROJECT_START);
@@ -275,7 +275,7 @@ void Main::projectStartAll(int32_t, int32_t roomNum) {
                 setShown(m->homeTower->allWorkBtn, false);
                 setShown(m->homeTower->allMoneyGetBtn, false);
             }
-            m->windowRouter.setCurrent(HOME_WINDOW);
+            m->windowRouter.setCurrent(screens::HOME_WINDOW);
         });
 }
 
@@ -295,7 +295,7 @@ void Main::projectFinish(int32_t _projectNum) {
             m->tower.projectCompleteArray[p] = 1;
             const int32_t floor = p / kSlots + 1;
             setFigureStates(*m, floor, FigureState::STOP,
-                            m->windowRouter.current() == HOME_WINDOW
+                            m->windowRouter.current() == screens::HOME_WINDOW
                                 ? m->figures.staffStateArray
                                 : m->figures.beforeStaffStateArray);
             m->cancelNotification(floor);
@@ -417,7 +417,7 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
                 const int32_t floor = p / kSlots + 1;
                 const int32_t at = floor - 1;
                 screens::HomeTower* home = m->homeTower.get();
-                if (m->windowRouter.current() == HOME_WINDOW && home &&
+                if (m->windowRouter.current() == screens::HOME_WINDOW && home &&
                     inRange(home->getRewardBtnArray, at)) {
                     setShown(home->projectGageBackImgArray[at], false);
                     setShown(home->projectRedGageArray[at], false);

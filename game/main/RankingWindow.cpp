@@ -26,7 +26,7 @@ void Main::closeRankingWindow() {
     window->removeFromParent(true);
     rankingWindowOpen = false;
     // The market's price step that came while the ranking was up.
-    if (isStockRedrawAfterRanking && windowRouter.current() == STOCK_WINDOW &&
+    if (isStockRedrawAfterRanking && windowRouter.current() == screens::STOCK_WINDOW &&
         Session::isTutorialOn == 0 && !cubeStore)
         redrawStockWindowForNewPrices();
     isStockRedrawAfterRanking = false;

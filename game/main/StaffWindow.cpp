@@ -34,7 +34,7 @@ void Main::drawStaffWindow() {
                 main->floorView->officeControlQuad->setVisible(true);
                 main->floorView->officeControlScrollContainer->setVisible(true);
             }
-            main->windowRouter.setCurrent(OFFICE_CONTROL_WINDOW);
+            main->windowRouter.setCurrent(screens::OFFICE_CONTROL_WINDOW);
         },
         [self] {
             if (Main* main = self.get()) main->showRecruitWindow();

@@ -29,7 +29,7 @@ void Main::showEventPopup6() {
 }
 
 void Main::showStartUpNotice(const std::string& picture, const char* stampKey, int64_t& stamp) {
-    if (windowRouter.current() == HOME_WINDOW && homeTower) homeTower->setVisible(false);
+    if (windowRouter.current() == screens::HOME_WINDOW && homeTower) homeTower->setVisible(false);
     const screens::StartUpNotice::Layout layout{
         static_cast<int32_t>(playLayout.gamerScreenHeight.value_or(AppSettings::height)),
         playLayout.topbarHeight, playLayout.getPosYtoCenterBelowTopBar(kNoticePanelHeight)};
@@ -50,7 +50,7 @@ void Main::closeStartUpNotice(screens::StartUpNotice* notice) {
     ModalStack::close(gone.get());
     gone->removeFromParent();
     gone->dispose();
-    if (startUpNotices.empty() && windowRouter.current() == HOME_WINDOW && homeTower)
+    if (startUpNotices.empty() && windowRouter.current() == screens::HOME_WINDOW && homeTower)
         homeTower->setVisible(true);
 }
 

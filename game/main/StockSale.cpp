@@ -10,7 +10,7 @@ platform::core::Ref<screens::StockSale> Main::makeStockSale() {
     wiring.marketScroll = [this]() -> platform::ui::ScrollContainer* {
         return stockWindow ? stockWindow->scrollContainer().get() : nullptr;
     };
-    wiring.marketShown = [this] { return windowRouter.current() == STOCK_WINDOW; };
+    wiring.marketShown = [this] { return windowRouter.current() == screens::STOCK_WINDOW; };
     wiring.drawAgain = [this](int32_t tab, bool inEvent) {
         removeStockWindow();
         drawStockWindow(tab, inEvent);

@@ -18,9 +18,9 @@ void Main::drawTradeShop() {
         screens::TradeShop::Wiring{
             [this] {
                 closeTradeShopHandler();
-                if (windowRouter.current() != STOCK_WINDOW) {
+                if (windowRouter.current() != screens::STOCK_WINDOW) {
                     drawStockWindow(0, true);
-                    windowRouter.setCurrent(STOCK_WINDOW);
+                    windowRouter.setCurrent(screens::STOCK_WINDOW);
                 }
             },
             // The answer may come after the shop went: the game takes it all the same.

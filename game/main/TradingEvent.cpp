@@ -31,7 +31,8 @@ platform::core::Ref<screens::TradingEventPopups> Main::makeTradingEventPopups() 
     screens::TradingEventPopups::Wiring wiring;
     wiring.enter = [this] { enterSimulationEvent(); };
     wiring.homeVisible = [this](bool visible) {
-        if (windowRouter.current() == HOME_WINDOW && homeTower) homeTower->setVisible(visible);
+        if (windowRouter.current() == screens::HOME_WINDOW && homeTower)
+            homeTower->setVisible(visible);
     };
     return makeRef<screens::TradingEventPopups>(tradingEvent, sounds, std::move(wiring));
 }
@@ -69,10 +70,10 @@ void Main::onSimulationParticipation(const ServerAnswer& answer) {
     addTradeTicketByTime(TradeTicketRules::ticketsFor(
         Session::timeStampFromServer - tradingEvent.simulationTradeTicketChargedTime));
 
-    if (windowRouter.current() != STOCK_WINDOW) {
+    if (windowRouter.current() != screens::STOCK_WINDOW) {
         windowRouter.takeDown();
         drawStockWindow(0, true);
-        windowRouter.setCurrent(STOCK_WINDOW);
+        windowRouter.setCurrent(screens::STOCK_WINDOW);
     }
 }
 

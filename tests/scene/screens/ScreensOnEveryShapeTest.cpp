@@ -187,7 +187,7 @@ protected:
         }
         ASSERT_FALSE(game::ModalStack::isWindowOpen()) << "a dialog stays up";
         settle();
-        ASSERT_EQ(main()->windowRouter.current(), game::Main::HOME_WINDOW);
+        ASSERT_EQ(main()->windowRouter.current(), game::screens::HOME_WINDOW);
     }
 
     std::string shotFile(const std::string& name) const {
@@ -479,7 +479,7 @@ TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
     look("event-market", true);
     ASSERT_TRUE(open({"simulationTradeBtn"}));
     look("trade-shop", true);
-    for (int i = 0; i < 3 && m.windowRouter.current() != game::Main::HOME_WINDOW; ++i)
+    for (int i = 0; i < 3 && m.windowRouter.current() != game::screens::HOME_WINDOW; ++i)
         ASSERT_TRUE(open({"exitBtn"}));
     m.showSimulationEventInfoPopup();
     settle();

@@ -78,7 +78,7 @@ protected:
 TEST_F(SessionScene, TheMoreMenuAndItsSettingsPage) {
     ASSERT_TRUE(returningPlayer("ko", [](server::Database&, int64_t) {}));
     ASSERT_TRUE(tapMoreTab());
-    EXPECT_EQ(main()->windowRouter.current(), Main::GRID_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::screens::GRID_WINDOW);
     screenshot("session_more_menu_ko.png");
     ASSERT_TRUE(harness().tap("settingBtn"));
     EXPECT_TRUE(showsText(Root::SYS_TXT["GAME_ID_EQ"] + "returner1"));

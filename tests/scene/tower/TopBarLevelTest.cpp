@@ -122,7 +122,7 @@ TEST_F(TopBarLevelScene, RankingWindowCoversHomeUntilItsOwnCloseButton) {
     EXPECT_DOUBLE_EQ(m.rankingWindow->list().y(), m.playLayout.topbarHeight);
     EXPECT_FALSE(m.homeTower->visible());
     EXPECT_TRUE(game::Main::isWindowOpen());
-    EXPECT_EQ(m.windowRouter.current(), game::Main::HOME_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
 
     // A second tap on the bar's button opens nothing more, once the first tab has loaded.
     ASSERT_TRUE(runUntil([this] { return !busy(); }));

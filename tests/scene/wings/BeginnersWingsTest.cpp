@@ -168,8 +168,8 @@ TEST_F(WingsScene, HomeFramesCountTheHourDownAndEndIt) {
 
     // Away from home the box is hidden and its count stands, past the end of the hour too.
     ASSERT_TRUE(harness().tap("staffBtn"));
-    ASSERT_TRUE(
-        runUntil([&] { return !busy() && m.windowRouter.current() == Main::STAFF_WINDOW; }));
+    ASSERT_TRUE(runUntil(
+        [&] { return !busy() && m.windowRouter.current() == game::screens::STAFF_WINDOW; }));
     EXPECT_FALSE(box()->visible());
     jumpClocks(3600);
     passSeconds(1);

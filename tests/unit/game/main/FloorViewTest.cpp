@@ -113,7 +113,7 @@ protected:
     void open() {
         main_->removeOfficeControlWindow();
         main_->drawOfficeControlView(kFloor);
-        main_->windowRouter.setCurrent(Main::OFFICE_CONTROL_WINDOW);
+        main_->windowRouter.setCurrent(game::screens::OFFICE_CONTROL_WINDOW);
         main_->calls.clear();
         scene_.harness.frame();
     }
@@ -299,14 +299,14 @@ TEST_F(FloorView, EachTapReachesItsMember) {
         EXPECT_EQ(main_->calls, c.calls) << c.what;
         EXPECT_EQ(alertText(), c.alertKey ? text(c.alertKey) : "") << c.what;
         main_->dialogs.removeAlert();
-        main_->windowRouter.setCurrent(Main::OFFICE_CONTROL_WINDOW);
+        main_->windowRouter.setCurrent(game::screens::OFFICE_CONTROL_WINDOW);
     }
 
     // The seat picker lies over the hidden view, for the desk tapped.
     main_->tower.projectStartTimeArray[kFirstProject] = -1;
     open();
     ASSERT_TRUE(tap("officeDesk4"));
-    EXPECT_EQ(main_->windowRouter.current(), Main::SELECT_STAFF_WINDOW);
+    EXPECT_EQ(main_->windowRouter.current(), game::screens::SELECT_STAFF_WINDOW);
     EXPECT_EQ(main_->floorNumForPlacement, kFloor);
     EXPECT_EQ(main_->roomNumForPlacement, 4);
     EXPECT_FALSE(main_->floorView->officeControlScrollContainer->visible());

@@ -37,7 +37,7 @@ protected:
 
     void open(int32_t page) {
         main_->removeGridWindow();
-        main_->windowRouter.setCurrent(Main::GRID_WINDOW);
+        main_->windowRouter.setCurrent(game::screens::GRID_WINDOW);
         main_->drawGridWindow(page);
     }
     bool tap(const char* name) { return scene_.harness.tap(name); }
@@ -70,7 +70,7 @@ TEST_F(GridWindow, EachEntryOfTheMainPageLeadsWhereItSays) {
         ASSERT_TRUE(tap(c.entry));
         EXPECT_TRUE(shown(c.shows));
         EXPECT_EQ(main_->calls, c.calls);
-        EXPECT_EQ(main_->windowRouter.current(), Main::GRID_WINDOW);
+        EXPECT_EQ(main_->windowRouter.current(), game::screens::GRID_WINDOW);
     }
     ASSERT_TRUE(main_->webPage);
     EXPECT_EQ(main_->webPage->view().url(), "https://example.org/tutor");

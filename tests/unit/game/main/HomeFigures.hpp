@@ -107,7 +107,7 @@ protected:
         main->createProjectRedGageAndButton();
         main->drawBottomBar();
         main->createHomeButtons();
-        main->windowRouter.setCurrent(game::Main::HOME_WINDOW);
+        main->windowRouter.setCurrent(game::screens::HOME_WINDOW);
     }
     void rebuildHome() {
         main->removeMain();

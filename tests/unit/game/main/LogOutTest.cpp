@@ -15,7 +15,7 @@ TEST_F(LogOut, ClosesEveryDialogThePopupsAndTheWebViewAndForgetsTheSession) {
     main_->activateListeners();
     main_->roster.slotLimit = 100;
     main_->initArrays();
-    main_->windowRouter.setCurrent(Main::GRID_WINDOW);
+    main_->windowRouter.setCurrent(game::screens::GRID_WINDOW);
     main_->drawGridWindow(2);
     main_->settings.isBgmOn = false;
     main_->settings.doNotShowToday3 = 1234;

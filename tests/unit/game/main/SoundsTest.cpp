@@ -104,7 +104,7 @@ TEST_F(MainSounds, LoopVolumesThroughTheDay) {
         // The campus: clatter silent, the street.
         main_->sounds.applyKeyboardVolume(3);
         main_->sounds.applyKeyboardVolume(0);
-        main_->windowRouter.setCurrent(Main::CAMPUS_WINDOW);
+        main_->windowRouter.setCurrent(game::screens::CAMPUS_WINDOW);
         main_->sounds.citySoundPlay();
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, 0.5}));
 
@@ -118,14 +118,14 @@ TEST_F(MainSounds, LoopVolumesThroughTheDay) {
 
         // Leaving the campus stops the street; a rewarded video stops music and clatter.
         main_->sounds.stopCitySound();
-        main_->windowRouter.setCurrent(Main::HOME_WINDOW);
+        main_->windowRouter.setCurrent(game::screens::HOME_WINDOW);
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, -1}));
         main_->sounds.stopLoops();
         EXPECT_EQ(loops(), (std::vector<double>{-1, -1, -1}));
 
         // Back with effects off: no street even on the campus, and no clatter at home.
         main_->settings.isEffectOn = false;
-        main_->windowRouter.setCurrent(Main::CAMPUS_WINDOW);
+        main_->windowRouter.setCurrent(game::screens::CAMPUS_WINDOW);
         main_->deactivate();
         main_->activate();
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, -1}));

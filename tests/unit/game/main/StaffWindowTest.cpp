@@ -98,13 +98,13 @@ protected:
     void openList() {
         main_->floorNumForPlacement = main_->roomNumForPlacement = -1;
         main_->drawStaffWindow();
-        main_->windowRouter.setCurrent(Main::STAFF_WINDOW);
+        main_->windowRouter.setCurrent(game::screens::STAFF_WINDOW);
     }
     void openPicker(int32_t floor, int32_t room) {
         main_->floorNumForPlacement = floor;
         main_->roomNumForPlacement = room;
         main_->drawStaffWindow();
-        main_->windowRouter.setCurrent(Main::SELECT_STAFF_WINDOW);
+        main_->windowRouter.setCurrent(game::screens::SELECT_STAFF_WINDOW);
     }
     std::vector<int32_t> tappable() const { return main_->staffWindow->staffBoxTapSlots; }
     void press(platform::display::DisplayObject* button) {
@@ -217,7 +217,7 @@ TEST_F(StaffWindow, AChoiceInTheBarDrawsTheWindowAgainUnderIt) {
     EXPECT_NE(main_->staffWindow->staffListScrollContainer, nullptr);
     EXPECT_EQ(main_->staffFilter.job, 1);
     EXPECT_EQ(tappable(), std::vector<int32_t>{1});
-    EXPECT_EQ(main_->windowRouter.current(), Main::STAFF_WINDOW);
+    EXPECT_EQ(main_->windowRouter.current(), game::screens::STAFF_WINDOW);
 }
 
 TEST_F(StaffWindow, ThePickerOffersOnlyMembersWhoSitNowhere) {
@@ -247,7 +247,7 @@ TEST_F(StaffWindow, ThePickerOffersOnlyMembersWhoSitNowhere) {
     EXPECT_TRUE(tappable().empty()) << "the sincere CEO sits at a desk";
     EXPECT_EQ(main_->roomNumForPlacement, 3);
     press(child("closeBtn"));
-    EXPECT_EQ(main_->windowRouter.current(), Main::OFFICE_CONTROL_WINDOW);
+    EXPECT_EQ(main_->windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
     EXPECT_TRUE(main_->floorView->officeControlQuad->visible());
     EXPECT_EQ(main_->staffWindow, nullptr);
 }
