@@ -52,7 +52,8 @@ Main::Main() {
         dialogs, sounds, topBar,
         screens::HomeFigures::Wiring{
             [this](const std::string& type) { checkOtherQuest(type); },
-            [this] { checkAllQuestForBadge(); }, [this](int64_t money) { createBillArt(money); },
+            [this] { questChecks.checkAllQuestForBadge(); },
+            [this](int64_t money) { createBillArt(money); },
             [this](const std::string& placement) { return playRewardedVideo(placement); },
             [this] { return isParkingFloorShown(); },
             [this](const std::string& staffId) { toggleVovorInVehicle(staffId); },

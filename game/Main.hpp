@@ -40,6 +40,7 @@
 #include "game/screens/MailList.hpp"
 #include "game/screens/PictureBookCard.hpp"
 #include "game/screens/PlayLayout.hpp"
+#include "game/screens/QuestChecks.hpp"
 #include "game/screens/QuestDetail.hpp"
 #include "game/screens/QuestList.hpp"
 #include "game/screens/RankingWindow.hpp"
@@ -163,11 +164,6 @@ public:
     virtual void usingCubeForSpecialApplicant(int32_t cubeNum);
     // 0 to 2.
     int32_t lobbyLevel() const;
-    // Counts a staff event toward the staff quest: 0 hire, 1 education, 2 vacation,
-    // 3 promotion, 4 firing (game/main/Quests.cpp).
-    virtual void checkStaffQuest(int32_t _type, int32_t _staffOrder = -1,
-                                 const std::string& _staffId = "0000",
-                                 const std::string& _param = "");
 
     // --- The staff card (game/screens/StaffCard.hpp), its promotion, firing and hold popups.
     // Opens the slot's card in the mode of the window it came from: the staff list, the seat
@@ -334,17 +330,10 @@ public:
     Applicants applicants;
     int32_t maxKeepNum = 0;
 
-    // --- Quests (game/main/Quests.cpp): the book of the five chains and their read flags.
+    // --- Quests: the book of the five chains and their read flags, and the checks the
+    // features call (game/screens/QuestChecks.hpp, wired in game/main/Quests.cpp).
     QuestBook questBook;
-    // The current quest of kind 0 to 4 and its state.
-    QuestDetailInfo getQuestDetailInfoArray(int32_t kind) const;
-    // The floor quests, read off the tower again.
-    void checkFloorQuest();
-    // Share events: 0 bought (price, amount), 1 sold (price), 2 a favourite added.
-    virtual void checkStockQuest(int32_t _type, int32_t _price = -1, int32_t _amount = -1);
-    // Reports a counted step; the step stands whatever the server answers.
-    void saveQuestCountOnServer(int32_t _questType, int32_t _questOrder,
-                                int32_t _questCurrentCount);
+    screens::QuestChecks questChecks{questBook, tower, player, questChecksWiring()};
 
     // --- Staff book, one list per star grade.
     std::vector<std::string> collectBookArray1, collectBookArray2, collectBookArray3,
@@ -478,8 +467,6 @@ public:
     void cancelNotification(int32_t _floorNum);
     // Grade 2 to 5: the CEO takes that form at once and the server is told.
     void changeVovor(int32_t _nextStarNum);
-    // A project of that index has started (game/main/Quests.cpp).
-    virtual void checkProjectQuest(int32_t _projectNum);
 
     // --- Members the features build; the tick, the load and the router call them.
     // Which floors have anyone seated (game/main/DeskPlacement.cpp).
@@ -599,8 +586,8 @@ public:
     // None while the menu is closed.
     platform::core::Ref<screens::GridWindow> gridWindow;
     // Taps, menu visits, bank requests and ("gamerMoney") the player's money count toward the
-    // other quests (game/main/Quests.cpp).
-    virtual void checkOtherQuest(const std::string& _type);
+    // other quests (game/screens/QuestChecks.hpp).
+    virtual void checkOtherQuest(const std::string& _type) { questChecks.checkOtherQuest(_type); }
     // --- The item store and the rename (game/main/ItemStore.cpp). The store's one row sells
     // the right to a new company name; a bought right opens the rename popup, which the
     // player may put away: the server keeps the right, and buying again reopens it for free.
@@ -706,8 +693,6 @@ public:
     // At a teardown of home: the markers go with the tower.
     void forgetDeskMarkers() { homeFigures->forgetDeskMarkers(); }
     virtual void deskIncidentTap(int32_t desk) { homeFigures->deskIncidentTap(desk); }
-    // Reads the floor and money quests again, then shows the lobby mark the chains call for.
-    virtual void checkAllQuestForBadge();
 
     // --- Visitors (game/screens/HomeVisitors.cpp).
     // A customer for floor `floorNum` arrives; `dice` picks its look.
@@ -772,6 +757,7 @@ private:
     platform::core::Ref<screens::CompanyDetail> makeCompanyDetail();
     platform::core::Ref<screens::StockSale> makeStockSale();
     screens::TradingEventPopups::Place tradingEventPlace() const;
+    screens::QuestChecks::Wiring questChecksWiring();
     // The staff card, recruiting and the staff purchases, each made at its first use in the
     // session (game/main/StaffCardActions.cpp, Recruiting.cpp, StaffPurchases.cpp).
     screens::StaffCard& ensureStaffCard();

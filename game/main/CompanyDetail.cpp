@@ -16,7 +16,7 @@ platform::core::Ref<screens::CompanyDetail> Main::makeCompanyDetail() {
         drawStockWindow(tab, inEvent);
     };
     wiring.stockQuest = [this](int32_t type, int32_t price, int32_t amount) {
-        checkStockQuest(type, price, amount);
+        questChecks.checkStockQuest(type, price, amount);
     };
     wiring.stage = [this] { return stage(); };
     return platform::core::makeRef<screens::CompanyDetail>(shareMarket, tradingEvent, dialogs,

@@ -130,7 +130,7 @@ void Main::createHomeButtons() {
 void Main::createMainAgain() {
     drawFloors();
     homeTower->drawQuestBadge();
-    checkAllQuestForBadge();
+    questChecks.checkAllQuestForBadge();
     homeTower->drawMessageBadge();
     checkBadgeMessage();
     homeTower->setVerticalScrollPosition(playLayout.mainPositionY);

@@ -91,7 +91,7 @@ void Main::onApplicantHired(const ServerAnswer& answer, int32_t applicantOrder) 
     if (lobbyWindow) lobbyWindow->redraw();
 
     takeStaffBook(answer);
-    checkStaffQuest(0, k, hired, "applicant");
+    questChecks.checkStaffQuest(0, k, hired, "applicant");
     tutorialDirector.tutorialStep(TutorialSite::HIRE_YES);
 }
 

@@ -188,8 +188,8 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
             }
             Session::timeStampFromServer = answer.toInt64("serverTimeStamp");
             takeMoney(*m, answer);
-            m->checkProjectQuest(p - 1);
-            m->checkAllQuestForBadge();
+            m->questChecks.checkProjectQuest(p - 1);
+            m->questChecks.checkAllQuestForBadge();
             if (inRange(m->tower.sumOfWorkArray, p - 1))
                 m->tower.sumOfWorkArray[p - 1] = answer.toInt("sumOfWork");
             m->tower.projectStartTimeArray[p - 1] = Session::timeStampFromServer;
@@ -262,14 +262,14 @@ void Main::projectStartAll(int32_t, int32_t roomNum) {
                 if (!inRange(m->tower.projectStartTimeArray, k) ||
                     !inRange(m->tower.sumOfWorkArray, k))
                     continue;
-                m->checkProjectQuest(k);
+                m->questChecks.checkProjectQuest(k);
                 // The answer carries no sums: each floor keeps the one it was started with.
                 m->tower.sumOfWorkArray[k] = works[i];
                 m->tower.projectStartTimeArray[k] = Session::timeStampFromServer;
                 keepTimeBonusRatio(*m, k, answer);
                 announceStart(*m, floors[i], k);
             }
-            m->checkAllQuestForBadge();
+            m->questChecks.checkAllQuestForBadge();
             playRunning(*m);
             if (m->homeTower) {
                 setShown(m->homeTower->allWorkBtn, false);

@@ -29,7 +29,7 @@ screens::RecruitWindow& Main::ensureRecruitWindow() {
         }
     };
     wiring.staffQuest = [self](int32_t slot, const std::string& staffId) {
-        if (Main* main = self.get()) main->checkStaffQuest(0, slot, staffId, "recruit");
+        if (Main* main = self.get()) main->questChecks.checkStaffQuest(0, slot, staffId, "recruit");
     };
     wiring.backToList = [self] {
         if (Main* main = self.get()) {

@@ -93,7 +93,7 @@ screens::StaffCard& Main::ensureStaffCard() {
         backFromCard(floor);
     };
     wiring.staffQuest = [self](int32_t type) {
-        if (Main* main = self.get()) main->checkStaffQuest(type);
+        if (Main* main = self.get()) main->questChecks.checkStaffQuest(type);
     };
     wiring.changeCeo = [self](int32_t grade) {
         if (Main* main = self.get()) main->changeVovor(grade);

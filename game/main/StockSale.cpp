@@ -15,7 +15,9 @@ platform::core::Ref<screens::StockSale> Main::makeStockSale() {
         removeStockWindow();
         drawStockWindow(tab, inEvent);
     };
-    wiring.stockQuest = [this](int32_t type, int32_t price) { checkStockQuest(type, price); };
+    wiring.stockQuest = [this](int32_t type, int32_t price) {
+        questChecks.checkStockQuest(type, price);
+    };
     wiring.tutorialStep = [this] { tutorialDirector.tutorialStep(TutorialSite::STOCK_SELL); };
     wiring.ratingBox = [this] { checkShowRatingBox(); };
     return platform::core::makeRef<screens::StockSale>(tradingEvent, dialogs, sounds, topBar,
