@@ -98,7 +98,7 @@ struct Home {
         main->playLayout.topbarHeight = 106;
         main->playLayout.gamerScreenHeight = 1136 - 80;
         stage->addChild(main);
-        main->drawTopBar();
+        main->topBarLevel->drawTopBar();
         main->drawFloors();
         main->createStaffs();
         main->createSmoke();

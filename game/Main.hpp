@@ -53,6 +53,7 @@
 #include "game/screens/StockSale.hpp"
 #include "game/screens/StockWindow.hpp"
 #include "game/screens/StoryBox.hpp"
+#include "game/screens/TopBarLevel.hpp"
 #include "game/screens/TradeShop.hpp"
 #include "game/screens/TradingEventPopups.hpp"
 #include "game/screens/WebPage.hpp"
@@ -210,16 +211,8 @@ public:
     int32_t getPersonalityIdx(const ServerText& str) const;
     int32_t sumStaffSalary() const;
     int32_t currentNumOfStaff() const;
-    // Each value once, in the order it first appears.
-    std::vector<std::string> duplicateCheck(const std::vector<std::string>& input_array) const;
-    // The player's level by the company's total experience (game/main/PlayerLevel.cpp).
-    static int32_t expToLevelForUser(int32_t exp);
 
-    // --- Top bar (game/main/TopBar.cpp) and the player's level (game/main/PlayerLevel.cpp).
-    // Both layers of the bar, once per load; the normal one filled from the player's record.
-    void drawTopBar();
-    // The player's own share price, every 180 seconds of the game clock.
-    void refreshGamerStockPriceFromServer();
+    // --- Ranking (game/main/RankingWindow.cpp).
     // The ranking window over `currentScreen` (the current window's scroll container, or none),
     // which it shows again when it closes (game/main/RankingWindow.cpp).
     void drawRankingWindow(platform::display::DisplayObject* currentScreen);
@@ -227,9 +220,6 @@ public:
     void closeRankingWindow();
     // The ranking while it is up.
     platform::core::Ref<screens::RankingWindow> rankingWindow;
-    // The level from the experience, into the bar; a rise opens the level-up window.
-    void refreshGamerLevel();
-    void showLevelUpWindow(int32_t level);
     // --- The story (game/main/StoryDialog.cpp): scene `dialogId` from its first row, or from
     // `dialogOrder` when that is not -1; a tap shows its next line, the last one closes it. A
     // scene opened while another is up takes its place; one the table lacks opens nothing.
@@ -386,6 +376,9 @@ public:
     // --- Top bar (game/view/topbar/TopBar.hpp): its widgets are `topBar.moneyNumText`...; its
     // buttons' taps come up to onMainButtonsClick.
     TopBar topBar{[this]() -> const PlayerState* { return player.get(); }};
+    // The bar's drawing, the share price and the player's level (game/screens/TopBarLevel.hpp,
+    // wired in game/main/TopBar.cpp).
+    platform::core::Ref<screens::TopBarLevel> topBarLevel = makeTopBarLevel();
 
     // --- Home tower and bottom bar.
     // The tower while home is shown; none while another window is up.
@@ -575,8 +568,6 @@ public:
     // The rating prompt, once the money has passed its threshold (game/main/RatingBox.cpp).
     void checkShowRatingBox();
     virtual void showRateBoxDialog(double gamerMoney);
-    // The money, cube and fame figures from the player's record, then the level.
-    void refreshTopbarText();
     // The page while it is up.
     platform::core::Ref<screens::WebPage> webPage;
 
@@ -758,6 +749,7 @@ private:
     platform::core::Ref<screens::StockSale> makeStockSale();
     screens::TradingEventPopups::Place tradingEventPlace() const;
     screens::QuestChecks::Wiring questChecksWiring();
+    platform::core::Ref<screens::TopBarLevel> makeTopBarLevel();
     // The staff card, recruiting and the staff purchases, each made at its first use in the
     // session (game/main/StaffCardActions.cpp, Recruiting.cpp, StaffPurchases.cpp).
     screens::StaffCard& ensureStaffCard();

@@ -8,7 +8,6 @@
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/app/tables/TableValue.hpp"
-#include "game/utils/Distinct.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/utils/PersonalityIndex.hpp"
 
@@ -74,10 +73,6 @@ int32_t Main::sumStaffSalary() const {
 
 int32_t Main::currentNumOfStaff() const {
     return roster.filledCount();
-}
-
-std::vector<std::string> Main::duplicateCheck(const std::vector<std::string>& input_array) const {
-    return distinct(input_array);
 }
 
 }  // namespace game

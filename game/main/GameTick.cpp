@@ -211,7 +211,7 @@ void Main::gameTimerHandler() {
     // The upgrade of the floor shown, on the floor view and the lobby window only.
     refreshOfficeUpgradeArea();
 
-    if (clock % kStockPeriod == 0) refreshGamerStockPriceFromServer();
+    if (clock % kStockPeriod == 0) topBarLevel->refreshGamerStockPriceFromServer();
 
     // The share market redraws itself once a period.
     if (windowRouter.current() == screens::STOCK_WINDOW) {

@@ -19,7 +19,7 @@ double stageHeight(const platform::display::DisplayObject& object) {
 
 void Main::createUI() {
     windowRouter.setCurrent(screens::HOME_WINDOW);
-    drawTopBar();
+    topBarLevel->drawTopBar();
     drawFloors();
     homeTower->drawQuestBadge();
     homeTower->drawMessageBadge();

@@ -390,7 +390,7 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
                 gamer.fame = answer.text("gamerFame");
                 setText(m->topBar.fameNumText, numberFormat(answer.text("gamerFame")));
                 gamer.gamerExp = answer.text("gamerExp");
-                m->refreshGamerLevel();
+                m->topBarLevel->refreshGamerLevel();
                 gamer.ticket = answer.text("gamerTicket");
             }
             for (int32_t n = 1; n <= kDesks; ++n) {

@@ -48,7 +48,7 @@ void Main::showQuestDetail(int32_t kind) {
     wiring.close = [this] { closeQuestDetail(); };
     wiring.openList = [this] { showQuestWindow(); };
     wiring.questOf = [this](int32_t chain) { return questChecks.getQuestDetailInfoArray(chain); };
-    wiring.refreshLevel = [this] { refreshGamerLevel(); };
+    wiring.refreshLevel = [this] { topBarLevel->refreshGamerLevel(); };
     questDetail = makeRef<screens::QuestDetail>(
         panelPopupLayout(), kind, questBook, saveOnDevice,
         screens::QuestDetail::Balances{player, dialogs, sounds, topBar}, std::move(wiring));

@@ -319,7 +319,7 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
     EXPECT_NEAR(topBar.now(), kOwnVeil, 0.03);
     ASSERT_TRUE(tellStoryThrough());
     // The window a level-up brings, over its veil at half.
-    main()->showLevelUpWindow(2);
+    main()->topBarLevel->showLevelUpWindow(2);
     harness().frame();
     lookAtAWindow("level-up");
     EXPECT_NEAR(topBar.now(), 0.5, 0.03);

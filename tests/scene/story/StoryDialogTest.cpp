@@ -30,7 +30,7 @@ protected:
     }
     // The level-up window of level 2 taken, up to the story that follows its reward.
     void reachLevelTwo() {
-        main()->showLevelUpWindow(2);
+        main()->topBarLevel->showLevelUpWindow(2);
         ASSERT_TRUE(harness().tap("confirmBtn"));
         ASSERT_TRUE(runUntil([this] { return main()->storyBox && !busy(); }));
     }

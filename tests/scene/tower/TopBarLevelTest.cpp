@@ -80,7 +80,7 @@ TEST_F(TopBarLevelScene, EventLayerTakesTheTouchesOfTheRowsUnderIt) {
 
 TEST_F(TopBarLevelScene, ARiseOpensOneWindowWhoseRewardTheBarTakes) {
     setExp(40000);  // level 9, 2,800 into it
-    main()->refreshGamerLevel();
+    main()->topBarLevel->refreshGamerLevel();
     EXPECT_EQ(main()->topBar.levelNumText->text(), "9");
     EXPECT_NEAR(main()->topBar.levelGage->width(), 2800.0 / 9800 * 100, 1e-9);
     ASSERT_TRUE(levelUpShown());
@@ -101,16 +101,16 @@ TEST_F(TopBarLevelScene, ARiseOpensOneWindowWhoseRewardTheBarTakes) {
 
 TEST_F(TopBarLevelScene, FallsAndReturnsToSeenLevelsOpenNothing) {
     setExp(37200);  // level 9
-    main()->refreshGamerLevel();
+    main()->topBarLevel->refreshGamerLevel();
     ASSERT_TRUE(levelUpShown());
     ASSERT_TRUE(harness().tap("confirmBtn"));
     ASSERT_TRUE(runUntil([this] { return gamer().money == "124000"; }));
 
     setExp(20000);  // level 6
-    main()->refreshGamerLevel();
+    main()->topBarLevel->refreshGamerLevel();
     EXPECT_EQ(main()->topBar.levelNumText->text(), "6");
     setExp(37200);
-    main()->refreshGamerLevel();
+    main()->topBarLevel->refreshGamerLevel();
     EXPECT_EQ(main()->topBar.levelNumText->text(), "9");
     EXPECT_FALSE(levelUpShown());
 }

@@ -28,7 +28,7 @@ TEST_F(LogOut, ClosesEveryDialogThePopupsAndTheWebViewAndForgetsTheSession) {
     main_->dialogs.alert("news");
     main_->alertQuestion("sure?", 60, 5000);
     main_->showWebVeiw("https://example.org/notice");
-    main_->refreshGamerStockPriceFromServer();
+    main_->topBarLevel->refreshGamerStockPriceFromServer();
     game::Root::toggleBlockLayer(true);
     ASSERT_TRUE(Main::isWindowOpen());
     ASSERT_EQ(transport_.sent.size(), 1u);
