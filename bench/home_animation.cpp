@@ -97,10 +97,10 @@ struct Home {
         main->figures.isSpyOn = main->figures.isReporterOn = true;
         main->figures.spyFloorNum = kFloors / 2;
         main->figures.reporterFloorNum = kFloors / 2 + 1;
-        main->topbarHeight = 106;
-        main->gamerScreenHeight = 1136 - 80;
+        main->playLayout.topbarHeight = 106;
+        main->playLayout.gamerScreenHeight = 1136 - 80;
         stage->addChild(main);
-        main->drawTopBar();
+        main->topBarLevel->drawTopBar();
         main->drawFloors();
         main->homeFigures->createStaffs();
         main->homeFigures->createSmoke();

@@ -37,8 +37,8 @@ void loadServices() {
 platform::core::Ref<game::Main> fullCompany() {
     loadServices();
     auto main = platform::core::makeRef<game::Main>();
-    main->topbarHeight = 106;
-    main->gamerScreenHeight = 950;
+    main->playLayout.topbarHeight = 106;
+    main->playLayout.gamerScreenHeight = 950;
     main->roster.slotLimit = main->roster.maxStaffNum = kSlots;
     main->tower.currentMaxFloorNum = 40;
     main->initArrays();

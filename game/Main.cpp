@@ -76,12 +76,13 @@ Main::Main() : companyDetail(makeCompanyDetail()), stockSale(makeStockSale()) {
                 return homeTower ? homeTower->eventProjectBtn.get() : nullptr;
             },
             [this] { return homeTower ? &homeTower->projectRemainTimeArray : nullptr; },
-            gamerScreenHeight, topbarHeight,
+            playLayout.gamerScreenHeight, playLayout.topbarHeight,
             [this]() -> platform::display::Sprite* { return parent() ? parent() : this; }},
         dialogs, sounds, topBar,
         screens::HomeFigures::Wiring{
             [this](const std::string& type) { checkOtherQuest(type); },
-            [this] { checkAllQuestForBadge(); }, [this](int64_t money) { createBillArt(money); },
+            [this] { questChecks.checkAllQuestForBadge(); },
+            [this](int64_t money) { createBillArt(money); },
             [this](const std::string& placement) { return playRewardedVideo(placement); },
             [this] { return isParkingFloorShown(); },
             [this](const std::string& staffId) { toggleVovorInVehicle(staffId); },
@@ -105,7 +106,7 @@ Main::Main() : companyDetail(makeCompanyDetail()), stockSale(makeStockSale()) {
     homeFigures->sleepingBubbleArray.resize(floors * 4);
 
     // The strip kept free is the banner's own height, so the bottom bar sits on its top edge.
-    AD_HEIGHT = platform::ext::BannerAd::heightOn(AppSettings::height);
+    screens::PlayLayout::AD_HEIGHT = platform::ext::BannerAd::heightOn(AppSettings::height);
     loaderMC = Root::loaderMC;
     updateURL =
         AppSettings::isIOS ? AppSettings::STORE_URL_IOS() : AppSettings::STORE_URL_ANDROID();

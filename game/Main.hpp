@@ -24,9 +24,13 @@
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
 #include "game/screens/PlayArea.hpp"
+#include "game/screens/PlayLayout.hpp"
+#include "game/screens/QuestChecks.hpp"
 #include "game/screens/StaffBlocker.hpp"
 #include "game/screens/StockWindow.hpp"
+#include "game/screens/TopBarLevel.hpp"
 #include "game/screens/TradingEventPopups.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/Applicants.hpp"
@@ -34,6 +38,7 @@
 #include "game/state/PlayerState.hpp"
 #include "game/state/ServerText.hpp"
 #include "game/state/Session.hpp"
+#include "game/state/Settings.hpp"
 #include "game/state/StaffData.hpp"
 #include "game/state/StaffRoster.hpp"
 #include "game/state/StaffTableRow.hpp"
@@ -101,18 +106,6 @@ class Main : public platform::display::Sprite {
 public:
     static constexpr const char* STATUS_UPDATE = "statusUpdate";
 
-    static constexpr int32_t HOME_WINDOW = 10;
-    static constexpr int32_t OFFICE_CONTROL_WINDOW = 11;
-    static constexpr int32_t SELECT_STAFF_WINDOW = 12;
-    static constexpr int32_t LOBBY_APPLICANT_WINDOW = 13;
-    static constexpr int32_t STAFF_WINDOW = 20;
-    static constexpr int32_t BANK_WINDOW = 30;
-    static constexpr int32_t STOCK_WINDOW = 40;
-    static constexpr int32_t GRID_WINDOW = 50;
-    static constexpr int32_t PARKING_WINDOW = 70;
-    static constexpr int32_t TRADE_SHOP_WINDOW = 80;
-    static constexpr int32_t CAMPUS_WINDOW = 90;
-
     // Seconds between applicants at lobby level 0, and at levels 1 and 2.
     static constexpr int32_t APPLICANT_TIME_COUNT1 = 10;
     static constexpr int32_t APPLICANT_TIME_COUNT2 = 20;
@@ -177,11 +170,6 @@ public:
     virtual void usingCubeForSpecialApplicant(int32_t cubeNum);
     // 0 to 2.
     int32_t lobbyLevel() const;
-    // Counts a staff event toward the staff quest: 0 hire, 1 education, 2 vacation,
-    // 3 promotion, 4 firing (game/main/Quests.cpp).
-    virtual void checkStaffQuest(int32_t _type, int32_t _staffOrder = -1,
-                                 const std::string& _staffId = "0000",
-                                 const std::string& _param = "");
 
     // --- The staff card (game/screens/StaffCard.hpp), its promotion, firing and hold popups.
     // Opens the slot's card in the mode of the window it came from: the staff list, the seat
@@ -201,8 +189,6 @@ public:
     // A modal (alert, question, pop-up) or the ranking window is up.
     static bool isWindowOpen();
     static inline bool rankingWindowOpen = false;
-    // The banner's strip at the bottom while ads are on, in design units.
-    static inline int32_t AD_HEIGHT = 100;
 
     // --- Start-up.
     // The object's own added-to-stage listener, once.
@@ -228,24 +214,10 @@ public:
                                  int32_t projectOrder, int32_t tempSum = -1) const;
     // 0 sincere, 1 friendly, 2 active, 3 sensitive, 4 creative; anything else 0.
     int32_t getPersonalityIdx(const ServerText& str) const;
-    // Top of a panel of that height centred between the bars.
-    int32_t getPosYtoCenter(int32_t targetWidth) const;
-    // As centred, but never so high that the close button on the panel's corner reaches the
-    // top bar and its buttons: a panel taller than the room between the bars starts that far
-    // under the top bar and runs over the bottom bar instead.
-    int32_t getPosYtoCenterBelowTopBar(int32_t panelHeight) const;
     int32_t sumStaffSalary() const;
     int32_t currentNumOfStaff() const;
-    // Each value once, in the order it first appears.
-    std::vector<std::string> duplicateCheck(const std::vector<std::string>& input_array) const;
-    // The player's level by the company's total experience (game/main/PlayerLevel.cpp).
-    static int32_t expToLevelForUser(int32_t exp);
 
-    // --- Top bar (game/main/TopBar.cpp) and the player's level (game/main/PlayerLevel.cpp).
-    // Both layers of the bar, once per load; the normal one filled from the player's record.
-    void drawTopBar();
-    // The player's own share price, every 180 seconds of the game clock.
-    void refreshGamerStockPriceFromServer();
+    // --- Ranking (game/main/RankingWindow.cpp).
     // The ranking window over `currentScreen` (the current window's scroll container, or none),
     // which it shows again when it closes (game/main/RankingWindow.cpp).
     void drawRankingWindow(platform::display::DisplayObject* currentScreen);
@@ -253,9 +225,6 @@ public:
     void closeRankingWindow();
     // The ranking while it is up.
     platform::core::Ref<screens::RankingWindow> rankingWindow;
-    // The level from the experience, into the bar; a rise opens the level-up window.
-    void refreshGamerLevel();
-    void showLevelUpWindow(int32_t level);
     // --- The story (game/main/StoryDialog.cpp): scene `dialogId` from its first row, or from
     // `dialogOrder` when that is not -1; a tap shows its next line, the last one closes it. A
     // scene opened while another is up takes its place; one the table lacks opens nothing.
@@ -300,7 +269,7 @@ public:
     void answerQuestionYes(const Question& question);
     void answerQuestionNo(const Question& question);
 
-    GameSounds sounds{{[this] { return isBgmOn; }, [this] { return isEffectOn; },
+    GameSounds sounds{{[this] { return settings.isBgmOn; }, [this] { return settings.isEffectOn; },
                        [this] { return introSlideShow != nullptr; }}};
     // The open alerts and questions; the newest alert's pieces are `dialogs.alertText`...
     Dialogs dialogs{sounds,
@@ -352,17 +321,10 @@ public:
     Applicants applicants;
     int32_t maxKeepNum = 0;
 
-    // --- Quests (game/main/Quests.cpp): the book of the five chains and their read flags.
+    // --- Quests: the book of the five chains and their read flags, and the checks the
+    // features call (game/screens/QuestChecks.hpp, wired in game/main/Quests.cpp).
     QuestBook questBook;
-    // The current quest of kind 0 to 4 and its state.
-    QuestDetailInfo getQuestDetailInfoArray(int32_t kind) const;
-    // The floor quests, read off the tower again.
-    void checkFloorQuest();
-    // Share events: 0 bought (price, amount), 1 sold (price), 2 a favourite added.
-    virtual void checkStockQuest(int32_t _type, int32_t _price = -1, int32_t _amount = -1);
-    // Reports a counted step; the step stands whatever the server answers.
-    void saveQuestCountOnServer(int32_t _questType, int32_t _questOrder,
-                                int32_t _questCurrentCount);
+    screens::QuestChecks questChecks{questBook, tower, player, questChecksWiring()};
 
     // --- Staff book, one list per star grade.
     std::vector<std::string> collectBookArray1, collectBookArray2, collectBookArray3,
@@ -378,21 +340,11 @@ public:
     ShareMarket shareMarket;
 
     // --- Settings, popups and flags.
-    bool isBgmOn = true;
-    bool isEffectOn = true;
-    bool isPushOn = true;
-    // Server seconds at which a popup was put away for a day; 0 never.
-    int64_t doNotShowToday = 0;
-    int64_t doNotShowToday3 = 0;
-    int64_t doNotShowToday4 = 0;
-    int64_t doNotShowToday5 = 0;
-    int64_t doNotShowToday6 = 0;
-    int32_t cubeSaleEvent = 0;
-    bool hasUserVehicle = false;
+    // The switches and day stamps the device keeps (restored in game/main/SharedObject.cpp).
+    Settings settings;
     // "shop", "gift" or "".
     std::string placementAD;
     int32_t cubeRewardNum = 0;
-    int32_t savedLevel = -1;
 
     // --- Windows and navigation.
     // The window between the bars; each window's take-down is registered by routeWindows().
@@ -404,11 +356,8 @@ public:
     bool deviceHomeBtnIsClicked = false;
     int32_t backgroundAppCount = 0;
 
-    // --- Layout.
-    int32_t topbarHeight = 0;
-    std::optional<double> gamerScreenHeight;
-    int32_t innerHeight = 0;
-    double mainPositionY = 0;
+    // --- Layout (game/screens/PlayLayout.hpp): the bars' feet and the panels' places.
+    screens::PlayLayout playLayout{*this};
     double selectStaffPositionY = 0;
 
     // --- Services.
@@ -421,12 +370,16 @@ public:
     platform::core::Ref<platform::ext::LocalNotifications> localNotifications;
 
     // The staff card's blocker under the top bar, up while a fire or promote question is.
-    screens::StaffBlocker staffBlocker{*this, [this] { return stageHeightNow(); },
-                                       [this] { return static_cast<double>(topbarHeight); }};
+    screens::StaffBlocker staffBlocker{
+        *this, [this] { return playLayout.stageHeightNow(); },
+        [this] { return static_cast<double>(playLayout.topbarHeight); }};
 
     // --- Top bar (game/view/topbar/TopBar.hpp): its widgets are `topBar.moneyNumText`...; its
     // buttons' taps come up to onMainButtonsClick.
     TopBar topBar{[this]() -> const PlayerState* { return player.get(); }};
+    // The bar's drawing, the share price and the player's level (game/screens/TopBarLevel.hpp,
+    // wired in game/main/TopBar.cpp).
+    platform::core::Ref<screens::TopBarLevel> topBarLevel = makeTopBarLevel();
 
     // --- Home tower and bottom bar.
     // The tower while home is shown; none while another window is up.
@@ -508,8 +461,6 @@ public:
     void cancelNotification(int32_t _floorNum);
     // Grade 2 to 5: the CEO takes that form at once and the server is told.
     void changeVovor(int32_t _nextStarNum);
-    // A project of that index has started (game/main/Quests.cpp).
-    virtual void checkProjectQuest(int32_t _projectNum);
 
     // --- Members the features build; the tick, the load and the router call them.
     // Which floors have anyone seated (game/main/DeskPlacement.cpp).
@@ -611,8 +562,6 @@ public:
     // The rating prompt, once the money has passed its threshold (game/main/RatingBox.cpp).
     void checkShowRatingBox();
     virtual void showRateBoxDialog(double gamerMoney);
-    // The money, cube and fame figures from the player's record, then the level.
-    void refreshTopbarText();
     // The page while it is up.
     platform::core::Ref<screens::WebPage> webPage;
 
@@ -622,8 +571,8 @@ public:
     // None while the menu is closed.
     platform::core::Ref<screens::GridWindow> gridWindow;
     // Taps, menu visits, bank requests and ("gamerMoney") the player's money count toward the
-    // other quests (game/main/Quests.cpp).
-    virtual void checkOtherQuest(const std::string& _type);
+    // other quests (game/screens/QuestChecks.hpp).
+    virtual void checkOtherQuest(const std::string& _type) { questChecks.checkOtherQuest(_type); }
     // --- The item store and the rename (game/main/ItemStore.cpp). The store's one row sells
     // the right to a new company name; a bought right opens the rename popup, which the
     // player may put away: the server keeps the right, and buying again reopens it for free.
@@ -713,8 +662,6 @@ public:
     virtual void toggleVovorInVehicle(const std::string& idxVovorGrade);
     virtual bool isBeginnersWingsEnabled() const;
     virtual void showCustomer(int32_t floorNum, int32_t dice);
-    // Reads the floor and money quests again, then shows the lobby mark the chains call for.
-    virtual void checkAllQuestForBadge();
 
     // --- Floor view (game/screens/FloorView, opened in game/main/FloorView.cpp): window 11,
     // one open floor's desks, work points, synergy, projects and upgrade, built whole on every
@@ -763,6 +710,8 @@ private:
     platform::core::Ref<screens::CompanyDetail> makeCompanyDetail();
     platform::core::Ref<screens::StockSale> makeStockSale();
     screens::TradingEventPopups::Place tradingEventPlace() const;
+    screens::QuestChecks::Wiring questChecksWiring();
+    platform::core::Ref<screens::TopBarLevel> makeTopBarLevel();
     // The staff card, recruiting and the staff purchases, each made at its first use in the
     // session (game/main/StaffCardActions.cpp, Recruiting.cpp, StaffPurchases.cpp).
     screens::StaffCard& ensureStaffCard();
@@ -775,7 +724,6 @@ private:
     void takeVovorOutOfVehicle(int32_t slot);
     // The staff list drawn as the current window, in slot order, for the stored filters.
     void showStaffList(bool scrolledBack);
-    double stageHeightNow() const;
     // The quest and mail windows' panel, centred in the play area of the stage as it is now.
     PanelPopup::Layout panelPopupLayout() const;
 

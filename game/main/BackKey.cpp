@@ -37,21 +37,21 @@ void Main::onKey(platform::display::Event& event) {
     ++countBackBtnPressed;
     if (countBackBtnPressed < 2) {
         const int32_t leaving = windowRouter.current();
-        if (leaving != HOME_WINDOW) windowRouter.takeDown();
-        if (leaving != TRADE_SHOP_WINDOW) {
+        if (leaving != screens::HOME_WINDOW) windowRouter.takeDown();
+        if (leaving != screens::TRADE_SHOP_WINDOW) {
             if (topBar.simulationTopBar) topBar.simulationTopBar->setVisible(false);
             if (bottomBar) bottomBar->showExitOnly(false);
-            if (leaving != HOME_WINDOW) {
+            if (leaving != screens::HOME_WINDOW) {
                 createMainAgain();
                 if (homeTower && homeTower->allWorkBtn) homeTower->allWorkBtn->setVisible(false);
                 if (homeTower && homeTower->allMoneyGetBtn)
                     homeTower->allMoneyGetBtn->setVisible(false);
-                windowRouter.setCurrent(HOME_WINDOW);
+                windowRouter.setCurrent(screens::HOME_WINDOW);
             }
         } else {
             // From the trade shop the market in its event mode comes first; home after it.
             drawStockWindow(0, true);
-            windowRouter.setCurrent(STOCK_WINDOW);
+            windowRouter.setCurrent(screens::STOCK_WINDOW);
             countBackBtnPressed = 0;
         }
     } else if (!isOpenAlertQuestionForQuitGame) {

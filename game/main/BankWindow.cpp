@@ -9,8 +9,8 @@ namespace game {
 
 void Main::drawBankWindow() {
     if (!player || !xmlData) return;
-    const double top = topbarHeight;
-    const double height = gamerScreenHeight.value_or(AppSettings::height) - top;
+    const double top = playLayout.topbarHeight;
+    const double height = playLayout.gamerScreenHeight.value_or(AppSettings::height) - top;
     screens::BankWindow::Wiring wiring;
     wiring.productAsked = [this](const std::string& quest) { checkOtherQuest(quest); };
     wiring.productDue = [this](int32_t productNum) { bankProductComplete(productNum); };

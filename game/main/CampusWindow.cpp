@@ -21,7 +21,7 @@ void Main::showCampusScreen() {
         createMainAgain();
         if (homeTower && homeTower->allWorkBtn) homeTower->allWorkBtn->setVisible(false);
         if (homeTower && homeTower->allMoneyGetBtn) homeTower->allMoneyGetBtn->setVisible(false);
-        windowRouter.setCurrent(HOME_WINDOW);
+        windowRouter.setCurrent(screens::HOME_WINDOW);
         checkStaffNumOfPlacement();
     };
     wiring.startTutorial = [this] { tutorialDirector.startCampusTutorial(); };
@@ -32,19 +32,20 @@ void Main::showCampusScreen() {
         tutorialDirector.endTutorial(CampusView::CAMPUS_TUTORIAL);
     };
     campusScreen = makeRef<screens::CampusScreen>(
-        roster, tower, sounds, isEffectOn,
-        AppSettings::height - topbarHeight - (AppSettings::isAdOn ? AD_HEIGHT : 0),
+        roster, tower, sounds, settings.isEffectOn,
+        AppSettings::height - playLayout.topbarHeight -
+            (AppSettings::isAdOn ? screens::PlayLayout::AD_HEIGHT : 0),
         std::move(wiring));
-    campusScreen->setY(topbarHeight);
+    campusScreen->setY(playLayout.topbarHeight);
     addChild(campusScreen);
     campusScreen->open();
-    windowRouter.setCurrent(CAMPUS_WINDOW);
+    windowRouter.setCurrent(screens::CAMPUS_WINDOW);
     // The back key leaves the campus for home before it asks about quitting.
     countBackBtnPressed = 0;
 }
 
 void Main::removeCampusWindow() {
-    if (windowRouter.current() != CAMPUS_WINDOW || !campusScreen) return;
+    if (windowRouter.current() != screens::CAMPUS_WINDOW || !campusScreen) return;
     campusScreen->close();
     campusScreen->removeFromParent(true);
     campusScreen = nullptr;

@@ -11,13 +11,13 @@ platform::core::Ref<screens::CompanyDetail> Main::makeCompanyDetail() {
     wiring.drawnColumns = [this]() -> StockColumns* {
         return stockWindow ? &stockWindow->columns() : nullptr;
     };
-    wiring.marketShown = [this] { return windowRouter.current() == STOCK_WINDOW; };
+    wiring.marketShown = [this] { return windowRouter.current() == screens::STOCK_WINDOW; };
     wiring.drawAgain = [this](int32_t tab, bool inEvent) {
         removeStockWindow();
         drawStockWindow(tab, inEvent);
     };
     wiring.stockQuest = [this](int32_t type, int32_t price, int32_t amount) {
-        checkStockQuest(type, price, amount);
+        questChecks.checkStockQuest(type, price, amount);
     };
     wiring.stage = [this] { return stage(); };
     return platform::core::makeRef<screens::CompanyDetail>(shareMarket, tradingEvent, dialogs,

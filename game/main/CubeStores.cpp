@@ -19,9 +19,9 @@ void showWindowContent(Main& m, bool shown) {
     auto show = [shown](const auto& object) {
         if (object) object->setVisible(shown);
     };
-    if (m.windowRouter.current() == Main::HOME_WINDOW) show(m.homeTower);
-    if (m.windowRouter.current() == Main::STAFF_WINDOW) show(m.staffWindow);
-    if (m.windowRouter.current() == Main::STOCK_WINDOW && m.stockWindow)
+    if (m.windowRouter.current() == screens::HOME_WINDOW) show(m.homeTower);
+    if (m.windowRouter.current() == screens::STAFF_WINDOW) show(m.staffWindow);
+    if (m.windowRouter.current() == screens::STOCK_WINDOW && m.stockWindow)
         show(m.stockWindow->list());
 }
 
@@ -41,7 +41,7 @@ void openStore(Main& m, Shelf shelf) {
         screens::CubeStore::Balances{m.player, m.tradingEvent.chipBuyCount, m.dialogs, m.sounds,
                                      m.topBar},
         screens::CubeStore::Layout{stage->stageWidth(), stage->stageHeight(),
-                                   static_cast<double>(m.topbarHeight)},
+                                   static_cast<double>(m.playLayout.topbarHeight)},
         std::move(wiring));
     ModalStack::open(m.cubeStore, stage, ModalStack::Veil::Own);
 }

@@ -108,7 +108,7 @@ void Main::answerQuestionNo(const Question& q) {
             break;
     }
     // On home the next back key asks to quit at once.
-    countBackBtnPressed = windowRouter.current() == HOME_WINDOW ? 1 : 0;
+    countBackBtnPressed = windowRouter.current() == screens::HOME_WINDOW ? 1 : 0;
 }
 
 void Main::takeStaffBlockerDown() {

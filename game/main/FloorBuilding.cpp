@@ -110,7 +110,7 @@ void Main::buildOfficeFinish(int32_t x) {
             tower.floorOpenInfoArray[opened - 1].isOfficeOpen = 1;
             tower.floorOpenInfoArray[opened - 1].buildStartTime = -1;
             cancelNotificationForBuildingOffice(x + 1);
-            if (windowRouter.current() == HOME_WINDOW) {
+            if (windowRouter.current() == screens::HOME_WINDOW) {
                 sounds.buildFinishSoundPlay();
                 removeMain();
                 createMainAgain();

@@ -12,7 +12,8 @@ using platform::core::makeRef;
 
 void Main::drawOfficeControlView(int32_t floorNum) {
     const double stageHeight = stage() ? stage()->stageHeight() : AppSettings::height;
-    const double height = gamerScreenHeight.value_or(stageHeight - 80) - topbarHeight;
+    const double height =
+        playLayout.gamerScreenHeight.value_or(stageHeight - 80) - playLayout.topbarHeight;
     screens::FloorView::Wiring wiring;
     wiring.project = [this](int32_t floor, int32_t slot) {
         const ProjectRow row = getProjectRequiredMoneyAndTime(floor, slot);
@@ -42,7 +43,7 @@ void Main::drawOfficeControlView(int32_t floorNum) {
         floorNumForPlacement = floor;
         roomNumForPlacement = room;
         drawStaffWindow();
-        windowRouter.setCurrent(SELECT_STAFF_WINDOW);
+        windowRouter.setCurrent(screens::SELECT_STAFF_WINDOW);
         if (loaderMC) loaderMC->setVisible(false);
         tutorialDirector.tutorialStep(TutorialSite::EMPTY_DESK);
     };
@@ -50,8 +51,8 @@ void Main::drawOfficeControlView(int32_t floorNum) {
 
     if (floorView) floorView->removeFromParent(true);
     floorView = makeRef<screens::FloorView>(
-        floorNum, screens::FloorView::Frame{static_cast<double>(topbarHeight), height}, roster,
-        tower, xmlData, dialogs, sounds, std::move(wiring));
+        floorNum, screens::FloorView::Frame{static_cast<double>(playLayout.topbarHeight), height},
+        roster, tower, xmlData, dialogs, sounds, std::move(wiring));
     addChildAt(floorView, 0);
     // The answers of what it reports may draw the view again.
     const auto view = floorView;
@@ -59,7 +60,7 @@ void Main::drawOfficeControlView(int32_t floorNum) {
 }
 
 bool Main::isFloorViewShown(int32_t floor) const {
-    return windowRouter.current() == OFFICE_CONTROL_WINDOW && floorView &&
+    return windowRouter.current() == screens::OFFICE_CONTROL_WINDOW && floorView &&
            floorView->floor() == floor;
 }
 

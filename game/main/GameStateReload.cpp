@@ -24,11 +24,11 @@ void Main::reloadGameState() {
             if (!m) return Root::showBusyIndicator(false);
             m->isReloadingGameState_ = false;
             // A tutorial pointing into a floor view goes on in that floor view.
-            const int32_t floorView = Session::isTutorialOn != 0 &&
-                                              m->windowRouter.current() == OFFICE_CONTROL_WINDOW &&
-                                              m->floorView
-                                          ? m->floorView->floor()
-                                          : 0;
+            const int32_t floorView =
+                Session::isTutorialOn != 0 &&
+                        m->windowRouter.current() == screens::OFFICE_CONTROL_WINDOW && m->floorView
+                    ? m->floorView->floor()
+                    : 0;
             // What was still out belongs to the state that is replaced, waits included.
             Root::netManager->dropPendingAnswers();
             m->endSession();
@@ -37,7 +37,7 @@ void Main::reloadGameState() {
             if (floorView > 0 && floorView <= m->tower.currentMaxFloorNum) {
                 m->removeMain();
                 m->drawOfficeControlView(floorView);
-                m->windowRouter.setCurrent(OFFICE_CONTROL_WINDOW);
+                m->windowRouter.setCurrent(screens::OFFICE_CONTROL_WINDOW);
             }
             m->tutorialDirector.resumeTutorial();
             m->dialogs.alertRequestFailed();

@@ -69,12 +69,12 @@ int32_t Main::getProjectRequireTime(int32_t floor, int32_t slot) const {
 }
 
 void Main::gameTimerHandler() {
-    const bool onHome = windowRouter.current() == HOME_WINDOW;
+    const bool onHome = windowRouter.current() == screens::HOME_WINDOW;
     // The tower's gauges count down while home is shown.
     screens::HomeTower* home = onHome ? homeTower.get() : nullptr;
     const int64_t clock = ++Session::timeStampFromServer;
 
-    if (windowRouter.current() == CAMPUS_WINDOW && campusScreen) campusScreen->tick(clock);
+    if (windowRouter.current() == screens::CAMPUS_WINDOW && campusScreen) campusScreen->tick(clock);
 
     // Projects, floor by floor.
     int32_t busyFloors = 0;
@@ -153,7 +153,7 @@ void Main::gameTimerHandler() {
         tower.officeUpgradeInfoArray.empty() ? 0 : textToInt(tower.officeUpgradeInfoArray[0]);
     if (applicants.kickApplicantId.empty()) {
         const int32_t interval = lobbyLevel == 0 ? APPLICANT_TIME_COUNT1 : APPLICANT_TIME_COUNT2;
-        if (windowRouter.current() != LOBBY_APPLICANT_WINDOW && clock % interval == 0 &&
+        if (windowRouter.current() != screens::LOBBY_APPLICANT_WINDOW && clock % interval == 0 &&
             static_cast<int32_t>(applicants.keepApplicantIdArray.size()) < maxKeepNum) {
             const int32_t grade = TowerDice::applicantGrade(lobbyLevel, TowerDice::roll(100));
             applicants.keepApplicantIdArray.push_back(TowerDice::pickStaffId(grade));
@@ -174,7 +174,7 @@ void Main::gameTimerHandler() {
 
     // The special applicant of a top lobby.
     if (lobbyLevel == 2) {
-        const bool lobbyShown = windowRouter.current() == LOBBY_APPLICANT_WINDOW;
+        const bool lobbyShown = windowRouter.current() == screens::LOBBY_APPLICANT_WINDOW;
         if (applicants.keepSpecialApplicantId.empty()) {
             applicants.keepSpecialApplicantId =
                 TowerDice::pickStaffId(TowerDice::specialApplicantGrade(TowerDice::roll(100)));
@@ -210,7 +210,7 @@ void Main::gameTimerHandler() {
         }
     }
 
-    if (windowRouter.current() == BANK_WINDOW) updateBankData();
+    if (windowRouter.current() == screens::BANK_WINDOW) updateBankData();
 
     // The floor under construction, on home only.
     if (onHome) refreshNextFloorPanel();
@@ -218,10 +218,10 @@ void Main::gameTimerHandler() {
     // The upgrade of the floor shown, on the floor view and the lobby window only.
     refreshOfficeUpgradeArea();
 
-    if (clock % kStockPeriod == 0) refreshGamerStockPriceFromServer();
+    if (clock % kStockPeriod == 0) topBarLevel->refreshGamerStockPriceFromServer();
 
     // The share market redraws itself once a period.
-    if (windowRouter.current() == STOCK_WINDOW) {
+    if (windowRouter.current() == screens::STOCK_WINDOW) {
         if (screens::StockWindow::isPriceStep(clock, refreshTimeOnServer) &&
             Session::isTutorialOn == 0 && !cubeStore)
             redrawStockWindowForNewPrices();

@@ -8,7 +8,8 @@
 namespace game {
 
 void Main::drawGridWindow(int32_t selectedBtn) {
-    const double height = gamerScreenHeight.value_or(AppSettings::height) - topbarHeight;
+    const double height =
+        playLayout.gamerScreenHeight.value_or(AppSettings::height) - playLayout.topbarHeight;
     screens::GridWindow::Wiring wiring;
     wiring.visited = [this](const std::string& quest) { checkOtherQuest(quest); };
     wiring.openItemStore = [this] { drawItemStorePopup(); };
@@ -18,11 +19,13 @@ void Main::drawGridWindow(int32_t selectedBtn) {
     wiring.musicSwitched = [this] { sounds.applyBgmSwitch(); };
     wiring.effectsSwitched = [this] { sounds.applyKeyboardVolume(figures.countSittingStaff); };
     gridWindow = platform::core::makeRef<screens::GridWindow>(
-        selectedBtn, xmlData, sounds, screens::GridWindow::Switches{isBgmOn, isEffectOn, isPushOn},
+        selectedBtn, xmlData, sounds,
+        screens::GridWindow::Switches{settings.isBgmOn, settings.isEffectOn, settings.isPushOn},
         screens::GridWindow::StaffBooks{&collectBookArray1, &collectBookArray2, &collectBookArray3,
                                         &collectBookArray4, &collectBookArray5},
         localNotifications.get(),
-        screens::GridWindow::Layout{static_cast<double>(topbarHeight), height}, std::move(wiring));
+        screens::GridWindow::Layout{static_cast<double>(playLayout.topbarHeight), height},
+        std::move(wiring));
     addChild(gridWindow);
 }
 

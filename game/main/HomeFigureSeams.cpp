@@ -22,7 +22,7 @@ bool Main::isBeginnersWingsEnabled() const {
 }
 
 void Main::showCustomer(int32_t floorNum, int32_t dice) {
-    homeFigures->showCustomer(floorNum, dice, windowRouter.current() == HOME_WINDOW);
+    homeFigures->showCustomer(floorNum, dice, windowRouter.current() == screens::HOME_WINDOW);
 }
 
 }  // namespace game

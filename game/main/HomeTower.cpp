@@ -21,8 +21,8 @@ double stageHeight(const platform::display::DisplayObject& object) {
 }  // namespace
 
 void Main::createUI() {
-    windowRouter.setCurrent(HOME_WINDOW);
-    drawTopBar();
+    windowRouter.setCurrent(screens::HOME_WINDOW);
+    topBarLevel->drawTopBar();
     drawFloors();
     homeTower->drawQuestBadge();
     homeTower->drawMessageBadge();
@@ -40,14 +40,14 @@ void Main::createUI() {
 }
 
 void Main::drawFloors() {
-    const double screenHeight = gamerScreenHeight.value_or(stageHeight(*this) - 80);
+    const double screenHeight = playLayout.gamerScreenHeight.value_or(stageHeight(*this) - 80);
     screens::HomeTower::Wiring wiring;
     wiring.driveToCampus = [this] { showCampusScreen(); };
     // The first argument names no floor: every idle floor starts.
     wiring.startAllWork = [this](int32_t slot) { projectStartAll(10000, slot); };
-    homeTower =
-        makeRef<screens::HomeTower>(tower, xmlData, screenHeight - topbarHeight, std::move(wiring));
-    homeTower->setY(topbarHeight);
+    homeTower = makeRef<screens::HomeTower>(tower, xmlData, screenHeight - playLayout.topbarHeight,
+                                            std::move(wiring));
+    homeTower->setY(playLayout.topbarHeight);
     // Under the bars, so that they stay on top of the tower.
     addChildAt(homeTower, 0);
     initMaxNum_Floor_Staff(tower.floorOpenInfoArray);
@@ -97,15 +97,15 @@ void Main::createProjectRedGageAndButton() {
 }
 
 void Main::drawBottomBar() {
-    bottomBar =
-        makeRef<screens::BottomBar>(stageHeight(*this), AppSettings::isAdOn ? AD_HEIGHT : 0);
+    bottomBar = makeRef<screens::BottomBar>(
+        stageHeight(*this), AppSettings::isAdOn ? screens::PlayLayout::AD_HEIGHT : 0);
     addChild(bottomBar);
 }
 
 void Main::removeMain() {
     if (homeFigures->beginnersWings) homeFigures->beginnersWings->setVisible(false);
     if (!homeTower) return;
-    mainPositionY = homeTower->verticalScrollPosition();
+    playLayout.mainPositionY = homeTower->verticalScrollPosition();
     homeFigures->keepHomeFigures();
     homeFigures->forgetDeskMarkers();
     homeTower->takeDown();
@@ -133,10 +133,10 @@ void Main::createHomeButtons() {
 void Main::createMainAgain() {
     drawFloors();
     homeTower->drawQuestBadge();
-    checkAllQuestForBadge();
+    questChecks.checkAllQuestForBadge();
     homeTower->drawMessageBadge();
     checkBadgeMessage();
-    homeTower->setVerticalScrollPosition(mainPositionY);
+    homeTower->setVerticalScrollPosition(playLayout.mainPositionY);
     homeFigures->createStaffs();
     homeFigures->createSmoke();
     figures.beforeStaffArtArray.clear();

@@ -28,12 +28,13 @@ constexpr const char* kTutorialApplicant = "1002";
 void Main::introStart() {
     if (introSlideShow) return;
     activateAppListeners();
-    const double adStrip = AppSettings::isAdOn ? AD_HEIGHT : 0;
+    const double adStrip = AppSettings::isAdOn ? screens::PlayLayout::AD_HEIGHT : 0;
     const std::string ceoName = !player ? "" : player->ceoName.value_or("");
     const double resolution =
         IntroSlideShow::textResolution(Root::app ? Root::app->screenDpi() : 0, AppSettings::ratio);
     introSlideShow = platform::core::makeRef<IntroSlideShow>(
-        AppSettings::width, stageHeightNow(), adStrip, Root::SYS_TXT["INTRO_SLIDE_TEXT_0"],
+        AppSettings::width, playLayout.stageHeightNow(), adStrip,
+        Root::SYS_TXT["INTRO_SLIDE_TEXT_0"],
         Root::SYS_TXT["INTRO_SLIDE_TEXT_1"] + ceoName + Root::SYS_TXT["INTRO_SLIDE_TEXT_2"],
         resolution, [this] { skipIntro(); });
     // With the intro up, the music is the intro's.

@@ -14,9 +14,9 @@ StorePopupFrame::Layout storeLayout(const Main& m, double stageHeight) {
     StorePopupFrame::Layout layout;
     layout.stageWidth = AppSettings::width;
     layout.stageHeight = stageHeight;
-    layout.topbarHeight = m.topbarHeight;
-    layout.gamerScreenHeight = m.gamerScreenHeight.value_or(stageHeight);
-    layout.panelTop = m.getPosYtoCenter(static_cast<int32_t>(
+    layout.topbarHeight = m.playLayout.topbarHeight;
+    layout.gamerScreenHeight = m.playLayout.gamerScreenHeight.value_or(stageHeight);
+    layout.panelTop = m.playLayout.getPosYtoCenter(static_cast<int32_t>(
         ItemStorePopup::panelHeight(layout.gamerScreenHeight - layout.topbarHeight)));
     return layout;
 }
@@ -30,7 +30,7 @@ void Main::drawItemStorePopup() {
     wiring.close = [this] { closeItemStorePopup(); };
     wiring.renameBought = [this] { drawCompanyNameChangePopup(); };
     itemStore = platform::core::makeRef<screens::ItemStore>(
-        storeLayout(*this, stageHeightNow()),
+        storeLayout(*this, playLayout.stageHeightNow()),
         screens::ItemStore::Balances{player, dialogs, sounds, topBar}, std::move(wiring));
     ModalStack::open(itemStore, stage(), ModalStack::Veil::Own);
 }
@@ -42,7 +42,7 @@ void Main::closeItemStorePopup() {
 void Main::drawCompanyNameChangePopup() {
     if (companyRename && ModalStack::isOpen(companyRename.get())) return;
     companyRename = platform::core::makeRef<screens::CompanyRename>(
-        storeLayout(*this, stageHeightNow()),
+        storeLayout(*this, playLayout.stageHeightNow()),
         screens::CompanyRename::Company{player, dialogs, sounds, topBar},
         screens::CompanyRename::Wiring{[this] { closeCompanyNameChangePopup(); }});
     ModalStack::open(companyRename, stage(), ModalStack::Veil::Own);

@@ -85,7 +85,7 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     if (state.ownedVehicles) {
         CacheSaveData::owned_vehicles = *state.ownedVehicles;
         for (int32_t owned : *state.ownedVehicles)
-            if (owned != 0) hasUserVehicle = true;
+            if (owned != 0) settings.hasUserVehicle = true;
     }
     PlayerState& gamer = *player;
     CacheSaveData::gamerData = player;
@@ -193,12 +193,12 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     shareMarket.setStockChangeTime(recentStockChangeTime);
     tradingEvent.simulationEventClosingTime3 = state.simulationEventClosingTime;
 
-    const int32_t adStrip = AppSettings::isAdOn ? AD_HEIGHT : 0;
-    gamerScreenHeight = AppSettings::height - 80 - adStrip;
+    const int32_t adStrip = AppSettings::isAdOn ? screens::PlayLayout::AD_HEIGHT : 0;
+    playLayout.gamerScreenHeight = AppSettings::height - 80 - adStrip;
     createUI();
-    innerHeight =
-        AppSettings::height -
-        (topbarHeight + adStrip + (bottomBar ? static_cast<int32_t>(bottomBar->height()) : 0));
+    playLayout.innerHeight =
+        AppSettings::height - (playLayout.topbarHeight + adStrip +
+                               (bottomBar ? static_cast<int32_t>(bottomBar->height()) : 0));
 
     if (Root::app && !gameTimer) {
         gameTimer = std::make_unique<platform::runtime::Timer>(Root::app->timers(), 1.0);
@@ -244,14 +244,14 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     makeRemindNotification();
 
     const int64_t clock = Session::timeStampFromServer;
-    cubeSaleEvent = state.cubeSaleEvent;
-    if (cubeSaleEvent == 1 && due(doNotShowToday, clock)) showEventPopup();
+    settings.cubeSaleEvent = state.cubeSaleEvent;
+    if (settings.cubeSaleEvent == 1 && due(settings.doNotShowToday, clock)) showEventPopup();
     if (clock < kSummerEventsUntil) {
-        if (due(doNotShowToday3, clock)) showEventPopup3();
-        if (due(doNotShowToday4, clock)) showEventPopup4();
+        if (due(settings.doNotShowToday3, clock)) showEventPopup3();
+        if (due(settings.doNotShowToday4, clock)) showEventPopup4();
     }
     if (tradingEvent.simulationEventClosingTime3 != 0 &&
-        tradingEvent.simulationEventClosingTime3 > clock && due(doNotShowToday6, clock))
+        tradingEvent.simulationEventClosingTime3 > clock && due(settings.doNotShowToday6, clock))
         showEventPopup6();
     return true;
 }

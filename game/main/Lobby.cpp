@@ -23,8 +23,8 @@ int32_t Main::lobbyLevel() const {
 }
 
 void Main::drawLobbyApplicantsList() {
-    const double top = topbarHeight;
-    const double height = gamerScreenHeight.value_or(AppSettings::height) - top;
+    const double top = playLayout.topbarHeight;
+    const double height = playLayout.gamerScreenHeight.value_or(AppSettings::height) - top;
     lobbyWindow = platform::core::makeRef<screens::LobbyWindow>(
         applicants, tower, dialogs, sounds, top, height,
         screens::LobbyWindow::Wiring{
@@ -92,7 +92,7 @@ void Main::onApplicantHired(const ServerAnswer& answer, int32_t applicantOrder) 
     if (lobbyWindow) lobbyWindow->redraw();
 
     takeStaffBook(answer);
-    checkStaffQuest(0, k, hired, "applicant");
+    questChecks.checkStaffQuest(0, k, hired, "applicant");
     tutorialDirector.tutorialStep(TutorialSite::HIRE_YES);
 }
 

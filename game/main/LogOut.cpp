@@ -146,7 +146,7 @@ void Main::endSession() {
     CacheSaveData::init();
 
     stockMemory = {};
-    hasUserVehicle = false;
+    settings.hasUserVehicle = false;
     if (homeTower && homeTower->driveToCampusBtn) homeTower->driveToCampusBtn->setVisible(false);
     figures.isSpyOn = false;
     figures.isReporterOn = false;
@@ -204,7 +204,7 @@ void Main::endSession() {
     roster.slots.clear();
     maxKeepNum = 0;
     tower.currentMaxFloorNum = 0;
-    savedLevel = -1;
+    settings.savedLevel = -1;
     countBackBtnPressed = 1;
     floorNumForPlacement = -1;
     roomNumForPlacement = -1;

@@ -22,14 +22,14 @@ std::string ceoName(const Main& m) {
 
 void Main::turnPushOffUnlessRegistered() {
     if (!AppSettings::isIOS || !localNotifications) return;
-    if (!localNotifications->isRegistered()) isPushOn = false;
+    if (!localNotifications->isRegistered()) settings.isPushOn = false;
     auto& save = LocalSaveData::getData();
-    save.setFlag("isPushOn", isPushOn);
+    save.setFlag("isPushOn", settings.isPushOn);
     save.flush();
 }
 
 void Main::leaveNotification(const DeviceNotification& notification, int64_t seconds) {
-    if (!localNotifications || !localNotifications->isSupported() || !isPushOn) return;
+    if (!localNotifications || !localNotifications->isSupported() || !settings.isPushOn) return;
     localNotifications->schedule(notification.id, std::max<int64_t>(seconds, 0), notification.title,
                                  notification.message, notification.action);
 }

@@ -31,7 +31,7 @@ TableRow upgradeRow(const IXmlData* tables, int32_t floor, int32_t level) {
 }  // namespace
 
 bool Main::isUpgradeViewCurrent(int32_t floor) const {
-    if (floor == 0) return windowRouter.current() == LOBBY_APPLICANT_WINDOW;
+    if (floor == 0) return windowRouter.current() == screens::LOBBY_APPLICANT_WINDOW;
     return isFloorViewShown(floor);
 }
 
@@ -57,7 +57,7 @@ int64_t Main::upgradeRemainingTime(int32_t floor) const {
 
 void Main::refreshOfficeUpgradeArea() {
     // A floor's area is its view's; the lobby's, floor 0, lies in the lobby window.
-    if (windowRouter.current() == OFFICE_CONTROL_WINDOW && floorView)
+    if (windowRouter.current() == screens::OFFICE_CONTROL_WINDOW && floorView)
         return floorView->showUpgrade();
     if (isUpgradeViewCurrent(0)) showOfficeUpgradeArea(0);
 }

@@ -6,8 +6,8 @@ namespace game {
 PanelPopup::Layout Main::panelPopupLayout() const {
     PanelPopup::Layout layout;
     layout.stageWidth = AppSettings::width;
-    layout.stageHeight = stageHeightNow();
-    layout.panelTop = getPosYtoCenter(static_cast<int32_t>(PanelPopup::PANEL_HEIGHT));
+    layout.stageHeight = playLayout.stageHeightNow();
+    layout.panelTop = playLayout.getPosYtoCenter(static_cast<int32_t>(PanelPopup::PANEL_HEIGHT));
     return layout;
 }
 

@@ -67,7 +67,8 @@ void Main::activate() {
         sounds.bgmSoundPlay();
         sounds.keyboardSoundPlay();
         loadByBackground();
-        if (isEffectOn && windowRouter.current() == CAMPUS_WINDOW) sounds.citySoundPlay();
+        if (settings.isEffectOn && windowRouter.current() == screens::CAMPUS_WINDOW)
+            sounds.citySoundPlay();
     }
     deviceHomeBtnIsClicked = false;
     backgroundAppCount = 0;

@@ -26,9 +26,10 @@ void Main::onChangePictureBooklist(int32_t selectedIndex) {
     screens::PictureBookCard::Layout layout;
     layout.stageWidth = onStage ? onStage->stageWidth() : AppSettings::width;
     layout.stageHeight = onStage ? onStage->stageHeight() : AppSettings::height;
-    layout.playTop = topbarHeight;
-    layout.playBottom = gamerScreenHeight.value_or(layout.stageHeight);
-    layout.cardTop = getPosYtoCenter(static_cast<int32_t>(PictureBookStaffPopup::PANEL_HEIGHT));
+    layout.playTop = playLayout.topbarHeight;
+    layout.playBottom = playLayout.gamerScreenHeight.value_or(layout.stageHeight);
+    layout.cardTop =
+        playLayout.getPosYtoCenter(static_cast<int32_t>(PictureBookStaffPopup::PANEL_HEIGHT));
     pictureBookCard = platform::core::makeRef<screens::PictureBookCard>(
         item->id, layout, sounds,
         screens::PictureBookCard::Wiring{[this] { closePictureBookCard(); }});

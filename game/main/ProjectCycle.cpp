@@ -93,7 +93,7 @@ void takeMoney(Main& m, const ServerAnswer& answer) {
 }
 
 void playRunning(const Main& m) {
-    if (m.isEffectOn) SoundManager::playEffect(kRunningSound);
+    if (m.settings.isEffectOn) SoundManager::playEffect(kRunningSound);
 }
 
 std::string joined(const std::vector<int32_t>& items) {
@@ -108,7 +108,7 @@ std::string joined(const std::vector<int32_t>& items) {
 // Sleepers of the finished floor wake; the desks of other floors keep theirs.
 void wakeFloor(Main& m, int32_t floor) {
     bool changed = false;
-    const bool onHome = m.windowRouter.current() == Main::HOME_WINDOW;
+    const bool onHome = m.windowRouter.current() == screens::HOME_WINDOW;
     for (int32_t d = (floor - 1) * kDesks; d < floor * kDesks; ++d) {
         if (!inRange(m.tower.sleepingStaffArray, d) || m.tower.sleepingStaffArray[d] != 1) continue;
         m.tower.sleepingStaffArray[d] = 0;
@@ -190,8 +190,8 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
             }
             Session::timeStampFromServer = answer.toInt64("serverTimeStamp");
             takeMoney(*m, answer);
-            m->checkProjectQuest(p - 1);
-            m->checkAllQuestForBadge();
+            m->questChecks.checkProjectQuest(p - 1);
+            m->questChecks.checkAllQuestForBadge();
             if (inRange(m->tower.sumOfWorkArray, p - 1))
                 m->tower.sumOfWorkArray[p - 1] = answer.toInt("sumOfWork");
             m->tower.projectStartTimeArray[p - 1] = Session::timeStampFromServer;
@@ -210,7 +210,7 @@ void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
                 setShown(m->homeTower->allWorkBtn, false);
                 setShown(m->homeTower->allMoneyGetBtn, false);
             }
-            m->windowRouter.setCurrent(HOME_WINDOW);
+            m->windowRouter.setCurrent(screens::HOME_WINDOW);
             announceStart(*m, floorNum, p - 1);
             playRunning(*m);
             m->tutorialDirector.tutorialStep(TutorialSite::PROJECT_START);
@@ -264,20 +264,20 @@ void Main::projectStartAll(int32_t, int32_t roomNum) {
                 if (!inRange(m->tower.projectStartTimeArray, k) ||
                     !inRange(m->tower.sumOfWorkArray, k))
                     continue;
-                m->checkProjectQuest(k);
+                m->questChecks.checkProjectQuest(k);
                 // The answer carries no sums: each floor keeps the one it was started with.
                 m->tower.sumOfWorkArray[k] = works[i];
                 m->tower.projectStartTimeArray[k] = Session::timeStampFromServer;
                 keepTimeBonusRatio(*m, k, answer);
                 announceStart(*m, floors[i], k);
             }
-            m->checkAllQuestForBadge();
+            m->questChecks.checkAllQuestForBadge();
             playRunning(*m);
             if (m->homeTower) {
                 setShown(m->homeTower->allWorkBtn, false);
                 setShown(m->homeTower->allMoneyGetBtn, false);
             }
-            m->windowRouter.setCurrent(HOME_WINDOW);
+            m->windowRouter.setCurrent(screens::HOME_WINDOW);
         });
 }
 
@@ -297,7 +297,7 @@ void Main::projectFinish(int32_t _projectNum) {
             m->tower.projectCompleteArray[p] = 1;
             const int32_t floor = p / kSlots + 1;
             setFigureStates(*m, floor, FigureState::STOP,
-                            m->windowRouter.current() == HOME_WINDOW
+                            m->windowRouter.current() == screens::HOME_WINDOW
                                 ? m->figures.staffStateArray
                                 : m->figures.beforeStaffStateArray);
             m->cancelNotification(floor);
@@ -392,7 +392,7 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
                 gamer.fame = answer.text("gamerFame");
                 setText(m->topBar.fameNumText, numberFormat(answer.text("gamerFame")));
                 gamer.gamerExp = answer.text("gamerExp");
-                m->refreshGamerLevel();
+                m->topBarLevel->refreshGamerLevel();
                 gamer.ticket = answer.text("gamerTicket");
             }
             for (int32_t n = 1; n <= kDesks; ++n) {
@@ -419,7 +419,7 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
                 const int32_t floor = p / kSlots + 1;
                 const int32_t at = floor - 1;
                 screens::HomeTower* home = m->homeTower.get();
-                if (m->windowRouter.current() == HOME_WINDOW && home &&
+                if (m->windowRouter.current() == screens::HOME_WINDOW && home &&
                     inRange(home->getRewardBtnArray, at)) {
                     setShown(home->projectGageBackImgArray[at], false);
                     setShown(home->projectRedGageArray[at], false);

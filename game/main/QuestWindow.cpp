@@ -22,16 +22,16 @@ void Main::showQuestWindow() {
     wiring.takeProgress = [self](const ServerAnswer& answer) {
         Main* m = self.get();
         if (!m || !m->questBook.takeProgress(answer)) return false;
-        m->checkFloorQuest();
+        m->questChecks.checkFloorQuest();
         m->checkOtherQuest("gamerMoney");
         return true;
     };
     wiring.questOf = [self](int32_t kind) {
         Main* m = self.get();
-        return m ? m->getQuestDetailInfoArray(kind) : QuestDetailInfo{};
+        return m ? m->questChecks.getQuestDetailInfoArray(kind) : QuestDetailInfo{};
     };
     wiring.checkBadge = [self] {
-        if (Main* m = self.get()) m->checkAllQuestForBadge();
+        if (Main* m = self.get()) m->questChecks.checkAllQuestForBadge();
     };
     questList = makeRef<screens::QuestList>(panelPopupLayout(), sounds, std::move(wiring));
     ModalStack::open(questList, stage(), ModalStack::Veil::Own);
@@ -41,7 +41,7 @@ void Main::showQuestWindow() {
 void Main::closeQuestWindow() {
     if (!questList) return;
     ModalStack::takeDown(questList);
-    checkAllQuestForBadge();
+    questChecks.checkAllQuestForBadge();
 }
 
 void Main::showQuestDetail(int32_t kind) {
@@ -49,8 +49,8 @@ void Main::showQuestDetail(int32_t kind) {
     screens::QuestDetail::Wiring wiring;
     wiring.close = [this] { closeQuestDetail(); };
     wiring.openList = [this] { showQuestWindow(); };
-    wiring.questOf = [this](int32_t chain) { return getQuestDetailInfoArray(chain); };
-    wiring.refreshLevel = [this] { refreshGamerLevel(); };
+    wiring.questOf = [this](int32_t chain) { return questChecks.getQuestDetailInfoArray(chain); };
+    wiring.refreshLevel = [this] { topBarLevel->refreshGamerLevel(); };
     questDetail = makeRef<screens::QuestDetail>(
         panelPopupLayout(), kind, questBook, saveOnDevice,
         screens::QuestDetail::Balances{player, dialogs, sounds, topBar}, std::move(wiring));
@@ -60,7 +60,7 @@ void Main::showQuestDetail(int32_t kind) {
 void Main::closeQuestDetail() {
     if (!questDetail) return;
     ModalStack::takeDown(questDetail);
-    checkAllQuestForBadge();
+    questChecks.checkAllQuestForBadge();
 }
 
 }  // namespace game

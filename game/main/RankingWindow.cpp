@@ -10,11 +10,11 @@ namespace game {
 
 void Main::drawRankingWindow(platform::display::DisplayObject* currentScreen) {
     rankingWindowOpen = true;
-    double height = AppSettings::height - topbarHeight;
+    double height = AppSettings::height - playLayout.topbarHeight;
     if (AppSettings::isAdOn && bottomBar) height -= bottomBar->height();
     platform::core::Weak<Main> self(this);
     rankingWindow = platform::core::makeRef<screens::RankingWindow>(
-        topbarHeight, height, currentScreen, screens::RankingWindow::Wiring{[self] {
+        playLayout.topbarHeight, height, currentScreen, screens::RankingWindow::Wiring{[self] {
             if (Main* m = self.get()) m->closeRankingWindow();
         }});
     addChild(rankingWindow);
@@ -28,7 +28,7 @@ void Main::closeRankingWindow() {
     window->removeFromParent(true);
     rankingWindowOpen = false;
     // The market's price step that came while the ranking was up.
-    if (isStockRedrawAfterRanking && windowRouter.current() == STOCK_WINDOW &&
+    if (isStockRedrawAfterRanking && windowRouter.current() == screens::STOCK_WINDOW &&
         Session::isTutorialOn == 0 && !cubeStore)
         redrawStockWindowForNewPrices();
     isStockRedrawAfterRanking = false;

@@ -22,7 +22,7 @@ screens::RecruitWindow& Main::ensureRecruitWindow() {
     };
     wiring.isCubeSale = [self] {
         Main* main = self.get();
-        return main && main->cubeSaleEvent == 1;
+        return main && main->settings.cubeSaleEvent == 1;
     };
     wiring.hired = [self](const ServerAnswer& answer, int32_t slot, const std::string& staffId) {
         if (Main* main = self.get()) {
@@ -31,7 +31,7 @@ screens::RecruitWindow& Main::ensureRecruitWindow() {
         }
     };
     wiring.staffQuest = [self](int32_t slot, const std::string& staffId) {
-        if (Main* main = self.get()) main->checkStaffQuest(0, slot, staffId, "recruit");
+        if (Main* main = self.get()) main->questChecks.checkStaffQuest(0, slot, staffId, "recruit");
     };
     wiring.backToList = [self] {
         if (Main* main = self.get()) {

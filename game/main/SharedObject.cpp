@@ -58,35 +58,23 @@ void Main::initSharedObject() {
         const char* key;
         bool& field;
     };
-    struct Stamp {
-        const char* key;
-        int64_t& field;
-    };
     struct Marks {
         const char* key;
         std::vector<int32_t>& field;
     };
-    const Flag flags[] = {{"isBgmOn", isBgmOn},
-                          {"isEffectOn", isEffectOn},
-                          {"isPushOn", isPushOn},
-                          {"isSimulationInfoOpen2", tradingEvent.isSimulationInfoOpen2}};
-    const Stamp stamps[] = {{"doNotShowToday", doNotShowToday},
-                            {"doNotShowToday3", doNotShowToday3},
-                            {"doNotShowToday4", doNotShowToday4},
-                            {"doNotShowToday5", doNotShowToday5},
-                            {"doNotShowToday6", doNotShowToday6}};
+    const Flag flags[] = {{"isSimulationInfoOpen2", tradingEvent.isSimulationInfoOpen2}};
     const Marks marks[] = {{"readFloorQuestArray", questBook.readFloorQuestArray},
                            {"readProjectQuestArray", questBook.readProjectQuestArray},
                            {"readStaffQuestArray", questBook.readStaffQuestArray},
                            {"readStockQuestArray", questBook.readStockQuestArray},
                            {"readOtherQuestArray", questBook.readOtherQuestArray}};
     if (save.text("gamerId")) {
+        settings.restore(save);
         for (const Flag& f : flags) f.field = save.flag(f.key);
-        for (const Stamp& s : stamps) s.field = save.whole(s.key);
         for (const Marks& m : marks) m.field = savedInts(save, m.key, QUEST_SLOTS);
     } else {
+        settings.write(save);
         for (const Flag& f : flags) save.setFlag(f.key, f.field);
-        for (const Stamp& s : stamps) save.setWhole(s.key, s.field);
         for (const Marks& m : marks) save.setList(m.key, json(m.field));
         save.flush();
     }

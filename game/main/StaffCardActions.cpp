@@ -16,15 +16,12 @@ namespace game {
 
 using platform::core::Weak;
 
-double Main::stageHeightNow() const {
-    return stage() ? stage()->stageHeight() : AppSettings::height;
-}
-
 screens::PlayArea Main::staffPlayArea() {
-    const double stageHeight = stageHeightNow();
-    return {stage(), stageHeight, static_cast<double>(topbarHeight),
-            gamerScreenHeight.value_or(stageHeight),
-            [this](int32_t panelHeight) { return getPosYtoCenterBelowTopBar(panelHeight); }};
+    const double stageHeight = playLayout.stageHeightNow();
+    return {stage(), stageHeight, static_cast<double>(playLayout.topbarHeight),
+            playLayout.gamerScreenHeight.value_or(stageHeight), [this](int32_t panelHeight) {
+                return playLayout.getPosYtoCenterBelowTopBar(panelHeight);
+            }};
 }
 
 screens::StaffCard& Main::ensureStaffCard() {
@@ -34,7 +31,7 @@ screens::StaffCard& Main::ensureStaffCard() {
     auto backFromCard = [self](int32_t floor) {
         Main* main = self.get();
         if (!main) return false;
-        if (main->windowRouter.current() == OFFICE_CONTROL_WINDOW) {
+        if (main->windowRouter.current() == screens::OFFICE_CONTROL_WINDOW) {
             main->removeOfficeControlWindow();
             main->drawOfficeControlView(floor);
             return false;
@@ -64,7 +61,7 @@ screens::StaffCard& Main::ensureStaffCard() {
         if (!main) return;
         main->staffPlacementHandler(slot, floor, room);
         // The placement's answer replaces the floor view that waits under the seat picker.
-        main->windowRouter.setCurrent(OFFICE_CONTROL_WINDOW);
+        main->windowRouter.setCurrent(screens::OFFICE_CONTROL_WINDOW);
     };
     wiring.closed = [self](const screens::StaffCard::Opening& card) {
         Main* main = self.get();
@@ -72,9 +69,9 @@ screens::StaffCard& Main::ensureStaffCard() {
         if (card.param == "placement") {
             main->roomNumForPlacement = card.roomNum;
             main->drawStaffWindow();
-            main->windowRouter.setCurrent(SELECT_STAFF_WINDOW);
+            main->windowRouter.setCurrent(screens::SELECT_STAFF_WINDOW);
             if (main->staffWindow) main->staffWindow->scrollTo(main->selectStaffPositionY);
-        } else if (main->windowRouter.current() == STAFF_WINDOW) {
+        } else if (main->windowRouter.current() == screens::STAFF_WINDOW) {
             main->showStaffList(true);
         } else {
             main->removeOfficeControlWindow();
@@ -99,7 +96,7 @@ screens::StaffCard& Main::ensureStaffCard() {
         backFromCard(floor);
     };
     wiring.staffQuest = [self](int32_t type) {
-        if (Main* main = self.get()) main->checkStaffQuest(type);
+        if (Main* main = self.get()) main->questChecks.checkStaffQuest(type);
     };
     wiring.changeCeo = [self](int32_t grade) {
         if (Main* main = self.get()) main->changeVovor(grade);
@@ -114,7 +111,7 @@ void Main::showStaffPopup(int32_t _staffOrder, int32_t floorNum, int32_t roomNum
     screens::StaffCard& card = ensureStaffCard();
     if (!inRange(roster.slots, _staffOrder) || card.popup()) return;
     int32_t mode = StaffPopup::MODE_FLOOR;
-    if (windowRouter.current() == STAFF_WINDOW) {
+    if (windowRouter.current() == screens::STAFF_WINDOW) {
         removeStaffWindow();
         mode = StaffPopup::MODE_STAFF_LIST;
     } else if (_param == "placement") {
@@ -158,7 +155,7 @@ void Main::showStaffList(bool scrolledBack) {
     removeOfficeControlWindow();
     removeStaffWindow();
     drawStaffWindow();
-    windowRouter.setCurrent(STAFF_WINDOW);
+    windowRouter.setCurrent(screens::STAFF_WINDOW);
     if (scrolledBack && staffWindow) staffWindow->scrollTo(selectStaffPositionY);
 }
 

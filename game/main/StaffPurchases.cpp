@@ -22,7 +22,7 @@ screens::StaffPurchases& Main::ensureStaffPurchases() {
     screens::StaffPurchases::Wiring wiring;
     wiring.allRestedQuest = [self] {
         if (Main* main = self.get())
-            main->checkStaffQuest(kVacationQuest, -1, "0000", "allVacation");
+            main->questChecks.checkStaffQuest(kVacationQuest, -1, "0000", "allVacation");
     };
     wiring.backToList = [self] {
         if (Main* main = self.get()) {

@@ -10,8 +10,9 @@ namespace game {
 void Main::drawStaffWindow() {
     if (staffWindow) staffWindow->removeFromParent(true);
     const screens::StaffWindow::Place place{floorNumForPlacement, roomNumForPlacement};
-    const screens::StaffWindow::Layout layout{static_cast<double>(topbarHeight),
-                                              gamerScreenHeight.value_or(AppSettings::height)};
+    const screens::StaffWindow::Layout layout{
+        static_cast<double>(playLayout.topbarHeight),
+        playLayout.gamerScreenHeight.value_or(AppSettings::height)};
     platform::core::Weak<Main> self(this);
     screens::StaffWindow::Wiring wiring{
         [self, place](int32_t slot, double scrolled) {
@@ -35,7 +36,7 @@ void Main::drawStaffWindow() {
                 main->floorView->officeControlQuad->setVisible(true);
                 main->floorView->officeControlScrollContainer->setVisible(true);
             }
-            main->windowRouter.setCurrent(OFFICE_CONTROL_WINDOW);
+            main->windowRouter.setCurrent(screens::OFFICE_CONTROL_WINDOW);
         },
         [self] {
             if (Main* main = self.get()) main->showRecruitWindow();
@@ -45,8 +46,8 @@ void Main::drawStaffWindow() {
             return main ? main->getPersonalityIdx(word) : 0;
         }};
     staffWindow = platform::core::makeRef<screens::StaffWindow>(roster, tower, staffFilter, place,
-                                                                layout, cubeSaleEvent == 1, dialogs,
-                                                                sounds, std::move(wiring));
+                                                                layout, settings.cubeSaleEvent == 1,
+                                                                dialogs, sounds, std::move(wiring));
     addChild(staffWindow);
 }
 

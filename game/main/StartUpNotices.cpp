@@ -22,19 +22,19 @@ constexpr int32_t kNoticePanelHeight = 600;
 
 void Main::showEventPopup() {
     showStartUpNotice("eventBackImg1_" + AppSettings::sysLanguage, "doNotShowToday",
-                      doNotShowToday);
+                      settings.doNotShowToday);
 }
 
 void Main::showEventPopup6() {
     showStartUpNotice("eventBackImg6_" + AppSettings::sysLanguage, "doNotShowToday6",
-                      doNotShowToday6);
+                      settings.doNotShowToday6);
 }
 
 void Main::showStartUpNotice(const std::string& picture, const char* stampKey, int64_t& stamp) {
-    if (windowRouter.current() == HOME_WINDOW && homeTower) homeTower->setVisible(false);
+    if (windowRouter.current() == screens::HOME_WINDOW && homeTower) homeTower->setVisible(false);
     const screens::StartUpNotice::Layout layout{
-        static_cast<int32_t>(gamerScreenHeight.value_or(AppSettings::height)), topbarHeight,
-        getPosYtoCenterBelowTopBar(kNoticePanelHeight)};
+        static_cast<int32_t>(playLayout.gamerScreenHeight.value_or(AppSettings::height)),
+        playLayout.topbarHeight, playLayout.getPosYtoCenterBelowTopBar(kNoticePanelHeight)};
     auto notice = makeRef<screens::StartUpNotice>(
         picture, layout, screens::StartUpNotice::Stamp{stamp, stampKey, saveOnDevice}, sounds,
         screens::StartUpNotice::Wiring{
@@ -52,7 +52,7 @@ void Main::closeStartUpNotice(screens::StartUpNotice* notice) {
     ModalStack::close(gone.get());
     gone->removeFromParent();
     gone->dispose();
-    if (startUpNotices.empty() && windowRouter.current() == HOME_WINDOW && homeTower)
+    if (startUpNotices.empty() && windowRouter.current() == screens::HOME_WINDOW && homeTower)
         homeTower->setVisible(true);
 }
 

@@ -33,7 +33,7 @@ void Main::onUserStatusUpdate(platform::display::Event& event) {
     if (const auto serverTime = reported(*values, balances.size()))
         Session::timeStampFromServer = static_cast<int64_t>(*serverTime);
 
-    refreshTopbarText();
+    topBarLevel->refreshTopbarText();
     const double gained = LooseNumber::parse(gamer.money.value_or("")).value_or(0) - moneyBefore;
     createBillArt(static_cast<int32_t>(
         std::clamp(gained, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max()))));

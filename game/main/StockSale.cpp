@@ -11,12 +11,14 @@ platform::core::Ref<screens::StockSale> Main::makeStockSale() {
     wiring.marketScroll = [this]() -> platform::ui::ScrollContainer* {
         return stockWindow ? stockWindow->scrollContainer().get() : nullptr;
     };
-    wiring.marketShown = [this] { return windowRouter.current() == STOCK_WINDOW; };
+    wiring.marketShown = [this] { return windowRouter.current() == screens::STOCK_WINDOW; };
     wiring.drawAgain = [this](int32_t tab, bool inEvent) {
         removeStockWindow();
         drawStockWindow(tab, inEvent);
     };
-    wiring.stockQuest = [this](int32_t type, int32_t price) { checkStockQuest(type, price); };
+    wiring.stockQuest = [this](int32_t type, int32_t price) {
+        questChecks.checkStockQuest(type, price);
+    };
     wiring.tutorialStep = [this] { tutorialDirector.tutorialStep(TutorialSite::STOCK_SELL); };
     wiring.ratingBox = [this] { checkShowRatingBox(); };
     return platform::core::makeRef<screens::StockSale>(tradingEvent, dialogs, sounds, topBar,

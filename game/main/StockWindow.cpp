@@ -64,11 +64,12 @@ void Main::drawStockWindow(int32_t _tapNum, bool isSimulationEventOn) {
         m.showSimulationEventInfoPopup();
     });
 
-    const double bottom = gamerScreenHeight.value_or(AppSettings::height);
+    const double bottom = playLayout.gamerScreenHeight.value_or(AppSettings::height);
     stockWindow = makeRef<StockWindow>(
         shareMarket, stockMemory,
-        StockWindow::Layout{_tapNum, isSimulationEventOn, static_cast<double>(topbarHeight),
-                            bottom - topbarHeight, refreshTimeOnServer},
+        StockWindow::Layout{_tapNum, isSimulationEventOn,
+                            static_cast<double>(playLayout.topbarHeight),
+                            bottom - playLayout.topbarHeight, refreshTimeOnServer},
         std::move(wiring));
     addChild(stockWindow);
 }

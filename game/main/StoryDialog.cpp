@@ -16,11 +16,11 @@ void Main::storyHandler(int32_t dialogId, int32_t dialogOrder) {
     if (!line) return;
     // One box at a time: a new scene takes the place of one still told.
     if (storyBox) storyBox->removeFromParent(true);
-    const double adStrip = AppSettings::isAdOn ? AD_HEIGHT : 0;
+    const double adStrip = AppSettings::isAdOn ? screens::PlayLayout::AD_HEIGHT : 0;
     storyBox = platform::core::makeRef<screens::StoryBox>(
         story, roster, *line,
-        screens::StoryBox::Layout{static_cast<double>(AppSettings::width), stageHeightNow(),
-                                  adStrip},
+        screens::StoryBox::Layout{static_cast<double>(AppSettings::width),
+                                  playLayout.stageHeightNow(), adStrip},
         screens::StoryBox::Wiring{[this] { removeStoryDialogBox(); }});
     // Over the open dialogs and a tutorial that waits, as the level-up window before it was.
     if (auto* onStage = stage())

@@ -1,22 +1,14 @@
-// The main object's top bar: drawn once per load, and the player's share price kept fresh.
+// The main object's top bar and the player's level: a level's reward rains its money and tells
+// the level's story.
 #include "game/Main.hpp"
-#include "game/Root.hpp"
 
 namespace game {
 
-void Main::drawTopBar() {
-    topbarHeight = static_cast<int32_t>(TopBar::HEIGHT);
-    topBar.draw(*this);
-    refreshGamerLevel();
-}
-
-void Main::refreshGamerStockPriceFromServer() {
-    if (!Root::netManager || !Session::userData) return;
-    Root::netManager->loadGamerStockPrice(*Session::userData, [this](const ServerAnswer& answer) {
-        if (!answer.equals("success", 1) || !player) return;
-        player->stockPrice = answer.text("gamerStockPrice");
-        topBar.showStockPrice(answer.text("gamerStockPrice"));
-    });
+platform::core::Ref<screens::TopBarLevel> Main::makeTopBarLevel() {
+    return platform::core::makeRef<screens::TopBarLevel>(
+        *this, topBar, player, playLayout, settings, sounds,
+        screens::TopBarLevel::Wiring{[this](int64_t money) { createBillArt(money); },
+                                     [this](int32_t dialogId) { storyHandler(dialogId); }});
 }
 
 }  // namespace game

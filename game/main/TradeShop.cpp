@@ -11,17 +11,17 @@ namespace game {
 using platform::core::Weak;
 
 void Main::drawTradeShop() {
-    const double top = topbarHeight;
-    const double height = gamerScreenHeight.value_or(AppSettings::height) - top;
+    const double top = playLayout.topbarHeight;
+    const double height = playLayout.gamerScreenHeight.value_or(AppSettings::height) - top;
     Weak<Main> self(this);
     tradeShop = platform::core::makeRef<screens::TradeShop>(
         roster, dialogs, sounds, top, height,
         screens::TradeShop::Wiring{
             [this] {
                 closeTradeShopHandler();
-                if (windowRouter.current() != STOCK_WINDOW) {
+                if (windowRouter.current() != screens::STOCK_WINDOW) {
                     drawStockWindow(0, true);
-                    windowRouter.setCurrent(STOCK_WINDOW);
+                    windowRouter.setCurrent(screens::STOCK_WINDOW);
                 }
             },
             // The answer may come after the shop went: the game takes it all the same.

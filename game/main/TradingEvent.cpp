@@ -23,16 +23,17 @@ std::string ticketText(int64_t tickets) {
 
 screens::TradingEventPopups::Place Main::tradingEventPlace() const {
     auto* onStage = stage() ? stage() : platform::display::Stage::current();
-    return {onStage, topbarHeight,
-            static_cast<int32_t>(gamerScreenHeight.value_or(AppSettings::height)),
-            getPosYtoCenterBelowTopBar(600)};
+    return {onStage, playLayout.topbarHeight,
+            static_cast<int32_t>(playLayout.gamerScreenHeight.value_or(AppSettings::height)),
+            playLayout.getPosYtoCenterBelowTopBar(600)};
 }
 
 platform::core::Ref<screens::TradingEventPopups> Main::makeTradingEventPopups() {
     screens::TradingEventPopups::Wiring wiring;
     wiring.enter = [this] { enterSimulationEvent(); };
     wiring.homeVisible = [this](bool visible) {
-        if (windowRouter.current() == HOME_WINDOW && homeTower) homeTower->setVisible(visible);
+        if (windowRouter.current() == screens::HOME_WINDOW && homeTower)
+            homeTower->setVisible(visible);
     };
     return makeRef<screens::TradingEventPopups>(tradingEvent, sounds, std::move(wiring));
 }
@@ -70,10 +71,10 @@ void Main::onSimulationParticipation(const ServerAnswer& answer) {
     addTradeTicketByTime(TradeTicketRules::ticketsFor(
         Session::timeStampFromServer - tradingEvent.simulationTradeTicketChargedTime));
 
-    if (windowRouter.current() != STOCK_WINDOW) {
+    if (windowRouter.current() != screens::STOCK_WINDOW) {
         windowRouter.takeDown();
         drawStockWindow(0, true);
-        windowRouter.setCurrent(STOCK_WINDOW);
+        windowRouter.setCurrent(screens::STOCK_WINDOW);
     }
 }
 

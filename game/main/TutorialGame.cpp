@@ -28,11 +28,11 @@ platform::display::Sprite& TutorialGame::overlay() {
 }
 
 double TutorialGame::stageHeight() const {
-    return main_.stageHeightNow();
+    return main_.playLayout.stageHeightNow();
 }
 
 double TutorialGame::adStrip() const {
-    return AppSettings::isAdOn ? Main::AD_HEIGHT : 0;
+    return AppSettings::isAdOn ? screens::PlayLayout::AD_HEIGHT : 0;
 }
 
 double TutorialGame::bottomBarTop() const {
@@ -40,7 +40,7 @@ double TutorialGame::bottomBarTop() const {
 }
 
 double TutorialGame::centredPanelTop(double panelHeight) const {
-    return main_.getPosYtoCenter(static_cast<int32_t>(panelHeight));
+    return main_.playLayout.getPosYtoCenter(static_cast<int32_t>(panelHeight));
 }
 
 std::string TutorialGame::ceoName() const {

@@ -58,29 +58,30 @@ void takeDown(Screen& screen) {
 // The ranking list is no window of its own: it lies over the current one and closes only by its
 // own button.
 void Main::routeWindows() {
-    windowRouter.add(HOME_WINDOW, [this] { removeHomeWindow(); });
-    windowRouter.add(OFFICE_CONTROL_WINDOW, [this] { removeOfficeControlWindow(); });
+    windowRouter.add(screens::HOME_WINDOW, [this] { removeHomeWindow(); });
+    windowRouter.add(screens::OFFICE_CONTROL_WINDOW, [this] { removeOfficeControlWindow(); });
     // Nothing shows the floor view hidden under the seat picker again: it goes with it.
     windowRouter.add(
-        SELECT_STAFF_WINDOW, [this] { removeSelectStaffWindow(); }, OFFICE_CONTROL_WINDOW);
-    windowRouter.add(LOBBY_APPLICANT_WINDOW, [this] { removeLobbyApplicantWindow(); });
-    windowRouter.add(STAFF_WINDOW, [this] { removeStaffWindow(); });
-    windowRouter.add(BANK_WINDOW, [this] { removeBankWindow(); });
-    windowRouter.add(STOCK_WINDOW, [this] { removeStockWindow(); });
-    windowRouter.add(GRID_WINDOW, [this] { removeGridWindow(); });
-    windowRouter.add(PARKING_WINDOW, [this] { removeVehicleControlVew(); });
-    windowRouter.add(TRADE_SHOP_WINDOW, [this] { closeTradeShopHandler(); });
-    windowRouter.add(CAMPUS_WINDOW, [this] { removeCampusWindow(); });
+        screens::SELECT_STAFF_WINDOW, [this] { removeSelectStaffWindow(); },
+        screens::OFFICE_CONTROL_WINDOW);
+    windowRouter.add(screens::LOBBY_APPLICANT_WINDOW, [this] { removeLobbyApplicantWindow(); });
+    windowRouter.add(screens::STAFF_WINDOW, [this] { removeStaffWindow(); });
+    windowRouter.add(screens::BANK_WINDOW, [this] { removeBankWindow(); });
+    windowRouter.add(screens::STOCK_WINDOW, [this] { removeStockWindow(); });
+    windowRouter.add(screens::GRID_WINDOW, [this] { removeGridWindow(); });
+    windowRouter.add(screens::PARKING_WINDOW, [this] { removeVehicleControlVew(); });
+    windowRouter.add(screens::TRADE_SHOP_WINDOW, [this] { closeTradeShopHandler(); });
+    windowRouter.add(screens::CAMPUS_WINDOW, [this] { removeCampusWindow(); });
 }
 
 void Main::removeHomeWindow() {
-    if (windowRouter.current() != HOME_WINDOW) return;
+    if (windowRouter.current() != screens::HOME_WINDOW) return;
     if (homeTower) homeTower->removeEventListeners(platform::display::Event::ENTER_FRAME);
     removeMain();
 }
 
 void Main::removeOfficeControlWindow() {
-    if (windowRouter.current() != OFFICE_CONTROL_WINDOW) return;
+    if (windowRouter.current() != screens::OFFICE_CONTROL_WINDOW) return;
     if (floorView) {
         floorView->removeFromParent(true);
         floorView = nullptr;
@@ -88,37 +89,37 @@ void Main::removeOfficeControlWindow() {
 }
 
 void Main::removeSelectStaffWindow() {
-    if (windowRouter.current() != SELECT_STAFF_WINDOW) return;
+    if (windowRouter.current() != screens::SELECT_STAFF_WINDOW) return;
     takeDown(staffWindow);
 }
 
 void Main::removeLobbyApplicantWindow() {
-    if (windowRouter.current() != LOBBY_APPLICANT_WINDOW || !lobbyWindow) return;
+    if (windowRouter.current() != screens::LOBBY_APPLICANT_WINDOW || !lobbyWindow) return;
     lobbyWindow->removeFromParent(true);
     lobbyWindow = nullptr;
 }
 
 void Main::removeStaffWindow() {
-    if (windowRouter.current() != STAFF_WINDOW) return;
+    if (windowRouter.current() != screens::STAFF_WINDOW) return;
     takeDown(staffWindow);
 }
 
 void Main::removeBankWindow() {
-    if (windowRouter.current() != BANK_WINDOW) return;
+    if (windowRouter.current() != screens::BANK_WINDOW) return;
     if (!bankWindow) return;
     bankWindow->removeFromParent(true);
     bankWindow = nullptr;
 }
 
 void Main::removeStockWindow() {
-    if (windowRouter.current() != STOCK_WINDOW || !stockWindow) return;
+    if (windowRouter.current() != screens::STOCK_WINDOW || !stockWindow) return;
     stockWindow->takeDown();
     stockWindow->removeFromParent(true);
     stockWindow = nullptr;
 }
 
 void Main::removeGridWindow() {
-    if (windowRouter.current() != GRID_WINDOW || !gridWindow) return;
+    if (windowRouter.current() != screens::GRID_WINDOW || !gridWindow) return;
     gridWindow->removeFromParent(true);
     gridWindow = nullptr;
 }
@@ -132,7 +133,7 @@ void Main::removeVehicleControlVew() {
 }
 
 void Main::closeTradeShopHandler() {
-    if (windowRouter.current() != TRADE_SHOP_WINDOW) return;
+    if (windowRouter.current() != screens::TRADE_SHOP_WINDOW) return;
     if (!tradeShop) return;
     tradeShop->removeFromParent(true);
     tradeShop = nullptr;
@@ -143,14 +144,15 @@ void Main::drawVehicleControlView() {
     // The buy popup is centred in a room of this height between the bars.
     constexpr int32_t kPopUpRoom = 600;
     garageScreen = platform::core::makeRef<screens::GarageScreen>(
-        screens::GarageScreen::Records{vehicleGarage, *player, hasUserVehicle, xmlData}, dialogs,
-        sounds, topBar,
-        screens::GarageScreen::Layout{gamerScreenHeight.value_or(0) - topbarHeight,
-                                      static_cast<double>(topbarHeight),
-                                      static_cast<double>(getPosYtoCenter(kPopUpRoom))});
-    garageScreen->setY(topbarHeight);
+        screens::GarageScreen::Records{vehicleGarage, *player, settings.hasUserVehicle, xmlData},
+        dialogs, sounds, topBar,
+        screens::GarageScreen::Layout{
+            playLayout.gamerScreenHeight.value_or(0) - playLayout.topbarHeight,
+            static_cast<double>(playLayout.topbarHeight),
+            static_cast<double>(playLayout.getPosYtoCenter(kPopUpRoom))});
+    garageScreen->setY(playLayout.topbarHeight);
     addChild(garageScreen);
-    windowRouter.setCurrent(PARKING_WINDOW);
+    windowRouter.setCurrent(screens::PARKING_WINDOW);
 }
 
 void Main::returnToHome() {
@@ -160,12 +162,12 @@ void Main::returnToHome() {
          {ObjectRef(topBar.simulationTopBar), ObjectRef(topBar.backOnTopBarForSimulation)})
         if (piece) piece->setVisible(false);
     if (bottomBar) bottomBar->showExitOnly(false);
-    if (windowRouter.current() != HOME_WINDOW) {
+    if (windowRouter.current() != screens::HOME_WINDOW) {
         windowRouter.takeDown();
         createMainAgain();
         if (homeTower && homeTower->allWorkBtn) homeTower->allWorkBtn->setVisible(false);
         if (homeTower && homeTower->allMoneyGetBtn) homeTower->allMoneyGetBtn->setVisible(false);
-        windowRouter.setCurrent(HOME_WINDOW);
+        windowRouter.setCurrent(screens::HOME_WINDOW);
         checkStaffNumOfPlacement();
     } else if (tower.currentMaxFloorNum > 1 && homeTower) {
         // Down to the lobby.
@@ -241,23 +243,23 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         sounds.buttonSoundPlay();
         ScrollRef container;
         switch (windowRouter.current()) {
-            case HOME_WINDOW:
+            case screens::HOME_WINDOW:
                 container = homeTower;
                 break;
-            case OFFICE_CONTROL_WINDOW:
+            case screens::OFFICE_CONTROL_WINDOW:
                 if (floorView) container = floorView->officeControlScrollContainer;
                 break;
-            case SELECT_STAFF_WINDOW:
-            case STAFF_WINDOW:
+            case screens::SELECT_STAFF_WINDOW:
+            case screens::STAFF_WINDOW:
                 if (staffWindow) container = staffWindow->staffListScrollContainer;
                 break;
-            case BANK_WINDOW:
+            case screens::BANK_WINDOW:
                 if (bankWindow) container = bankWindow->scrollContainer();
                 break;
-            case STOCK_WINDOW:
+            case screens::STOCK_WINDOW:
                 if (stockWindow) container = stockWindow->scrollContainer();
                 break;
-            case GRID_WINDOW:
+            case screens::GRID_WINDOW:
                 if (gridWindow) container = gridWindow->scrollContainer();
                 break;
             default:
@@ -279,35 +281,35 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         returnToHome();
     } else if (isTab(&screens::BottomBar::staffBtn)) {
         sounds.buttonSoundPlay();
-        leaveForTab(STAFF_WINDOW);
+        leaveForTab(screens::STAFF_WINDOW);
         for (int32_t k = 0;
              k < roster.maxStaffNum && static_cast<size_t>(k) < roster.newMarks.size(); ++k)
             if (roster.newMarks[static_cast<size_t>(k)] > 0)
                 --roster.newMarks[static_cast<size_t>(k)];
-        if (windowRouter.current() != STAFF_WINDOW) {
+        if (windowRouter.current() != screens::STAFF_WINDOW) {
             std::stable_sort(
                 roster.slots.begin(), roster.slots.end(),
                 [](const StaffData& a, const StaffData& b) { return a.order < b.order; });
             staffFilter = {};
             floorNumForPlacement = roomNumForPlacement = -1;
             drawStaffWindow();
-            windowRouter.setCurrent(STAFF_WINDOW);
+            windowRouter.setCurrent(screens::STAFF_WINDOW);
             startTabTutorial(tutorialDirector.isStaffTutorialEnd, 1002);
         }
     } else if (isTab(&screens::BottomBar::bankBtn)) {
         sounds.buttonSoundPlay();
-        leaveForTab(BANK_WINDOW);
-        if (windowRouter.current() != BANK_WINDOW) {
+        leaveForTab(screens::BANK_WINDOW);
+        if (windowRouter.current() != screens::BANK_WINDOW) {
             drawBankWindow();
-            windowRouter.setCurrent(BANK_WINDOW);
+            windowRouter.setCurrent(screens::BANK_WINDOW);
             startTabTutorial(tutorialDirector.isBankTutorialEnd, 1003);
         }
     } else if (isTab(&screens::BottomBar::stockBtn)) {
         sounds.buttonSoundPlay();
-        leaveForTab(STOCK_WINDOW);
-        if (windowRouter.current() != STOCK_WINDOW) {
+        leaveForTab(screens::STOCK_WINDOW);
+        if (windowRouter.current() != screens::STOCK_WINDOW) {
             drawStockWindow(0);
-            windowRouter.setCurrent(STOCK_WINDOW);
+            windowRouter.setCurrent(screens::STOCK_WINDOW);
             startTabTutorial(tutorialDirector.isStockTutorialEnd, 1004);
         }
     } else if (isTab(&screens::BottomBar::gridBtn)) {
@@ -315,7 +317,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         // Tapped again it goes back to its main page.
         windowRouter.takeDown();
         drawGridWindow();
-        windowRouter.setCurrent(GRID_WINDOW);
+        windowRouter.setCurrent(screens::GRID_WINDOW);
     } else if (isOnTower(&screens::HomeTower::mailBtn)) {
         sounds.buttonSoundPlay();
         messageMaker();
@@ -329,7 +331,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         sounds.buttonSoundPlay();
         windowRouter.takeDown();
         drawLobbyApplicantsList();
-        windowRouter.setCurrent(LOBBY_APPLICANT_WINDOW);
+        windowRouter.setCurrent(screens::LOBBY_APPLICANT_WINDOW);
         tutorialDirector.tutorialStep(TutorialSite::LOBBY_APPLICANTS);
     } else if (isOnTower(&screens::HomeTower::eventProjectBtn)) {
         sounds.buttonSoundPlay();
@@ -353,10 +355,10 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
             showTradeTicketStoreWindow();
     } else if (is(topBar.simulationTradeBtn)) {
         sounds.buttonSoundPlay();
-        if (windowRouter.current() != TRADE_SHOP_WINDOW) {
+        if (windowRouter.current() != screens::TRADE_SHOP_WINDOW) {
             windowRouter.takeDown();
             drawTradeShop();
-            windowRouter.setCurrent(TRADE_SHOP_WINDOW);
+            windowRouter.setCurrent(screens::TRADE_SHOP_WINDOW);
         }
     } else if (isOnTower(&screens::HomeTower::cafeBtn)) {
         sounds.buttonSoundPlay();
@@ -371,7 +373,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 sounds.buttonSoundPlay();
                 removeMain();
                 drawOfficeControlView(static_cast<int32_t>(i));
-                windowRouter.setCurrent(OFFICE_CONTROL_WINDOW);
+                windowRouter.setCurrent(screens::OFFICE_CONTROL_WINDOW);
                 tutorialDirector.tutorialStep(TutorialSite::FLOOR_BUTTON);
                 return;
             }

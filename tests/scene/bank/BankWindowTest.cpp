@@ -46,7 +46,7 @@ protected:
         }));
         ASSERT_TRUE(settled());
         ASSERT_TRUE(harness().tap("bankBtn"));
-        ASSERT_EQ(main()->windowRouter.current(), Main::BANK_WINDOW);
+        ASSERT_EQ(main()->windowRouter.current(), game::screens::BANK_WINDOW);
     }
     void passSeconds(int32_t seconds) {
         for (int32_t i = 0; i < seconds; ++i) {

@@ -73,7 +73,7 @@ protected:
         // A player past the campus tutorial, unless the test plays it.
         if (!campusTutorial_) game::LocalSaveData::isCampusTutorialEnd(true);
         ASSERT_TRUE(harness().tap("btn_campus"));
-        ASSERT_EQ(main()->windowRouter.current(), Main::CAMPUS_WINDOW);
+        ASSERT_EQ(main()->windowRouter.current(), game::screens::CAMPUS_WINDOW);
         ASSERT_TRUE(runUntil([this] { return campus() && campus()->isLoadedData() && !busy(); }));
     }
     CampusView* campus() { return main()->campusScreen ? main()->campusScreen->view() : nullptr; }
@@ -210,7 +210,7 @@ TEST_F(CampusScene, ABuildingIsBuiltCollectedUpgradedFinishedAndTheCampusComesBa
 
     // Leaving and coming back: the plots as the server holds them.
     ASSERT_TRUE(harness().tap("campus_btnBack"));
-    EXPECT_EQ(main()->windowRouter.current(), Main::HOME_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::screens::HOME_WINDOW);
     EXPECT_EQ(main()->campusScreen, nullptr);
     EXPECT_FALSE(main()->sounds.citySoundChannel && main()->sounds.citySoundChannel->playing());
     openCampus();
@@ -335,7 +335,7 @@ TEST_F(CampusScene, APlayerWithACampusGetsNoTutorialAndTheBackKeyLeavesIt) {
     EXPECT_EQ(campus()->citizenCount(), 21u) << "twenty and one per plot the server listed";
     ASSERT_TRUE(main()->sounds.citySoundChannel && main()->sounds.citySoundChannel->playing());
     ASSERT_TRUE(harness().pressBack());
-    EXPECT_EQ(main()->windowRouter.current(), Main::HOME_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::screens::HOME_WINDOW);
     EXPECT_EQ(main()->campusScreen, nullptr);
     EXPECT_FALSE(main()->sounds.citySoundChannel->playing());
     EXPECT_NE(harness().find("btn_campus"), nullptr);
@@ -350,14 +350,14 @@ TEST_F(CampusScene, ANewCampusLeavesTheBackKeyWorking) {
     EXPECT_EQ(game::Session::isTutorialOn, 2);
     EXPECT_NE(harness().find("tutorialBlockQuad"), nullptr);
     harness().pressBack();
-    EXPECT_EQ(main()->windowRouter.current(), Main::CAMPUS_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::screens::CAMPUS_WINDOW);
     main()->tutorialDirector.removeTutorialFinger();
     main()->tutorialDirector.endTutorial(CampusView::CAMPUS_TUTORIAL);
     EXPECT_EQ(harness().find("tutorialBlockQuad"), nullptr);
     EXPECT_EQ(game::Session::isTutorialOn, 0);
     EXPECT_TRUE(game::LocalSaveData::isCampusTutorialEnd());
     ASSERT_TRUE(harness().pressBack());
-    EXPECT_EQ(main()->windowRouter.current(), Main::HOME_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::screens::HOME_WINDOW);
     EXPECT_EQ(main()->campusScreen, nullptr);
 }
 

@@ -195,7 +195,7 @@ TEST_F(BuildingScene, UpgradesFinishOnlyOnTheirOwnViewAndTheirCubesFollowTheTime
     const auto viewFloor = [&m](int32_t floor) {
         m.windowRouter.takeDown();
         m.drawOfficeControlView(floor);
-        m.windowRouter.setCurrent(Main::OFFICE_CONTROL_WINDOW);
+        m.windowRouter.setCurrent(game::screens::OFFICE_CONTROL_WINDOW);
     };
     viewFloor(6);
     pass(4200);
@@ -213,7 +213,7 @@ TEST_F(BuildingScene, UpgradesFinishOnlyOnTheirOwnViewAndTheirCubesFollowTheTime
 
     // The lobby's completion posts floor 0 on its own window.
     m.windowRouter.takeDown();
-    m.windowRouter.setCurrent(Main::LOBBY_APPLICANT_WINDOW);
+    m.windowRouter.setCurrent(game::screens::LOBBY_APPLICANT_WINDOW);
     pass(1);
     EXPECT_EQ(m.tower.officeUpgradeInfoArray[0], "1");
 
@@ -241,7 +241,7 @@ TEST_F(BuildingScene, TheUpgradeButtonRestsUnderTheRunningUpgradeAndComesBackWhe
     };
     m.removeMain();
     m.drawOfficeControlView(5);
-    m.windowRouter.setCurrent(Main::OFFICE_CONTROL_WINDOW);
+    m.windowRouter.setCurrent(game::screens::OFFICE_CONTROL_WINDOW);
     m.floorView->officeControlScrollContainer->setVerticalScrollPosition(
         m.floorView->officeControlScrollContainer->maxVerticalScrollPosition());
     harness().frame();

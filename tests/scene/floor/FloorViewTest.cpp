@@ -42,7 +42,7 @@ TEST_F(FloorViewScene, OpenedFromTheTowerItShowsTheStaffAndTheRunningProject) {
     game::Main& m = *main();
     ASSERT_TRUE(harness().tap("floorBtn1"));
     harness().frame();
-    EXPECT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
     ASSERT_NE(m.floorView, nullptr);
     EXPECT_EQ(m.floorView->floor(), 1);
     EXPECT_EQ(m.homeTower, nullptr);
@@ -71,7 +71,7 @@ TEST_F(FloorViewScene, OpenedFromTheTowerItShowsTheStaffAndTheRunningProject) {
 
     // Home leaves the view and builds the tower again.
     ASSERT_TRUE(harness().tap("homeBtn"));
-    EXPECT_EQ(m.windowRouter.current(), game::Main::HOME_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
     EXPECT_EQ(m.floorView, nullptr);
     EXPECT_EQ(harness().find("startBtn1"), nullptr);
 }

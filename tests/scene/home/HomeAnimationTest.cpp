@@ -49,7 +49,7 @@ TEST_F(GameScene, AWorkingFloorSitsAndTheOthersWalkAbout) {
     EXPECT_EQ(seated, 4);
     EXPECT_EQ(standing, 4);
     EXPECT_EQ(m.figures.countSittingStaff, 4);
-    EXPECT_DOUBLE_EQ(m.sounds.keyboardSoundTransform, m.isEffectOn ? 0.5 : 0);
+    EXPECT_DOUBLE_EQ(m.sounds.keyboardSoundTransform, m.settings.isEffectOn ? 0.5 : 0);
 
     const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(shots);

@@ -31,7 +31,7 @@ TEST_F(HomeArrivalScene, NewPlayerLandsOnHomeWithTheBarsTheTickAndTheRouter) {
     Main& m = *main();
     EXPECT_TRUE(m.isGamerSignUp());
     EXPECT_EQ(harness().find("touchthescreen"), nullptr);
-    EXPECT_EQ(m.windowRouter.current(), Main::HOME_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
     EXPECT_EQ(m.topBar.companyNameText->text(), "Brookworks");
     EXPECT_NE(m.bottomBar->stage(), nullptr);
     EXPECT_EQ(m.tower.currentMaxFloorNum, 1);
@@ -49,9 +49,9 @@ TEST_F(HomeArrivalScene, NewPlayerLandsOnHomeWithTheBarsTheTickAndTheRouter) {
         const char* button;
         int32_t window;
     };
-    for (const Route r :
-         {Route{"bankBtn", Main::BANK_WINDOW}, Route{"stockBtn", Main::STOCK_WINDOW},
-          Route{"homeBtn", Main::HOME_WINDOW}}) {
+    for (const Route r : {Route{"bankBtn", game::screens::BANK_WINDOW},
+                          Route{"stockBtn", game::screens::STOCK_WINDOW},
+                          Route{"homeBtn", game::screens::HOME_WINDOW}}) {
         ASSERT_TRUE(harness().tap(r.button)) << r.button;
         EXPECT_EQ(m.windowRouter.current(), r.window) << r.button;
         // The market loads its list before it takes touches again.
@@ -72,7 +72,7 @@ TEST_F(HomeArrivalScene, ReturningPlayerSignsInToTheSameState) {
     }));
     Main& m = *main();
     EXPECT_FALSE(m.isGamerSignUp());
-    EXPECT_EQ(m.windowRouter.current(), Main::HOME_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
     EXPECT_EQ(m.topBar.companyNameText->text(), "Brookworks");
     EXPECT_EQ(m.topBar.moneyNumText->text(), "777,000");
     EXPECT_EQ(m.topBar.cubeNumText->text(), "12");

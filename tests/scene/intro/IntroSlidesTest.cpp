@@ -26,7 +26,7 @@ protected:
         launch(language);
         ASSERT_TRUE(runUntilTitle());
         ASSERT_TRUE(touchTitle());
-        main()->isBgmOn = musicOn;
+        main()->settings.isBgmOn = musicOn;
         game::AppSettings::isAdOn = banners;
         ASSERT_TRUE(signUp("intro1", "secret1", "Brookworks", "Dana"));
         ASSERT_TRUE(runUntil([this] { return main()->introSlideShow && !busy(); }));
@@ -118,8 +118,8 @@ TEST_P(IntroWithBanners, TheSkipButtonStandsOverTheBanner) {
     signUpToIntro("ko", true, banners);
     const auto& skip = intro().skipButton();
     EXPECT_DOUBLE_EQ(skip.x(), 228);
-    EXPECT_DOUBLE_EQ(skip.y(),
-                     harness().stage().stageHeight() - 120 - (banners ? Main::AD_HEIGHT : 0));
+    EXPECT_DOUBLE_EQ(skip.y(), harness().stage().stageHeight() - 120 -
+                                   (banners ? game::screens::PlayLayout::AD_HEIGHT : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(OnAndOff, IntroWithBanners, ::testing::Bool());

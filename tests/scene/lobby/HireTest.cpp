@@ -23,7 +23,7 @@ protected:
     }
     void openLobby() {
         ASSERT_TRUE(harness().tap("lobbySignBtn"));
-        ASSERT_EQ(main()->windowRouter.current(), game::Main::LOBBY_APPLICANT_WINDOW);
+        ASSERT_EQ(main()->windowRouter.current(), game::screens::LOBBY_APPLICANT_WINDOW);
     }
     // Members of grade 1 in slots 1 to `last`, as the server holds them.
     void fillServerSlots(int64_t last) {
@@ -125,7 +125,7 @@ TEST_F(LobbyScene, ADismissedApplicantWalksOutAndLeavesTheList) {
     EXPECT_TRUE(m.applicants.keepApplicantIdArray.empty());
     EXPECT_TRUE(game::LocalSaveData::getData().value("keepApplicantIdArray").empty());
     EXPECT_EQ(harness().find("applicantCard"), nullptr);
-    EXPECT_EQ(m.windowRouter.current(), game::Main::LOBBY_APPLICANT_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::LOBBY_APPLICANT_WINDOW);
 }
 
 TEST_F(LobbyScene, TheSpecialApplicantOfATopLobbyIsRenewedForThreeCubes) {

@@ -28,11 +28,11 @@ protected:
     // From the floor view: the desk's seat picker, the member's placing card, his seat.
     void seat(int32_t slot, int32_t desk) {
         ASSERT_TRUE(harness().tap("officeDesk" + std::to_string(desk)));
-        ASSERT_EQ(main()->windowRouter.current(), game::Main::SELECT_STAFF_WINDOW);
+        ASSERT_EQ(main()->windowRouter.current(), game::screens::SELECT_STAFF_WINDOW);
         ASSERT_TRUE(harness().tap("staffBox" + std::to_string(slot)));
         ASSERT_TRUE(harness().tap("placementBtn"));
         ASSERT_TRUE(settled());
-        ASSERT_EQ(main()->windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
+        ASSERT_EQ(main()->windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
     }
 };
 
@@ -53,7 +53,7 @@ TEST_F(MainRoadScene, ANewPlayerHiresSeatsRunsAProjectAndCollectsItsReward) {
 
     ASSERT_TRUE(harness().tap("homeBtn"));
     ASSERT_TRUE(harness().tap("floorBtn1"));
-    ASSERT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
+    ASSERT_EQ(m.windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
     // The founder sits at desk 1 from the start: his card takes him off, the picker seats him.
     ASSERT_TRUE(harness().tap("officeDesk1"));
     ASSERT_NE(m.staffCard->popup(), nullptr);
@@ -77,7 +77,7 @@ TEST_F(MainRoadScene, ANewPlayerHiresSeatsRunsAProjectAndCollectsItsReward) {
         },
         400));
     const int64_t expBefore = serverValue("SELECT exp FROM accounts");
-    if (m.windowRouter.current() != game::Main::OFFICE_CONTROL_WINDOW) {
+    if (m.windowRouter.current() != game::screens::OFFICE_CONTROL_WINDOW) {
         ASSERT_TRUE(harness().tap("floorBtn1"));
     }
     ASSERT_TRUE(harness().tap("getMoneyBtn1"));

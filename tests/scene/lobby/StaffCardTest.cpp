@@ -32,7 +32,7 @@ protected:
     // The member's card from the staff list, as a tap on his box opens it.
     void openCardFromList() {
         ASSERT_TRUE(harness().tap("staffBtn"));
-        ASSERT_EQ(main()->windowRouter.current(), game::Main::STAFF_WINDOW);
+        ASSERT_EQ(main()->windowRouter.current(), game::screens::STAFF_WINDOW);
         main()->removeStaffWindow();
         main()->showStaffPopup(1);
         ASSERT_NE(main()->staffCard->popup(), nullptr);
@@ -81,7 +81,7 @@ TEST_F(StaffCardScene, APromotionIsCongratulatedAndReturnsToTheCardInTheList) {
 
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_EQ(harness().find("promotionPopup"), nullptr);
-    EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::STAFF_WINDOW);
     ASSERT_NE(m.staffCard->popup(), nullptr);
     EXPECT_EQ(m.staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
     // A grade-1 member at level 10 has reached his top rank.
@@ -110,7 +110,7 @@ TEST_F(StaffCardScene, APromotionRefusedForMoneyEndsInTheListWithTheCardAndTheMe
     game::Main& m = *main();
     ASSERT_NE(m.dialogs.alertText, nullptr);
     EXPECT_EQ(m.dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
-    EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::STAFF_WINDOW);
     EXPECT_EQ(m.staffFilter.job, 0);
     ASSERT_NE(m.staffCard->popup(), nullptr);
     EXPECT_EQ(m.staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
@@ -131,7 +131,7 @@ TEST_F(StaffCardScene, AFiredMemberLeavesHisSlotOnTheServerAndInTheList) {
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
 
-    EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::STAFF_WINDOW);
     EXPECT_EQ(m.staffCard->popup(), nullptr);
     EXPECT_FALSE(m.isWindowOpen());
     EXPECT_EQ(m.roster.slots[1].staffId, "");
@@ -170,7 +170,7 @@ TEST_F(StaffCardScene, AFiringWithoutAnAnswerOrRefusedBringsTheCardBackAndSaysSo
         ASSERT_TRUE(tapOn(m.dialogs.closeBtnOnAlert.get()));
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
         EXPECT_EQ(m.staffCard->popup(), nullptr);
-        EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
+        EXPECT_EQ(m.windowRouter.current(), game::screens::STAFF_WINDOW);
         EXPECT_NE(m.staffWindow, nullptr);
         EXPECT_FALSE(m.isWindowOpen());
         ASSERT_TRUE(harness().tap("homeBtn"));
@@ -206,7 +206,7 @@ TEST_F(StaffCardScene, NoOnAQuestionBringsTheCardBackAndCloseReturnsToTheList) {
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
         EXPECT_EQ(m.staffCard->popup(), nullptr);
         EXPECT_FALSE(m.isWindowOpen());
-        EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
+        EXPECT_EQ(m.windowRouter.current(), game::screens::STAFF_WINDOW);
         EXPECT_NE(m.staffWindow, nullptr);
         ASSERT_TRUE(harness().tap("homeBtn"));
     }
@@ -221,7 +221,7 @@ TEST_F(StaffCardScene, ThePlacingCardSeatsTheMemberOrGoesBackToTheSameDesksPicke
         m.floorNumForPlacement = 1;
         m.roomNumForPlacement = 2;
         m.drawStaffWindow();
-        m.windowRouter.setCurrent(game::Main::SELECT_STAFF_WINDOW);
+        m.windowRouter.setCurrent(game::screens::SELECT_STAFF_WINDOW);
         m.removeSelectStaffWindow();
         m.roomNumForPlacement = -1;
         m.showStaffPopup(1, 1, 2, "placement");
@@ -232,7 +232,7 @@ TEST_F(StaffCardScene, ThePlacingCardSeatsTheMemberOrGoesBackToTheSameDesksPicke
     ASSERT_TRUE(harness().tap("staffBtn"));
     openPlacingCard();
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
-    EXPECT_EQ(m.windowRouter.current(), game::Main::SELECT_STAFF_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::SELECT_STAFF_WINDOW);
     EXPECT_EQ(m.floorNumForPlacement, 1);
     EXPECT_EQ(m.roomNumForPlacement, 2);
     EXPECT_NE(m.staffWindow, nullptr);
@@ -240,7 +240,7 @@ TEST_F(StaffCardScene, ThePlacingCardSeatsTheMemberOrGoesBackToTheSameDesksPicke
     m.removeSelectStaffWindow();
     openPlacingCard();
     ASSERT_TRUE(harness().tap("placementBtn"));
-    EXPECT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     EXPECT_EQ(m.roster.slots[1].staffFloor, "1");
     EXPECT_EQ(m.roster.slots[1].staffRoom, "2");
@@ -259,7 +259,7 @@ TEST_F(StaffCardScene, FromTheFloorViewAFiringEndsInThatFloorAndARefusedPromotio
     }));
     game::Main& m = *main();
     ASSERT_TRUE(harness().tap("floorBtn1"));
-    ASSERT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
+    ASSERT_EQ(m.windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
 
     ASSERT_TRUE(harness().tap("officeDesk2"));
     ASSERT_NE(m.staffCard->popup(), nullptr);
@@ -267,7 +267,7 @@ TEST_F(StaffCardScene, FromTheFloorViewAFiringEndsInThatFloorAndARefusedPromotio
     ASSERT_TRUE(harness().tap("promotionBtn"));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
-    EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::STAFF_WINDOW);
     EXPECT_EQ(m.floorView, nullptr);
     ASSERT_NE(m.staffCard->popup(), nullptr);
     EXPECT_EQ(m.staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
@@ -283,11 +283,11 @@ TEST_F(StaffCardScene, FromTheFloorViewAFiringEndsInThatFloorAndARefusedPromotio
     ASSERT_TRUE(harness().tap("fireBtn"));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
-    EXPECT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff WHERE slot = 1"), 0);
     // The desk he had is free: it opens the seat picker.
     ASSERT_TRUE(harness().tap("officeDesk2"));
-    EXPECT_EQ(m.windowRouter.current(), game::Main::SELECT_STAFF_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::SELECT_STAFF_WINDOW);
 }
 
 TEST_F(StaffCardScene, UnseatingTheCeoTakesHimOutOfTheParkedVehicleAndNobodyElse) {
@@ -307,7 +307,7 @@ TEST_F(StaffCardScene, UnseatingTheCeoTakesHimOutOfTheParkedVehicleAndNobodyElse
         game::LocalSaveData::isVovorInVehicle(true);
         m.removeHomeWindow();
         m.drawOfficeControlView(1);
-        m.windowRouter.setCurrent(game::Main::OFFICE_CONTROL_WINDOW);
+        m.windowRouter.setCurrent(game::screens::OFFICE_CONTROL_WINDOW);
         ASSERT_TRUE(harness().tap("officeDesk" + std::to_string(desk)));
         ASSERT_TRUE(harness().tap("clearBtn"));
         ASSERT_TRUE(runUntil([this] { return !busy(); }));

@@ -142,7 +142,7 @@ protected:
         }
         if (!harness().tap("homeBtn")) return false;
         settle();
-        return main()->windowRouter.current() == game::Main::HOME_WINDOW;
+        return main()->windowRouter.current() == game::screens::HOME_WINDOW;
     }
 };
 

@@ -92,7 +92,7 @@ TEST_F(LostRequestsScene, APlayersRequestWithoutAnAnswerSaysSoAndLeavesTheScreen
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
         EXPECT_FALSE(main()->isWindowOpen());
         ASSERT_TRUE(harness().tap("staffBtn"));
-        EXPECT_EQ(main()->windowRouter.current(), game::Main::STAFF_WINDOW);
+        EXPECT_EQ(main()->windowRouter.current(), game::screens::STAFF_WINDOW);
         ASSERT_TRUE(harness().tap("homeBtn"));
     }
 }

@@ -70,7 +70,7 @@ TEST_F(TimedOutTutorialScene, TheFirstTutorialGoesOnWhereItWas) {
     EXPECT_EQ(game::LocalSaveData::endTimeBeginnersWings(), -2);
     EXPECT_FALSE(main()->tutorialDirector.isStaffTutorialEnd);
     // The floor view is shown again, and the player plays the step again.
-    EXPECT_EQ(main()->windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
     ASSERT_TRUE(tapOn(main()->dialogs.closeBtnOnAlert.get()));
     EXPECT_EQ(cursor(), at);
     ASSERT_TRUE(talkToFinger());

@@ -105,7 +105,7 @@ TEST_F(NotificationScene, SwitchedOffNothingIsLeftAndWhatWasLeftIsTakenBack) {
     ASSERT_TRUE(tapOn(m.bottomBar->gridBtn.get()));
     ASSERT_TRUE(harness().tap("settingBtn"));
     ASSERT_TRUE(harness().tap("checkBtnForPush"));
-    EXPECT_FALSE(m.isPushOn);
+    EXPECT_FALSE(m.settings.isPushOn);
     EXPECT_TRUE(ids().empty());
     ASSERT_TRUE(tapOn(m.bottomBar->homeBtn.get()));
     m.homeTower->setVerticalScrollPosition(0);
@@ -118,7 +118,7 @@ TEST_F(NotificationScene, SwitchedOffNothingIsLeftAndWhatWasLeftIsTakenBack) {
     ASSERT_TRUE(tapOn(m.bottomBar->gridBtn.get()));
     ASSERT_TRUE(harness().tap("settingBtn"));
     ASSERT_TRUE(harness().tap("checkBtnForPush"));
-    EXPECT_TRUE(m.isPushOn);
+    EXPECT_TRUE(m.settings.isPushOn);
     EXPECT_TRUE(ids().empty());
 }
 
@@ -153,7 +153,7 @@ TEST_F(NotificationScene, OnIosALoadWithoutLeaveTurnsTheSwitchOffAndLeavesNothin
     // The game asked for leave when it started, and the device gave it.
     const auto& calls = m.localNotifications->calls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "requestPermission()"), 1);
-    EXPECT_TRUE(m.isPushOn);
+    EXPECT_TRUE(m.settings.isPushOn);
     EXPECT_EQ(ids(), (std::vector<int>{3003, 3007}));
 
     // A device that has taken the leave back: the next load finds it so.
@@ -164,7 +164,7 @@ TEST_F(NotificationScene, OnIosALoadWithoutLeaveTurnsTheSwitchOffAndLeavesNothin
     main()->localNotifications = platform::core::makeRef<platform::ext::LocalNotifications>(
         harness().stage(), game_->app().timers(), true, elsewhere);
     ASSERT_TRUE(touchTitle() && runUntilHome());
-    EXPECT_FALSE(main()->isPushOn);
+    EXPECT_FALSE(main()->settings.isPushOn);
     EXPECT_FALSE(game::LocalSaveData::getData().flag("isPushOn"));
     EXPECT_TRUE(main()->localNotifications->scheduled().empty());
 }

@@ -51,7 +51,7 @@ protected:
         tower.setVerticalScrollPosition(tower.maxVerticalScrollPosition());
         harness().frame();
         ASSERT_TRUE(harness().tap("parkingLotBtn"));
-        ASSERT_EQ(main()->windowRouter.current(), game::Main::PARKING_WINDOW);
+        ASSERT_EQ(main()->windowRouter.current(), game::screens::PARKING_WINDOW);
         ASSERT_NE(garage(), nullptr);
         harness().advance(0.5);
     }
@@ -166,7 +166,7 @@ TEST_F(GarageScene, TheVehicleChosenIsTheServersOnceTheGarageIsLeft) {
     EXPECT_EQ(serverState(2), 2) << "the choice stays on the device while the garage is open";
 
     ASSERT_TRUE(harness().tap("homeBtn"));
-    EXPECT_EQ(main()->windowRouter.current(), game::Main::HOME_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::screens::HOME_WINDOW);
     EXPECT_EQ(main()->homeFigures->floorParking->vehicle(), 4);
     ASSERT_TRUE(runUntil([&] { return serverState(4) == 2; }));
     EXPECT_EQ(serverState(2), 1);

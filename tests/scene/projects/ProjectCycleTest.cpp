@@ -22,7 +22,7 @@ protected:
     // A returning Japanese player; `seed` runs on the server's records with the account.
     void comeBack(const std::function<void(server::Database&, int64_t)>& seed) {
         ASSERT_TRUE(returningPlayer("ja", seed));
-        ASSERT_EQ(main()->windowRouter.current(), game::Main::HOME_WINDOW);
+        ASSERT_EQ(main()->windowRouter.current(), game::screens::HOME_WINDOW);
     }
     static void run(server::Database& db, const std::string& sql,
                     std::initializer_list<int64_t> values) {
@@ -61,7 +61,7 @@ TEST_F(ProjectCycleScene, AStartedProjectCountsDownIsReportedAndPaysIntoTheTopBa
     m.projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
     ASSERT_TRUE(runUntil([&] { return !busy() && m.tower.projectStartTimeArray[0] != -1; }));
     EXPECT_EQ(m.tower.sumOfWorkArray[0], 60);
-    EXPECT_EQ(m.windowRouter.current(), game::Main::HOME_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
     const auto waiting = m.localNotifications->scheduled();
     EXPECT_TRUE(
         std::any_of(waiting.begin(), waiting.end(), [](const auto& n) { return n.id == 1001; }));

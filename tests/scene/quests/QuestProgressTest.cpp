@@ -117,7 +117,8 @@ TEST_F(QuestScene, HireProjectAndFloorMoveTheirChainsAndTheServerKeepsTheCounts)
     relaunch("ko");
     ASSERT_TRUE(runUntilTitle() && touchTitle() && runUntilHome() && settled());
     EXPECT_EQ(chains(), (std::vector{firstAt(1), firstAt(1), firstAt(1), untouched, untouched}));
-    EXPECT_EQ(main()->getQuestDetailInfoArray(game::QuestRules::STAFF).state, "complete");
+    EXPECT_EQ(main()->questChecks.getQuestDetailInfoArray(game::QuestRules::STAFF).state,
+              "complete");
 }
 
 class QuestMarkScene : public QuestScene, public ::testing::WithParamInterface<const char*> {};
@@ -133,7 +134,7 @@ TEST_P(QuestMarkScene, TheLobbyMarksANewQuestThenARewardToClaim) {
 
     // The first hire completes the first staff quest: its reward waits.
     hireFirstApplicant();
-    EXPECT_EQ(m.getQuestDetailInfoArray(game::QuestRules::STAFF).state, "complete");
+    EXPECT_EQ(m.questChecks.getQuestDetailInfoArray(game::QuestRules::STAFF).state, "complete");
     EXPECT_TRUE(markShown(m.homeTower->completeBadge));
     EXPECT_FALSE(markShown(m.homeTower->newBadge));
     screenshot("quest_mark_complete_" + language + ".png");
@@ -142,7 +143,7 @@ TEST_P(QuestMarkScene, TheLobbyMarksANewQuestThenARewardToClaim) {
     m.questBook.staffQuestArray[0] = 0;
     for (int32_t kind = 0; kind < game::QuestBook::KINDS; ++kind)
         m.questBook.readFlagsOf(kind).assign(Main::QUEST_SLOTS, 1);
-    m.checkAllQuestForBadge();
+    m.questChecks.checkAllQuestForBadge();
     EXPECT_FALSE(markShown(m.homeTower->completeBadge));
     EXPECT_FALSE(markShown(m.homeTower->newBadge));
 }

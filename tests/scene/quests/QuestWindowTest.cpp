@@ -68,7 +68,7 @@ TEST_F(QuestWindowScene, AHireCompletesTheStaffQuestAndItsClaimPaysTheTablesRewa
 
     ASSERT_TRUE(openWindow());
     EXPECT_TRUE(Main::isWindowOpen());
-    const QuestDetailInfo staff = m.getQuestDetailInfoArray(QuestRules::STAFF);
+    const QuestDetailInfo staff = m.questChecks.getQuestDetailInfoArray(QuestRules::STAFF);
     ASSERT_EQ(staff.state, QuestDetailInfo::COMPLETE);
     ASSERT_EQ(staff.questOrder, 0);
     EXPECT_TRUE(showsText("1/1"));
@@ -91,7 +91,7 @@ TEST_F(QuestWindowScene, AHireCompletesTheStaffQuestAndItsClaimPaysTheTablesRewa
 
     // The list opened again on the chain's next quest, and the reward is gone from the server.
     ASSERT_TRUE(runUntil([&] { return m.questList->popup()->rows() == 5; }));
-    EXPECT_EQ(m.getQuestDetailInfoArray(QuestRules::STAFF).questOrder, 1);
+    EXPECT_EQ(m.questChecks.getQuestDetailInfoArray(QuestRules::STAFF).questOrder, 1);
     EXPECT_EQ(serverValue("SELECT count FROM quests WHERE category = 2 AND quest_order = 0"), -1);
 }
 
@@ -100,13 +100,15 @@ TEST_F(QuestWindowScene, AnOpenedQuestIsReadFromThenOnAndOnlyConfirmReopensTheLi
     hireOne();
     Main& m = *main();
     ASSERT_TRUE(openWindow());
-    ASSERT_EQ(m.getQuestDetailInfoArray(QuestRules::PROJECT).state, QuestDetailInfo::UNCONFIRM);
+    ASSERT_EQ(m.questChecks.getQuestDetailInfoArray(QuestRules::PROJECT).state,
+              QuestDetailInfo::UNCONFIRM);
     ASSERT_TRUE(view(QuestRules::PROJECT));
     // The first look shows the unread picture, and only the confirm button.
     EXPECT_TRUE(harness().find("unconfirmQuest2"));
     EXPECT_TRUE(harness().find("confirmBtn"));
     EXPECT_FALSE(harness().find("takeBtn"));
-    EXPECT_EQ(m.getQuestDetailInfoArray(QuestRules::PROJECT).state, QuestDetailInfo::CONFIRM);
+    EXPECT_EQ(m.questChecks.getQuestDetailInfoArray(QuestRules::PROJECT).state,
+              QuestDetailInfo::CONFIRM);
     EXPECT_EQ(game::LocalSaveData::getData().value("readProjectQuestArray").at(0), 1);
 
     // Its close button opens nothing; confirm opens the list again, loaded afresh.
@@ -125,7 +127,8 @@ TEST_F(QuestWindowScene, AnOpenedQuestIsReadFromThenOnAndOnlyConfirmReopensTheLi
     relaunch("ko");
     ASSERT_TRUE(runUntilTitle() && touchTitle() && runUntilHome());
     ASSERT_TRUE(runUntil([this] { return main()->questBook.floorQuestArray.size() > 0; }));
-    EXPECT_EQ(main()->getQuestDetailInfoArray(QuestRules::PROJECT).state, QuestDetailInfo::CONFIRM);
+    EXPECT_EQ(main()->questChecks.getQuestDetailInfoArray(QuestRules::PROJECT).state,
+              QuestDetailInfo::CONFIRM);
 }
 
 class QuestWindowShots : public QuestWindowScene,

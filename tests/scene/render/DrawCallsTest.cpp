@@ -72,27 +72,27 @@ TEST_P(DrawCallsScene, AFrameTakesAHandfulOfDrawCalls) {
         (shots / (std::string("draw_calls_") + GetParam().name + ".png")).string()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DrawCallsScene,
-                         ::testing::Values(Screen{"home", nullptr},
-                                           Screen{"floorView",
-                                                  [](platform::testing::Harness& h, game::Main& m) {
-                                                      return h.tap("floorBtn1") &&
-                                                             m.windowRouter.current() ==
-                                                                 game::Main::OFFICE_CONTROL_WINDOW;
-                                                  }},
-                                           Screen{"staffWindow",
-                                                  [](platform::testing::Harness& h, game::Main& m) {
-                                                      return h.tap("staffBtn") &&
-                                                             m.windowRouter.current() ==
-                                                                 game::Main::STAFF_WINDOW;
-                                                  }},
-                                           Screen{"lobby",
-                                                  [](platform::testing::Harness& h, game::Main& m) {
-                                                      return h.tap("lobbySignBtn") &&
-                                                             m.windowRouter.current() ==
-                                                                 game::Main::LOBBY_APPLICANT_WINDOW;
-                                                  }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, DrawCallsScene,
+    ::testing::Values(Screen{"home", nullptr},
+                      Screen{"floorView",
+                             [](platform::testing::Harness& h, game::Main& m) {
+                                 return h.tap("floorBtn1") &&
+                                        m.windowRouter.current() ==
+                                            game::screens::OFFICE_CONTROL_WINDOW;
+                             }},
+                      Screen{"staffWindow",
+                             [](platform::testing::Harness& h, game::Main& m) {
+                                 return h.tap("staffBtn") &&
+                                        m.windowRouter.current() == game::screens::STAFF_WINDOW;
+                             }},
+                      Screen{"lobby",
+                             [](platform::testing::Harness& h, game::Main& m) {
+                                 return h.tap("lobbySignBtn") &&
+                                        m.windowRouter.current() ==
+                                            game::screens::LOBBY_APPLICANT_WINDOW;
+                             }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace scene

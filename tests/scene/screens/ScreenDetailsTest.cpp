@@ -152,7 +152,7 @@ TEST_P(ScreenShapes, TheBottomBarSitsOnTheBannersTopEdge) {
     const Rectangle b = onStage(banner), barBox = onStage(bar);
     EXPECT_NEAR(b.bottom(), harness().stage().stageHeight(), 0.01);
     EXPECT_NEAR(barBox.bottom(), b.y, 0.01) << "no gap and no overlap";
-    EXPECT_NEAR(b.height, game::Main::AD_HEIGHT, 0.01);
+    EXPECT_NEAR(b.height, game::screens::PlayLayout::AD_HEIGHT, 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenShapes,

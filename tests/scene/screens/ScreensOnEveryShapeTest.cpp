@@ -192,7 +192,7 @@ protected:
         }
         ASSERT_FALSE(game::ModalStack::isWindowOpen()) << "a dialog stays up";
         settle();
-        ASSERT_EQ(main()->windowRouter.current(), game::Main::HOME_WINDOW);
+        ASSERT_EQ(main()->windowRouter.current(), game::screens::HOME_WINDOW);
     }
 
     std::string shotFile(const std::string& name) const {
@@ -324,7 +324,7 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
     EXPECT_NEAR(topBar.now(), kOwnVeil, 0.03);
     ASSERT_TRUE(tellStoryThrough());
     // The window a level-up brings, over its veil at half.
-    main()->showLevelUpWindow(2);
+    main()->topBarLevel->showLevelUpWindow(2);
     harness().frame();
     lookAtAWindow("level-up");
     EXPECT_NEAR(topBar.now(), 0.5, 0.03);
@@ -484,7 +484,7 @@ TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
     look("event-market", true);
     ASSERT_TRUE(open({"simulationTradeBtn"}));
     look("trade-shop", true);
-    for (int i = 0; i < 3 && m.windowRouter.current() != game::Main::HOME_WINDOW; ++i)
+    for (int i = 0; i < 3 && m.windowRouter.current() != game::screens::HOME_WINDOW; ++i)
         ASSERT_TRUE(open({"exitBtn"}));
     m.showSimulationEventInfoPopup();
     settle();

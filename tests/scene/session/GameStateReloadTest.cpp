@@ -35,7 +35,7 @@ TEST_F(GameStateReloadScene, TheServersStateIsShownAgainAndTheScreenIsBuiltOnce)
         db.prepare("UPDATE accounts SET money = 499900").run();
     }
     ASSERT_TRUE(reload());
-    EXPECT_EQ(m.windowRouter.current(), game::Main::HOME_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
     EXPECT_EQ(m.tower.projectStartTimeArray[0], started);
     EXPECT_EQ(m.player->money, "499900");
     EXPECT_TRUE(showsText("499,900"));

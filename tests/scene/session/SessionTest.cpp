@@ -79,13 +79,13 @@ protected:
 TEST_F(SessionScene, TheMoreMenuAndItsSettingsPage) {
     ASSERT_TRUE(returningPlayer("ko", [](server::Database&, int64_t) {}));
     ASSERT_TRUE(tapMoreTab());
-    EXPECT_EQ(main()->windowRouter.current(), Main::GRID_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::screens::GRID_WINDOW);
     screenshot("session_more_menu_ko.png");
     ASSERT_TRUE(harness().tap("settingBtn"));
     EXPECT_TRUE(showsText(Root::SYS_TXT["GAME_ID_EQ"] + "returner1"));
     ASSERT_TRUE(harness().tap("checkBtnForBgm"));
     screenshot("session_settings_ko.png");
-    EXPECT_FALSE(main()->isBgmOn);
+    EXPECT_FALSE(main()->settings.isBgmOn);
     ASSERT_TRUE(main()->sounds.bgmSoundChannel);
     EXPECT_TRUE(main()->sounds.bgmSoundChannel->playing());
     EXPECT_EQ(main()->sounds.bgmSoundChannel->volume(), 0);
@@ -94,7 +94,7 @@ TEST_F(SessionScene, TheMoreMenuAndItsSettingsPage) {
     ASSERT_TRUE(runUntilTitle());
     ASSERT_TRUE(touchTitle());
     ASSERT_TRUE(runUntilHome());
-    EXPECT_FALSE(main()->isBgmOn);
+    EXPECT_FALSE(main()->settings.isBgmOn);
 }
 
 TEST_F(SessionScene, LogoutWithADialogAndTheWebViewUpLeavesOneCleanTitleScreen) {

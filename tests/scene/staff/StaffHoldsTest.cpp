@@ -108,7 +108,7 @@ TEST_P(StaffHoldScene, AVacationHoldRestsTheMemberAndItsReleaseSavesTheStress) {
     EXPECT_TRUE(main()->isWindowOpen());
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
     EXPECT_FALSE(main()->isWindowOpen());
-    EXPECT_EQ(main()->windowRouter.current(), game::Main::STAFF_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::screens::STAFF_WINDOW);
 }
 
 TEST_P(StaffHoldScene, AnEducationHoldTeachesForMoneyUpToTheTopLevelOfTheGrade) {

@@ -70,7 +70,7 @@ TEST_F(StaffHeaderScene, EveryonesVacationCostsTwiceTheSalariesAndRestsAll) {
     EXPECT_EQ(main()->roster.slots[1].staffStress, "0");
     EXPECT_EQ(main()->roster.slots[2].staffStress, "0");
     EXPECT_EQ(main()->staffFilter.job, 0);
-    EXPECT_EQ(main()->windowRouter.current(), game::Main::STAFF_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::screens::STAFF_WINDOW);
     EXPECT_EQ(serverValue("SELECT MAX(stress) FROM staff"), 0);
     EXPECT_EQ(serverValue("SELECT money FROM accounts"), 870);
 }
@@ -117,7 +117,7 @@ TEST_F(StaffHeaderScene, APurchaseThatGetsNoAnswerLeavesNoBusySign) {
         ASSERT_NE(main()->dialogs.alertText, nullptr);
         EXPECT_EQ(main()->dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
-        EXPECT_EQ(main()->windowRouter.current(), game::Main::STAFF_WINDOW);
+        EXPECT_EQ(main()->windowRouter.current(), game::screens::STAFF_WINDOW);
         EXPECT_EQ(main()->roster.slotLimit, 180);
     }
 }
@@ -149,7 +149,7 @@ TEST_P(RecruitScene, ARecruitShowsTheNewMemberThenTheListUnderTheRecruitWindowAg
     EXPECT_NE(harness().find("staffBlockQuad"), nullptr);
     // The back key waits for the answer, which draws the staff window again.
     EXPECT_TRUE(harness().pressBack());
-    EXPECT_EQ(main()->windowRouter.current(), game::Main::STAFF_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::screens::STAFF_WINDOW);
     ASSERT_TRUE(runUntil([this] { return main()->recruitWindow->hireShow() != nullptr; }));
     EXPECT_TRUE(main()->isWindowOpen());
     EXPECT_EQ(main()->roster.newMarks[1], 5);

@@ -56,7 +56,7 @@ TEST_F(StaffWindowScene, TheStaffButtonListsEveryMemberInSlotOrder) {
     game::Main& m = *main();
     ASSERT_TRUE(harness().tap("staffBtn"));
     harness().frame();
-    EXPECT_EQ(m.windowRouter.current(), game::Main::STAFF_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::STAFF_WINDOW);
     ASSERT_NE(m.staffWindow, nullptr);
     EXPECT_EQ(m.staffWindow->staffBoxTapSlots, (std::vector<int32_t>{0, 1, 3}));
     EXPECT_TRUE(showsText(game::Root::SYS_TXT["TOTAL_STAFF_EQ"] + "3/24"));
@@ -96,7 +96,7 @@ TEST_F(StaffWindowScene, LeavingTheSeatPickerByBackOrATabTakesTheHiddenFloorView
         ASSERT_TRUE(harness().tap("floorBtn1"));
         harness().frame();
         ASSERT_TRUE(harness().tap("officeDesk3"));
-        ASSERT_EQ(m.windowRouter.current(), game::Main::SELECT_STAFF_WINDOW);
+        ASSERT_EQ(m.windowRouter.current(), game::screens::SELECT_STAFF_WINDOW);
     };
     const auto leaveBy = [&](const std::string& way) {
         openPicker();
@@ -124,18 +124,18 @@ TEST_F(StaffWindowScene, AnEmptyDeskOfTheFloorViewIsFilledFromThePickerAndEmptie
     game::Main& m = *main();
     ASSERT_TRUE(harness().tap("floorBtn1"));
     harness().frame();
-    ASSERT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
+    ASSERT_EQ(m.windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
     EXPECT_FALSE(shown("staff1002_01"));
 
     ASSERT_TRUE(harness().tap("officeDesk3"));
-    EXPECT_EQ(m.windowRouter.current(), game::Main::SELECT_STAFF_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::SELECT_STAFF_WINDOW);
     ASSERT_NE(m.staffWindow, nullptr);
     EXPECT_EQ(m.staffWindow->staffBoxTapSlots, std::vector<int32_t>{1});
     ASSERT_TRUE(harness().tap("staffBox1"));
     ASSERT_TRUE(harness().tap("placementBtn"));
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
     harness().frame();
-    EXPECT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
     EXPECT_TRUE(shown("staff1002_01")) << "the floor view shows him at his desk";
     EXPECT_EQ(serverSeat(1), "1/3");
     screenshot("staff_seated_floor_view.png");
@@ -148,7 +148,7 @@ TEST_F(StaffWindowScene, AnEmptyDeskOfTheFloorViewIsFilledFromThePickerAndEmptie
     EXPECT_EQ(serverSeat(1), "0/0");
     EXPECT_EQ(m.roster.slots[1].staffFloor, "");
     EXPECT_FALSE(shown("staff1002_01"));
-    EXPECT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
 }
 
 TEST_F(StaffWindowScene, APickFromTheSeatPickerIsSeatedAndTakenOffOnTheServersAnswer) {
@@ -159,7 +159,7 @@ TEST_F(StaffWindowScene, APickFromTheSeatPickerIsSeatedAndTakenOffOnTheServersAn
     m.floorNumForPlacement = 1;
     m.roomNumForPlacement = 3;
     m.drawStaffWindow();
-    m.windowRouter.setCurrent(game::Main::SELECT_STAFF_WINDOW);
+    m.windowRouter.setCurrent(game::screens::SELECT_STAFF_WINDOW);
     harness().frame();
     ASSERT_NE(m.staffWindow, nullptr);
     EXPECT_EQ(m.staffWindow->staffBoxTapSlots, std::vector<int32_t>{1})
@@ -172,7 +172,7 @@ TEST_F(StaffWindowScene, APickFromTheSeatPickerIsSeatedAndTakenOffOnTheServersAn
     ASSERT_TRUE(harness().tap("placementBtn"));
     EXPECT_TRUE(busy());
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
-    EXPECT_EQ(m.windowRouter.current(), game::Main::OFFICE_CONTROL_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
     EXPECT_EQ(m.roster.slots[1].staffFloor, "1");
     EXPECT_EQ(m.roster.slots[1].staffRoom, "3");
     EXPECT_EQ(m.roster.slots[1].staffFloor, "1");

@@ -107,7 +107,7 @@ TEST_F(StockWindowScene, TheMarketShowsARivalWithSeparatorsInItsNameOnItsOwnRow)
     marketPlayer();
     Main& m = *main();
     ASSERT_TRUE(openTab("stockBtn"));
-    EXPECT_EQ(m.windowRouter.current(), Main::STOCK_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::STOCK_WINDOW);
     EXPECT_TRUE(m.stockWindow->isLoadComplete());
     const auto market = rows();
     ASSERT_EQ(market.size(), 6u) << "the rival and the five house companies";
@@ -247,12 +247,12 @@ TEST_F(StockWindowScene, TheRankingOverTheMarketKeepsItsPlaceThroughThePriceStep
     EXPECT_FALSE(m.rankingWindow);
     EXPECT_FALSE(Main::isWindowOpen());
     EXPECT_EQ(drawings_, 1) << "the new prices once the ranking is gone";
-    EXPECT_EQ(m.windowRouter.current(), Main::STOCK_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::STOCK_WINDOW);
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
     EXPECT_EQ(rows().size(), 6u);
     // The bars lead on.
     ASSERT_TRUE(harness().tap("homeBtn"));
-    EXPECT_EQ(m.windowRouter.current(), Main::HOME_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
 }
 
 TEST_F(StockWindowScene, TheTradingEventRunsItsOwnMarketAndShowsItsInformationOnce) {
@@ -283,7 +283,7 @@ TEST_F(StockWindowScene, TheTradingEventRunsItsOwnMarketAndShowsItsInformationOn
 
     // The event's exit, over the home button, leaves for home.
     ASSERT_TRUE(harness().tap("exitBtn"));
-    EXPECT_EQ(m.windowRouter.current(), Main::HOME_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
     EXPECT_FALSE(m.topBar.simulationTopBar->visible());
 }
 
@@ -294,7 +294,7 @@ TEST_F(StockWindowScene, TheTutorialShowsItsOwnHoldingsAndHoldsTheMarketStill) {
     m.tutorialDirector.isStockTutorialEnd = false;
     m.removeHomeWindow();
     m.drawStockWindow(2);
-    m.windowRouter.setCurrent(Main::STOCK_WINDOW);
+    m.windowRouter.setCurrent(game::screens::STOCK_WINDOW);
     // Every answer is in, the mail checks' server time among them.
     ASSERT_TRUE(runUntil([&] { return !busy(); }) && allAnswered());
     const auto shown = rows();

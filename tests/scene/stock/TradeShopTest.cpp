@@ -55,7 +55,7 @@ protected:
         ASSERT_TRUE(settled());
         ASSERT_TRUE(harness().tap("yesBtn"));
         ASSERT_TRUE(settled());
-        ASSERT_EQ(main()->windowRouter.current(), Main::STOCK_WINDOW);
+        ASSERT_EQ(main()->windowRouter.current(), game::screens::STOCK_WINDOW);
         // The information popup shows by itself on the first entry.
         while (Main::isWindowOpen() && harness().tap("closeBtn")) ASSERT_TRUE(settled());
     }
@@ -90,7 +90,7 @@ protected:
         EXPECT_EQ(m.topBar.chipNumText->text(), "2,450,000");
         EXPECT_EQ(m.currentNumOfStaff(), staffBefore + 1);
         EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff WHERE staff_id = 3098"), 1);
-        EXPECT_EQ(m.windowRouter.current(), Main::TRADE_SHOP_WINDOW);
+        EXPECT_EQ(m.windowRouter.current(), game::screens::TRADE_SHOP_WINDOW);
         ASSERT_EQ(m.tradeShop->rows().size(), 4u) << "drawn again with fresh numbers";
         EXPECT_NE(m.tradeShop->rows()[3]->descriptionText->text().find(": 1/3"), std::string::npos)
             << m.tradeShop->rows()[3]->descriptionText->text();
@@ -101,7 +101,7 @@ protected:
     void openShop() {
         ASSERT_TRUE(harness().tap("simulationTradeBtn"));
         ASSERT_TRUE(settled());
-        ASSERT_EQ(main()->windowRouter.current(), Main::TRADE_SHOP_WINDOW);
+        ASSERT_EQ(main()->windowRouter.current(), game::screens::TRADE_SHOP_WINDOW);
     }
     bool settled() {
         return runUntil(
@@ -156,7 +156,7 @@ TEST_F(TradeShopScene, TheShopGreysEachRowWhoseLimitThePlayerHasReached) {
         // Closed, the shop goes back to the event market.
         ASSERT_TRUE(harness().tap("closeBtn"));
         ASSERT_TRUE(settled());
-        EXPECT_EQ(main()->windowRouter.current(), Main::STOCK_WINDOW);
+        EXPECT_EQ(main()->windowRouter.current(), game::screens::STOCK_WINDOW);
         EXPECT_FALSE(harness().find("tradeShopScrollContainer"));
     }
 }
@@ -246,11 +246,11 @@ TEST_F(TradeShopScene, WithTheServerGoneTheShopStaysEmptyAndClosesAndNoWaitIsLef
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     ASSERT_TRUE(harness().tap("simulationTradeBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); })) << "a failed load ends its wait";
-    EXPECT_EQ(main()->windowRouter.current(), Main::TRADE_SHOP_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::screens::TRADE_SHOP_WINDOW);
     EXPECT_TRUE(main()->tradeShop->rows().empty()) << "an empty shop with its close button";
     ASSERT_TRUE(told());
     ASSERT_TRUE(harness().tap("closeBtn"));
-    EXPECT_EQ(main()->windowRouter.current(), Main::STOCK_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::screens::STOCK_WINDOW);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ protected:
         ASSERT_TRUE(harness().tap("yesBtn"));
         ASSERT_TRUE(settled());
         EXPECT_EQ(serverTickets(), 5) << "400 s after the charged time the entry asks for two";
-        EXPECT_EQ(m.windowRouter.current(), Main::STOCK_WINDOW);
+        EXPECT_EQ(m.windowRouter.current(), game::screens::STOCK_WINDOW);
         EXPECT_TRUE(m.tradingEvent.isUserInSimulation);
         EXPECT_EQ(m.tradingEvent.simulationTradeTicketChargedTime, kStart - 400);
         EXPECT_EQ(m.topBar.chipNumText->text(), "2,500,000");
@@ -114,13 +114,13 @@ TEST_F(TradingEventScene, AnEntryWithinTheFirstPeriodAsksForNoneAndNoIsNothing) 
     ASSERT_TRUE(settled());
     ASSERT_TRUE(harness().tap("noBtn"));
     EXPECT_FALSE(Main::isWindowOpen());
-    EXPECT_EQ(main()->windowRouter.current(), Main::HOME_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::screens::HOME_WINDOW);
 
     ASSERT_TRUE(harness().tap("simulationBtn"));
     ASSERT_TRUE(settled());
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(settled());
-    EXPECT_EQ(main()->windowRouter.current(), Main::STOCK_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::screens::STOCK_WINDOW);
     EXPECT_EQ(serverTickets(), 3);
     EXPECT_EQ(main()->topBar.tradeTicketNumText->text(), "3/10");
     passSeconds(78);
@@ -162,7 +162,7 @@ TEST_F(TradingEventScene, TheInformationPopupShowsThePeriodOnceByItselfAndCloses
 TEST_F(TradingEventScene, TheInformationPopupOverTheHomeScreenHidesItWhileItIsUp) {
     comeBack("ja", 100);
     Main& m = *main();
-    ASSERT_EQ(m.windowRouter.current(), Main::HOME_WINDOW);
+    ASSERT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
     m.showSimulationEventInfoPopup();
     EXPECT_FALSE(m.homeTower->visible());
     // The market has not brought the period yet: the server tells it.

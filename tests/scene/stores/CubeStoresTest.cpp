@@ -240,7 +240,7 @@ TEST_F(StoreScene, TheStaffListHidesUnderTheStoreAndComesBack) {
     homeWith(10);
     Main& m = *main();
     ASSERT_TRUE(harness().tap("staffBtn"));
-    ASSERT_EQ(m.windowRouter.current(), Main::STAFF_WINDOW);
+    ASSERT_EQ(m.windowRouter.current(), game::screens::STAFF_WINDOW);
     ASSERT_TRUE(harness().tap("moreBtn"));
     ASSERT_NE(m.staffWindow, nullptr);
     EXPECT_FALSE(m.staffWindow->visible());

@@ -38,7 +38,7 @@ protected:
     }
     // The more-menu's item-store button, from wherever the player is.
     bool openStore() {
-        if (main()->windowRouter.current() != Main::GRID_WINDOW &&
+        if (main()->windowRouter.current() != game::screens::GRID_WINDOW &&
             !tapOn(main()->bottomBar->gridBtn.get()))
             return false;
         return harness().tap("itemStoreBtn") && main()->itemStore;

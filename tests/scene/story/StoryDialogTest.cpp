@@ -31,7 +31,7 @@ protected:
     }
     // The level-up window of level 2 taken, up to the story that follows its reward.
     void reachLevelTwo() {
-        main()->showLevelUpWindow(2);
+        main()->topBarLevel->showLevelUpWindow(2);
         ASSERT_TRUE(harness().tap("confirmBtn"));
         ASSERT_TRUE(runUntil([this] { return main()->storyBox && !busy(); }));
     }
@@ -156,7 +156,7 @@ TEST_P(StoryOnEachScreen, TheBoxSitsOverTheBannerAndTheBlockerCoversTheWholeStag
     EXPECT_NEAR(red(*after), red(*before) * 0.7, 3);
     const auto& stage = harness().stage();
     ASSERT_DOUBLE_EQ(stage.stageHeight(), c.height);
-    const double strip = c.banners ? Main::AD_HEIGHT : 0;
+    const double strip = c.banners ? game::screens::PlayLayout::AD_HEIGHT : 0;
     auto* line = harness().find("storyBlackLine");
     ASSERT_NE(line, nullptr);
     EXPECT_DOUBLE_EQ(line->y(), stage.stageHeight() - 160 - strip);
@@ -170,7 +170,9 @@ TEST_P(StoryOnEachScreen, TheBoxSitsOverTheBannerAndTheBlockerCoversTheWholeStag
     // The bottom bar and what lies just over the banner's place are the blocker's.
     auto* blocker = harness().find("storyBlockQuad");
     EXPECT_EQ(topmostOver("homeBtn"), blocker);
-    EXPECT_EQ(harness().stage().hitTest({320, stage.stageHeight() - Main::AD_HEIGHT - 2}), blocker);
+    EXPECT_EQ(harness().stage().hitTest(
+                  {320, stage.stageHeight() - game::screens::PlayLayout::AD_HEIGHT - 2}),
+              blocker);
     // The face is nine times its picture, cut to a square of 132.
     const auto* face = main()->storyBox->dialog()->face();
     EXPECT_DOUBLE_EQ(face->scaleX(), 9);

@@ -33,7 +33,7 @@ TEST_F(StoryDuringTutorial, ALevelUpInTheFirstTutorialTellsItsSceneAndLeavesTheT
         db.prepare("UPDATE accounts SET exp = 1000").run();
     }
     m.player->gamerExp = "1000";
-    m.refreshGamerLevel();
+    m.topBarLevel->refreshGamerLevel();
     ASSERT_TRUE(harness().tap("confirmBtn"));
     ASSERT_TRUE(runUntil([&] { return m.storyBox && !busy(); }));
     EXPECT_EQ(m.story.sceneId(), 2002);

@@ -36,7 +36,7 @@ protected:
 TEST_F(HomeTowerScene, FloorsStandOnTheLobbyUnderTheTopBar) {
     homeWith("ja", 9);
     game::Main& m = *main();
-    EXPECT_EQ(m.windowRouter.current(), game::Main::HOME_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
     ASSERT_NE(m.homeTower, nullptr);
     EXPECT_DOUBLE_EQ(m.homeTower->y(), 106);
     ASSERT_EQ(m.homeTower->floorYelloBtnArray.size(), 10u);

@@ -64,7 +64,7 @@ TEST_F(LevelUpWindowScene, ButtonPostsTheLevelsRewardAndTheAnswerHoldsTheBalance
 TEST_F(LevelUpWindowScene, TheWindowIsModalAndTheBackKeyDoesNothingUnderIt) {
     signUpWithExp(28600);
     ASSERT_TRUE(runUntilHome());
-    main()->showLevelUpWindow(8);
+    main()->topBarLevel->showLevelUpWindow(8);
     EXPECT_TRUE(game::Main::isWindowOpen());
     harness().pressBack();
     harness().frame();

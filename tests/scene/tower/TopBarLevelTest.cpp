@@ -41,7 +41,7 @@ TEST_F(TopBarLevelScene, BarShowsTheRecordAndTheLevelWithoutAWindowAtFirst) {
     EXPECT_EQ(main()->topBar.fameNumText->text(), "1,500");
     EXPECT_EQ(main()->topBar.levelNumText->text(), "8");
     EXPECT_EQ(gamer().gamerLevel, "8");
-    EXPECT_EQ(main()->savedLevel, 8);
+    EXPECT_EQ(main()->settings.savedLevel, 8);
     EXPECT_DOUBLE_EQ(main()->topBar.levelGage->width(), 0);
     int shownIcons = 0;
     for (const auto& icon : main()->topBar.titleIconArray)
@@ -51,7 +51,7 @@ TEST_F(TopBarLevelScene, BarShowsTheRecordAndTheLevelWithoutAWindowAtFirst) {
         }
     EXPECT_EQ(shownIcons, 1);
     EXPECT_FALSE(main()->topBar.simulationTopBar->visible());
-    EXPECT_EQ(main()->topbarHeight, 106);
+    EXPECT_EQ(main()->playLayout.topbarHeight, 106);
     EXPECT_FALSE(levelUpShown());
 
     const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
@@ -82,7 +82,7 @@ TEST_F(TopBarLevelScene, EventLayerTakesTheTouchesOfTheRowsUnderIt) {
 
 TEST_F(TopBarLevelScene, ARiseOpensOneWindowWhoseRewardTheBarTakes) {
     setExp(40000);  // level 9, 2,800 into it
-    main()->refreshGamerLevel();
+    main()->topBarLevel->refreshGamerLevel();
     EXPECT_EQ(main()->topBar.levelNumText->text(), "9");
     EXPECT_NEAR(main()->topBar.levelGage->width(), 2800.0 / 9800 * 100, 1e-9);
     ASSERT_TRUE(levelUpShown());
@@ -103,16 +103,16 @@ TEST_F(TopBarLevelScene, ARiseOpensOneWindowWhoseRewardTheBarTakes) {
 
 TEST_F(TopBarLevelScene, FallsAndReturnsToSeenLevelsOpenNothing) {
     setExp(37200);  // level 9
-    main()->refreshGamerLevel();
+    main()->topBarLevel->refreshGamerLevel();
     ASSERT_TRUE(levelUpShown());
     ASSERT_TRUE(harness().tap("confirmBtn"));
     ASSERT_TRUE(runUntil([this] { return gamer().money == "124000"; }));
 
     setExp(20000);  // level 6
-    main()->refreshGamerLevel();
+    main()->topBarLevel->refreshGamerLevel();
     EXPECT_EQ(main()->topBar.levelNumText->text(), "6");
     setExp(37200);
-    main()->refreshGamerLevel();
+    main()->topBarLevel->refreshGamerLevel();
     EXPECT_EQ(main()->topBar.levelNumText->text(), "9");
     EXPECT_FALSE(levelUpShown());
 }
@@ -121,10 +121,10 @@ TEST_F(TopBarLevelScene, RankingWindowCoversHomeUntilItsOwnCloseButton) {
     game::Main& m = *main();
     ASSERT_TRUE(harness().tap("rankingBtn"));
     ASSERT_NE(m.rankingWindow, nullptr);
-    EXPECT_DOUBLE_EQ(m.rankingWindow->list().y(), m.topbarHeight);
+    EXPECT_DOUBLE_EQ(m.rankingWindow->list().y(), m.playLayout.topbarHeight);
     EXPECT_FALSE(m.homeTower->visible());
     EXPECT_TRUE(game::Main::isWindowOpen());
-    EXPECT_EQ(m.windowRouter.current(), game::Main::HOME_WINDOW);
+    EXPECT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
 
     // A second tap on the bar's button opens nothing more, once the first tab has loaded.
     ASSERT_TRUE(runUntil([this] { return !busy(); }));

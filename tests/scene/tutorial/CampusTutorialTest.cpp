@@ -57,7 +57,7 @@ TEST_P(CampusTutorialScene, TheFirstBuildingIsBuiltWhereTheFingerPointsAndTheTut
     ASSERT_TRUE(settled());
     EXPECT_FALSE(anyTutorialPiece());
     EXPECT_TRUE(harness().pressBack());
-    EXPECT_EQ(main()->windowRouter.current(), Main::HOME_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::screens::HOME_WINDOW);
 }
 
 // The player waits at the confirm button until the catalogue's price has moved on: the server

@@ -80,11 +80,11 @@ TEST_P(BlockerScene, NoTapOutsideTheHoleReachesTheScreen) {
             harness().tap({x, y});
             harness().frame();
         }
-    EXPECT_EQ(main()->windowRouter.current(), Main::LOBBY_APPLICANT_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::screens::LOBBY_APPLICANT_WINDOW);
     EXPECT_EQ(cursor(), at);
     EXPECT_FALSE(Main::isWindowOpen());
     ASSERT_TRUE(tapHole());
-    EXPECT_EQ(main()->windowRouter.current(), Main::HOME_WINDOW);
+    EXPECT_EQ(main()->windowRouter.current(), game::screens::HOME_WINDOW);
     EXPECT_EQ(cursor(), at + 1);
 }
 

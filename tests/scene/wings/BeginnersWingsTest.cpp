@@ -79,7 +79,7 @@ protected:
         ASSERT_NE(box(), nullptr);
         const auto frame = box()->bounds(&harness().stage());
         EXPECT_EQ(frame.x, 6);
-        EXPECT_EQ(frame.y, main()->topbarHeight - 10);
+        EXPECT_EQ(frame.y, main()->playLayout.topbarHeight - 10);
         EXPECT_EQ(frame.width, game::BeginnersWings::FULL_WIDTH);
         for (const char* name : {"beginnersWingsTitle", "beginnersWingsTime"}) {
             auto* text = dynamic_cast<platform::display::TextField*>(harness().find(name));
@@ -169,8 +169,8 @@ TEST_F(WingsScene, HomeFramesCountTheHourDownAndEndIt) {
 
     // Away from home the box is hidden and its count stands, past the end of the hour too.
     ASSERT_TRUE(harness().tap("staffBtn"));
-    ASSERT_TRUE(
-        runUntil([&] { return !busy() && m.windowRouter.current() == Main::STAFF_WINDOW; }));
+    ASSERT_TRUE(runUntil(
+        [&] { return !busy() && m.windowRouter.current() == game::screens::STAFF_WINDOW; }));
     EXPECT_FALSE(box()->visible());
     jumpClocks(3600);
     passSeconds(1);

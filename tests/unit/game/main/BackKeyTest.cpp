@@ -32,13 +32,13 @@ protected:
     void enter(int32_t id) {
         main_->windowRouter.setCurrent(id);
         switch (id) {
-            case Main::OFFICE_CONTROL_WINDOW:
+            case game::screens::OFFICE_CONTROL_WINDOW:
                 main_->drawOfficeControlView(1);
                 break;
-            case Main::GRID_WINDOW:
+            case game::screens::GRID_WINDOW:
                 main_->drawGridWindow();
                 break;
-            case Main::TRADE_SHOP_WINDOW:
+            case game::screens::TRADE_SHOP_WINDOW:
                 main_->tradeShop =
                     makeRef<game::screens::TradeShop>(main_->roster, main_->dialogs, main_->sounds,
                                                       0, 10, game::screens::TradeShop::Wiring{});
@@ -65,23 +65,28 @@ TEST_F(BackKey, EachPressFromEachStart) {
         std::vector<Step> steps;
     };
     const Case cases[] = {
-        {"home after the home button", Main::HOME_WINDOW, 1, {{Main::HOME_WINDOW, true}}},
+        {"home after the home button",
+         game::screens::HOME_WINDOW,
+         1,
+         {{game::screens::HOME_WINDOW, true}}},
         {"home after a button that stays home",
-         Main::HOME_WINDOW,
+         game::screens::HOME_WINDOW,
          0,
-         {{Main::HOME_WINDOW, false}, {Main::HOME_WINDOW, true}}},
+         {{game::screens::HOME_WINDOW, false}, {game::screens::HOME_WINDOW, true}}},
         {"floor view",
-         Main::OFFICE_CONTROL_WINDOW,
+         game::screens::OFFICE_CONTROL_WINDOW,
          0,
-         {{Main::HOME_WINDOW, false}, {Main::HOME_WINDOW, true}}},
+         {{game::screens::HOME_WINDOW, false}, {game::screens::HOME_WINDOW, true}}},
         {"more-menu",
-         Main::GRID_WINDOW,
+         game::screens::GRID_WINDOW,
          0,
-         {{Main::HOME_WINDOW, false}, {Main::HOME_WINDOW, true}}},
+         {{game::screens::HOME_WINDOW, false}, {game::screens::HOME_WINDOW, true}}},
         {"trade shop",
-         Main::TRADE_SHOP_WINDOW,
+         game::screens::TRADE_SHOP_WINDOW,
          0,
-         {{Main::STOCK_WINDOW, false}, {Main::HOME_WINDOW, false}, {Main::HOME_WINDOW, true}}},
+         {{game::screens::STOCK_WINDOW, false},
+          {game::screens::HOME_WINDOW, false},
+          {game::screens::HOME_WINDOW, true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,10 +102,10 @@ TEST_F(BackKey, EachPressFromEachStart) {
         EXPECT_EQ(main_->floorView, nullptr);
         EXPECT_EQ(main_->gridWindow, nullptr);
         EXPECT_EQ(main_->tradeShop, nullptr);
-        if (c.window != Main::HOME_WINDOW) {
+        if (c.window != game::screens::HOME_WINDOW) {
             EXPECT_NE(main_->homeTower, nullptr);
         }
-        if (c.window == Main::TRADE_SHOP_WINDOW) {
+        if (c.window == game::screens::TRADE_SHOP_WINDOW) {
             EXPECT_EQ(main_->stockDrawn, (std::vector<std::pair<int32_t, bool>>{{0, true}}));
         }
         scene_.harness.pressBack();  // declines the question for the next case
@@ -112,7 +117,8 @@ TEST_F(BackKey, TheQuitQuestionClosesOnBackAndQuitsOnYes) {
         int32_t window;
         int32_t countAfter;
     };
-    for (const Case c : {Case{Main::HOME_WINDOW, 1}, Case{Main::BANK_WINDOW, 0}}) {
+    for (const Case c :
+         {Case{game::screens::HOME_WINDOW, 1}, Case{game::screens::BANK_WINDOW, 0}}) {
         main_->windowRouter.setCurrent(c.window);
         main_->countBackBtnPressed = 5;
         EXPECT_TRUE(scene_.harness.pressBack());
@@ -125,7 +131,7 @@ TEST_F(BackKey, TheQuitQuestionClosesOnBackAndQuitsOnYes) {
         EXPECT_FALSE(app_.exitRequested());
     }
     main_->countBackBtnPressed = 1;
-    main_->windowRouter.setCurrent(Main::HOME_WINDOW);
+    main_->windowRouter.setCurrent(game::screens::HOME_WINDOW);
     scene_.harness.pressBack();
     ASSERT_TRUE(scene_.harness.tap("yesBtn"));
     EXPECT_TRUE(app_.exitRequested());
@@ -151,13 +157,13 @@ TEST_F(BackKey, WaitsWhileSomethingElseHasThePlayer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        enter(Main::GRID_WINDOW);
+        enter(game::screens::GRID_WINDOW);
         main_->countBackBtnPressed = 0;
         c.up();
         // The platform never closes the app for it, but the game does nothing either.
         EXPECT_TRUE(scene_.harness.pressBack());
         EXPECT_TRUE(scene_.harness.pressBack());
-        EXPECT_EQ(main_->windowRouter.current(), Main::GRID_WINDOW);
+        EXPECT_EQ(main_->windowRouter.current(), game::screens::GRID_WINDOW);
         EXPECT_NE(main_->gridWindow, nullptr);
         EXPECT_EQ(main_->countBackBtnPressed, 0);
         EXPECT_FALSE(main_->isOpenAlertQuestionForQuitGame);

@@ -33,7 +33,7 @@ protected:
         g.bankLoanComplete = g.bankDepositComplete = g.bankInvestComplete = 0;
         g.cube = "30";
         main_->drawBankWindow();
-        main_->windowRouter.setCurrent(Main::BANK_WINDOW);
+        main_->windowRouter.setCurrent(game::screens::BANK_WINDOW);
     }
     void TearDown() override {
         main_->dialogs.removeAlert();

@@ -46,7 +46,7 @@ protected:
         main_->roster.slots[5].staffFloor = "5";
         main_->roster.slots[5].staffRoom = "4";
         main_->figures.staffStateArray.assign(kSlots, game::FigureState::SIT);
-        main_->windowRouter.setCurrent(Main::OFFICE_CONTROL_WINDOW);
+        main_->windowRouter.setCurrent(game::screens::OFFICE_CONTROL_WINDOW);
     }
     void TearDown() override {
         game::Root::netManager = nullptr;

@@ -36,7 +36,7 @@ TEST_F(MainDevice, NotificationsOnIosClearTheBadgeAndAskLeave) {
     EXPECT_EQ(main->localNotifications->calls(),
               (std::vector<std::string>{"setBadge(0)", "requestPermission()"}));
     main->initSharedObject();
-    EXPECT_TRUE(main->isPushOn);
+    EXPECT_TRUE(main->settings.isPushOn);
 
     // Without leave the switch is off after every title screen, whatever the save said.
     TempFolder elsewhere;
@@ -45,7 +45,7 @@ TEST_F(MainDevice, NotificationsOnIosClearTheBadgeAndAskLeave) {
     game::LocalSaveData::getData().setText("gamerId", "kim01");
     game::LocalSaveData::getData().setFlag("isPushOn", true);
     main->initSharedObject();
-    EXPECT_FALSE(main->isPushOn);
+    EXPECT_FALSE(main->settings.isPushOn);
     EXPECT_FALSE(game::LocalSaveData::getData().flag("isPushOn"));
 }
 
@@ -77,7 +77,7 @@ TEST_F(MainDevice, NoDeviceServicesNoNotifications) {
     auto main = makeRef<Main>();
     EXPECT_FALSE(main->localNotifications);
     main->initSharedObject();
-    EXPECT_TRUE(main->isPushOn);
+    EXPECT_TRUE(main->settings.isPushOn);
 }
 
 }  // namespace

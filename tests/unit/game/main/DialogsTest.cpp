@@ -177,7 +177,8 @@ TEST_F(Dialogs, DecliningFireOrPromoteReopensTheCard) {
 }
 
 TEST_F(Dialogs, DecliningSetsTheBackKeyCountByWindow) {
-    for (auto [window, count] : {std::pair{Main::HOME_WINDOW, 1}, {Main::STAFF_WINDOW, 0}}) {
+    for (auto [window, count] :
+         {std::pair{game::screens::HOME_WINDOW, 1}, {game::screens::STAFF_WINDOW, 0}}) {
         main_->windowRouter.setCurrent(window);
         main_->countBackBtnPressed = 5;
         main_->alertQuestion("?", 30, 1, "", 2);

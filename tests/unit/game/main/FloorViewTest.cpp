@@ -75,8 +75,8 @@ protected:
         main_ = makeRef<RecordingMain>();
         scene_.stage().addChild(main_);
         Main& m = *main_;
-        m.topbarHeight = 106;
-        m.gamerScreenHeight = 1280 - 80;
+        m.playLayout.topbarHeight = 106;
+        m.playLayout.gamerScreenHeight = 1280 - 80;
         m.roster.slotLimit = 8;
         m.roster.slots.resize(8);
         for (int32_t s = 0; s < 8; ++s) m.roster.slots[s].order = s;
@@ -114,7 +114,7 @@ protected:
     void open() {
         main_->removeOfficeControlWindow();
         main_->drawOfficeControlView(kFloor);
-        main_->windowRouter.setCurrent(Main::OFFICE_CONTROL_WINDOW);
+        main_->windowRouter.setCurrent(game::screens::OFFICE_CONTROL_WINDOW);
         main_->calls.clear();
         scene_.harness.frame();
     }
@@ -300,14 +300,14 @@ TEST_F(FloorView, EachTapReachesItsMember) {
         EXPECT_EQ(main_->calls, c.calls) << c.what;
         EXPECT_EQ(alertText(), c.alertKey ? text(c.alertKey) : "") << c.what;
         main_->dialogs.removeAlert();
-        main_->windowRouter.setCurrent(Main::OFFICE_CONTROL_WINDOW);
+        main_->windowRouter.setCurrent(game::screens::OFFICE_CONTROL_WINDOW);
     }
 
     // The seat picker lies over the hidden view, for the desk tapped.
     main_->tower.projectStartTimeArray[kFirstProject] = -1;
     open();
     ASSERT_TRUE(tap("officeDesk4"));
-    EXPECT_EQ(main_->windowRouter.current(), Main::SELECT_STAFF_WINDOW);
+    EXPECT_EQ(main_->windowRouter.current(), game::screens::SELECT_STAFF_WINDOW);
     EXPECT_EQ(main_->floorNumForPlacement, kFloor);
     EXPECT_EQ(main_->roomNumForPlacement, 4);
     EXPECT_FALSE(main_->floorView->officeControlScrollContainer->visible());

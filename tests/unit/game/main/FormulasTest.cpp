@@ -7,6 +7,7 @@
 #include "game/app/tables/StaffRules.hpp"
 #include "game/app/tables/XmlData_KO.hpp"
 #include "game/state/StaffTableRow.hpp"
+#include "game/utils/Distinct.hpp"
 
 namespace {
 
@@ -223,12 +224,12 @@ TEST_F(MainFormulas, PersonalityIndex) {
 }
 
 TEST_F(MainFormulas, CentringBetweenTheBars) {
-    main_->topbarHeight = 106;
-    main_->innerHeight = 701;
-    EXPECT_EQ(main_->getPosYtoCenter(600), 156);
-    EXPECT_EQ(main_->getPosYtoCenter(701), 106);
+    main_->playLayout.topbarHeight = 106;
+    main_->playLayout.innerHeight = 701;
+    EXPECT_EQ(main_->playLayout.getPosYtoCenter(600), 156);
+    EXPECT_EQ(main_->playLayout.getPosYtoCenter(701), 106);
     // Taller than the room: above the bar by half the excess, rounded down.
-    EXPECT_EQ(main_->getPosYtoCenter(704), 104);
+    EXPECT_EQ(main_->playLayout.getPosYtoCenter(704), 104);
 }
 
 TEST_F(MainFormulas, SalaryAndHeadCountTellAbsentFromEmpty) {
@@ -258,9 +259,9 @@ TEST_F(MainFormulas, SalaryAndHeadCountTellAbsentFromEmpty) {
 
 TEST_F(MainFormulas, DistinctValuesKeepFirstOrder) {
     const std::vector<std::string> held{"123", "12", "123", "7"};
-    EXPECT_EQ(main_->duplicateCheck(held), (std::vector<std::string>{"123", "12", "7"}));
+    EXPECT_EQ(game::distinct(held), (std::vector<std::string>{"123", "12", "7"}));
     EXPECT_EQ(held.size(), 4u);
-    EXPECT_TRUE(main_->duplicateCheck({}).empty());
+    EXPECT_TRUE(game::distinct({}).empty());
 }
 
 TEST(NumberFormatOnMain, IsTheViewsFormatter) {

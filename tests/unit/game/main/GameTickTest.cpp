@@ -89,7 +89,7 @@ protected:
         main_->tower.officeUpgradeInfoArray = {std::string("0")};
         main_->tower.currentMaxFloorNum = 1;
         main_->maxKeepNum = 1;
-        main_->windowRouter.setCurrent(Main::HOME_WINDOW);
+        main_->windowRouter.setCurrent(game::screens::HOME_WINDOW);
         game::CacheSaveData::vehicle_bonus_business = 0;
     }
     void TearDown() override {
@@ -162,9 +162,9 @@ TEST_F(GameTick, NoApplicantWhileTheLobbyIsShownOrSomeoneWalksOut) {
     draws_ = {face(21, 100), face(1, 12)};
     tickTo(1020);
     EXPECT_EQ(main_->applicants.keepApplicantIdArray, std::vector<std::string>{"1002"});
-    main_->windowRouter.setCurrent(Main::LOBBY_APPLICANT_WINDOW);
+    main_->windowRouter.setCurrent(game::screens::LOBBY_APPLICANT_WINDOW);
     tickTo(1040);
-    main_->windowRouter.setCurrent(Main::STAFF_WINDOW);
+    main_->windowRouter.setCurrent(game::screens::STAFF_WINDOW);
     main_->applicants.kickApplicantId = "1002";
     tickTo(1060);
     EXPECT_EQ(main_->applicants.keepApplicantIdArray.size(), 1u);
@@ -222,7 +222,7 @@ TEST_F(GameTick, CustomerComesByTheSharedRollAndLeavesAfterAnHour) {
 }
 
 TEST_F(GameTick, ShareMarketRedrawsOncePerPeriod) {
-    main_->windowRouter.setCurrent(Main::STOCK_WINDOW);
+    main_->windowRouter.setCurrent(game::screens::STOCK_WINDOW);
     main_->refreshTimeOnServer = 7;
     // The market up on the holdings, drawn before the clock runs.
     main_->Main::drawStockWindow(2, false);
@@ -233,7 +233,7 @@ TEST_F(GameTick, ShareMarketRedrawsOncePerPeriod) {
     tickTo(180 * 100 + 10);
     EXPECT_EQ(main_->stockRedraws, (std::vector<std::pair<int32_t, bool>>{{2, false}}));
     EXPECT_EQ(main_->stockWindow->countdownText()->text(), "180s");
-    EXPECT_EQ(main_->windowRouter.current(), Main::STOCK_WINDOW);
+    EXPECT_EQ(main_->windowRouter.current(), game::screens::STOCK_WINDOW);
     // During a tutorial the period's redraw is skipped, not put off.
     game::Session::isTutorialOn = 1;
     tickTo(180 * 101 + 10);

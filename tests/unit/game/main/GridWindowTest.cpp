@@ -40,7 +40,7 @@ protected:
 
     void open(int32_t page) {
         main_->removeGridWindow();
-        main_->windowRouter.setCurrent(Main::GRID_WINDOW);
+        main_->windowRouter.setCurrent(game::screens::GRID_WINDOW);
         main_->drawGridWindow(page);
     }
     bool tap(const char* name) { return scene_.harness.tap(name); }
@@ -73,7 +73,7 @@ TEST_F(GridWindow, EachEntryOfTheMainPageLeadsWhereItSays) {
         ASSERT_TRUE(tap(c.entry));
         EXPECT_TRUE(shown(c.shows));
         EXPECT_EQ(main_->calls, c.calls);
-        EXPECT_EQ(main_->windowRouter.current(), Main::GRID_WINDOW);
+        EXPECT_EQ(main_->windowRouter.current(), game::screens::GRID_WINDOW);
     }
     ASSERT_TRUE(main_->webPage);
     EXPECT_EQ(main_->webPage->view().url(), "https://example.org/tutor");
@@ -116,21 +116,23 @@ TEST_F(GridWindow, TheSwitchesActAtOnceAndAreKept) {
     struct Case {
         const char* tapArea;
         const char* key;
-        bool Main::*setting;
+        bool game::Settings::*setting;
         Main::ObjectRef game::GridPage::*mark;
         // What is heard or scheduled after each of two taps.
         std::function<void(bool on)> heard;
     };
     const Case cases[] = {
-        {"checkBtnForBgm", "isBgmOn", &Main::isBgmOn, &game::GridPage::checkIconForBgm,
+        {"checkBtnForBgm", "isBgmOn", &game::Settings::isBgmOn, &game::GridPage::checkIconForBgm,
          [&](bool on) {
              EXPECT_TRUE(main_->sounds.bgmSoundChannel->playing());
              EXPECT_EQ(main_->sounds.bgmSoundChannel->volume(), on ? 0.5 : 0);
          }},
-        {"checkBtnForEffect", "isEffectOn", &Main::isEffectOn, &game::GridPage::checkIconForEffect,
+        {"checkBtnForEffect", "isEffectOn", &game::Settings::isEffectOn,
+         &game::GridPage::checkIconForEffect,
          // Nobody sits at a desk: the clatter stays silent either way.
          [&](bool) { EXPECT_EQ(main_->sounds.keyboardSoundChannel->volume(), 0); }},
-        {"checkBtnForPush", "isPushOn", &Main::isPushOn, &game::GridPage::checkIconForPush,
+        {"checkBtnForPush", "isPushOn", &game::Settings::isPushOn,
+         &game::GridPage::checkIconForPush,
          // Off cancels what was scheduled; on brings nothing back.
          [&](bool) { EXPECT_TRUE(main_->localNotifications->scheduled().empty()); }},
     };
@@ -139,7 +141,7 @@ TEST_F(GridWindow, TheSwitchesActAtOnceAndAreKept) {
         SCOPED_TRACE(c.tapArea);
         for (bool expected : {false, true}) {
             ASSERT_TRUE(tap(c.tapArea));
-            EXPECT_EQ(main_.get()->*c.setting, expected);
+            EXPECT_EQ(main_->settings.*c.setting, expected);
             EXPECT_EQ((main_->gridWindow->page().*c.mark)->visible(), expected);
             EXPECT_EQ(LocalSaveData::getData().flag(c.key), expected);
             c.heard(expected);
@@ -163,14 +165,14 @@ TEST_F(GridWindow, OnIOSTheNotificationSwitchWaitsForLeave) {
     std::filesystem::create_directories(device);
     main_->localNotifications =
         makeRef<platform::ext::LocalNotifications>(scene_.stage(), app_.timers(), true, device);
-    main_->isPushOn = false;
+    main_->settings.isPushOn = false;
     open(2);
     ASSERT_TRUE(tap("checkBtnForPush"));
-    EXPECT_FALSE(main_->isPushOn);
+    EXPECT_FALSE(main_->settings.isPushOn);
     EXPECT_FALSE(main_->gridWindow->page().checkIconForPush->visible());
     EXPECT_TRUE(main_->localNotifications->isRegistered());
     ASSERT_TRUE(tap("checkBtnForPush"));
-    EXPECT_TRUE(main_->isPushOn);
+    EXPECT_TRUE(main_->settings.isPushOn);
     EXPECT_TRUE(LocalSaveData::getData().flag("isPushOn"));
 }
 

@@ -71,8 +71,8 @@ protected:
         main->tower.projectCompleteArray.assign(120, 0);
         main->tower.sumOfWorkArray.assign(120, 0);
         main->tower.officeUpgradeInfoArray.assign(41, std::string("0"));
-        main->topbarHeight = 106;
-        main->gamerScreenHeight = scene.stage().stageHeight() - 80;
+        main->playLayout.topbarHeight = 106;
+        main->playLayout.gamerScreenHeight = scene.stage().stageHeight() - 80;
         main->player->gamerExp = "0";
         main->player->money = "1000";
         // Taps reach the main object's one router, as after a load.
@@ -108,7 +108,7 @@ protected:
         main->createProjectRedGageAndButton();
         main->drawBottomBar();
         main->createHomeButtons();
-        main->windowRouter.setCurrent(game::Main::HOME_WINDOW);
+        main->windowRouter.setCurrent(game::screens::HOME_WINDOW);
     }
     void rebuildHome() {
         main->removeMain();

@@ -15,10 +15,10 @@ TEST_F(LogOut, ClosesEveryDialogThePopupsAndTheWebViewAndForgetsTheSession) {
     main_->activateListeners();
     main_->roster.slotLimit = 100;
     main_->initArrays();
-    main_->windowRouter.setCurrent(Main::GRID_WINDOW);
+    main_->windowRouter.setCurrent(game::screens::GRID_WINDOW);
     main_->drawGridWindow(2);
-    main_->isBgmOn = false;
-    main_->doNotShowToday3 = 1234;
+    main_->settings.isBgmOn = false;
+    main_->settings.doNotShowToday3 = 1234;
     main_->questBook.otherQuestArray[4] = 9;
     main_->questBook.readStaffQuestArray[2] = 1;
     main_->countBackBtnPressed = 0;
@@ -28,7 +28,7 @@ TEST_F(LogOut, ClosesEveryDialogThePopupsAndTheWebViewAndForgetsTheSession) {
     main_->dialogs.alert("news");
     main_->alertQuestion("sure?", 60, 5000);
     main_->showWebVeiw("https://example.org/notice");
-    main_->refreshGamerStockPriceFromServer();
+    main_->topBarLevel->refreshGamerStockPriceFromServer();
     game::Root::toggleBlockLayer(true);
     ASSERT_TRUE(Main::isWindowOpen());
     ASSERT_EQ(transport_.sent.size(), 1u);
@@ -54,8 +54,8 @@ TEST_F(LogOut, ClosesEveryDialogThePopupsAndTheWebViewAndForgetsTheSession) {
     EXPECT_EQ(main_->questBook.otherQuestArray, std::vector<int32_t>(100, 0));
     EXPECT_EQ(main_->questBook.readStaffQuestArray, std::vector<int32_t>(100, 0));
     // The switches and stamps stay for the next account on this device.
-    EXPECT_FALSE(main_->isBgmOn);
-    EXPECT_EQ(main_->doNotShowToday3, 1234);
+    EXPECT_FALSE(main_->settings.isBgmOn);
+    EXPECT_EQ(main_->settings.doNotShowToday3, 1234);
 
     // The share price that was still out is dropped, and the back key is no longer heard.
     transport_.answer(0, "success=1&gamerStockPrice=999");

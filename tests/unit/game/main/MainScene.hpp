@@ -35,8 +35,8 @@ protected:
         // Not started: no title screen comes.
         main_->removeEventListeners(platform::display::Event::ADDED_TO_STAGE);
         scene_.stage().addChild(main_);
-        main_->gamerScreenHeight = 1136 - 80 - game::Main::AD_HEIGHT;
-        main_->topbarHeight = 106;
+        main_->playLayout.gamerScreenHeight = 1136 - 80 - game::screens::PlayLayout::AD_HEIGHT;
+        main_->playLayout.topbarHeight = 106;
     }
     ~MainScene() override {
         main_->sounds.stopAllSounds();

@@ -46,22 +46,23 @@ TEST_F(QuestEntryPoints, EachCheckStepsTheCurrentQuestOnlyForAFittingEvent) {
     };
     const Case cases[] = {
         {"a hire, first staff quest", QuestRules::STAFF, 0, "0",
-         [](Main& m) { m.checkStaffQuest(0, 1, "1002", "applicant"); }, 1},
+         [](Main& m) { m.questChecks.checkStaffQuest(0, 1, "1002", "applicant"); }, 1},
         {"a creative hire for a creative quest", QuestRules::STAFF, 2, "0",
-         [](Main& m) { m.checkStaffQuest(0, 1, "1003", "recruit"); }, 1},
+         [](Main& m) { m.questChecks.checkStaffQuest(0, 1, "1003", "recruit"); }, 1},
         {"a designer for a creative quest", QuestRules::STAFF, 2, "0",
-         [](Main& m) { m.checkStaffQuest(0, 1, "1002", "recruit"); }, 0},
+         [](Main& m) { m.questChecks.checkStaffQuest(0, 1, "1002", "recruit"); }, 0},
         {"a promotion for an education quest", QuestRules::STAFF, 3, "0",
-         [](Main& m) { m.checkStaffQuest(3); }, 0},
+         [](Main& m) { m.questChecks.checkStaffQuest(3); }, 0},
         {"floor 1's first project", QuestRules::PROJECT, 0, "0",
-         [](Main& m) { m.checkProjectQuest(0); }, 1},
-        {"another project", QuestRules::PROJECT, 0, "0", [](Main& m) { m.checkProjectQuest(1); },
-         0},
-        {"a buy at 1000", QuestRules::STOCK, 4, "0", [](Main& m) { m.checkStockQuest(0, 1000, 1); },
-         1},
-        {"a buy at 999", QuestRules::STOCK, 4, "0", [](Main& m) { m.checkStockQuest(0, 999, 1); },
-         0},
-        {"a favourite", QuestRules::STOCK, 2, "0", [](Main& m) { m.checkStockQuest(2); }, 1},
+         [](Main& m) { m.questChecks.checkProjectQuest(0); }, 1},
+        {"another project", QuestRules::PROJECT, 0, "0",
+         [](Main& m) { m.questChecks.checkProjectQuest(1); }, 0},
+        {"a buy at 1000", QuestRules::STOCK, 4, "0",
+         [](Main& m) { m.questChecks.checkStockQuest(0, 1000, 1); }, 1},
+        {"a buy at 999", QuestRules::STOCK, 4, "0",
+         [](Main& m) { m.questChecks.checkStockQuest(0, 999, 1); }, 0},
+        {"a favourite", QuestRules::STOCK, 2, "0",
+         [](Main& m) { m.questChecks.checkStockQuest(2); }, 1},
         {"a repair", QuestRules::OTHER, 0, "0", [](Main& m) { m.checkOtherQuest("repair"); }, 1},
         {"a coffee for a repair quest", QuestRules::OTHER, 0, "0",
          [](Main& m) { m.checkOtherQuest("coffee"); }, 0},
@@ -87,7 +88,7 @@ TEST_F(QuestEntryPoints, EachCheckStepsTheCurrentQuestOnlyForAFittingEvent) {
 TEST_F(QuestEntryPoints, TheFloorChainIsReadOffTheTowerAndNeverReported) {
     main_->tower.currentMaxFloorNum = 2;
     main_->tower.officeUpgradeInfoArray = {"2", "1", "0"};
-    main_->checkFloorQuest();
+    main_->questChecks.checkFloorQuest();
     // Floor 2 open (0), the lobby twice upgraded (8, 18), floor 1 once (1).
     for (const size_t order : {0u, 1u, 8u, 18u})
         EXPECT_EQ(main_->questBook.floorQuestArray[order], 1);

@@ -51,7 +51,7 @@ TEST_F(RatingBox, TheTopBarFollowsTheRecord) {
     gamer.money = "1234567";
     gamer.cube = "";
     gamer.fame = "88";
-    main_->refreshTopbarText();
+    main_->topBarLevel->refreshTopbarText();
     EXPECT_EQ(main_->topBar.moneyNumText->text(), "1,234,567");
     EXPECT_EQ(main_->topBar.cubeNumText->text(), "0");
     EXPECT_EQ(main_->topBar.fameNumText->text(), "88");

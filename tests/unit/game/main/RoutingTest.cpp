@@ -70,15 +70,16 @@ constexpr Pieces kBank{[](Main& m) {
                                game::screens::BankWindow::Wiring{});
                        },
                        [](const Main& m) { return m.bankWindow != nullptr; }};
-constexpr Pieces kGrid{
-    [](Main& m) {
-        m.gridWindow = makeRef<game::screens::GridWindow>(
-            game::screens::GridWindow::MAIN_PAGE, nullptr, m.sounds,
-            game::screens::GridWindow::Switches{m.isBgmOn, m.isEffectOn, m.isPushOn},
-            game::screens::GridWindow::StaffBooks{}, nullptr, game::screens::GridWindow::Layout{},
-            game::screens::GridWindow::Wiring{});
-    },
-    [](const Main& m) { return m.gridWindow != nullptr; }};
+constexpr Pieces kGrid{[](Main& m) {
+                           m.gridWindow = makeRef<game::screens::GridWindow>(
+                               game::screens::GridWindow::MAIN_PAGE, nullptr, m.sounds,
+                               game::screens::GridWindow::Switches{
+                                   m.settings.isBgmOn, m.settings.isEffectOn, m.settings.isPushOn},
+                               game::screens::GridWindow::StaffBooks{}, nullptr,
+                               game::screens::GridWindow::Layout{},
+                               game::screens::GridWindow::Wiring{});
+                       },
+                       [](const Main& m) { return m.gridWindow != nullptr; }};
 constexpr Pieces kRanking{[](Main& m) {
                               m.rankingWindow = makeRef<game::screens::RankingWindow>(
                                   0, 100, nullptr, game::screens::RankingWindow::Wiring{});
@@ -129,22 +130,24 @@ struct RouteCase {
 
 TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
     for (const RouteCase c : {
-             RouteCase{"staff from bank", &BottomBar::staffBtn, Main::BANK_WINDOW,
-                       Main::STAFF_WINDOW, &kBank, "staff"},
-             RouteCase{"bank from staff", &BottomBar::bankBtn, Main::STAFF_WINDOW,
-                       Main::BANK_WINDOW, &kStaffList, "bank"},
-             RouteCase{"stock from lobby", &BottomBar::stockBtn, Main::LOBBY_APPLICANT_WINDOW,
-                       Main::STOCK_WINDOW, &kLobby, "stock"},
-             RouteCase{"grid from floor", &BottomBar::gridBtn, Main::OFFICE_CONTROL_WINDOW,
-                       Main::GRID_WINDOW, &kFloorView, "grid"},
-             RouteCase{"grid again", &BottomBar::gridBtn, Main::GRID_WINDOW, Main::GRID_WINDOW,
-                       &kGrid, "grid"},
-             RouteCase{"staff again", &BottomBar::staffBtn, Main::STAFF_WINDOW, Main::STAFF_WINDOW,
-                       nullptr, ""},
-             RouteCase{"home from chooser", &BottomBar::homeBtn, Main::SELECT_STAFF_WINDOW,
-                       Main::HOME_WINDOW, &kFloorView, ""},
-             RouteCase{"home from trade shop", &BottomBar::homeBtn, Main::TRADE_SHOP_WINDOW,
-                       Main::HOME_WINDOW, &kTradeShop, ""},
+             RouteCase{"staff from bank", &BottomBar::staffBtn, game::screens::BANK_WINDOW,
+                       game::screens::STAFF_WINDOW, &kBank, "staff"},
+             RouteCase{"bank from staff", &BottomBar::bankBtn, game::screens::STAFF_WINDOW,
+                       game::screens::BANK_WINDOW, &kStaffList, "bank"},
+             RouteCase{"stock from lobby", &BottomBar::stockBtn,
+                       game::screens::LOBBY_APPLICANT_WINDOW, game::screens::STOCK_WINDOW, &kLobby,
+                       "stock"},
+             RouteCase{"grid from floor", &BottomBar::gridBtn, game::screens::OFFICE_CONTROL_WINDOW,
+                       game::screens::GRID_WINDOW, &kFloorView, "grid"},
+             RouteCase{"grid again", &BottomBar::gridBtn, game::screens::GRID_WINDOW,
+                       game::screens::GRID_WINDOW, &kGrid, "grid"},
+             RouteCase{"staff again", &BottomBar::staffBtn, game::screens::STAFF_WINDOW,
+                       game::screens::STAFF_WINDOW, nullptr, ""},
+             RouteCase{"home from chooser", &BottomBar::homeBtn, game::screens::SELECT_STAFF_WINDOW,
+                       game::screens::HOME_WINDOW, &kFloorView, ""},
+             RouteCase{"home from trade shop", &BottomBar::homeBtn,
+                       game::screens::TRADE_SHOP_WINDOW, game::screens::HOME_WINDOW, &kTradeShop,
+                       ""},
          }) {
         giveEveryWindowItsPieces();
         main_->drawn.clear();
@@ -159,7 +162,7 @@ TEST_F(Routing, EachTabLeavesTheCurrentWindowAndEntersItsOwn) {
         int32_t left = 0;
         for (const Pieces* p : kPieces)
             if (p->has(*main_)) ++left;
-        EXPECT_EQ(left, c.removed ? 6 - (c.from == Main::SELECT_STAFF_WINDOW ? 1 : 0) : 7)
+        EXPECT_EQ(left, c.removed ? 6 - (c.from == game::screens::SELECT_STAFF_WINDOW ? 1 : 0) : 7)
             << c.name;
         EXPECT_EQ(main_->drawn, std::string(c.drawn).empty() ? std::vector<std::string>{}
                                                              : std::vector<std::string>{c.drawn})
@@ -178,10 +181,13 @@ TEST_F(Routing, TheTradingEventLeavesTheCurrentWindowForTheEventMarket) {
         const char* drawn;
     };
     const Case cases[] = {
-        {"from the seat picker", Main::SELECT_STAFF_WINDOW, {&kStaffList, &kFloorView}, "stock"},
-        {"from the trade shop", Main::TRADE_SHOP_WINDOW, {&kTradeShop}, "stock"},
-        {"from the bank", Main::BANK_WINDOW, {&kBank}, "stock"},
-        {"from the market itself", Main::STOCK_WINDOW, {}, ""},
+        {"from the seat picker",
+         game::screens::SELECT_STAFF_WINDOW,
+         {&kStaffList, &kFloorView},
+         "stock"},
+        {"from the trade shop", game::screens::TRADE_SHOP_WINDOW, {&kTradeShop}, "stock"},
+        {"from the bank", game::screens::BANK_WINDOW, {&kBank}, "stock"},
+        {"from the market itself", game::screens::STOCK_WINDOW, {}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,7 +195,7 @@ TEST_F(Routing, TheTradingEventLeavesTheCurrentWindowForTheEventMarket) {
         main_->drawn.clear();
         main_->windowRouter.setCurrent(c.from);
         main_->onSimulationParticipation(game::ServerAnswer());
-        EXPECT_EQ(main_->windowRouter.current(), Main::STOCK_WINDOW);
+        EXPECT_EQ(main_->windowRouter.current(), game::screens::STOCK_WINDOW);
         size_t left = 0;
         for (const Pieces* p : kPieces)
             if (p->has(*main_)) ++left;

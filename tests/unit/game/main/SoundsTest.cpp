@@ -62,14 +62,14 @@ TEST_F(MainSounds, EffectsPlayOnceAndOnlyWhileSwitchedOn) {
             {"GiftOpenSoundLink", [&] { return main_->sounds.giftOpenSoundPlay(); }},
         };
     for (const auto& [name, play] : effects) {
-        main_->isEffectOn = true;
+        main_->settings.isEffectOn = true;
         game::GameSounds::EffectChannel first = play();
         ASSERT_TRUE(first) << name;
         // Quick repeats overlap rather than restart.
         game::GameSounds::EffectChannel second = play();
         EXPECT_TRUE(first->playing() && second->playing()) << name;
         EXPECT_NE(first, second);
-        main_->isEffectOn = false;
+        main_->settings.isEffectOn = false;
         EXPECT_FALSE(play()) << name;
     }
 }
@@ -78,8 +78,8 @@ TEST_F(MainSounds, LoopVolumesThroughTheDay) {
     for (bool music : {true, false}) {
         SCOPED_TRACE(music ? "music on" : "music off");
         const double bgm = music ? 0.5 : 0;
-        main_->isBgmOn = music;
-        main_->isEffectOn = true;
+        main_->settings.isBgmOn = music;
+        main_->settings.isEffectOn = true;
 
         // The load starts the music by its switch and the clatter silent.
         main_->sounds.bgmSoundPlay();
@@ -94,17 +94,17 @@ TEST_F(MainSounds, LoopVolumesThroughTheDay) {
 
         // The music switch, heard at once; off keeps the music playing silently.
         auto* playing = main_->sounds.bgmSoundChannel.get();
-        main_->isBgmOn = !music;
+        main_->settings.isBgmOn = !music;
         main_->sounds.applyBgmSwitch();
         EXPECT_EQ(loops()[0], music ? 0 : 0.5);
         EXPECT_EQ(main_->sounds.bgmSoundChannel.get(), playing);
-        main_->isBgmOn = music;
+        main_->settings.isBgmOn = music;
         main_->sounds.applyBgmSwitch();
 
         // The campus: clatter silent, the street.
         main_->sounds.applyKeyboardVolume(3);
         main_->sounds.applyKeyboardVolume(0);
-        main_->windowRouter.setCurrent(Main::CAMPUS_WINDOW);
+        main_->windowRouter.setCurrent(game::screens::CAMPUS_WINDOW);
         main_->sounds.citySoundPlay();
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, 0.5}));
 
@@ -118,14 +118,14 @@ TEST_F(MainSounds, LoopVolumesThroughTheDay) {
 
         // Leaving the campus stops the street; a rewarded video stops music and clatter.
         main_->sounds.stopCitySound();
-        main_->windowRouter.setCurrent(Main::HOME_WINDOW);
+        main_->windowRouter.setCurrent(game::screens::HOME_WINDOW);
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, -1}));
         main_->sounds.stopLoops();
         EXPECT_EQ(loops(), (std::vector<double>{-1, -1, -1}));
 
         // Back with effects off: no street even on the campus, and no clatter at home.
-        main_->isEffectOn = false;
-        main_->windowRouter.setCurrent(Main::CAMPUS_WINDOW);
+        main_->settings.isEffectOn = false;
+        main_->windowRouter.setCurrent(game::screens::CAMPUS_WINDOW);
         main_->deactivate();
         main_->activate();
         EXPECT_EQ(loops(), (std::vector<double>{bgm, 0, -1}));
@@ -160,7 +160,7 @@ TEST_F(MainSounds, BillRainFallsOverEverythingAndGoes) {
     EXPECT_EQ(scene_.harness.find("billRain"), nullptr);
 
     // Silent with effects off, but the notes still fall.
-    main_->isEffectOn = false;
+    main_->settings.isEffectOn = false;
     main_->createBillArt(100000);
     auto* rain = dynamic_cast<BillRain*>(scene_.harness.find("billRain"));
     ASSERT_NE(rain, nullptr);

@@ -93,7 +93,7 @@ TEST_F(HomeFigures, AProjectSendsTheFloorRunningToItsDesksAndTheClatterFollowsTh
     };
     for (const Clatter c : {Clatter{true, true, 0.5}, Clatter{false, true, 0},
                             Clatter{true, false, 0}, Clatter{false, false, 0}}) {
-        main->isEffectOn = c.effects;
+        main->settings.isEffectOn = c.effects;
         main->figures.staffStateArray[1] = main->figures.staffStateArray[2] =
             c.seated ? game::FigureState::SIT : game::FigureState::STOP;
         frames(1);

@@ -63,8 +63,8 @@ protected:
         for (int i = main_->numChildren() - 1; i >= 0; --i)
             if (dynamic_cast<game::IntroScreen*>(main_->getChildAt(i)))
                 main_->getChildAt(i)->removeFromParent(true);
-        main_->topbarHeight = 100;
-        main_->gamerScreenHeight = 1040;
+        main_->playLayout.topbarHeight = 100;
+        main_->playLayout.gamerScreenHeight = 1040;
         main_->roster.slotLimit = 60;
         main_->roster.maxStaffNum = 24;
         main_->tower.currentMaxFloorNum = 3;
@@ -100,13 +100,13 @@ protected:
     void openList() {
         main_->floorNumForPlacement = main_->roomNumForPlacement = -1;
         main_->drawStaffWindow();
-        main_->windowRouter.setCurrent(Main::STAFF_WINDOW);
+        main_->windowRouter.setCurrent(game::screens::STAFF_WINDOW);
     }
     void openPicker(int32_t floor, int32_t room) {
         main_->floorNumForPlacement = floor;
         main_->roomNumForPlacement = room;
         main_->drawStaffWindow();
-        main_->windowRouter.setCurrent(Main::SELECT_STAFF_WINDOW);
+        main_->windowRouter.setCurrent(game::screens::SELECT_STAFF_WINDOW);
     }
     std::vector<int32_t> tappable() const { return main_->staffWindow->staffBoxTapSlots; }
     void press(platform::display::DisplayObject* button) {
@@ -219,7 +219,7 @@ TEST_F(StaffWindow, AChoiceInTheBarDrawsTheWindowAgainUnderIt) {
     EXPECT_NE(main_->staffWindow->staffListScrollContainer, nullptr);
     EXPECT_EQ(main_->staffFilter.job, 1);
     EXPECT_EQ(tappable(), std::vector<int32_t>{1});
-    EXPECT_EQ(main_->windowRouter.current(), Main::STAFF_WINDOW);
+    EXPECT_EQ(main_->windowRouter.current(), game::screens::STAFF_WINDOW);
 }
 
 TEST_F(StaffWindow, ThePickerOffersOnlyMembersWhoSitNowhere) {
@@ -249,7 +249,7 @@ TEST_F(StaffWindow, ThePickerOffersOnlyMembersWhoSitNowhere) {
     EXPECT_TRUE(tappable().empty()) << "the sincere CEO sits at a desk";
     EXPECT_EQ(main_->roomNumForPlacement, 3);
     press(child("closeBtn"));
-    EXPECT_EQ(main_->windowRouter.current(), Main::OFFICE_CONTROL_WINDOW);
+    EXPECT_EQ(main_->windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
     EXPECT_TRUE(main_->floorView->officeControlQuad->visible());
     EXPECT_EQ(main_->staffWindow, nullptr);
 }
@@ -282,7 +282,7 @@ TEST_F(StaffWindow, HeaderQuestionsNameTheirCosts) {
 }
 
 TEST_F(StaffWindow, ARecruitDuringACubeSaleShowsItsEventButton) {
-    main_->cubeSaleEvent = 1;
+    main_->settings.cubeSaleEvent = 1;
     openList();
     EXPECT_NE(child("staffRecruitEventBtn"), nullptr);
     EXPECT_EQ(child("staffRecruitBtn"), nullptr);

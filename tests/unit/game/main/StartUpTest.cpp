@@ -52,7 +52,7 @@ protected:
 
 TEST_F(MainStartUp, FreshDeviceWritesTheStartValues) {
     auto main = started();
-    EXPECT_TRUE(main->isBgmOn && main->isEffectOn && main->isPushOn);
+    EXPECT_TRUE(main->settings.isBgmOn && main->settings.isEffectOn && main->settings.isPushOn);
     for (const char* flag : {"isBgmOn", "isEffectOn", "isPushOn"})
         EXPECT_EQ(onDevice(flag), json(true)) << flag;
     EXPECT_EQ(onDevice("isSimulationInfoOpen2"), json(false));
@@ -85,12 +85,12 @@ TEST_F(MainStartUp, SignedInDeviceRestoresTheGroup) {
     save().flush();
 
     auto main = started();
-    EXPECT_FALSE(main->isBgmOn);
-    EXPECT_TRUE(main->isEffectOn);
-    EXPECT_FALSE(main->isPushOn);
+    EXPECT_FALSE(main->settings.isBgmOn);
+    EXPECT_TRUE(main->settings.isEffectOn);
+    EXPECT_FALSE(main->settings.isPushOn);
     EXPECT_TRUE(main->tradingEvent.isSimulationInfoOpen2);
-    EXPECT_EQ(main->doNotShowToday4, 1700000000123);
-    EXPECT_EQ(main->doNotShowToday, 0);
+    EXPECT_EQ(main->settings.doNotShowToday4, 1700000000123);
+    EXPECT_EQ(main->settings.doNotShowToday, 0);
     ASSERT_EQ(main->questBook.readStockQuestArray.size(), 100u);
     EXPECT_EQ(std::vector<int32_t>(main->questBook.readStockQuestArray.begin(),
                                    main->questBook.readStockQuestArray.begin() + 5),
@@ -167,7 +167,7 @@ TEST_F(MainStartUp, ConstructionSizesTheTowerAndTheBanner) {
         GameSetting::MAX_AVAIL_FLOOR = c.floors;
         game::AppSettings::height = c.height;
         auto main = makeRef<Main>();
-        EXPECT_EQ(Main::AD_HEIGHT, c.adHeight) << c.height;
+        EXPECT_EQ(game::screens::PlayLayout::AD_HEIGHT, c.adHeight) << c.height;
         EXPECT_EQ(main->homeFigures->smokeBtnArray.size(), size_t(c.floors * 4));
         EXPECT_EQ(main->homeFigures->sleepingBubbleArray.size(), size_t(c.floors * 4));
     }
