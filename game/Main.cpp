@@ -88,12 +88,13 @@ Main::Main() : companyDetail(makeCompanyDetail()), stockSale(makeStockSale()) {
             [this](const std::string& staffId) { toggleVovorInVehicle(staffId); },
             [this] { drawVehicleControlView(); }, [this](Event& e) { onUserStatusUpdate(e); },
             [this](int32_t floor) {
-                const ProjectRow row = getProjectRequiredMoneyAndTime(floor, kEventProjectSlot);
+                const ProjectRow row =
+                    projects->getProjectRequiredMoneyAndTime(floor, kEventProjectSlot);
                 return screens::HomeFigures::EventProjectOffer{row.title, row.discription,
                                                                row.requireMoney, row.rewardMoney};
             },
             [this](int32_t floor) {
-                const FloorWork work = floorWorkOf(floor);
+                const auto work = projects->floorWorkOf(floor);
                 return screens::HomeFigures::FloorWork{work.sumOfWork, work.sumOfSynergy};
             },
             [this](int32_t floor, int32_t slot, int32_t work, int32_t synergy) {

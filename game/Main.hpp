@@ -25,6 +25,7 @@
 #include "game/quest/QuestBook.hpp"
 #include "game/screens/PlayArea.hpp"
 #include "game/screens/PlayLayout.hpp"
+#include "game/screens/ProjectCycle.hpp"
 #include "game/screens/QuestChecks.hpp"
 #include "game/screens/StaffBlocker.hpp"
 #include "game/screens/StockWindow.hpp"
@@ -119,13 +120,6 @@ public:
     static constexpr int32_t QUEST_SLOTS = QuestBook::QUEST_SLOTS;
     static constexpr int32_t MAX_CUBES_FOR_TIME = 60;
 
-    // The two timed values of a project, in seconds.
-    struct ProjectTimes {
-        int32_t projectOriginalTime = 0;
-        // Negative once overdue; meaningless for an idle slot.
-        int32_t projectRemainTime = 0;
-    };
-
     using Question = Dialogs::Question;
 
     // Reads the root's services; the title screen comes once the root adds it.
@@ -210,8 +204,6 @@ public:
     void reloadGameState();
 
     // --- Formulas and lookups.
-    ProjectTimes getProjectTimes(int32_t projectRequireTime, int32_t countStaff,
-                                 int32_t projectOrder, int32_t tempSum = -1) const;
     // 0 sincere, 1 friendly, 2 active, 3 sensitive, 4 creative; anything else 0.
     int32_t getPersonalityIdx(const ServerText& str) const;
     int32_t sumStaffSalary() const;
@@ -425,48 +417,32 @@ public:
     void removeVehicleControlVew();
     void closeTradeShopHandler();
 
-    // --- Project cycle (game/main/ProjectCycle.cpp): start, start on every idle floor, the
-    // finish report, the cube finish and the collection; the CEO's forms
-    // (game/main/CeoEvolution.cpp).
-    // A floor's slot in the project table; past the table two empty texts and zeros.
-    struct ProjectRow {
-        std::string title, discription;
-        int32_t requireMoney = 0, requireTime = 0, rewardMoney = 0, rewardFame = 0, rewardCube = 0,
-                cubeRandom = 0, userExp = 0, staffExp = 0, staffStress = 0;
-    };
-    ProjectRow getProjectRequiredMoneyAndTime(int32_t _floorNum, int32_t _projectNum) const;
-    // Slot 1 to 3 of a floor with the work sum and synergy its staff give now.
+    // --- Project cycle (game/screens/ProjectCycle.hpp, wired in game/main/ProjectCycle.cpp):
+    // start, start on every idle floor, the finish report, the cube finish and the collection;
+    // the CEO's forms. The seams the floor view, the tower, the tick and the questions call.
+    platform::core::Ref<screens::ProjectCycle> projects = makeProjectCycle();
     virtual void projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
-                              int32_t sumOfSynergy);
-    // Slot 1 or 2 on every idle floor whose staff can work, as far as the money goes.
-    virtual void projectStartAll(int32_t floorNum, int32_t roomNum);
-    // Reports a run-out project (by index) finished; asked again each tick until confirmed.
-    virtual void projectFinish(int32_t _projectNum);
-    // Pays cubes for the rest of a running project, then reports it finished.
-    virtual void usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum);
-    // Collects a floor's finished project; `onFail` takes a transport failure.
-    virtual void getProjectReward(int32_t floorNum, std::function<void()> onComplete = nullptr,
-                                  std::function<void()> onFail = nullptr);
-    // Collects every floor's, one request at a time; the first refusal or failure stops it.
-    virtual void getAllProjectReward();
-    // The work sum and synergy of a floor's first four staff.
-    struct FloorWork {
-        int32_t sumOfWork = 0;
-        int32_t sumOfSynergy = 0;
-    };
-    FloorWork floorWorkOf(int32_t floorNum) const;
-    // Local notification 1000 + floor when the floor's project will be done
-    // (game/main/Notifications.cpp).
-    void makeNotification(int32_t _floorNum, int32_t _remainTime);
-    void cancelNotification(int32_t _floorNum);
-    // Grade 2 to 5: the CEO takes that form at once and the server is told.
-    void changeVovor(int32_t _nextStarNum);
+                              int32_t sumOfSynergy) {
+        projects->projectStart(floorNum, roomNum, sumOfWork, sumOfSynergy);
+    }
+    virtual void projectStartAll(int32_t floorNum, int32_t roomNum) {
+        projects->projectStartAll(floorNum, roomNum);
+    }
+    virtual void projectFinish(int32_t _projectNum) { projects->projectFinish(_projectNum); }
+    virtual void usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum) {
+        projects->usingCubeForProject(_projectOrder, _cubeNum);
+    }
+    virtual void getProjectReward(int32_t floorNum) { projects->getProjectReward(floorNum); }
+    // A project of that index has started (game/main/Quests.cpp).
+    virtual void checkProjectQuest(int32_t _projectNum);
 
     // --- Members the features build; the tick, the load and the router call them.
     // Which floors have anyone seated (game/main/DeskPlacement.cpp).
     virtual void checkStaffNumOfPlacement();
     // The project table's time for a floor's slot.
-    virtual int32_t getProjectRequireTime(int32_t floor, int32_t slot) const;
+    virtual int32_t getProjectRequireTime(int32_t floor, int32_t slot) const {
+        return ProjectRow::of(xmlData, floor, slot).requireTime;
+    }
     // The bank window's countdowns, each second; a term that has run out is reported.
     virtual void updateBankData();
     // Each takes down its tab's company detail, and only while that one is open.
@@ -709,6 +685,7 @@ private:
     platform::core::Ref<screens::TradingEventPopups> makeTradingEventPopups();
     platform::core::Ref<screens::CompanyDetail> makeCompanyDetail();
     platform::core::Ref<screens::StockSale> makeStockSale();
+    platform::core::Ref<screens::ProjectCycle> makeProjectCycle();
     screens::TradingEventPopups::Place tradingEventPlace() const;
     screens::QuestChecks::Wiring questChecksWiring();
     platform::core::Ref<screens::TopBarLevel> makeTopBarLevel();

@@ -16,12 +16,12 @@ void Main::drawOfficeControlView(int32_t floorNum) {
         playLayout.gamerScreenHeight.value_or(stageHeight - 80) - playLayout.topbarHeight;
     screens::FloorView::Wiring wiring;
     wiring.project = [this](int32_t floor, int32_t slot) {
-        const ProjectRow row = getProjectRequiredMoneyAndTime(floor, slot);
+        const ProjectRow row = projects->getProjectRequiredMoneyAndTime(floor, slot);
         return screens::FloorView::Project{row.title,       row.discription, row.requireMoney,
                                            row.requireTime, row.rewardMoney, row.rewardFame};
     };
     wiring.times = [this](int32_t requireTime, int32_t staff, int32_t order, int32_t workSum) {
-        const ProjectTimes times = getProjectTimes(requireTime, staff, order, workSum);
+        const ProjectTimes times = projects->getProjectTimes(requireTime, staff, order, workSum);
         return screens::FloorView::Times{times.projectOriginalTime, times.projectRemainTime};
     };
     wiring.personalityIndex = [this](const ServerText& personality) {

@@ -63,11 +63,6 @@ void saveFlags(const char* key, const std::vector<int32_t>& flags) {
 
 }  // namespace
 
-int32_t Main::getProjectRequireTime(int32_t floor, int32_t slot) const {
-    if (!xmlData) return 0;
-    return xmlData->projectXML().row((floor - 1) * 3 + (slot - 1)).int32Value("requireTime");
-}
-
 void Main::gameTimerHandler() {
     const bool onHome = windowRouter.current() == screens::HOME_WINDOW;
     // The tower's gauges count down while home is shown.
@@ -102,7 +97,7 @@ void Main::gameTimerHandler() {
             for (const StaffData& staff : roster.slots)
                 if (textToInt(staff.staffFloor) == f) ++staffOnFloor;
             const ProjectTimes times =
-                getProjectTimes(getProjectRequireTime(f, s), staffOnFloor, k);
+                projects->getProjectTimes(getProjectRequireTime(f, s), staffOnFloor, k);
             const int64_t remain = std::max(times.projectRemainTime, 0);
             if (home && inRange(home->projectRemainTimeArray, f - 1)) {
                 setText(home->projectRemainTimeArray[floorAt], NumberFormat::secondToHour(remain));

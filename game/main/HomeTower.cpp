@@ -83,7 +83,7 @@ void Main::createProjectRedGageAndButton() {
             ProjectClock clock{k, complete, 0, 0};
             if (!complete && xmlData) {
                 const int32_t requireTime = xmlData->projectXML().row(k).int32Value("requireTime");
-                const ProjectTimes times = getProjectTimes(requireTime, staffOnFloor, k);
+                const ProjectTimes times = projects->getProjectTimes(requireTime, staffOnFloor, k);
                 clock.totalTime = times.projectOriginalTime;
                 clock.remainingTime = times.projectRemainTime;
             }

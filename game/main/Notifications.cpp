@@ -38,15 +38,6 @@ void Main::takeBackNotification(int32_t id) {
     if (localNotifications && localNotifications->isSupported()) localNotifications->cancel(id);
 }
 
-void Main::makeNotification(int32_t _floorNum, int32_t _remainTime) {
-    leaveNotification(DeviceNotification::projectDone(Root::SYS_TXT, _floorNum, ceoName(*this)),
-                      _remainTime);
-}
-
-void Main::cancelNotification(int32_t _floorNum) {
-    takeBackNotification(DeviceNotification::PROJECT_DONE_BASE + _floorNum);
-}
-
 void Main::makeNotificationForBuildingOffice(int32_t floor, int64_t seconds) {
     leaveNotification(DeviceNotification::floorBuilt(Root::SYS_TXT, floor, ceoName(*this)),
                       seconds);

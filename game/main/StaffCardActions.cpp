@@ -99,7 +99,7 @@ screens::StaffCard& Main::ensureStaffCard() {
         if (Main* main = self.get()) main->questChecks.checkStaffQuest(type);
     };
     wiring.changeCeo = [self](int32_t grade) {
-        if (Main* main = self.get()) main->changeVovor(grade);
+        if (Main* main = self.get()) main->projects->changeVovor(grade);
     };
     staffCard = platform::core::makeRef<screens::StaffCard>(roster, player, dialogs, sounds, topBar,
                                                             staffBlocker, std::move(wiring));

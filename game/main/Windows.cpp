@@ -207,7 +207,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
 
     if (isOnTower(&screens::HomeTower::allMoneyGetBtn)) {
         homeTower->allMoneyGetBtn->setAlpha(0.5);
-        getAllProjectReward();
+        projects->getAllProjectReward();
     } else if (isOnTower(&screens::HomeTower::lockBtn)) {
         sounds.buttonSoundPlay();
         if (tower.currentMaxFloorNum < GameSetting::MAX_AVAIL_FLOOR) {

@@ -324,7 +324,7 @@ TEST_F(StaffCardScene, ACeoFormTheServerDoesNotTakeIsNotKept) {
     for (const bool answered : {true, false}) {
         SCOPED_TRACE(answered ? "refused" : "no answer");
         if (!answered) server_.reset();
-        m.changeVovor(2);
+        m.projects->changeVovor(2);
         EXPECT_EQ(m.roster.slots[0].staffId, "2001");
         ASSERT_TRUE(runUntil([this] { return !busy(); }));
         EXPECT_EQ(m.roster.slots[0].staffId, "1001");

@@ -82,8 +82,8 @@ TEST_F(LostRequestsScene, APlayersRequestWithoutAnAnswerSaysSoAndLeavesTheScreen
         SCOPED_TRACE(fault == Fault::Drop ? "dropped" : "held");
         game::Main& m = *main();
         line_.fail("projectstarttime", fault);
-        const game::Main::FloorWork work = m.floorWorkOf(1);
-        m.projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
+        const game::screens::ProjectCycle::FloorWork work = m.projects->floorWorkOf(1);
+        m.projects->projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
         ASSERT_TRUE(meet(fault));
         line_.mend();
         ASSERT_TRUE(reloaded());

@@ -16,8 +16,8 @@ protected:
     void startUnanswered() {
         game::Main& m = *main();
         line_.fail("projectstarttime", Fault::Hold);
-        const game::Main::FloorWork work = m.floorWorkOf(1);
-        m.projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
+        const game::screens::ProjectCycle::FloorWork work = m.projects->floorWorkOf(1);
+        m.projects->projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
         ASSERT_TRUE(meet(Fault::Hold));
         line_.mend();
         ASSERT_TRUE(reloaded());

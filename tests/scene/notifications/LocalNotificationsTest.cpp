@@ -66,8 +66,8 @@ TEST_F(NotificationScene, AProjectAndAFloorAreAnnouncedUntilTheyAreDone) {
     Main& m = *main();
     ASSERT_EQ(ids(), (std::vector<int>{3003, 3007}));
 
-    const Main::FloorWork work = m.floorWorkOf(1);
-    m.projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
+    const game::screens::ProjectCycle::FloorWork work = m.projects->floorWorkOf(1);
+    m.projects->projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
     ASSERT_TRUE(settled());
     ASSERT_NE(m.tower.projectStartTimeArray[0], -1);
     const int32_t duration = game::ProjectRules::duration(12000, 1, work.sumOfWork);
@@ -84,8 +84,9 @@ TEST_F(NotificationScene, AProjectAndAFloorAreAnnouncedUntilTheyAreDone) {
     EXPECT_EQ(onDevice()[2002].fireAt, deviceNow() + m.nextFloorRemainingTime());
 
     // Both finish for cubes: each takes back its own.
-    m.usingCubeForProject(
-        0, game::ProjectRules::cubesForTime(m.getProjectTimes(12000, 1, 0).projectRemainTime));
+    m.projects->usingCubeForProject(
+        0, game::ProjectRules::cubesForTime(
+               m.projects->getProjectTimes(12000, 1, 0).projectRemainTime));
     ASSERT_TRUE(runUntil([&] { return m.tower.projectCompleteArray[0] == 1 && !busy(); }));
     EXPECT_EQ(ids(), (std::vector<int>{2002, 3003, 3007}));
     m.usingCubeForBuild(
@@ -97,8 +98,8 @@ TEST_F(NotificationScene, AProjectAndAFloorAreAnnouncedUntilTheyAreDone) {
 TEST_F(NotificationScene, SwitchedOffNothingIsLeftAndWhatWasLeftIsTakenBack) {
     comeBack();
     Main& m = *main();
-    const Main::FloorWork work = m.floorWorkOf(1);
-    m.projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
+    const game::screens::ProjectCycle::FloorWork work = m.projects->floorWorkOf(1);
+    m.projects->projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
     ASSERT_TRUE(settled());
     ASSERT_EQ(ids(), (std::vector<int>{1001, 3003, 3007}));
 

@@ -54,11 +54,11 @@ TEST_F(ProjectCycleScene, AStartedProjectCountsDownIsReportedAndPaysIntoTheTopBa
         run(db, "UPDATE staff SET exp = 5348 WHERE account = ?1 AND slot = 0", {account});
     });
     game::Main& m = *main();
-    const game::Main::FloorWork work = m.floorWorkOf(1);
+    const game::screens::ProjectCycle::FloorWork work = m.projects->floorWorkOf(1);
     EXPECT_EQ(work.sumOfWork, 52 + 8);  // coding 52 at a coding desk, level 9
     EXPECT_EQ(work.sumOfSynergy, 10);   // the founder is of the floor's personality
 
-    m.projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
+    m.projects->projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
     ASSERT_TRUE(runUntil([&] { return !busy() && m.tower.projectStartTimeArray[0] != -1; }));
     EXPECT_EQ(m.tower.sumOfWorkArray[0], 60);
     EXPECT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
@@ -76,7 +76,7 @@ TEST_F(ProjectCycleScene, AStartedProjectCountsDownIsReportedAndPaysIntoTheTopBa
     passSeconds(1);
     ASSERT_TRUE(m.homeTower->getRewardBtnArray[0]->visible());
 
-    m.getProjectReward(1);  // what the floor's reward button asks for
+    m.projects->getProjectReward(1);  // what the floor's reward button asks for
     ASSERT_TRUE(runUntil([&] { return !busy() && m.tower.projectStartTimeArray[0] == -1; }));
     // 80 and the synergy's 10 percent.
     EXPECT_EQ(serverValue("SELECT money FROM accounts WHERE gamer_id = 'returner1'"), 3088);
@@ -101,7 +101,7 @@ TEST_F(ProjectCycleScene, StartOnAllFloorsLeavesOutTheFloorTheMoneyDoesNotReach)
     game::Main& m = *main();
     m.checkStaffNumOfPlacement();
     // Slot 2 costs 330, 240 and 300 on floors 1 to 3: the third no longer fits into 600.
-    m.projectStartAll(0, 2);
+    m.projects->projectStartAll(0, 2);
     ASSERT_TRUE(settled());
     EXPECT_NE(m.tower.projectStartTimeArray[1], -1);
     EXPECT_NE(m.tower.projectStartTimeArray[4], -1);
@@ -117,7 +117,7 @@ TEST_F(ProjectCycleScene, ARefusedStartSaysSoAndStartsNothing) {
     const int64_t now = serverClock().epochSeconds();
     comeBack([](server::Database&, int64_t) {});
     game::Main& m = *main();
-    const game::Main::FloorWork work = m.floorWorkOf(1);
+    const game::screens::ProjectCycle::FloorWork work = m.projects->floorWorkOf(1);
     struct Case {
         const char* name;
         bool runningOnTheServer;
@@ -133,7 +133,7 @@ TEST_F(ProjectCycleScene, ARefusedStartSaysSoAndStartsNothing) {
         }
         const std::string shown = m.topBar.moneyNumText->text();
         const int64_t money = serverValue("SELECT money FROM accounts");
-        m.projectStart(1, 1, c.sumOfWork, work.sumOfSynergy);
+        m.projects->projectStart(1, 1, c.sumOfWork, work.sumOfSynergy);
         ASSERT_TRUE(settled());
         EXPECT_EQ(m.dialogs.alertText ? m.dialogs.alertText->text() : "",
                   game::Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
@@ -160,7 +160,7 @@ TEST_F(ProjectCycleScene, CollectAllStopsAtTheFirstCollectionTheServerRefuses) {
     game::Main& m = *main();
     // The game takes floor 2's project for finished; the server knows better.
     m.tower.projectCompleteArray[3] = 1;
-    m.getAllProjectReward();
+    m.projects->getAllProjectReward();
     ASSERT_TRUE(settled());
     EXPECT_EQ(m.tower.projectStartTimeArray[0], -1);
     EXPECT_EQ(m.tower.projectCompleteArray[3], 1);
@@ -176,10 +176,10 @@ TEST_F(ProjectCycleScene, ACubeFinishChargesWhatTheTimeLeftCosts) {
         run(db, "INSERT INTO projects VALUES (?1, 0, 52, ?2, 0)", {account, now - 100});
     });
     game::Main& m = *main();
-    const int32_t remain = m.getProjectTimes(12000, 1, 0).projectRemainTime;
+    const int32_t remain = m.projects->getProjectTimes(12000, 1, 0).projectRemainTime;
     EXPECT_EQ(remain, ProjectRules::duration(12000, 1, 52) - 100);
     const int32_t price = game::ProjectRules::cubesForTime(remain);
-    m.usingCubeForProject(0, price);
+    m.projects->usingCubeForProject(0, price);
     ASSERT_TRUE(runUntil([&] { return m.tower.projectCompleteArray[0] == 1 && !busy(); }));
     EXPECT_EQ(m.player->cube, std::to_string(20 - price));
     EXPECT_EQ(m.topBar.cubeNumText->text(), std::to_string(20 - price));
@@ -235,13 +235,13 @@ TEST_F(ProjectCycleScene, AFinishWakesOnlyItsOwnFloorAndARefusalStillSetsTheCloc
     // Asleep at desk 2 of floor 1 and desk 1 of floor 2, when floor 1 finishes again.
     m.tower.sleepingStaffArray[1] = 1;
     m.tower.sleepingStaffArray[4] = 1;
-    m.projectFinish(0);
+    m.projects->projectFinish(0);
     ASSERT_TRUE(settled());
     EXPECT_EQ(m.tower.sleepingStaffArray[1], 0);
     EXPECT_EQ(m.tower.sleepingStaffArray[4], 1);
 
     serverClock().advance(50);
-    m.projectFinish(3);  // nothing runs there
+    m.projects->projectFinish(3);  // nothing runs there
     ASSERT_TRUE(settled());
     EXPECT_EQ(m.tower.projectCompleteArray[3], 0);
     EXPECT_EQ(game::Session::timeStampFromServer, serverClock().epochSeconds());

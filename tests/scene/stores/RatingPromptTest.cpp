@@ -31,7 +31,7 @@ protected:
         }));
         EXPECT_EQ(LocalSaveData::requestRatingLimit(), 500000);
         EXPECT_FALSE(prompted());
-        main()->getProjectReward(1);
+        main()->projects->getProjectReward(1);
         ASSERT_TRUE(runUntil([this] { return !busy(); }));
     }
     bool prompted() { return game::RateBoxDialog::getInstance().isShown(); }

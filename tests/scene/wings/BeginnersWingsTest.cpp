@@ -68,8 +68,8 @@ protected:
     }
     void startFoundersProject() {
         Main& m = *main();
-        const Main::FloorWork work = m.floorWorkOf(1);
-        m.projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
+        const game::screens::ProjectCycle::FloorWork work = m.projects->floorWorkOf(1);
+        m.projects->projectStart(1, 1, work.sumOfWork, work.sumOfSynergy);
         ASSERT_TRUE(runUntil([&] { return !busy() && m.tower.projectStartTimeArray[0] != -1; }));
     }
     // The box on home: at the left end, its top 10 above the top bar's lower edge (clear of the
@@ -93,7 +93,7 @@ protected:
     }
     int32_t remainingOnFloorOne() {
         Main& m = *main();
-        return m.getProjectTimes(12000, 1, 0).projectRemainTime;
+        return m.projects->getProjectTimes(12000, 1, 0).projectRemainTime;
     }
 };
 

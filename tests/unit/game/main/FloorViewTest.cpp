@@ -31,9 +31,7 @@ public:
     void usingCubeForProject(int32_t k, int32_t cubes) override {
         record("usingCubeForProject", k, cubes);
     }
-    void getProjectReward(int32_t f, std::function<void()>, std::function<void()>) override {
-        record("getProjectReward", f);
-    }
+    void getProjectReward(int32_t f) override { record("getProjectReward", f); }
     void askOfficeUpgrade(int32_t f) override { record("askOfficeUpgrade", f); }
     void usingCubeForUpgrade(int32_t f, int32_t cubes) override {
         record("usingCubeForUpgrade", f, cubes);
@@ -348,7 +346,7 @@ TEST_F(FloorView, CubeFinishesAskAtTheirPriceAndPayOnYes) {
     main_->tower.projectStartTimeArray[kFirstProject] = kNow;
     main_->tower.sumOfWorkArray[kFirstProject] = 92;
     const int32_t total =
-        main_
+        main_->projects
             ->getProjectTimes(tables_.projectXML().row(kFirstProject).int32Value("requireTime"), 2,
                               kFirstProject)
             .projectOriginalTime;

@@ -146,7 +146,8 @@ TEST_F(MainFormulas, ProjectTimes) {
           Case{3600, 0, 40, -1, 0}, Case{3600, 5, 40, -1, 0}, Case{3600, 4, 0, -1, 0}}) {
         project(100, c.sum);
         game::Session::timeStampFromServer = 150;
-        Main::ProjectTimes times = main_->getProjectTimes(c.requireTime, c.staff, 1, c.tempSum);
+        game::ProjectTimes times =
+            main_->projects->getProjectTimes(c.requireTime, c.staff, 1, c.tempSum);
         EXPECT_EQ(times.projectOriginalTime, c.original) << c.requireTime << "/" << c.staff;
         const int32_t remain =
             c.original == 0 && (c.staff < 1 || c.staff > 4) ? 0 : c.original - 50;
@@ -162,16 +163,16 @@ TEST_F(MainFormulas, BeginnersBonusShortensOnlyTheFirstSlot) {
     bonus->tower.sumOfWorkArray = {40, 40, 40, 40};
     game::Session::timeStampFromServer = 130;
 
-    EXPECT_EQ(bonus->getProjectTimes(3600, 4, 0).projectOriginalTime, 96);
-    EXPECT_EQ(bonus->getProjectTimes(3600, 4, 0).projectRemainTime, 66);
-    EXPECT_EQ(bonus->getProjectTimes(3600, 4, 3).projectOriginalTime, 96);
-    EXPECT_EQ(bonus->getProjectTimes(3600, 4, 1).projectOriginalTime, 480);
+    EXPECT_EQ(bonus->projects->getProjectTimes(3600, 4, 0).projectOriginalTime, 96);
+    EXPECT_EQ(bonus->projects->getProjectTimes(3600, 4, 0).projectRemainTime, 66);
+    EXPECT_EQ(bonus->projects->getProjectTimes(3600, 4, 3).projectOriginalTime, 96);
+    EXPECT_EQ(bonus->projects->getProjectTimes(3600, 4, 1).projectOriginalTime, 480);
     // Without staff the bonus still runs over a duration of 0.
-    EXPECT_EQ(bonus->getProjectTimes(3600, 0, 0).projectOriginalTime, 0);
-    EXPECT_EQ(bonus->getProjectTimes(3600, 0, 0).projectRemainTime, -30);
+    EXPECT_EQ(bonus->projects->getProjectTimes(3600, 0, 0).projectOriginalTime, 0);
+    EXPECT_EQ(bonus->projects->getProjectTimes(3600, 0, 0).projectRemainTime, -30);
 
     bonus->wings = false;
-    EXPECT_EQ(bonus->getProjectTimes(3600, 4, 0).projectOriginalTime, 480);
+    EXPECT_EQ(bonus->projects->getProjectTimes(3600, 4, 0).projectOriginalTime, 480);
 }
 
 TEST_F(MainFormulas, ARunningProjectKeepsTheRatioItWasStartedWith) {
@@ -196,7 +197,7 @@ TEST_F(MainFormulas, ARunningProjectKeepsTheRatioItWasStartedWith) {
         bonus->wings = c.wings;
         bonus->tower.projectStartTimeArray = {c.start, -1, -1, -1};
         bonus->tower.projectTimeBonusRatioArray = {c.storedRatio, 1, 1, 1};
-        const Main::ProjectTimes times = bonus->getProjectTimes(3600, 4, 0);
+        const game::ProjectTimes times = bonus->projects->getProjectTimes(3600, 4, 0);
         EXPECT_EQ(times.projectOriginalTime, c.original) << c.what;
         if (c.start != -1) {
             EXPECT_EQ(times.projectRemainTime, c.original - 30) << c.what;
@@ -207,8 +208,8 @@ TEST_F(MainFormulas, ARunningProjectKeepsTheRatioItWasStartedWith) {
 TEST_F(MainFormulas, ProjectIndexOutsideTheListsReadsIdle) {
     project(100, 40);
     game::Session::timeStampFromServer = 150;
-    EXPECT_EQ(main_->getProjectTimes(3600, 4, 99).projectOriginalTime, 0);
-    EXPECT_EQ(main_->getProjectTimes(3600, 4, -1, 40).projectOriginalTime, 480);
+    EXPECT_EQ(main_->projects->getProjectTimes(3600, 4, 99).projectOriginalTime, 0);
+    EXPECT_EQ(main_->projects->getProjectTimes(3600, 4, -1, 40).projectOriginalTime, 480);
 }
 
 TEST_F(MainFormulas, PersonalityIndex) {

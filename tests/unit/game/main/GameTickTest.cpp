@@ -267,7 +267,7 @@ TEST_F(GameTick, ProjectCountsDownToItsFinishReport) {
     home->getRewardBtnArray.resize(1);
     home->projectRedGageArray = {gauge};
     home->projectRemainTimeArray = {text};
-    const int32_t total = main_->getProjectTimes(30, 1, 1).projectOriginalTime;
+    const int32_t total = main_->projects->getProjectTimes(30, 1, 1).projectOriginalTime;
     ASSERT_GT(total, 2);
     ASSERT_LT(total, 100000) << total;
     tickTo(2000 + total - 1);
