@@ -17,7 +17,7 @@ void showWindowContent(Main& m, bool shown) {
         if (object) object->setVisible(shown);
     };
     if (m.windowRouter.current() == Main::HOME_WINDOW) show(m.homeTower);
-    if (m.windowRouter.current() == Main::STAFF_WINDOW) show(m.staffWindow);
+    if (m.windowRouter.current() == Main::STAFF_WINDOW) show(m.staffOffice->staffWindow);
     if (m.windowRouter.current() == Main::STOCK_WINDOW && m.stockWindow)
         show(m.stockWindow->list());
 }

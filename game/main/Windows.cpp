@@ -79,18 +79,18 @@ void Main::removeOfficeControlWindow() {
 
 void Main::removeSelectStaffWindow() {
     if (windowRouter.current() != SELECT_STAFF_WINDOW) return;
-    takeDown(staffWindow);
+    takeDown(staffOffice->staffWindow);
 }
 
 void Main::removeLobbyApplicantWindow() {
-    if (windowRouter.current() != LOBBY_APPLICANT_WINDOW || !lobbyWindow) return;
-    lobbyWindow->removeFromParent(true);
-    lobbyWindow = nullptr;
+    if (windowRouter.current() != LOBBY_APPLICANT_WINDOW || !lobbyDesk->lobbyWindow) return;
+    lobbyDesk->lobbyWindow->removeFromParent(true);
+    lobbyDesk->lobbyWindow = nullptr;
 }
 
 void Main::removeStaffWindow() {
     if (windowRouter.current() != STAFF_WINDOW) return;
-    takeDown(staffWindow);
+    takeDown(staffOffice->staffWindow);
 }
 
 void Main::removeBankWindow() {
@@ -156,7 +156,7 @@ void Main::returnToHome() {
         if (homeTower && homeTower->allWorkBtn) homeTower->allWorkBtn->setVisible(false);
         if (homeTower && homeTower->allMoneyGetBtn) homeTower->allMoneyGetBtn->setVisible(false);
         windowRouter.setCurrent(HOME_WINDOW);
-        checkStaffNumOfPlacement();
+        tower.checkStaffNumOfPlacement(roster);
     } else if (tower.currentMaxFloorNum > 1 && homeTower) {
         // Down to the lobby.
         homeTower->stopScrolling();
@@ -239,7 +239,8 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 break;
             case SELECT_STAFF_WINDOW:
             case STAFF_WINDOW:
-                if (staffWindow) container = staffWindow->staffListScrollContainer;
+                if (staffOffice->staffWindow)
+                    container = staffOffice->staffWindow->staffListScrollContainer;
                 break;
             case BANK_WINDOW:
                 if (bankWindow) container = bankWindow->scrollContainer();
@@ -278,8 +279,8 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
             std::stable_sort(
                 roster.slots.begin(), roster.slots.end(),
                 [](const StaffData& a, const StaffData& b) { return a.order < b.order; });
-            staffFilter = {};
-            floorNumForPlacement = roomNumForPlacement = -1;
+            staffOffice->staffFilter = {};
+            staffOffice->floorNumForPlacement = staffOffice->roomNumForPlacement = -1;
             drawStaffWindow();
             windowRouter.setCurrent(STAFF_WINDOW);
             startTabTutorial(tutorialDirector.isStaffTutorialEnd, 1002);
@@ -318,7 +319,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 !(homeTower && homeTower->isScrolling()))) {
         sounds.buttonSoundPlay();
         windowRouter.takeDown();
-        drawLobbyApplicantsList();
+        lobbyDesk->drawLobbyApplicantsList();
         windowRouter.setCurrent(LOBBY_APPLICANT_WINDOW);
         tutorialDirector.tutorialStep(TutorialSite::LOBBY_APPLICANTS);
     } else if (isOnTower(&screens::HomeTower::eventProjectBtn)) {
