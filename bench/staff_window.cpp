@@ -60,18 +60,18 @@ platform::core::Ref<game::Main> fullCompany() {
 void drawFullStaffWindow(benchmark::State& state) {
     auto main = fullCompany();
     for (auto _ : state) {
-        main->refreshStaffListOnSort(-1);
-        benchmark::DoNotOptimize(main->staffWindow->staffBoxTapSlots.size());
+        main->staffOffice->refreshStaffListOnSort(-1);
+        benchmark::DoNotOptimize(main->staffOffice->staffWindow->staffBoxTapSlots.size());
     }
 }
 BENCHMARK(drawFullStaffWindow)->Unit(benchmark::kMillisecond);
 
 void drawSeatPicker(benchmark::State& state) {
     auto main = fullCompany();
-    main->roomNumForPlacement = 2;
+    main->staffOffice->roomNumForPlacement = 2;
     for (auto _ : state) {
-        main->refreshStaffListOnSort(3);
-        benchmark::DoNotOptimize(main->staffWindow->staffBoxTapSlots.size());
+        main->staffOffice->refreshStaffListOnSort(3);
+        benchmark::DoNotOptimize(main->staffOffice->staffWindow->staffBoxTapSlots.size());
     }
 }
 BENCHMARK(drawSeatPicker)->Unit(benchmark::kMillisecond);

@@ -100,6 +100,8 @@ Main::Main() : companyDetail(makeCompanyDetail()), stockSale(makeStockSale()) {
             [this](int32_t floor, int32_t slot, int32_t work, int32_t synergy) {
                 projectStart(floor, slot, work, synergy);
             }});
+    staffOffice = makeStaffOffice();
+    lobbyDesk = makeLobbyDesk();
 
     const size_t floors = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0));
     homeFigures->smokeImageArray.resize(floors * 4);

@@ -28,6 +28,8 @@
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/QuestChecks.hpp"
 #include "game/screens/StaffBlocker.hpp"
+#include "game/screens/LobbyDesk.hpp"
+#include "game/screens/StaffOffice.hpp"
 #include "game/screens/StockWindow.hpp"
 #include "game/screens/TopBarLevel.hpp"
 #include "game/screens/TradingEventPopups.hpp"
@@ -126,58 +128,31 @@ public:
     Main();
     ~Main() override;
 
-    // --- Staff window, seat picker and desk placement (game/main/StaffWindow.cpp,
-    // game/main/DeskPlacement.cpp).
-    // Seats the slot's member at the desk on the server's answer, then shows that floor again.
-    void staffPlacementHandler(int32_t inventoryStaffOrder, int32_t selectFloorNum,
-                               int32_t selectRoomNum);
-    // Takes the slot's member off his desk on the server's answer; the floor view of `floorNum`
-    // is drawn again.
-    void staffClearHandler(int32_t inventoryStaffOrder, int32_t floorNum);
-    // Every countdown's text (game/utils/CountdownText.hpp).
-    static std::string secondToHour(int32_t _second);
-    // The staff list (window 20) while `floorNumForPlacement` is -1, else the seat picker
-    // (window 12) for that floor's desk `roomNumForPlacement`; the caller sets the window id.
-    virtual void drawStaffWindow();
-    // Draws the window again with the stored filters; -1 the staff list, else the seat picker
-    // for that floor.
-    void refreshStaffListOnSort(int32_t floorNum);
-    // The staff window while it is up, and the filters it keeps from one opening to the next.
-    platform::core::Ref<screens::StaffWindow> staffWindow;
-    StaffFilter staffFilter;
-    // --- Recruiting (game/screens/RecruitWindow.hpp): the recruit window over the staff list.
-    virtual void showRecruitWindow();
-    // Recruiting from the first recruit window of the session on.
-    platform::core::Ref<screens::RecruitWindow> recruitWindow;
-
-    // --- Lobby applicants and hiring (game/main/Lobby.cpp).
-    // The lobby window: a card per waiting applicant, the special one last, the upgrade block.
-    virtual void drawLobbyApplicantsList();
-    // The lobby window while it is up.
-    platform::core::Ref<screens::LobbyWindow> lobbyWindow;
-    // Asks whether to hire at the grade's price; the order is the place in the waiting list, -1
-    // for the special applicant.
-    void questionForHireApplicant(const std::string& staffId, int32_t applicantOrder = -1);
-    // The Yes of the hire question; the server picks the slot.
-    virtual void hireApplicant(int32_t cost, const std::string& staffId, int32_t applicantOrder);
-    // The Yes of the renewal question: the special applicant goes for cubes.
-    virtual void usingCubeForSpecialApplicant(int32_t cubeNum);
-    // 0 to 2.
-    int32_t lobbyLevel() const;
-
-    // --- The staff card (game/screens/StaffCard.hpp), its promotion, firing and hold popups.
-    // Opens the slot's card in the mode of the window it came from: the staff list, the seat
-    // picker (`_param` "placement") or a floor view.
+    // --- The staff rooms (game/screens/StaffOffice.hpp, wired in game/main/StaffOffice.cpp):
+    // the staff list (window 20), the seat picker (window 12), the card, recruiting, the list's
+    // purchases and the desks' seating.
+    platform::core::Ref<screens::StaffOffice> staffOffice;
+    // Their entry points that the question answers and the floor view reach by name.
+    virtual void drawStaffWindow() { staffOffice->drawStaffWindow(); }
     virtual void showStaffPopup(int32_t _staffOrder, int32_t floorNum = -1, int32_t roomNum = -1,
-                                const std::string& _param = "none");
-    // The Yes of the promotion and fire questions.
-    virtual void promoteStaff(int32_t _staffOrder, int32_t _requireMoney);
-    virtual void fireStaff(int32_t _staffOrder);
-    // The card's hold popups over the hidden card.
-    virtual void educateStaff(int32_t _staffOrder);
-    virtual void vacationStaff(int32_t _staffOrder);
-    // The card from the first one of the session on.
-    platform::core::Ref<screens::StaffCard> staffCard;
+                                const std::string& _param = "none") {
+        staffOffice->showStaffPopup(_staffOrder, floorNum, roomNum, _param);
+    }
+    virtual void promoteStaff(int32_t s, int32_t money) { staffOffice->promoteStaff(s, money); }
+    virtual void fireStaff(int32_t _staffOrder) { staffOffice->fireStaff(_staffOrder); }
+    virtual void allStaffStressOut(int32_t money) { staffOffice->allStaffStressOut(money); }
+    virtual void buyStaffBox(int32_t _param) { staffOffice->buyStaffBox(_param); }
+
+    // --- Lobby applicants and hiring (game/screens/LobbyDesk.hpp, wired in game/main/Lobby.cpp):
+    // the lobby window (window 13), the hire and the special applicant's renewal.
+    platform::core::Ref<screens::LobbyDesk> lobbyDesk;
+    // The Yes of the hire and renewal questions, by name.
+    virtual void hireApplicant(int32_t cost, const std::string& staffId, int32_t applicantOrder) {
+        lobbyDesk->hireApplicant(cost, staffId, applicantOrder);
+    }
+    virtual void usingCubeForSpecialApplicant(int32_t cubeNum) {
+        lobbyDesk->usingCubeForSpecialApplicant(cubeNum);
+    }
 
     // --- Process-wide state that other classes read.
     // A modal (alert, question, pop-up) or the ranking window is up.
@@ -204,10 +179,6 @@ public:
     void reloadGameState();
 
     // --- Formulas and lookups.
-    // 0 sincere, 1 friendly, 2 active, 3 sensitive, 4 creative; anything else 0.
-    int32_t getPersonalityIdx(const ServerText& str) const;
-    int32_t sumStaffSalary() const;
-    int32_t currentNumOfStaff() const;
 
     // --- Ranking (game/main/RankingWindow.cpp).
     // The ranking window over `currentScreen` (the current window's scroll container, or none),
@@ -283,11 +254,6 @@ public:
     // Cubes end a running deposit or investment at once; its end is then reported.
     virtual void useCubeForDeposit(int32_t cubeNum);
     virtual void useCubeForInvest(int32_t cubeNum);
-    // The staff window's purchases (game/screens/StaffPurchases.hpp).
-    virtual void allStaffStressOut(int32_t requiredMoney);
-    virtual void buyStaffBox(int32_t _param);
-    // Empty slot records and per-slot entries after the last, with their orders.
-    void appendStaffSlots(int32_t count);
     // --- The offer wall (game/main/OfferWall.cpp): a reward the kit reports is claimed from
     // the server and acknowledged to the kit once the server has paid it; closing the wall asks
     // the kit for the rewards still pending.
@@ -341,8 +307,6 @@ public:
     // --- Windows and navigation.
     // The window between the bars; each window's take-down is registered by routeWindows().
     screens::WindowRouter windowRouter;
-    int32_t floorNumForPlacement = -1;
-    int32_t roomNumForPlacement = -1;
     bool isOpenAlertQuestionForQuitGame = false;
     int32_t countBackBtnPressed = 1;
     bool deviceHomeBtnIsClicked = false;
@@ -350,7 +314,6 @@ public:
 
     // --- Layout (game/screens/PlayLayout.hpp): the bars' feet and the panels' places.
     screens::PlayLayout playLayout{*this};
-    double selectStaffPositionY = 0;
 
     // --- Services.
     platform::runtime::LocalStore* saveOnDevice = nullptr;
@@ -360,11 +323,6 @@ public:
     std::string updateURL;
     // The device's local notifications; none where the device has no such service.
     platform::core::Ref<platform::ext::LocalNotifications> localNotifications;
-
-    // The staff card's blocker under the top bar, up while a fire or promote question is.
-    screens::StaffBlocker staffBlocker{
-        *this, [this] { return playLayout.stageHeightNow(); },
-        [this] { return static_cast<double>(playLayout.topbarHeight); }};
 
     // --- Top bar (game/view/topbar/TopBar.hpp): its widgets are `topBar.moneyNumText`...; its
     // buttons' taps come up to onMainButtonsClick.
@@ -437,8 +395,6 @@ public:
     virtual void checkProjectQuest(int32_t _projectNum);
 
     // --- Members the features build; the tick, the load and the router call them.
-    // Which floors have anyone seated (game/main/DeskPlacement.cpp).
-    virtual void checkStaffNumOfPlacement();
     // The project table's time for a floor's slot.
     virtual int32_t getProjectRequireTime(int32_t floor, int32_t slot) const {
         return ProjectRow::of(xmlData, floor, slot).requireTime;
@@ -689,27 +645,13 @@ private:
     screens::TradingEventPopups::Place tradingEventPlace() const;
     screens::QuestChecks::Wiring questChecksWiring();
     platform::core::Ref<screens::TopBarLevel> makeTopBarLevel();
-    // The staff card, recruiting and the staff purchases, each made at its first use in the
-    // session (game/main/StaffCardActions.cpp, Recruiting.cpp, StaffPurchases.cpp).
-    screens::StaffCard& ensureStaffCard();
-    screens::RecruitWindow& ensureRecruitWindow();
-    screens::StaffPurchases& ensureStaffPurchases();
-    platform::core::Ref<screens::StaffPurchases> staffPurchases_;
-    // Where the staff popups lie as the stage is now.
-    screens::PlayArea staffPlayArea();
-    // The CEO steps out of his vehicle before his desk changes.
-    void takeVovorOutOfVehicle(int32_t slot);
-    // The staff list drawn as the current window, in slot order, for the stored filters.
-    void showStaffList(bool scrolledBack);
+    platform::core::Ref<screens::StaffOffice> makeStaffOffice();
+    platform::core::Ref<screens::LobbyDesk> makeLobbyDesk();
     // The quest and mail windows' panel, centred in the play area of the stage as it is now.
     PanelPopup::Layout panelPopupLayout() const;
 
-    // A hire answer's new member into slot k, and its staff book (game/main/Lobby.cpp).
-    void takeHiredStaff(int32_t slot, const std::string& staffId);
+    // A hire answer's staff book (game/main/Lobby.cpp).
     void takeStaffBook(const ServerAnswer& answer);
-
-    // The hire answer (game/main/Lobby.cpp).
-    void onApplicantHired(const ServerAnswer& answer, int32_t applicantOrder);
 
     // The load answer into the state, home and the tick; false when an update is due.
     bool startPlay(const ServerAnswer& answer, bool signedUp);
@@ -725,7 +667,6 @@ private:
     void leaveNotification(const DeviceNotification& notification, int64_t seconds);
     void takeBackNotification(int32_t id);
     void listenToOfferWall();
-    void takeStaffBlockerDown();
 
     platform::core::Ref<IntroScreen> intro_;
     // What Main hears from objects it does not own, each taken off when Main goes: the back

@@ -32,7 +32,7 @@ void Main::onKey(platform::display::Event& event) {
         Session::isTutorialOn != 0)
         return;
     // A recruit under way comes back to the staff window that its blocker covers.
-    if (staffBlocker.isUp()) return;
+    if (staffOffice->staffBlocker.isUp()) return;
 
     ++countBackBtnPressed;
     if (countBackBtnPressed < 2) {

@@ -22,7 +22,7 @@ void Main::showCampusScreen() {
         if (homeTower && homeTower->allWorkBtn) homeTower->allWorkBtn->setVisible(false);
         if (homeTower && homeTower->allMoneyGetBtn) homeTower->allMoneyGetBtn->setVisible(false);
         windowRouter.setCurrent(screens::HOME_WINDOW);
-        checkStaffNumOfPlacement();
+        tower.checkStaffNumOfPlacement(roster);
     };
     wiring.startTutorial = [this] { tutorialDirector.startCampusTutorial(); };
     wiring.tutorialStep = [this](TutorialSite site) { tutorialDirector.tutorialStep(site); };

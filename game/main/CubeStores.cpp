@@ -20,7 +20,7 @@ void showWindowContent(Main& m, bool shown) {
         if (object) object->setVisible(shown);
     };
     if (m.windowRouter.current() == screens::HOME_WINDOW) show(m.homeTower);
-    if (m.windowRouter.current() == screens::STAFF_WINDOW) show(m.staffWindow);
+    if (m.windowRouter.current() == screens::STAFF_WINDOW) show(m.staffOffice->staffWindow);
     if (m.windowRouter.current() == screens::STOCK_WINDOW && m.stockWindow)
         show(m.stockWindow->list());
 }

@@ -70,7 +70,7 @@ void Main::answerQuestionYes(const Question& q) {
             usingCubeForUpgrade(q.param, q.param3);
             break;
         case FIRE_STAFF:
-            takeStaffBlockerDown();
+            staffOffice->staffBlocker.takeDown();
             fireStaff(q.param);
             break;
         case PROMOTE_STAFF:
@@ -98,8 +98,8 @@ void Main::answerQuestionNo(const Question& q) {
     switch (q.type) {
         case FIRE_STAFF:
         case PROMOTE_STAFF:
-            takeStaffBlockerDown();
-            showStaffPopup(q.param, floorNumForPlacement);
+            staffOffice->staffBlocker.takeDown();
+            showStaffPopup(q.param, staffOffice->floorNumForPlacement);
             break;
         case QUIT_GAME:
             isOpenAlertQuestionForQuitGame = false;
@@ -109,10 +109,6 @@ void Main::answerQuestionNo(const Question& q) {
     }
     // On home the next back key asks to quit at once.
     countBackBtnPressed = windowRouter.current() == screens::HOME_WINDOW ? 1 : 0;
-}
-
-void Main::takeStaffBlockerDown() {
-    staffBlocker.takeDown();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/utils/PersonalityIndex.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -24,8 +25,8 @@ void Main::drawOfficeControlView(int32_t floorNum) {
         const ProjectTimes times = projects->getProjectTimes(requireTime, staff, order, workSum);
         return screens::FloorView::Times{times.projectOriginalTime, times.projectRemainTime};
     };
-    wiring.personalityIndex = [this](const ServerText& personality) {
-        return getPersonalityIdx(personality);
+    wiring.personalityIndex = [](const ServerText& personality) {
+        return personalityIndex(personality);
     };
     wiring.upgradeRemaining = [this](int32_t floor) { return upgradeRemainingTime(floor); };
     wiring.startProject = [this](int32_t floor, int32_t slot, int32_t workSum, int32_t synergy) {
@@ -40,8 +41,8 @@ void Main::drawOfficeControlView(int32_t floorNum) {
     };
     wiring.pickSeat = [this](int32_t floor, int32_t room) {
         if (loaderMC) loaderMC->setVisible(true);
-        floorNumForPlacement = floor;
-        roomNumForPlacement = room;
+        staffOffice->floorNumForPlacement = floor;
+        staffOffice->roomNumForPlacement = room;
         drawStaffWindow();
         windowRouter.setCurrent(screens::SELECT_STAFF_WINDOW);
         if (loaderMC) loaderMC->setVisible(false);

@@ -177,13 +177,13 @@ void Main::gameTimerHandler() {
                 applicants.keepSpecialApplicantId = kSummerGuestId;
             applicants.timeStampForSpecialApplicant = clock;
             applicants.saveSpecial();
-            if (lobbyShown && lobbyWindow) lobbyWindow->redraw();
+            if (lobbyShown && lobbyDesk->lobbyWindow) lobbyDesk->lobbyWindow->redraw();
         } else {
             const int64_t left = applicants.specialTimeLeft(clock);
-            if (lobbyShown && lobbyWindow) lobbyWindow->tick(clock);
+            if (lobbyShown && lobbyDesk->lobbyWindow) lobbyDesk->lobbyWindow->tick(clock);
             if (left < 1) {
                 applicants.clearSpecial();
-                if (lobbyShown && lobbyWindow) lobbyWindow->redraw();
+                if (lobbyShown && lobbyDesk->lobbyWindow) lobbyDesk->lobbyWindow->redraw();
             }
         }
     }

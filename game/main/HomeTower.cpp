@@ -33,7 +33,7 @@ void Main::createUI() {
     createProjectRedGageAndButton();
     drawBottomBar();
     createHomeButtons();
-    checkStaffNumOfPlacement();
+    tower.checkStaffNumOfPlacement(roster);
     if (!isGamerSignUp())
         homeTower->setVerticalScrollPosition(
             TowerGeometry::returningScroll(tower.currentMaxFloorNum, homeTower->viewHeight()));

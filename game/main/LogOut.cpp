@@ -71,7 +71,7 @@ void forgetScreen(Main& m) {
                        &m.topBar.titleIconArray})
         forgetAll(*list);
     forgetAll(m.homeFigures->smokeBtnArray);
-    m.staffBlocker.forget();
+    m.staffOffice->staffBlocker.forget();
     forget(m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.floorView);
     forget(m.topBar.companyNameText, m.topBar.companyStockText, m.topBar.levelNumText,
            m.topBar.fameNumText, m.topBar.moneyNumText, m.topBar.cubeNumText,
@@ -82,9 +82,9 @@ void forgetScreen(Main& m) {
            m.topBar.simulationTradeBtn, m.homeFigures->giftBoxBtn);
     forget(m.homeFigures->applicantArt, m.homeFigures->customerArt, m.homeFigures->spyArt,
            m.homeFigures->reporterArt, m.stockWindow);
-    forget(m.staffWindow, m.homeTower);
+    forget(m.staffOffice->staffWindow, m.homeTower);
     forget(m.topBar.simulationTopBar, m.bottomBar, m.homeFigures->giftShiningArt);
-    forget(m.lobbyWindow, m.tradeShop);
+    forget(m.lobbyDesk->lobbyWindow, m.tradeShop);
     forget(m.mailList, m.mailDetail, m.questList, m.questDetail);
     forget(m.bankWindow, m.gridWindow);
     for (const auto& notice : m.startUpNotices) notice->terminate();
@@ -206,8 +206,6 @@ void Main::endSession() {
     tower.currentMaxFloorNum = 0;
     settings.savedLevel = -1;
     countBackBtnPressed = 1;
-    floorNumForPlacement = -1;
-    roomNumForPlacement = -1;
     homeFigures->animationRepairCount = 0;
     homeFigures->isRepairOn = false;
     homeFigures->isCoffeeOn = false;
@@ -220,11 +218,7 @@ void Main::endSession() {
     videoTimeoutTimer.reset();
     figures.isGiftBoxOn = false;
     figures.giftBoxShowTimestamp = 0;
-    // The card, a recruit's show and the purchases end with the session; their popups go with
-    // the other modals.
-    staffCard = nullptr;
-    recruitWindow = nullptr;
-    staffPurchases_ = nullptr;
+    staffOffice->endSession();
     Root::toggleBlockLayer(false);
 
     if (campusScreen) {

@@ -22,7 +22,7 @@ void Main::messageMaker() {
     if (!Root::netManager || !Session::userData) return;
     Weak<Main> self(this);
     Root::netManager->messageMaker(
-        *Session::userData, sumStaffSalary(), [self](const ServerAnswer& answer) {
+        *Session::userData, roster.salaries(), [self](const ServerAnswer& answer) {
             Main* m = self.get();
             if (!m || !answer.equals("success", 1)) return;
             screens::takeBalance(answer, "gamerMoney", m->player.get(), &PlayerState::money,

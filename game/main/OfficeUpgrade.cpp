@@ -70,8 +70,8 @@ void Main::showOfficeUpgradeArea(int32_t f) {
     const int64_t total = upgrading ? upgradeRow(xmlData, f, level).int64Value("requireTime") : 0;
     const int64_t remain = upgrading ? std::max<int64_t>(upgradeRemainingTime(f), 0) : 0;
     // A floor's area is drawn by its view; the lobby's by the lobby window.
-    if (f == 0 && lobbyWindow)
-        lobbyWindow->showUpgrade({level < kTopLevel, upgrading, total, remain});
+    if (f == 0 && lobbyDesk->lobbyWindow)
+        lobbyDesk->lobbyWindow->showUpgrade({level < kTopLevel, upgrading, total, remain});
     if (upgrading && remain < 1) upgradeOfficeFinish(f);
 }
 

@@ -1,7 +1,12 @@
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "platform/display/Stage.hpp"
 
 namespace game {
+
+double Main::stageHeightNow() const {
+    return stage() ? stage()->stageHeight() : AppSettings::height;
+}
 
 PanelPopup::Layout Main::panelPopupLayout() const {
     PanelPopup::Layout layout;

@@ -7,29 +7,29 @@ namespace game {
 platform::core::Ref<screens::ProjectCycle> Main::makeProjectCycle() {
     screens::ProjectCycle::Wiring wiring;
     wiring.isBeginnersWingsEnabled = [this] { return isBeginnersWingsEnabled(); };
-    wiring.isHomeCurrent = [this] { return windowRouter.current() == HOME_WINDOW; };
-    wiring.makeHomeCurrent = [this] { windowRouter.setCurrent(HOME_WINDOW); };
+    wiring.isHomeCurrent = [this] { return windowRouter.current() == screens::HOME_WINDOW; };
+    wiring.makeHomeCurrent = [this] { windowRouter.setCurrent(screens::HOME_WINDOW); };
     wiring.rebuildHome = [this](bool customersProject) {
         removeOfficeControlWindow();
         if (customersProject) {
             removeHomeWindow();
             // The customer's offer is used up.
-            sendCustomerAway();
+            homeFigures->sendCustomerAway();
         }
         // Home is built anew; one still standing goes first, so it is never built twice.
         if (homeTower) removeMain();
         createMainAgain();
-        windowRouter.setCurrent(HOME_WINDOW);
+        windowRouter.setCurrent(screens::HOME_WINDOW);
     };
     wiring.isFloorViewShown = [this](int32_t floor) { return isFloorViewShown(floor); };
     wiring.redrawFloorView = [this](int32_t floor) {
         removeOfficeControlWindow();
         drawOfficeControlView(floor);
     };
-    wiring.projectQuest = [this](int32_t projectIndex) { checkProjectQuest(projectIndex); };
-    wiring.questBadge = [this] { checkAllQuestForBadge(); };
+    wiring.projectQuest = [this](int32_t projectIndex) { questChecks.checkProjectQuest(projectIndex); };
+    wiring.questBadge = [this] { questChecks.checkAllQuestForBadge(); };
     wiring.billRain = [this](int64_t money) { createBillArt(money); };
-    wiring.refreshLevel = [this] { refreshGamerLevel(); };
+    wiring.refreshLevel = [this] { topBarLevel->refreshGamerLevel(); };
     wiring.ratingPrompt = [this] { checkShowRatingBox(); };
     wiring.isWindowOpen = [] { return isWindowOpen(); };
     wiring.leave = [this](const DeviceNotification& notification, int64_t seconds) {

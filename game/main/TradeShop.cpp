@@ -42,7 +42,7 @@ bool Main::takeTradeShopHire(const ServerAnswer& answer) {
         topBar.chipNumText->setText(NumberFormat::style1(answer.toInt64("gamerChip")));
     screens::takeBalance(answer, "gamerMoney", player.get(), &PlayerState::money,
                          topBar.moneyNumText);
-    takeHiredStaff(slot, answer.text("hireStaffId"));
+    roster.takeHiredStaff(slot, answer.text("hireStaffId"));
     takeStaffBook(answer);
     return true;
 }

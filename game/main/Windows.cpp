@@ -90,18 +90,18 @@ void Main::removeOfficeControlWindow() {
 
 void Main::removeSelectStaffWindow() {
     if (windowRouter.current() != screens::SELECT_STAFF_WINDOW) return;
-    takeDown(staffWindow);
+    takeDown(staffOffice->staffWindow);
 }
 
 void Main::removeLobbyApplicantWindow() {
-    if (windowRouter.current() != screens::LOBBY_APPLICANT_WINDOW || !lobbyWindow) return;
-    lobbyWindow->removeFromParent(true);
-    lobbyWindow = nullptr;
+    if (windowRouter.current() != screens::LOBBY_APPLICANT_WINDOW || !lobbyDesk->lobbyWindow) return;
+    lobbyDesk->lobbyWindow->removeFromParent(true);
+    lobbyDesk->lobbyWindow = nullptr;
 }
 
 void Main::removeStaffWindow() {
     if (windowRouter.current() != screens::STAFF_WINDOW) return;
-    takeDown(staffWindow);
+    takeDown(staffOffice->staffWindow);
 }
 
 void Main::removeBankWindow() {
@@ -168,7 +168,7 @@ void Main::returnToHome() {
         if (homeTower && homeTower->allWorkBtn) homeTower->allWorkBtn->setVisible(false);
         if (homeTower && homeTower->allMoneyGetBtn) homeTower->allMoneyGetBtn->setVisible(false);
         windowRouter.setCurrent(screens::HOME_WINDOW);
-        checkStaffNumOfPlacement();
+        tower.checkStaffNumOfPlacement(roster);
     } else if (tower.currentMaxFloorNum > 1 && homeTower) {
         // Down to the lobby.
         homeTower->stopScrolling();
@@ -251,7 +251,8 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 break;
             case screens::SELECT_STAFF_WINDOW:
             case screens::STAFF_WINDOW:
-                if (staffWindow) container = staffWindow->staffListScrollContainer;
+                if (staffOffice->staffWindow)
+                    container = staffOffice->staffWindow->staffListScrollContainer;
                 break;
             case screens::BANK_WINDOW:
                 if (bankWindow) container = bankWindow->scrollContainer();
@@ -290,8 +291,8 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
             std::stable_sort(
                 roster.slots.begin(), roster.slots.end(),
                 [](const StaffData& a, const StaffData& b) { return a.order < b.order; });
-            staffFilter = {};
-            floorNumForPlacement = roomNumForPlacement = -1;
+            staffOffice->staffFilter = {};
+            staffOffice->floorNumForPlacement = staffOffice->roomNumForPlacement = -1;
             drawStaffWindow();
             windowRouter.setCurrent(screens::STAFF_WINDOW);
             startTabTutorial(tutorialDirector.isStaffTutorialEnd, 1002);
@@ -330,7 +331,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 !(homeTower && homeTower->isScrolling()))) {
         sounds.buttonSoundPlay();
         windowRouter.takeDown();
-        drawLobbyApplicantsList();
+        lobbyDesk->drawLobbyApplicantsList();
         windowRouter.setCurrent(screens::LOBBY_APPLICANT_WINDOW);
         tutorialDirector.tutorialStep(TutorialSite::LOBBY_APPLICANTS);
     } else if (isOnTower(&screens::HomeTower::eventProjectBtn)) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/app/tables/StaffRules.hpp"
+#include "game/state/StaffTableRow.hpp"
+#include "game/utils/InRange.hpp"
 
 namespace game {
 
@@ -49,6 +51,17 @@ void StaffRoster::clearSlot(size_t at) {
           &record.staffRank, &record.staffClass, &record.staffStress})
         *field = "";
     if (at < newMarks.size()) newMarks[at] = 0;
+}
+
+void StaffRoster::takeHiredStaff(int32_t slot, const std::string& staffId) {
+    if (!inRange(slots, slot)) return;
+    const auto at = static_cast<size_t>(slot);
+    const StaffTableRow row = StaffTableRow::of(staffId);
+    StaffData& record = slots[at];
+    record.staffId = staffId;
+    record.staffClass = row.job;
+    record.staffPersonal = row.personality;
+    if (at < newMarks.size()) newMarks[at] = 5;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // adds four, and a dismissal empties one; no slot is ever taken away.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/state/StaffData.hpp"
@@ -32,6 +33,9 @@ public:
     void appendEmptySlots(int32_t count);
     // The member left: every value of the slot is emptied and its "new" mark goes.
     void clearSlot(size_t at);
+    // A hire's new member into slot k, with his job and personality from the staff table and
+    // the "new" mark; a slot outside the list takes nothing.
+    void takeHiredStaff(int32_t slot, const std::string& staffId);
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/state/Tower.hpp"
 
+#include "game/app/tables/GameSetting.hpp"
+
 namespace game {
 
 void Tower::resetFloors(size_t floors) {
@@ -11,6 +13,20 @@ void Tower::resetFloors(size_t floors) {
 
 int32_t Tower::lobbyLevel() const {
     return officeUpgradeInfoArray.empty() ? 0 : textToInt(officeUpgradeInfoArray[0]);
+}
+
+void Tower::checkStaffNumOfPlacement(const StaffRoster& roster) {
+    isStaffExistOnFloorArray.assign(static_cast<size_t>(GameSetting::MAX_AVAIL_FLOOR) + 1, 0);
+    isStaffExistOnFloorNum = 0;
+    const size_t slots = roster.countedSlots();
+    for (int32_t f = 1; f <= GameSetting::MAX_AVAIL_FLOOR; ++f) {
+        for (size_t slot = 0; slot < slots; ++slot) {
+            if (textToInt(roster.slots[slot].staffFloor) != f) continue;
+            isStaffExistOnFloorArray[static_cast<size_t>(f)] = 1;
+            ++isStaffExistOnFloorNum;
+            break;
+        }
+    }
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/state/ServerText.hpp"
+#include "game/state/StaffRoster.hpp"
 
 namespace game {
 
@@ -48,6 +49,8 @@ public:
     // By floor number 1 to MAX: someone is placed there.
     std::vector<int32_t> isStaffExistOnFloorArray;
     int32_t isStaffExistOnFloorNum = 0;
+    // Which floors have anyone of the roster seated.
+    void checkStaffNumOfPlacement(const StaffRoster& roster);
 
     // Before a load: only floor 1 is open, nothing is built or upgraded.
     void resetFloors(size_t floors);

@@ -191,7 +191,7 @@ void GameScene::seatFounder() {
     game::StaffData& founder = game.roster.slots[0];
     founder.staffFloor = "1";
     founder.staffRoom = "1";
-    game.checkStaffNumOfPlacement();
+    game.tower.checkStaffNumOfPlacement(game.roster);
 }
 
 bool GameScene::tellStoryThrough() {

@@ -77,7 +77,7 @@ TEST_F(LobbyScene, TheFirstApplicantIsHiredIntoTheFirstFreeSlot) {
     EXPECT_EQ(m.roster.slots[1].staffClass, "design");
     EXPECT_EQ(m.roster.slots[1].staffId, "1002");
     EXPECT_EQ(m.roster.newMarks[1], 5);
-    EXPECT_EQ(m.currentNumOfStaff(), 2);
+    EXPECT_EQ(m.roster.filledCount(), 2);
     EXPECT_TRUE(m.applicants.keepApplicantIdArray.empty());
     EXPECT_TRUE(game::LocalSaveData::getData().value("keepApplicantIdArray").empty());
     EXPECT_EQ(m.collectBookArray1.at(1), "1");
@@ -163,7 +163,7 @@ TEST_F(LobbyScene, ASpecialApplicantWhoseHourRanOutUnderTheQuestionIsNotHired) {
     ASSERT_TRUE(runUntil([&m] { return !m.applicants.keepSpecialApplicantId.empty(); }, 200));
     openLobby();
     const std::string gone = m.applicants.keepSpecialApplicantId;
-    m.questionForHireApplicant(gone, -1);
+    m.lobbyDesk->questionForHireApplicant(gone, -1);
     m.applicants.timeStampForSpecialApplicant =
         game::Session::timeStampFromServer - m.SPECIAL_APPLICANT_TIME_COUNT;
     ASSERT_TRUE(runUntil([&m] { return m.applicants.keepSpecialApplicantId.empty(); }, 200));

@@ -56,7 +56,7 @@ TEST_F(MainRoadScene, ANewPlayerHiresSeatsRunsAProjectAndCollectsItsReward) {
     ASSERT_EQ(m.windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
     // The founder sits at desk 1 from the start: his card takes him off, the picker seats him.
     ASSERT_TRUE(harness().tap("officeDesk1"));
-    ASSERT_NE(m.staffCard->popup(), nullptr);
+    ASSERT_NE(m.staffOffice->staffCard->popup(), nullptr);
     ASSERT_TRUE(harness().tap("clearBtn"));
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverValue("SELECT floor FROM staff WHERE slot = 0"), 0);

@@ -35,8 +35,8 @@ protected:
         ASSERT_EQ(main()->windowRouter.current(), game::screens::STAFF_WINDOW);
         main()->removeStaffWindow();
         main()->showStaffPopup(1);
-        ASSERT_NE(main()->staffCard->popup(), nullptr);
-        EXPECT_EQ(main()->staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
+        ASSERT_NE(main()->staffOffice->staffCard->popup(), nullptr);
+        EXPECT_EQ(main()->staffOffice->staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
     }
     void screenshot(const std::string& name) {
         const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
@@ -50,7 +50,7 @@ TEST_F(StaffCardScene, APromotionIsCongratulatedAndReturnsToTheCardInTheList) {
     openCardFromList();
     game::Main& m = *main();
     ASSERT_TRUE(harness().tap("promotionBtn"));
-    EXPECT_EQ(m.staffCard->popup(), nullptr);
+    EXPECT_EQ(m.staffOffice->staffCard->popup(), nullptr);
     ASSERT_NE(harness().find("staffBlockQuad"), nullptr);
     const auto& words = game::Root::SYS_TXT;
     const std::string name = *game::StaffTableRow::of("1003").name;
@@ -82,8 +82,8 @@ TEST_F(StaffCardScene, APromotionIsCongratulatedAndReturnsToTheCardInTheList) {
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_EQ(harness().find("promotionPopup"), nullptr);
     EXPECT_EQ(m.windowRouter.current(), game::screens::STAFF_WINDOW);
-    ASSERT_NE(m.staffCard->popup(), nullptr);
-    EXPECT_EQ(m.staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
+    ASSERT_NE(m.staffOffice->staffCard->popup(), nullptr);
+    EXPECT_EQ(m.staffOffice->staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
     // A grade-1 member at level 10 has reached his top rank.
     EXPECT_NE(harness().find("promotionDefaultBtn"), nullptr);
 }
@@ -96,14 +96,14 @@ TEST_F(StaffCardScene, APromotionThatGetsNoAnswerTakesTheBlockerDownAndBringsThe
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
-    ASSERT_NE(main()->staffCard->popup(), nullptr);
+    ASSERT_NE(main()->staffOffice->staffCard->popup(), nullptr);
     EXPECT_EQ(main()->roster.slots[1].staffRank, "0");
 }
 
 TEST_F(StaffCardScene, APromotionRefusedForMoneyEndsInTheListWithTheCardAndTheMessage) {
     playerWithMember(50);
     openCardFromList();
-    main()->staffFilter.job = 2;
+    main()->staffOffice->staffFilter.job = 2;
     ASSERT_TRUE(harness().tap("promotionBtn"));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
@@ -111,9 +111,9 @@ TEST_F(StaffCardScene, APromotionRefusedForMoneyEndsInTheListWithTheCardAndTheMe
     ASSERT_NE(m.dialogs.alertText, nullptr);
     EXPECT_EQ(m.dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
     EXPECT_EQ(m.windowRouter.current(), game::screens::STAFF_WINDOW);
-    EXPECT_EQ(m.staffFilter.job, 0);
-    ASSERT_NE(m.staffCard->popup(), nullptr);
-    EXPECT_EQ(m.staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
+    EXPECT_EQ(m.staffOffice->staffFilter.job, 0);
+    ASSERT_NE(m.staffOffice->staffCard->popup(), nullptr);
+    EXPECT_EQ(m.staffOffice->staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
     EXPECT_EQ(m.roster.slots[1].staffRank, "0");
     EXPECT_EQ(serverValue("SELECT rank FROM staff WHERE slot = 1"), 0);
@@ -132,12 +132,12 @@ TEST_F(StaffCardScene, AFiredMemberLeavesHisSlotOnTheServerAndInTheList) {
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
 
     EXPECT_EQ(m.windowRouter.current(), game::screens::STAFF_WINDOW);
-    EXPECT_EQ(m.staffCard->popup(), nullptr);
+    EXPECT_EQ(m.staffOffice->staffCard->popup(), nullptr);
     EXPECT_FALSE(m.isWindowOpen());
     EXPECT_EQ(m.roster.slots[1].staffId, "");
     EXPECT_EQ(m.roster.slots[1].staffId, "");
     EXPECT_EQ(m.roster.newMarks[1], 0);
-    EXPECT_EQ(m.currentNumOfStaff(), 1);
+    EXPECT_EQ(m.roster.filledCount(), 1);
     EXPECT_EQ(m.topBar.fameNumText->text(), "5");
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff"), 1);
     EXPECT_EQ(serverValue("SELECT fame FROM accounts"), 5);
@@ -163,15 +163,15 @@ TEST_F(StaffCardScene, AFiringWithoutAnAnswerOrRefusedBringsTheCardBackAndSaysSo
         game::Main& m = *main();
         EXPECT_EQ(m.dialogs.alertText ? m.dialogs.alertText->text() : "",
                   game::Root::SYS_TXT[answered ? "ALERT_ERR_WRONG_ACCESS" : "ALERT_ERR_RETRY"]);
-        ASSERT_NE(m.staffCard->popup(), nullptr);
+        ASSERT_NE(m.staffOffice->staffCard->popup(), nullptr);
         EXPECT_EQ(m.roster.slots[1].staffId, "1003");
         EXPECT_EQ(m.topBar.fameNumText->text(), "7");
         // The alert over the card, then the card.
         ASSERT_TRUE(tapOn(m.dialogs.closeBtnOnAlert.get()));
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
-        EXPECT_EQ(m.staffCard->popup(), nullptr);
+        EXPECT_EQ(m.staffOffice->staffCard->popup(), nullptr);
         EXPECT_EQ(m.windowRouter.current(), game::screens::STAFF_WINDOW);
-        EXPECT_NE(m.staffWindow, nullptr);
+        EXPECT_NE(m.staffOffice->staffWindow, nullptr);
         EXPECT_FALSE(m.isWindowOpen());
         ASSERT_TRUE(harness().tap("homeBtn"));
     }
@@ -199,15 +199,15 @@ TEST_F(StaffCardScene, NoOnAQuestionBringsTheCardBackAndCloseReturnsToTheList) {
         ASSERT_TRUE(harness().tap(action));
         ASSERT_TRUE(harness().tap("noBtn"));
         EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
-        ASSERT_NE(m.staffCard->popup(), nullptr);
-        EXPECT_EQ(m.staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
+        ASSERT_NE(m.staffOffice->staffCard->popup(), nullptr);
+        EXPECT_EQ(m.staffOffice->staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
         EXPECT_TRUE(m.isWindowOpen());
 
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
-        EXPECT_EQ(m.staffCard->popup(), nullptr);
+        EXPECT_EQ(m.staffOffice->staffCard->popup(), nullptr);
         EXPECT_FALSE(m.isWindowOpen());
         EXPECT_EQ(m.windowRouter.current(), game::screens::STAFF_WINDOW);
-        EXPECT_NE(m.staffWindow, nullptr);
+        EXPECT_NE(m.staffOffice->staffWindow, nullptr);
         ASSERT_TRUE(harness().tap("homeBtn"));
     }
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff"), 2);
@@ -218,24 +218,24 @@ TEST_F(StaffCardScene, ThePlacingCardSeatsTheMemberOrGoesBackToTheSameDesksPicke
     game::Main& m = *main();
     // The seat picker for desk 2 of floor 1, as a tap on that empty desk opens it.
     auto openPlacingCard = [&m, this] {
-        m.floorNumForPlacement = 1;
-        m.roomNumForPlacement = 2;
+        m.staffOffice->floorNumForPlacement = 1;
+        m.staffOffice->roomNumForPlacement = 2;
         m.drawStaffWindow();
         m.windowRouter.setCurrent(game::screens::SELECT_STAFF_WINDOW);
         m.removeSelectStaffWindow();
-        m.roomNumForPlacement = -1;
+        m.staffOffice->roomNumForPlacement = -1;
         m.showStaffPopup(1, 1, 2, "placement");
-        ASSERT_NE(m.staffCard->popup(), nullptr);
-        EXPECT_EQ(m.staffCard->popup()->mode, game::StaffPopup::MODE_PLACEMENT);
+        ASSERT_NE(m.staffOffice->staffCard->popup(), nullptr);
+        EXPECT_EQ(m.staffOffice->staffCard->popup()->mode, game::StaffPopup::MODE_PLACEMENT);
         EXPECT_EQ(harness().find("promotionBtn"), nullptr);
     };
     ASSERT_TRUE(harness().tap("staffBtn"));
     openPlacingCard();
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
     EXPECT_EQ(m.windowRouter.current(), game::screens::SELECT_STAFF_WINDOW);
-    EXPECT_EQ(m.floorNumForPlacement, 1);
-    EXPECT_EQ(m.roomNumForPlacement, 2);
-    EXPECT_NE(m.staffWindow, nullptr);
+    EXPECT_EQ(m.staffOffice->floorNumForPlacement, 1);
+    EXPECT_EQ(m.staffOffice->roomNumForPlacement, 2);
+    EXPECT_NE(m.staffOffice->staffWindow, nullptr);
 
     m.removeSelectStaffWindow();
     openPlacingCard();
@@ -262,15 +262,15 @@ TEST_F(StaffCardScene, FromTheFloorViewAFiringEndsInThatFloorAndARefusedPromotio
     ASSERT_EQ(m.windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
 
     ASSERT_TRUE(harness().tap("officeDesk2"));
-    ASSERT_NE(m.staffCard->popup(), nullptr);
-    EXPECT_EQ(m.staffCard->popup()->mode, game::StaffPopup::MODE_FLOOR);
+    ASSERT_NE(m.staffOffice->staffCard->popup(), nullptr);
+    EXPECT_EQ(m.staffOffice->staffCard->popup()->mode, game::StaffPopup::MODE_FLOOR);
     ASSERT_TRUE(harness().tap("promotionBtn"));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     EXPECT_EQ(m.windowRouter.current(), game::screens::STAFF_WINDOW);
     EXPECT_EQ(m.floorView, nullptr);
-    ASSERT_NE(m.staffCard->popup(), nullptr);
-    EXPECT_EQ(m.staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
+    ASSERT_NE(m.staffOffice->staffCard->popup(), nullptr);
+    EXPECT_EQ(m.staffOffice->staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
     ASSERT_NE(m.dialogs.alertText, nullptr);
     EXPECT_EQ(m.dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
     m.dialogs.removeAlert();

@@ -99,7 +99,7 @@ TEST_F(ProjectCycleScene, StartOnAllFloorsLeavesOutTheFloorTheMoneyDoesNotReach)
         run(db, "INSERT INTO staff VALUES (?1, 2, 1003, 0, 3, 1, 0, 0)", {account});
     });
     game::Main& m = *main();
-    m.checkStaffNumOfPlacement();
+    m.tower.checkStaffNumOfPlacement(m.roster);
     // Slot 2 costs 330, 240 and 300 on floors 1 to 3: the third no longer fits into 600.
     m.projects->projectStartAll(0, 2);
     ASSERT_TRUE(settled());

@@ -36,7 +36,7 @@ protected:
     void openCard(int32_t slot) {
         ASSERT_TRUE(harness().tap("staffBtn"));
         ASSERT_TRUE(harness().tap("staffBox" + std::to_string(slot)));
-        ASSERT_NE(main()->staffCard->popup(), nullptr);
+        ASSERT_NE(main()->staffOffice->staffCard->popup(), nullptr);
     }
     platform::display::Point holdButton() {
         auto* button = harness().find("holdBtn");
@@ -71,7 +71,7 @@ TEST_P(StaffHoldScene, AVacationHoldRestsTheMemberAndItsReleaseSavesTheStress) {
     openCard(1);
     ASSERT_TRUE(harness().tap("vacationBtn"));
     ASSERT_NE(harness().find("vacationPopup"), nullptr);
-    EXPECT_FALSE(main()->staffCard->popup()->visible());
+    EXPECT_FALSE(main()->staffOffice->staffCard->popup()->visible());
     EXPECT_TRUE(showsText("75%"));
 
     press();
@@ -102,9 +102,9 @@ TEST_P(StaffHoldScene, AVacationHoldRestsTheMemberAndItsReleaseSavesTheStress) {
 
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_EQ(harness().find("vacationPopup"), nullptr);
-    ASSERT_NE(main()->staffCard->popup(), nullptr);
-    EXPECT_TRUE(main()->staffCard->popup()->visible());
-    EXPECT_TRUE(main()->staffCard->popup()->stressFaceOnPopup1->visible());
+    ASSERT_NE(main()->staffOffice->staffCard->popup(), nullptr);
+    EXPECT_TRUE(main()->staffOffice->staffCard->popup()->visible());
+    EXPECT_TRUE(main()->staffOffice->staffCard->popup()->stressFaceOnPopup1->visible());
     EXPECT_TRUE(main()->isWindowOpen());
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
     EXPECT_FALSE(main()->isWindowOpen());
@@ -138,9 +138,9 @@ TEST_P(StaffHoldScene, AnEducationHoldTeachesForMoneyUpToTheTopLevelOfTheGrade) 
     release();
     EXPECT_EQ(pending(), 0u);
     ASSERT_TRUE(harness().tap("closeBtn"));
-    ASSERT_NE(main()->staffCard->popup(), nullptr);
-    EXPECT_TRUE(main()->staffCard->popup()->visible());
-    EXPECT_EQ(main()->staffCard->popup()->levelTextOnPopup->text(), "LV 10");
+    ASSERT_NE(main()->staffOffice->staffCard->popup(), nullptr);
+    EXPECT_TRUE(main()->staffOffice->staffCard->popup()->visible());
+    EXPECT_EQ(main()->staffOffice->staffCard->popup()->levelTextOnPopup->text(), "LV 10");
     EXPECT_EQ(member().staffId, "1003");
 }
 
@@ -154,7 +154,7 @@ TEST_P(StaffHoldScene, ACeoTaughtIntoTheNextBandTakesHisFormWhenThePopupCloses) 
     release();
     settle();
     ASSERT_TRUE(harness().tap("closeBtn"));
-    EXPECT_FALSE(main()->staffCard->isChangeVovor);
+    EXPECT_FALSE(main()->staffOffice->staffCard->isChangeVovor);
     EXPECT_EQ(main()->roster.slots[0].staffId, "1001");
 
     ASSERT_TRUE(harness().tap("educationBtn"));
@@ -164,11 +164,11 @@ TEST_P(StaffHoldScene, ACeoTaughtIntoTheNextBandTakesHisFormWhenThePopupCloses) 
     settle();
     EXPECT_EQ(StaffLevel(main()->roster.slots[0].staffExp), 10);
     ASSERT_TRUE(harness().tap("closeBtn"));
-    EXPECT_TRUE(main()->staffCard->isChangeVovor);
+    EXPECT_TRUE(main()->staffOffice->staffCard->isChangeVovor);
     EXPECT_EQ(main()->roster.slots[0].staffId, "2001");
-    ASSERT_NE(main()->staffCard->popup(), nullptr);
-    EXPECT_TRUE(main()->staffCard->popup()->starImg[1]->visible());
-    EXPECT_FALSE(main()->staffCard->popup()->starImg[0]->visible());
+    ASSERT_NE(main()->staffOffice->staffCard->popup(), nullptr);
+    EXPECT_TRUE(main()->staffOffice->staffCard->popup()->starImg[1]->visible());
+    EXPECT_FALSE(main()->staffOffice->staffCard->popup()->starImg[0]->visible());
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     EXPECT_EQ(serverValue("SELECT staff_id FROM staff WHERE slot = 0"), 2001);
 }

@@ -40,7 +40,7 @@ protected:
     }
     void openRecruitWindow() {
         ASSERT_TRUE(harness().tap("staffRecruitBtn"));
-        ASSERT_NE(main()->recruitWindow->popup(), nullptr);
+        ASSERT_NE(main()->staffOffice->recruitWindow->popup(), nullptr);
         EXPECT_TRUE(main()->isWindowOpen());
     }
     std::string shown(const std::string& name) {
@@ -58,7 +58,7 @@ TEST_F(StaffHeaderScene, EveryonesVacationCostsTwiceTheSalariesAndRestsAll) {
     player("ko", "money = 1000", 1,
            "INSERT INTO staff SELECT idx, 1, 1003, 600, 1, 1, 0, 50 FROM accounts;"
            "INSERT INTO staff SELECT idx, 2, 1004, 5400, 0, 0, 0, 90 FROM accounts;");
-    main()->staffFilter.job = 1;
+    main()->staffOffice->staffFilter.job = 1;
     ASSERT_TRUE(harness().tap("allVacationBtn"));
     // Levels 1, 2 and 10: 2 x (5 + 10 + 50).
     const auto& words = game::Root::SYS_TXT;
@@ -69,7 +69,7 @@ TEST_F(StaffHeaderScene, EveryonesVacationCostsTwiceTheSalariesAndRestsAll) {
     EXPECT_EQ(main()->topBar.moneyNumText->text(), "870");
     EXPECT_EQ(main()->roster.slots[1].staffStress, "0");
     EXPECT_EQ(main()->roster.slots[2].staffStress, "0");
-    EXPECT_EQ(main()->staffFilter.job, 0);
+    EXPECT_EQ(main()->staffOffice->staffFilter.job, 0);
     EXPECT_EQ(main()->windowRouter.current(), game::screens::STAFF_WINDOW);
     EXPECT_EQ(serverValue("SELECT MAX(stress) FROM staff"), 0);
     EXPECT_EQ(serverValue("SELECT money FROM accounts"), 870);
@@ -80,7 +80,7 @@ TEST_F(StaffHeaderScene, FourBoughtSlotsJoinTheListAndOutlastARebuildOfHome) {
     game::Main& m = *main();
     ASSERT_EQ(m.roster.slotLimit, 180);
     ASSERT_EQ(m.roster.maxStaffNum, 40);
-    m.staffWindow->scrollTo(1300);
+    m.staffOffice->staffWindow->scrollTo(1300);
     ASSERT_TRUE(harness().tap("placeAreaBuyBtn"));
     EXPECT_TRUE(showsText(game::Root::SYS_TXT["ALERT_Q_CUBE_EXT_TOTAL_STAFF"]));
     ASSERT_TRUE(harness().tap("yesBtn"));
@@ -109,7 +109,8 @@ TEST_F(StaffHeaderScene, APurchaseThatGetsNoAnswerLeavesNoBusySign) {
     server_.reset();
     for (const char* button : {"allVacationBtn", "placeAreaBuyBtn"}) {
         SCOPED_TRACE(button);
-        main()->staffWindow->scrollTo(std::string(button) == "placeAreaBuyBtn" ? 600 : 0);
+        main()->staffOffice->staffWindow->scrollTo(std::string(button) == "placeAreaBuyBtn" ? 600
+                                                                                            : 0);
         ASSERT_TRUE(harness().tap(button));
         ASSERT_TRUE(harness().tap("yesBtn"));
         ASSERT_TRUE(runUntil([this] { return !busy(); }, 2400));
@@ -145,41 +146,44 @@ TEST_P(RecruitScene, ARecruitShowsTheNewMemberThenTheListUnderTheRecruitWindowAg
     screenshot("staff_recruit_window_" + language + ".png");
 
     ASSERT_TRUE(harness().tap("recruitBtn0"));
-    EXPECT_EQ(main()->recruitWindow->popup(), nullptr);
+    EXPECT_EQ(main()->staffOffice->recruitWindow->popup(), nullptr);
     EXPECT_NE(harness().find("staffBlockQuad"), nullptr);
     // The back key waits for the answer, which draws the staff window again.
     EXPECT_TRUE(harness().pressBack());
     EXPECT_EQ(main()->windowRouter.current(), game::screens::STAFF_WINDOW);
-    ASSERT_TRUE(runUntil([this] { return main()->recruitWindow->hireShow() != nullptr; }));
+    ASSERT_TRUE(
+        runUntil([this] { return main()->staffOffice->recruitWindow->hireShow() != nullptr; }));
     EXPECT_TRUE(main()->isWindowOpen());
     EXPECT_EQ(main()->roster.newMarks[1], 5);
     EXPECT_EQ(main()->topBar.fameNumText->text(), std::to_string(1000 - fame));
     screenshot("staff_hire_show_" + language + ".png");
     harness().advance(1.1);
-    EXPECT_NE(main()->recruitWindow->hireShow(), nullptr);
+    EXPECT_NE(main()->staffOffice->recruitWindow->hireShow(), nullptr);
     harness().advance(0.2);
-    EXPECT_EQ(main()->recruitWindow->hireShow(), nullptr);
+    EXPECT_EQ(main()->staffOffice->recruitWindow->hireShow(), nullptr);
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
-    ASSERT_NE(main()->recruitWindow->popup(), nullptr);
-    ASSERT_NE(main()->staffWindow, nullptr);
-    EXPECT_NE(main()->staffWindow->newImgArray[1], nullptr);
+    ASSERT_NE(main()->staffOffice->recruitWindow->popup(), nullptr);
+    ASSERT_NE(main()->staffOffice->staffWindow, nullptr);
+    EXPECT_NE(main()->staffOffice->staffWindow->newImgArray[1], nullptr);
     EXPECT_EQ(serverValue("SELECT fame FROM accounts"), 1000 - fame);
 
     ASSERT_TRUE(harness().tap("recruitBtn1"));
-    ASSERT_TRUE(runUntil([this] { return main()->recruitWindow->hireShow() != nullptr; }));
+    ASSERT_TRUE(
+        runUntil([this] { return main()->staffOffice->recruitWindow->hireShow() != nullptr; }));
     harness().advance(1.3);
     EXPECT_EQ(serverValue("SELECT cube FROM accounts"), 80);
-    main()->recruitWindow->popup()->list->setVerticalScrollPosition(600);
+    main()->staffOffice->recruitWindow->popup()->list->setVerticalScrollPosition(600);
     ASSERT_TRUE(harness().tap("recruitBtn6"));
-    ASSERT_TRUE(runUntil([this] { return main()->recruitWindow->hireShow() != nullptr; }));
+    ASSERT_TRUE(
+        runUntil([this] { return main()->staffOffice->recruitWindow->hireShow() != nullptr; }));
     harness().advance(1.3);
     EXPECT_EQ(shown("ticketNumText"), game::Root::SYS_TXT["TOTAL_TICKET"] + "1");
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff"), 4);
     ASSERT_TRUE(harness().tap("closeBtn"));
-    EXPECT_EQ(main()->recruitWindow->popup(), nullptr);
+    EXPECT_EQ(main()->staffOffice->recruitWindow->popup(), nullptr);
     EXPECT_FALSE(main()->isWindowOpen());
-    ASSERT_NE(main()->staffWindow, nullptr);
-    EXPECT_TRUE(main()->staffWindow->visible());
+    ASSERT_NE(main()->staffOffice->staffWindow, nullptr);
+    EXPECT_TRUE(main()->staffOffice->staffWindow->visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, RecruitScene, ::testing::Values("ko", "ja"),
@@ -198,9 +202,10 @@ TEST_F(StaffHeaderScene, EveryRefusalReopensTheRecruitWindowWithItsMessageAndNoB
         SCOPED_TRACE(r.button);
         openRecruitWindow();
         if (std::string(r.button) == "recruitBtn6")
-            main()->recruitWindow->popup()->list->setVerticalScrollPosition(600);
+            main()->staffOffice->recruitWindow->popup()->list->setVerticalScrollPosition(600);
         ASSERT_TRUE(harness().tap(r.button));
-        ASSERT_TRUE(runUntil([this] { return main()->recruitWindow->popup() != nullptr; }));
+        ASSERT_TRUE(
+            runUntil([this] { return main()->staffOffice->recruitWindow->popup() != nullptr; }));
         EXPECT_EQ(main()->dialogs.alertText->text(), words[r.text]);
         EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
         EXPECT_FALSE(busy());
@@ -214,7 +219,8 @@ TEST_F(StaffHeaderScene, EveryRefusalReopensTheRecruitWindowWithItsMessageAndNoB
         "UPDATE accounts SET fame = 100;");
     openRecruitWindow();
     ASSERT_TRUE(harness().tap("recruitBtn0"));
-    ASSERT_TRUE(runUntil([this] { return main()->recruitWindow->popup() != nullptr; }));
+    ASSERT_TRUE(
+        runUntil([this] { return main()->staffOffice->recruitWindow->popup() != nullptr; }));
     EXPECT_EQ(main()->dialogs.alertText->text(), words["ALERT_FULL_STAFF"]);
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
     main()->dialogs.removeAlert();
@@ -224,7 +230,8 @@ TEST_F(StaffHeaderScene, EveryRefusalReopensTheRecruitWindowWithItsMessageAndNoB
     openRecruitWindow();
     server_.reset();
     ASSERT_TRUE(harness().tap("recruitBtn0"));
-    ASSERT_TRUE(runUntil([this] { return main()->recruitWindow->popup() != nullptr; }, 2400));
+    ASSERT_TRUE(
+        runUntil([this] { return main()->staffOffice->recruitWindow->popup() != nullptr; }, 2400));
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
     EXPECT_FALSE(busy());
 }
@@ -233,23 +240,24 @@ TEST_F(StaffHeaderScene, ALogoutDuringTheHireShowEndsItThere) {
     player("ko", "fame = 100");
     openRecruitWindow();
     ASSERT_TRUE(harness().tap("recruitBtn0"));
-    ASSERT_TRUE(runUntil([this] { return main()->recruitWindow->hireShow() != nullptr; }));
+    ASSERT_TRUE(
+        runUntil([this] { return main()->staffOffice->recruitWindow->hireShow() != nullptr; }));
     main()->logOut();
     harness().advance(2);
-    EXPECT_EQ(main()->recruitWindow, nullptr);
+    EXPECT_EQ(main()->staffOffice->recruitWindow, nullptr);
     EXPECT_EQ(harness().find("hireShow"), nullptr);
     EXPECT_EQ(harness().find("recruitPopup"), nullptr);
-    EXPECT_EQ(main()->staffWindow, nullptr);
+    EXPECT_EQ(main()->staffOffice->staffWindow, nullptr);
     EXPECT_FALSE(main()->isWindowOpen());
 }
 
 TEST_F(StaffHeaderScene, AFullCompanyIsToldOnTheDeviceAndTheWindowStays) {
     player("ko", "fame = 100");
-    main()->roster.maxStaffNum = main()->currentNumOfStaff();
+    main()->roster.maxStaffNum = main()->roster.filledCount();
     openRecruitWindow();
     ASSERT_TRUE(harness().tap("recruitBtn0"));
     EXPECT_EQ(main()->dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_FULL_STAFF"]);
-    EXPECT_NE(main()->recruitWindow->popup(), nullptr);
+    EXPECT_NE(main()->staffOffice->recruitWindow->popup(), nullptr);
     EXPECT_EQ(harness().find("staffBlockQuad"), nullptr);
     EXPECT_EQ(serverValue("SELECT fame FROM accounts"), 100);
 }

@@ -57,8 +57,8 @@ TEST_F(StaffWindowScene, TheStaffButtonListsEveryMemberInSlotOrder) {
     ASSERT_TRUE(harness().tap("staffBtn"));
     harness().frame();
     EXPECT_EQ(m.windowRouter.current(), game::screens::STAFF_WINDOW);
-    ASSERT_NE(m.staffWindow, nullptr);
-    EXPECT_EQ(m.staffWindow->staffBoxTapSlots, (std::vector<int32_t>{0, 1, 3}));
+    ASSERT_NE(m.staffOffice->staffWindow, nullptr);
+    EXPECT_EQ(m.staffOffice->staffWindow->staffBoxTapSlots, (std::vector<int32_t>{0, 1, 3}));
     EXPECT_TRUE(showsText(game::Root::SYS_TXT["TOTAL_STAFF_EQ"] + "3/24"));
     // Levels 1, 3 and 3.
     EXPECT_TRUE(showsText(game::Root::SYS_TXT["TOTAL_STAFF_SALARY_EQ"] + "35"));
@@ -67,10 +67,10 @@ TEST_F(StaffWindowScene, TheStaffButtonListsEveryMemberInSlotOrder) {
     // The home button leaves it, the staff button draws it again.
     ASSERT_TRUE(harness().tap("homeBtn"));
     harness().frame();
-    EXPECT_EQ(m.staffWindow, nullptr);
+    EXPECT_EQ(m.staffOffice->staffWindow, nullptr);
     ASSERT_TRUE(harness().tap("staffBtn"));
-    ASSERT_NE(m.staffWindow, nullptr);
-    EXPECT_EQ(m.staffWindow->staffBoxTapSlots, (std::vector<int32_t>{0, 1, 3}));
+    ASSERT_NE(m.staffOffice->staffWindow, nullptr);
+    EXPECT_EQ(m.staffOffice->staffWindow->staffBoxTapSlots, (std::vector<int32_t>{0, 1, 3}));
 }
 
 TEST_F(StaffWindowScene, AHiresNewMarkShowsInTheFirstFourOpeningsOfTheList) {
@@ -79,9 +79,9 @@ TEST_F(StaffWindowScene, AHiresNewMarkShowsInTheFirstFourOpeningsOfTheList) {
     m.roster.newMarks[3] = 5;
     for (int opening = 1; opening <= 5; ++opening) {
         ASSERT_TRUE(harness().tap("staffBtn"));
-        ASSERT_NE(m.staffWindow, nullptr);
-        EXPECT_EQ(m.staffWindow->newImgArray[3] != nullptr, opening <= 4) << opening;
-        EXPECT_EQ(m.staffWindow->newImgArray[1], nullptr) << opening;
+        ASSERT_NE(m.staffOffice->staffWindow, nullptr);
+        EXPECT_EQ(m.staffOffice->staffWindow->newImgArray[3] != nullptr, opening <= 4) << opening;
+        EXPECT_EQ(m.staffOffice->staffWindow->newImgArray[1], nullptr) << opening;
         ASSERT_TRUE(harness().tap("homeBtn"));
         harness().frame();
     }
@@ -129,8 +129,8 @@ TEST_F(StaffWindowScene, AnEmptyDeskOfTheFloorViewIsFilledFromThePickerAndEmptie
 
     ASSERT_TRUE(harness().tap("officeDesk3"));
     EXPECT_EQ(m.windowRouter.current(), game::screens::SELECT_STAFF_WINDOW);
-    ASSERT_NE(m.staffWindow, nullptr);
-    EXPECT_EQ(m.staffWindow->staffBoxTapSlots, std::vector<int32_t>{1});
+    ASSERT_NE(m.staffOffice->staffWindow, nullptr);
+    EXPECT_EQ(m.staffOffice->staffWindow->staffBoxTapSlots, std::vector<int32_t>{1});
     ASSERT_TRUE(harness().tap("staffBox1"));
     ASSERT_TRUE(harness().tap("placementBtn"));
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
@@ -156,16 +156,16 @@ TEST_F(StaffWindowScene, APickFromTheSeatPickerIsSeatedAndTakenOffOnTheServersAn
     game::Main& m = *main();
     // An empty desk of floor 1 opens the picker, as the floor view does.
     m.removeHomeWindow();
-    m.floorNumForPlacement = 1;
-    m.roomNumForPlacement = 3;
+    m.staffOffice->floorNumForPlacement = 1;
+    m.staffOffice->roomNumForPlacement = 3;
     m.drawStaffWindow();
     m.windowRouter.setCurrent(game::screens::SELECT_STAFF_WINDOW);
     harness().frame();
-    ASSERT_NE(m.staffWindow, nullptr);
-    EXPECT_EQ(m.staffWindow->staffBoxTapSlots, std::vector<int32_t>{1})
+    ASSERT_NE(m.staffOffice->staffWindow, nullptr);
+    EXPECT_EQ(m.staffOffice->staffWindow->staffBoxTapSlots, std::vector<int32_t>{1})
         << "the seated CEO and slot 3 are covered";
     ASSERT_TRUE(harness().tap("staffBox1"));
-    EXPECT_EQ(m.staffWindow, nullptr) << "the card takes the picker's place";
+    EXPECT_EQ(m.staffOffice->staffWindow, nullptr) << "the card takes the picker's place";
 
     screenshot("staff_card_placement.png");
     // The card's place button asks the server for the desk.
@@ -181,17 +181,17 @@ TEST_F(StaffWindowScene, APickFromTheSeatPickerIsSeatedAndTakenOffOnTheServersAn
     EXPECT_EQ(serverSeat(1), "1/3");
 
     // The same desk cannot be taken twice; nothing changes on the refusal.
-    m.staffPlacementHandler(3, 1, 3);
+    m.staffOffice->staffPlacementHandler(3, 1, 3);
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
     EXPECT_EQ(m.roster.slots[3].staffRoom, "2");
     EXPECT_EQ(serverSeat(3), "1/2");
 
-    m.staffClearHandler(1, 1);
+    m.staffOffice->staffClearHandler(1, 1);
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
     EXPECT_EQ(m.roster.slots[1].staffFloor, "");
     EXPECT_EQ(m.roster.slots[1].staffRoom, "");
     EXPECT_EQ(serverSeat(1), "0/0");
-    m.checkStaffNumOfPlacement();
+    m.tower.checkStaffNumOfPlacement(m.roster);
     EXPECT_EQ(m.tower.isStaffExistOnFloorNum, 1);
 }
 

@@ -82,13 +82,13 @@ protected:
         openShop();
         screenshot("trade_shop_" + language + ".png");
         Main& m = *main();
-        const int32_t staffBefore = m.currentNumOfStaff();
+        const int32_t staffBefore = m.roster.filledCount();
 
         ASSERT_TRUE(tapExchange(3));
         ASSERT_TRUE(settled());
         EXPECT_EQ(shownAlert(), game::Root::SYS_TXT["ALERT_HIRE_EVENT_STAFF"]) << language;
         EXPECT_EQ(m.topBar.chipNumText->text(), "2,450,000");
-        EXPECT_EQ(m.currentNumOfStaff(), staffBefore + 1);
+        EXPECT_EQ(m.roster.filledCount(), staffBefore + 1);
         EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff WHERE staff_id = 3098"), 1);
         EXPECT_EQ(m.windowRouter.current(), game::screens::TRADE_SHOP_WINDOW);
         ASSERT_EQ(m.tradeShop->rows().size(), 4u) << "drawn again with fresh numbers";
@@ -186,7 +186,7 @@ TEST_F(TradeShopScene, AnExchangeTheClientCanRefuseIsNeverSent) {
     // Every usable slot filled.
     game::Session::timeStampFromServer = kClosing + TradeShopOffers::OPEN_AFTER_CLOSING - 1;
     const int32_t slots = m.roster.maxStaffNum;
-    m.roster.maxStaffNum = m.currentNumOfStaff();
+    m.roster.maxStaffNum = m.roster.filledCount();
     refused("ALERT_FULL_STAFF");
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM trade_shop_hires"), 0);
 

@@ -11,6 +11,7 @@
 #include "game/screens/CubeStore.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/StaffWindow.hpp"
+#include "game/utils/CountdownText.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "platform/runtime/Random.hpp"
 #include "platform/runtime/SoundChannel.hpp"
@@ -242,10 +243,10 @@ TEST_F(StoreScene, TheStaffListHidesUnderTheStoreAndComesBack) {
     ASSERT_TRUE(harness().tap("staffBtn"));
     ASSERT_EQ(m.windowRouter.current(), game::screens::STAFF_WINDOW);
     ASSERT_TRUE(harness().tap("moreBtn"));
-    ASSERT_NE(m.staffWindow, nullptr);
-    EXPECT_FALSE(m.staffWindow->visible());
+    ASSERT_NE(m.staffOffice->staffWindow, nullptr);
+    EXPECT_FALSE(m.staffOffice->staffWindow->visible());
     ASSERT_TRUE(harness().tap("closeBtn"));
-    EXPECT_TRUE(m.staffWindow->visible());
+    EXPECT_TRUE(m.staffOffice->staffWindow->visible());
     EXPECT_FALSE(Main::isWindowOpen());
 }
 
@@ -271,7 +272,7 @@ TEST_F(StoreScene, ThreeVideosPayThenTheRowRestsEvenAfterALogout) {
         "WHERE gamer_id = 'returner1'");
     EXPECT_EQ(game::CacheSaveData::startTimeFreeAd, restStart);
     const auto left = [&] {
-        return Main::secondToHour(static_cast<int32_t>(
+        return game::CountdownText::secondToHour(static_cast<int32_t>(
             VideoRewards::restLeft(restStart, game::Session::timeStampFromServer)));
     };
     EXPECT_LE(game::Session::timeStampFromServer - restStart, 5) << "the store opened right after";

@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(DeskPlacement, PlacementSendsTheDeskAndTakesTheAnswersSeat) {
-    main_->staffPlacementHandler(7, 1, 2);
+    main_->staffOffice->staffPlacementHandler(7, 1, 2);
     ASSERT_EQ(transport_.sent.size(), 1u);
     const auto& request = transport_.sent[0];
     EXPECT_NE(request.url.find("staffplacement.php"), std::string::npos);
@@ -95,7 +95,7 @@ TEST_F(DeskPlacement, ARefusedOrBrokenPlacementLeavesEverySeat) {
          }) {
         transport_.sent.clear();
         main_->floorsDrawn.clear();
-        main_->staffPlacementHandler(2, 1, 2);
+        main_->staffOffice->staffPlacementHandler(2, 1, 2);
         if (c.answer)
             transport_.answer(0, c.answer);
         else
@@ -109,7 +109,7 @@ TEST_F(DeskPlacement, ARefusedOrBrokenPlacementLeavesEverySeat) {
 }
 
 TEST_F(DeskPlacement, ClearEmptiesTheSeatAndDrawsTheFloorAgain) {
-    main_->staffClearHandler(5, 5);
+    main_->staffOffice->staffClearHandler(5, 5);
     ASSERT_EQ(transport_.sent.size(), 1u);
     EXPECT_NE(transport_.sent[0].url.find("staffclear.php"), std::string::npos);
     EXPECT_EQ(transport_.sent[0].form.value("inven_staff_order"), "5");
@@ -122,7 +122,7 @@ TEST_F(DeskPlacement, ClearEmptiesTheSeatAndDrawsTheFloorAgain) {
     main_->roster.slots[5].staffFloor = "5";
     main_->roster.slots[5].staffRoom = "4";
     main_->floorsDrawn.clear();
-    main_->staffClearHandler(5, 5);
+    main_->staffOffice->staffClearHandler(5, 5);
     transport_.answer(1, "success=0&randomKey=77&staffOrder=5");
     EXPECT_EQ(seat(5), "5/4");
     EXPECT_TRUE(main_->floorsDrawn.empty());
@@ -161,9 +161,9 @@ TEST_F(DeskPlacement, TheBusySignGoesWithEveryEndOfARequest) {
         transport_.sent.clear();
         transport_.unreachable = !c.end;
         if (c.clear)
-            main_->staffClearHandler(5, 5);
+            main_->staffOffice->staffClearHandler(5, 5);
         else
-            main_->staffPlacementHandler(2, 1, 1);
+            main_->staffOffice->staffPlacementHandler(2, 1, 1);
         if (c.end) {
             EXPECT_TRUE(indicator->visible()) << c.what;
             c.end();
@@ -189,7 +189,7 @@ TEST_F(DeskPlacement, FloorsWithSomebodySeated) {
          }) {
         for (size_t slot = 0; slot < kSlots; ++slot)
             main_->roster.slots[slot].staffFloor = c.floors[slot];
-        main_->checkStaffNumOfPlacement();
+        main_->tower.checkStaffNumOfPlacement(main_->roster);
         ASSERT_EQ(main_->tower.isStaffExistOnFloorArray.size(),
                   static_cast<size_t>(game::GameSetting::MAX_AVAIL_FLOOR) + 1)
             << c.what;

@@ -161,8 +161,8 @@ TEST_F(Dialogs, QuitQuestionEndsTheAppOrIsDeclined) {
 TEST_F(Dialogs, DecliningFireOrPromoteReopensTheCard) {
     for (int32_t type : {100, 110}) {
         main_->calls.clear();
-        main_->floorNumForPlacement = 4;
-        main_->staffBlocker.lay();
+        main_->staffOffice->floorNumForPlacement = 4;
+        main_->staffOffice->staffBlocker.lay();
         ASSERT_NE(main_->getChildByName("staffBlockQuad"), nullptr);
         main_->alertQuestion("?", type, 11);
         ASSERT_TRUE(tap("noBtn"));

@@ -38,7 +38,8 @@ public:
     }
     void upgradeOfficeFinish(int32_t f) override { record("upgradeOfficeFinish", f); }
     void drawStaffWindow() override {
-        record("drawStaffWindow", floorNumForPlacement, roomNumForPlacement);
+        record("drawStaffWindow", staffOffice->floorNumForPlacement,
+               staffOffice->roomNumForPlacement);
     }
     void showStaffPopup(int32_t slot, int32_t f, int32_t room, const std::string& mode) override {
         record("showStaffPopup", slot, f, room, mode);
@@ -306,8 +307,8 @@ TEST_F(FloorView, EachTapReachesItsMember) {
     open();
     ASSERT_TRUE(tap("officeDesk4"));
     EXPECT_EQ(main_->windowRouter.current(), game::screens::SELECT_STAFF_WINDOW);
-    EXPECT_EQ(main_->floorNumForPlacement, kFloor);
-    EXPECT_EQ(main_->roomNumForPlacement, 4);
+    EXPECT_EQ(main_->staffOffice->floorNumForPlacement, kFloor);
+    EXPECT_EQ(main_->staffOffice->roomNumForPlacement, 4);
     EXPECT_FALSE(main_->floorView->officeControlScrollContainer->visible());
     EXPECT_FALSE(main_->floorView->officeControlQuad->visible());
 }

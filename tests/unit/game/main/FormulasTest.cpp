@@ -8,10 +8,12 @@
 #include "game/app/tables/XmlData_KO.hpp"
 #include "game/state/StaffTableRow.hpp"
 #include "game/utils/Distinct.hpp"
+#include "game/utils/PersonalityIndex.hpp"
 
 namespace {
 
 using game::Main;
+using game::personalityIndex;
 using game::ServerText;
 using game::StaffData;
 using platform::core::makeRef;
@@ -214,14 +216,14 @@ TEST_F(MainFormulas, ProjectIndexOutsideTheListsReadsIdle) {
 
 TEST_F(MainFormulas, PersonalityIndex) {
     const auto& pack = game::Root::SYS_TXT;
-    EXPECT_EQ(main_->getPersonalityIdx(pack["CHAR_SINCERE"]), 0);
-    EXPECT_EQ(main_->getPersonalityIdx(pack["CHAR_FREINDLY"]), 1);
-    EXPECT_EQ(main_->getPersonalityIdx(pack["CHAR_ACTIVE"]), 2);
-    EXPECT_EQ(main_->getPersonalityIdx(pack["CHAR_SENSITIVE"]), 3);
-    EXPECT_EQ(main_->getPersonalityIdx(pack["CHAR_CREATIVE"]), 4);
-    EXPECT_EQ(main_->getPersonalityIdx(std::string("")), 0);
-    EXPECT_EQ(main_->getPersonalityIdx(std::nullopt), 0);
-    EXPECT_EQ(main_->getPersonalityIdx(pack["CHAR_CREATIVE"] + " "), 0);
+    EXPECT_EQ(personalityIndex(pack["CHAR_SINCERE"]), 0);
+    EXPECT_EQ(personalityIndex(pack["CHAR_FREINDLY"]), 1);
+    EXPECT_EQ(personalityIndex(pack["CHAR_ACTIVE"]), 2);
+    EXPECT_EQ(personalityIndex(pack["CHAR_SENSITIVE"]), 3);
+    EXPECT_EQ(personalityIndex(pack["CHAR_CREATIVE"]), 4);
+    EXPECT_EQ(personalityIndex(std::string("")), 0);
+    EXPECT_EQ(personalityIndex(std::nullopt), 0);
+    EXPECT_EQ(personalityIndex(pack["CHAR_CREATIVE"] + " "), 0);
 }
 
 TEST_F(MainFormulas, CentringBetweenTheBars) {
@@ -245,17 +247,17 @@ TEST_F(MainFormulas, SalaryAndHeadCountTellAbsentFromEmpty) {
                            slot("2003", "x"),    slot("3004", "29400")};
     main_->roster.slotLimit = 6;
     // 15 for the CEO, 5 for the absent id, 5 for unreadable experience, 250 at the top.
-    EXPECT_EQ(main_->sumStaffSalary(), 15 + 5 + 5 + 250);
-    EXPECT_EQ(main_->currentNumOfStaff(), 3);
+    EXPECT_EQ(main_->roster.salaries(), 15 + 5 + 5 + 250);
+    EXPECT_EQ(main_->roster.filledCount(), 3);
 
     // Slots past the count are not read, and a count beyond the list is safe.
     main_->roster.slotLimit = 1;
-    EXPECT_EQ(main_->sumStaffSalary(), 15);
-    EXPECT_EQ(main_->currentNumOfStaff(), 1);
+    EXPECT_EQ(main_->roster.salaries(), 15);
+    EXPECT_EQ(main_->roster.filledCount(), 1);
     main_->roster.slotLimit = 180;
-    EXPECT_EQ(main_->currentNumOfStaff(), 3);
+    EXPECT_EQ(main_->roster.filledCount(), 3);
     main_->roster.slots.clear();
-    EXPECT_EQ(main_->sumStaffSalary(), 0);
+    EXPECT_EQ(main_->roster.salaries(), 0);
 }
 
 TEST_F(MainFormulas, DistinctValuesKeepFirstOrder) {

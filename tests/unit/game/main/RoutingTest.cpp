@@ -48,14 +48,14 @@ const game::IXmlData& tables() {
 constexpr Pieces kFloorView{[](Main& m) { m.drawOfficeControlView(1); },
                             [](const Main& m) { return m.floorView != nullptr; }};
 constexpr Pieces kStaffList{[](Main& m) { m.Main::drawStaffWindow(); },
-                            [](const Main& m) { return m.staffWindow != nullptr; }};
+                            [](const Main& m) { return m.staffOffice->staffWindow != nullptr; }};
 constexpr Pieces kLobby{[](Main& m) {
-                            m.lobbyWindow = makeRef<game::screens::LobbyWindow>(
+                            m.lobbyDesk->lobbyWindow = makeRef<game::screens::LobbyWindow>(
                                 m.applicants, m.tower, m.dialogs, m.sounds, 0, 100,
                                 game::screens::LobbyWindow::Wiring{});
-                            m.addChild(m.lobbyWindow);
+                            m.addChild(m.lobbyDesk->lobbyWindow);
                         },
-                        [](const Main& m) { return m.lobbyWindow != nullptr; }};
+                        [](const Main& m) { return m.lobbyDesk->lobbyWindow != nullptr; }};
 constexpr Pieces kTradeShop{[](Main& m) {
                                 m.tradeShop = makeRef<game::screens::TradeShop>(
                                     m.roster, m.dialogs, m.sounds, 0, 100,

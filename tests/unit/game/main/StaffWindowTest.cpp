@@ -98,24 +98,26 @@ protected:
         s.staffClass = job;
     }
     void openList() {
-        main_->floorNumForPlacement = main_->roomNumForPlacement = -1;
+        main_->staffOffice->floorNumForPlacement = main_->staffOffice->roomNumForPlacement = -1;
         main_->drawStaffWindow();
         main_->windowRouter.setCurrent(game::screens::STAFF_WINDOW);
     }
     void openPicker(int32_t floor, int32_t room) {
-        main_->floorNumForPlacement = floor;
-        main_->roomNumForPlacement = room;
+        main_->staffOffice->floorNumForPlacement = floor;
+        main_->staffOffice->roomNumForPlacement = room;
         main_->drawStaffWindow();
         main_->windowRouter.setCurrent(game::screens::SELECT_STAFF_WINDOW);
     }
-    std::vector<int32_t> tappable() const { return main_->staffWindow->staffBoxTapSlots; }
+    std::vector<int32_t> tappable() const {
+        return main_->staffOffice->staffWindow->staffBoxTapSlots;
+    }
     void press(platform::display::DisplayObject* button) {
         platform::display::Event e(platform::display::Event::TRIGGERED, true);
         button->dispatchEvent(e);
     }
     platform::display::DisplayObject* child(const char* name) {
-        return main_->staffWindow
-                   ? main_->staffWindow->staffListScrollContainer->getChildByName(name)
+        return main_->staffOffice->staffWindow
+                   ? main_->staffOffice->staffWindow->staffListScrollContainer->getChildByName(name)
                    : nullptr;
     }
     bool shows(const std::string& text) {
@@ -142,37 +144,38 @@ TEST_F(StaffWindow, TheListShowsEveryMemberInSlotOrderThenFreeSlotsAndTheBuyBox)
     EXPECT_NE(child("staffRecruitBtn"), nullptr);
     EXPECT_NE(child("allVacationBtn"), nullptr);
     EXPECT_EQ(child("closeBtn"), nullptr);
-    const auto& boxes = main_->staffWindow->staffBoxTapAreas;
+    const auto& boxes = main_->staffOffice->staffWindow->staffBoxTapAreas;
     EXPECT_EQ(boxes[0].get()->x(), 36);
     EXPECT_EQ(boxes[0].get()->y(), 266);
     EXPECT_EQ(boxes[2].get()->x(), 36 + 2 * 146);
     // Position 24 is row 6, column 0.
-    ASSERT_NE(main_->staffWindow->staffBoxBuyBtn.get(), nullptr);
-    EXPECT_EQ(main_->staffWindow->staffBoxBuyBtn.get()->x(), 36);
-    EXPECT_EQ(main_->staffWindow->staffBoxBuyBtn.get()->y(), 266 + 6 * 146);
-    EXPECT_EQ(main_->staffWindow->newImgArray[1] != nullptr, true);
-    EXPECT_EQ(main_->staffWindow->newImgArray[0], nullptr);
+    ASSERT_NE(main_->staffOffice->staffWindow->staffBoxBuyBtn.get(), nullptr);
+    EXPECT_EQ(main_->staffOffice->staffWindow->staffBoxBuyBtn.get()->x(), 36);
+    EXPECT_EQ(main_->staffOffice->staffWindow->staffBoxBuyBtn.get()->y(), 266 + 6 * 146);
+    EXPECT_EQ(main_->staffOffice->staffWindow->newImgArray[1] != nullptr, true);
+    EXPECT_EQ(main_->staffOffice->staffWindow->newImgArray[0], nullptr);
     screenshot("staff_window.png");
 
     press(boxes[1].get());
     EXPECT_EQ(main_->cards, std::vector<std::string>{"1,-1,-1,none"});
-    EXPECT_EQ(main_->staffWindow, nullptr) << "the card comes instead of the list";
+    EXPECT_EQ(main_->staffOffice->staffWindow, nullptr) << "the card comes instead of the list";
 }
 
 TEST_F(StaffWindow, ATapWhileTheGridStillScrollsOpensNothing) {
     openList();
     scene_.harness.drag({320, 1000}, {320, 600}, 2);
-    ASSERT_TRUE(main_->staffWindow->staffListScrollContainer->isScrolling());
-    press(main_->staffWindow->staffBoxTapAreas[1].get());
+    ASSERT_TRUE(main_->staffOffice->staffWindow->staffListScrollContainer->isScrolling());
+    press(main_->staffOffice->staffWindow->staffBoxTapAreas[1].get());
     EXPECT_TRUE(main_->cards.empty());
     scene_.harness.advance(5);
-    ASSERT_FALSE(main_->staffWindow->staffListScrollContainer->isScrolling());
-    const double scrolled = main_->staffWindow->staffListScrollContainer->verticalScrollPosition();
+    ASSERT_FALSE(main_->staffOffice->staffWindow->staffListScrollContainer->isScrolling());
+    const double scrolled =
+        main_->staffOffice->staffWindow->staffListScrollContainer->verticalScrollPosition();
     EXPECT_GT(scrolled, 0);
-    press(main_->staffWindow->staffBoxTapAreas[1].get());
+    press(main_->staffOffice->staffWindow->staffBoxTapAreas[1].get());
     EXPECT_EQ(main_->cards.size(), 1u);
     // The card's close brings the grid back where it was.
-    EXPECT_DOUBLE_EQ(main_->selectStaffPositionY, scrolled);
+    EXPECT_DOUBLE_EQ(main_->staffOffice->selectStaffPositionY, scrolled);
 }
 
 TEST_F(StaffWindow, AnyFilterShowsOnlyItsMatchesPackedWithoutFreeSlots) {
@@ -188,17 +191,17 @@ TEST_F(StaffWindow, AnyFilterShowsOnlyItsMatchesPackedWithoutFreeSlots) {
              Case{"planning", 0, 0, 3, 0, {2}},
              Case{"lowest rank", 0, 0, 0, 1, {1}},
          }) {
-        main_->staffFilter.floor = c.floor;
-        main_->staffFilter.personality = c.personality;
-        main_->staffFilter.job = c.job;
-        main_->staffFilter.rank = c.rank;
-        main_->refreshStaffListOnSort(-1);
+        main_->staffOffice->staffFilter.floor = c.floor;
+        main_->staffOffice->staffFilter.personality = c.personality;
+        main_->staffOffice->staffFilter.job = c.job;
+        main_->staffOffice->staffFilter.rank = c.rank;
+        main_->staffOffice->refreshStaffListOnSort(-1);
         EXPECT_EQ(tappable(), c.shown) << c.what;
-        EXPECT_EQ(main_->staffWindow->staffBoxBuyBtn.get(), nullptr) << c.what;
-        EXPECT_EQ(main_->staffWindow->staffBoxTapAreas[0].get()->x(), 36) << c.what;
-        EXPECT_EQ(main_->staffWindow->staffBoxTapAreas[0].get()->y(), 266) << c.what;
+        EXPECT_EQ(main_->staffOffice->staffWindow->staffBoxBuyBtn.get(), nullptr) << c.what;
+        EXPECT_EQ(main_->staffOffice->staffWindow->staffBoxTapAreas[0].get()->x(), 36) << c.what;
+        EXPECT_EQ(main_->staffOffice->staffWindow->staffBoxTapAreas[0].get()->y(), 266) << c.what;
         // The bar shows the stored choice.
-        EXPECT_EQ(main_->staffWindow->staffSpinnerBar.get()->selectedIndexes(),
+        EXPECT_EQ(main_->staffOffice->staffWindow->staffSpinnerBar.get()->selectedIndexes(),
                   (std::vector<int32_t>{c.floor, c.personality, c.job, c.rank}))
             << c.what;
     }
@@ -210,14 +213,14 @@ TEST_F(StaffWindow, AChoiceInTheBarDrawsTheWindowAgainUnderIt) {
     ASSERT_TRUE(scene_.harness.tap("staffSpinnerBtn2"));
     screenshot("staff_filter_open.png");
     platform::core::Weak<platform::ui::ScrollContainer> before(
-        main_->staffWindow->staffListScrollContainer);
-    main_->staffWindow->staffSpinnerBar.get()
+        main_->staffOffice->staffWindow->staffListScrollContainer);
+    main_->staffOffice->staffWindow->staffSpinnerBar.get()
         ->lists[game::StaffSpinnerBar::TYPE_CLASS]
         ->setSelectedIndex(1);
     EXPECT_EQ(before.get(), nullptr) << "the old window is gone";
-    ASSERT_NE(main_->staffWindow, nullptr);
-    EXPECT_NE(main_->staffWindow->staffListScrollContainer, nullptr);
-    EXPECT_EQ(main_->staffFilter.job, 1);
+    ASSERT_NE(main_->staffOffice->staffWindow, nullptr);
+    EXPECT_NE(main_->staffOffice->staffWindow->staffListScrollContainer, nullptr);
+    EXPECT_EQ(main_->staffOffice->staffFilter.job, 1);
     EXPECT_EQ(tappable(), std::vector<int32_t>{1});
     EXPECT_EQ(main_->windowRouter.current(), game::screens::STAFF_WINDOW);
 }
@@ -229,29 +232,29 @@ TEST_F(StaffWindow, ThePickerOffersOnlyMembersWhoSitNowhere) {
     EXPECT_EQ(tappable(), std::vector<int32_t>{1}) << "the CEO and the floor-2 member are covered";
     EXPECT_NE(child("closeBtn"), nullptr);
     EXPECT_EQ(child("allVacationBtn"), nullptr);
-    EXPECT_EQ(main_->staffWindow->staffBoxBuyBtn.get(), nullptr);
-    EXPECT_EQ(main_->staffWindow->staffBoxTapAreas[0].get()->y(), 186 + 0 * 146);
-    EXPECT_EQ(main_->staffWindow->staffSpinnerBar.get()->y(), 100);
+    EXPECT_EQ(main_->staffOffice->staffWindow->staffBoxBuyBtn.get(), nullptr);
+    EXPECT_EQ(main_->staffOffice->staffWindow->staffBoxTapAreas[0].get()->y(), 186 + 0 * 146);
+    EXPECT_EQ(main_->staffOffice->staffWindow->staffSpinnerBar.get()->y(), 100);
     screenshot("staff_seat_picker.png");
 
-    press(main_->staffWindow->staffBoxTapAreas[0].get());
+    press(main_->staffOffice->staffWindow->staffBoxTapAreas[0].get());
     EXPECT_EQ(main_->cards, std::vector<std::string>{"1,2,3,placement"});
-    EXPECT_EQ(main_->staffWindow, nullptr);
+    EXPECT_EQ(main_->staffOffice->staffWindow, nullptr);
 
     // A filter chosen in the staff list holds in the picker, its bar showing the choice.
-    main_->staffFilter.personality = 2;
+    main_->staffOffice->staffFilter.personality = 2;
     openPicker(2, 3);
     EXPECT_EQ(tappable(), std::vector<int32_t>{1});
-    EXPECT_EQ(main_->staffWindow->staffSpinnerBar.get()->selectedIndexes(),
+    EXPECT_EQ(main_->staffOffice->staffWindow->staffSpinnerBar.get()->selectedIndexes(),
               (std::vector<int32_t>{0, 2, 0, 0}));
-    main_->staffFilter.personality = 1;
-    main_->refreshStaffListOnSort(2);
+    main_->staffOffice->staffFilter.personality = 1;
+    main_->staffOffice->refreshStaffListOnSort(2);
     EXPECT_TRUE(tappable().empty()) << "the sincere CEO sits at a desk";
-    EXPECT_EQ(main_->roomNumForPlacement, 3);
+    EXPECT_EQ(main_->staffOffice->roomNumForPlacement, 3);
     press(child("closeBtn"));
     EXPECT_EQ(main_->windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
     EXPECT_TRUE(main_->floorView->officeControlQuad->visible());
-    EXPECT_EQ(main_->staffWindow, nullptr);
+    EXPECT_EQ(main_->staffOffice->staffWindow, nullptr);
 }
 
 TEST_F(StaffWindow, DrawnAgainWhileItStandsTheWindowTakesThePlaceOfTheOldOne) {
@@ -261,10 +264,10 @@ TEST_F(StaffWindow, DrawnAgainWhileItStandsTheWindowTakesThePlaceOfTheOldOne) {
     };
     for (const Case& c : {Case{"list over list", -1, -1}, Case{"picker over picker", 2, 2},
                           Case{"list over picker", 2, -1}, Case{"picker over list", -1, 2}}) {
-        main_->floorNumForPlacement = c.firstFloor;
-        main_->roomNumForPlacement = 3;
+        main_->staffOffice->floorNumForPlacement = c.firstFloor;
+        main_->staffOffice->roomNumForPlacement = 3;
         main_->drawStaffWindow();
-        main_->floorNumForPlacement = c.thenFloor;
+        main_->staffOffice->floorNumForPlacement = c.thenFloor;
         main_->drawStaffWindow();
         EXPECT_EQ(named(*main_, "staffListScrollContainer"), 1) << c.what;
         EXPECT_EQ(child("closeBtn") != nullptr, c.thenFloor != -1) << c.what;

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "game/Main.hpp"
+#include "game/utils/CountdownText.hpp"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(CountdownText, EveryFormOfTheText) {
              Case{-3600, "0s"},
              Case{INT32_MIN, "-8s"},
          }) {
-        EXPECT_EQ(game::Main::secondToHour(c.seconds), c.text) << c.seconds;
+        EXPECT_EQ(game::CountdownText::secondToHour(c.seconds), c.text) << c.seconds;
     }
 }
 
