@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "game/CacheSaveData.hpp"
-#include "game/app/tables/BankRules.hpp"
-#include "game/bank/Bank.hpp"
 #include "game/dialogs/Dialogs.hpp"
 #include "game/mail/Mailbox.hpp"
 #include "game/main/TutorialGame.hpp"
@@ -23,7 +21,7 @@
 #include "game/net/UserData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
-#include "game/screens/BankWindow.hpp"
+#include "game/screens/BankDesk.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/CampusScreen.hpp"
 #include "game/screens/CompanyDetail.hpp"
@@ -51,6 +49,7 @@
 #include "game/screens/StockSale.hpp"
 #include "game/screens/StockWindow.hpp"
 #include "game/screens/StoryBox.hpp"
+#include "game/screens/TowerWorks.hpp"
 #include "game/screens/TradeShop.hpp"
 #include "game/screens/TradingEventPopups.hpp"
 #include "game/screens/WebPage.hpp"
@@ -264,8 +263,6 @@ public:
     // The first build of home after the load: the bars and the tower, scrolled to the lobby
     // unless the account was just created.
     void createUI();
-    // Sets the count of open floors and usable staff slots from the floor records.
-    void initMaxNum_Floor_Staff(const std::vector<FloorOpenInfo>& floorRecords);
     // The tower's scroll container under the top bar, with the floors, the next floor and the
     // lobby; disposed when home is left, built again on return.
     void drawFloors();
@@ -316,9 +313,9 @@ public:
     }
 
     // --- Actions of the questions, built with their features.
-    // Cubes end a running deposit or investment at once; its end is then reported.
-    virtual void useCubeForDeposit(int32_t cubeNum);
-    virtual void useCubeForInvest(int32_t cubeNum);
+    // The bank's cube finishes (game/screens/BankDesk.hpp).
+    virtual void useCubeForDeposit(int32_t cubeNum) { bankDesk->useCubeForDeposit(cubeNum); }
+    virtual void useCubeForInvest(int32_t cubeNum) { bankDesk->useCubeForInvest(cubeNum); }
     // The staff window's purchases (game/screens/StaffPurchases.hpp).
     virtual void allStaffStressOut(int32_t requiredMoney);
     virtual void buyStaffBox(int32_t _param);
@@ -441,15 +438,9 @@ public:
     // --- The one-second tick (game/main/GameTick.cpp): the clock, every countdown and the
     // tower's chance events. Started by the load, stopped by logout.
     void gameTimerHandler();
-    // --- Bank products (game/main/BankProductComplete.cpp): reports that a product's term has
-    // ended (1 loan, 2 deposit, 3 investment); the server's answer marks it over. One report
-    // per product is out at a time.
-    void bankProductComplete(int32_t productType);
-    // --- Bank window (game/screens/BankWindow.hpp): window 30, the loan, the deposit and the
-    // investment at the player's levels.
-    Bank bank;
-    // None while the window is closed.
-    platform::core::Ref<screens::BankWindow> bankWindow;
+    // --- The bank (game/screens/BankDesk.hpp): window 30, the loan, the deposit and the
+    // investment at the player's levels, and the reports of their terms' ends.
+    platform::core::Ref<screens::BankDesk> bankDesk = makeBankDesk();
     std::unique_ptr<platform::runtime::Timer> gameTimer;
 
     // --- Windows and routing (game/main/Windows.cpp). Each remover acts only while its window
@@ -464,7 +455,6 @@ public:
     void removeSelectStaffWindow();
     void removeLobbyApplicantWindow();
     void removeStaffWindow();
-    void removeBankWindow();
     void removeStockWindow();
     void removeGridWindow();
     void removeCampusWindow();
@@ -515,15 +505,13 @@ public:
     virtual void checkStaffNumOfPlacement();
     // The project table's time for a floor's slot.
     virtual int32_t getProjectRequireTime(int32_t floor, int32_t slot) const;
-    // The bank window's countdowns, each second; a term that has run out is reported.
-    virtual void updateBankData();
     // Each takes down its tab's company detail, and only while that one is open.
     void closeDetailStockInfo();
     void closeDetailFavoriteStockInfo();
     void closeDetailOwnStockInfo();
     // Asks for trade tickets by the clock and shows the new balance.
     virtual void addTradeTicketByTime(int32_t _chargedNum);
-    virtual void drawBankWindow();
+    virtual void drawBankWindow() { bankDesk->drawBankWindow(); }
     // --- The trade shop (game/main/TradeShop.cpp): window 80, the event staff for chips.
     virtual void drawTradeShop();
     // The shop while it is up.
@@ -680,37 +668,19 @@ public:
     platform::core::Ref<platform::ext::RewardedVideo> rewardedVideo;
     std::unique_ptr<platform::runtime::Timer> afterVideoTimer;
 
-    // --- Floor building (game/main/FloorBuilding.cpp): the floor above the top one, from its
-    // lock through the construction to the open floor, with the cube finish and a notification.
-    // Asks the server to open the floor of record index `x`, always tower.currentMaxFloorNum.
-    virtual void buildOfficeFinish(int32_t x);
-    // The answer to "nextoffice".
-    virtual void buildNextOfficeStartOnServer(const ServerAnswer& answer);
-    virtual void usingCubeForBuild(int32_t cubeNum);
-    // Seconds the construction of the next floor has left; meaningless while none runs.
-    int64_t nextFloorRemainingTime() const;
-    // The next floor's panel as its construction stands: lock and price, or the countdown; a
-    // construction whose time has run out is completed.
-    void refreshNextFloorPanel();
-    void makeNotificationForBuildingOffice(int32_t floor, int64_t seconds);
-    void cancelNotificationForBuildingOffice(int32_t floor);
-
-    // --- Floor upgrades (game/main/OfficeUpgrade.cpp); floor 0 is the lobby.
-    virtual void askOfficeUpgrade(int32_t floor);
-    virtual void startUpgradeOffice(int32_t floor);
-    virtual void usingCubeForUpgrade(int32_t floor, int32_t cubeNum);
-    virtual void upgradeOfficeFinish(int32_t floor);
-    // The floor view of `floor`, or the lobby window for 0, is the current window.
-    bool isUpgradeViewCurrent(int32_t floor) const;
-    // Seconds the running upgrade of `floor` has left; meaningless while none runs.
-    int64_t upgradeRemainingTime(int32_t floor) const;
-    // Started and not yet finished: no second start is asked for or sent.
-    bool isOfficeUpgradeRunning(int32_t floor) const;
-    // The upgrade area of the floor view or lobby window shown: the button, or the progress of
-    // a running upgrade; one whose time has run out is completed.
-    void refreshOfficeUpgradeArea();
-    // The same for `floor` whether or not its view is current yet.
-    void showOfficeUpgradeArea(int32_t floor);
+    // --- Floor building and upgrades (game/screens/TowerWorks.hpp); floor 0 is the lobby. The
+    // question answers and the floor view reach these by name.
+    platform::core::Ref<screens::TowerWorks> towerWorks = makeTowerWorks();
+    virtual void buildNextOfficeStartOnServer(const ServerAnswer& answer) {
+        towerWorks->buildNextOfficeStartOnServer(answer);
+    }
+    virtual void usingCubeForBuild(int32_t cubeNum) { towerWorks->usingCubeForBuild(cubeNum); }
+    virtual void askOfficeUpgrade(int32_t floor) { towerWorks->askOfficeUpgrade(floor); }
+    virtual void startUpgradeOffice(int32_t floor) { towerWorks->startUpgradeOffice(floor); }
+    virtual void usingCubeForUpgrade(int32_t floor, int32_t cubeNum) {
+        towerWorks->usingCubeForUpgrade(floor, cubeNum);
+    }
+    virtual void upgradeOfficeFinish(int32_t floor) { towerWorks->upgradeOfficeFinish(floor); }
 
     // --- The home's figures, visitors, gift box, desk markers and bonus box
     // (game/screens/HomeFigures.hpp), by the names the tower and the tick call.
@@ -800,6 +770,8 @@ private:
     platform::core::Ref<screens::TradingEventPopups> makeTradingEventPopups();
     platform::core::Ref<screens::CompanyDetail> makeCompanyDetail();
     platform::core::Ref<screens::StockSale> makeStockSale();
+    platform::core::Ref<screens::BankDesk> makeBankDesk();
+    platform::core::Ref<screens::TowerWorks> makeTowerWorks();
     screens::TradingEventPopups::Place tradingEventPlace() const;
     // The staff card, recruiting and the staff purchases, each made at its first use in the
     // session (game/main/StaffCardActions.cpp, Recruiting.cpp, StaffPurchases.cpp).

@@ -25,7 +25,9 @@ void Main::drawOfficeControlView(int32_t floorNum) {
     wiring.personalityIndex = [this](const ServerText& personality) {
         return getPersonalityIdx(personality);
     };
-    wiring.upgradeRemaining = [this](int32_t floor) { return upgradeRemainingTime(floor); };
+    wiring.upgradeRemaining = [this](int32_t floor) {
+        return towerWorks->upgradeRemainingTime(floor);
+    };
     wiring.startProject = [this](int32_t floor, int32_t slot, int32_t workSum, int32_t synergy) {
         projectStart(floor, slot, workSum, synergy);
     };

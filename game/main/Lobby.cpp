@@ -28,9 +28,10 @@ void Main::drawLobbyApplicantsList() {
         applicants, tower, dialogs, sounds, top, height,
         screens::LobbyWindow::Wiring{
             [this](TutorialSite site) { tutorialDirector.tutorialStep(site); },
-            [this] { askOfficeUpgrade(0); }, [this] { return upgradeRemainingTime(0); }});
+            [this] { askOfficeUpgrade(0); },
+            [this] { return towerWorks->upgradeRemainingTime(0); }});
     addChild(lobbyWindow);
-    showOfficeUpgradeArea(0);
+    towerWorks->showOfficeUpgradeArea(0);
 }
 
 void Main::questionForHireApplicant(const std::string& staffId, int32_t applicantOrder) {

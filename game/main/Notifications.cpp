@@ -47,15 +47,6 @@ void Main::cancelNotification(int32_t _floorNum) {
     takeBackNotification(DeviceNotification::PROJECT_DONE_BASE + _floorNum);
 }
 
-void Main::makeNotificationForBuildingOffice(int32_t floor, int64_t seconds) {
-    leaveNotification(DeviceNotification::floorBuilt(Root::SYS_TXT, floor, ceoName(*this)),
-                      seconds);
-}
-
-void Main::cancelNotificationForBuildingOffice(int32_t floor) {
-    takeBackNotification(DeviceNotification::FLOOR_BUILT_BASE + floor);
-}
-
 void Main::makeRemindNotification() {
     leaveNotification(DeviceNotification::remindAfter3Days(Root::SYS_TXT, ceoName(*this)),
                       DeviceNotification::THREE_DAYS);

@@ -55,7 +55,7 @@ void Main::routeWindows() {
         SELECT_STAFF_WINDOW, [this] { removeSelectStaffWindow(); }, OFFICE_CONTROL_WINDOW);
     windowRouter.add(LOBBY_APPLICANT_WINDOW, [this] { removeLobbyApplicantWindow(); });
     windowRouter.add(STAFF_WINDOW, [this] { removeStaffWindow(); });
-    windowRouter.add(BANK_WINDOW, [this] { removeBankWindow(); });
+    windowRouter.add(BANK_WINDOW, [this] { bankDesk->removeBankWindow(); });
     windowRouter.add(STOCK_WINDOW, [this] { removeStockWindow(); });
     windowRouter.add(GRID_WINDOW, [this] { removeGridWindow(); });
     windowRouter.add(PARKING_WINDOW, [this] { removeVehicleControlVew(); });
@@ -91,13 +91,6 @@ void Main::removeLobbyApplicantWindow() {
 void Main::removeStaffWindow() {
     if (windowRouter.current() != STAFF_WINDOW) return;
     takeDown(staffWindow);
-}
-
-void Main::removeBankWindow() {
-    if (windowRouter.current() != BANK_WINDOW) return;
-    if (!bankWindow) return;
-    bankWindow->removeFromParent(true);
-    bankWindow = nullptr;
 }
 
 void Main::removeStockWindow() {
@@ -242,7 +235,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 if (staffWindow) container = staffWindow->staffListScrollContainer;
                 break;
             case BANK_WINDOW:
-                if (bankWindow) container = bankWindow->scrollContainer();
+                if (bankDesk->bankWindow) container = bankDesk->bankWindow->scrollContainer();
                 break;
             case STOCK_WINDOW:
                 if (stockWindow) container = stockWindow->scrollContainer();

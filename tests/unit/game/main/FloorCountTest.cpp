@@ -1,5 +1,6 @@
 // The counts of open floors and of staff the player may employ, by edition.
 #include "game/app/AppSettings.hpp"
+#include "game/state/FloorCount.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
 
 namespace {
@@ -26,12 +27,12 @@ TEST_F(FloorCount, TheHighestOpenFloorCountsAndKoreaHasTwentyMoreStaff) {
         main_->roster.addStaffBox = c.boughtSlots;
         std::vector<game::FloorOpenInfo> floors(25);
         for (int32_t f = 0; f < c.openFloors; ++f) floors[f].isOfficeOpen = 1;
-        main_->initMaxNum_Floor_Staff(floors);
+        game::initMaxNum_Floor_Staff(main_->tower, main_->roster, floors);
         EXPECT_EQ(main_->tower.currentMaxFloorNum, c.openFloors) << c.language << c.openFloors;
         EXPECT_EQ(main_->roster.maxStaffNum, c.maxStaff) << c.language << c.openFloors;
     }
     // Records with no floor open leave both counts as they were.
-    main_->initMaxNum_Floor_Staff(std::vector<game::FloorOpenInfo>(25));
+    game::initMaxNum_Floor_Staff(main_->tower, main_->roster, std::vector<game::FloorOpenInfo>(25));
     EXPECT_EQ(main_->tower.currentMaxFloorNum, 1);
     EXPECT_EQ(main_->roster.maxStaffNum, 24);
 }
