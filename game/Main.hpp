@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "game/CacheSaveData.hpp"
-#include "game/app/tables/BankRules.hpp"
-#include "game/bank/Bank.hpp"
 #include "game/dialogs/Dialogs.hpp"
 #include "game/mail/Mailbox.hpp"
 #include "game/main/TutorialGame.hpp"
@@ -23,6 +21,7 @@
 #include "game/net/UserData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
+#include "game/screens/BankDesk.hpp"
 #include "game/screens/PlayArea.hpp"
 #include "game/screens/PlayLayout.hpp"
 #include "game/screens/ProjectCycle.hpp"
@@ -32,6 +31,7 @@
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StockWindow.hpp"
 #include "game/screens/TopBarLevel.hpp"
+#include "game/screens/TowerWorks.hpp"
 #include "game/screens/TradingEventPopups.hpp"
 #include "game/screens/WindowIds.hpp"
 #include "game/screens/WindowRouter.hpp"
@@ -201,8 +201,6 @@ public:
     // The first build of home after the load: the bars and the tower, scrolled to the lobby
     // unless the account was just created.
     void createUI();
-    // Sets the count of open floors and usable staff slots from the floor records.
-    void initMaxNum_Floor_Staff(const std::vector<FloorOpenInfo>& floorRecords);
     // The tower's scroll container under the top bar, with the floors, the next floor and the
     // lobby; disposed when home is left, built again on return.
     void drawFloors();
@@ -251,9 +249,9 @@ public:
     }
 
     // --- Actions of the questions, built with their features.
-    // Cubes end a running deposit or investment at once; its end is then reported.
-    virtual void useCubeForDeposit(int32_t cubeNum);
-    virtual void useCubeForInvest(int32_t cubeNum);
+    // The bank's cube finishes (game/screens/BankDesk.hpp).
+    virtual void useCubeForDeposit(int32_t cubeNum) { bankDesk->useCubeForDeposit(cubeNum); }
+    virtual void useCubeForInvest(int32_t cubeNum) { bankDesk->useCubeForInvest(cubeNum); }
     // --- The offer wall (game/main/OfferWall.cpp): a reward the kit reports is claimed from
     // the server and acknowledged to the kit once the server has paid it; closing the wall asks
     // the kit for the rewards still pending.
@@ -345,15 +343,9 @@ public:
     // --- The one-second tick (game/main/GameTick.cpp): the clock, every countdown and the
     // tower's chance events. Started by the load, stopped by logout.
     void gameTimerHandler();
-    // --- Bank products (game/main/BankProductComplete.cpp): reports that a product's term has
-    // ended (1 loan, 2 deposit, 3 investment); the server's answer marks it over. One report
-    // per product is out at a time.
-    void bankProductComplete(int32_t productType);
-    // --- Bank window (game/screens/BankWindow.hpp): window 30, the loan, the deposit and the
-    // investment at the player's levels.
-    Bank bank;
-    // None while the window is closed.
-    platform::core::Ref<screens::BankWindow> bankWindow;
+    // --- The bank (game/screens/BankDesk.hpp): window 30, the loan, the deposit and the
+    // investment at the player's levels, and the reports of their terms' ends.
+    platform::core::Ref<screens::BankDesk> bankDesk = makeBankDesk();
     std::unique_ptr<platform::runtime::Timer> gameTimer;
 
     // --- Windows and routing (game/main/Windows.cpp). Each remover acts only while its window
@@ -368,7 +360,6 @@ public:
     void removeSelectStaffWindow();
     void removeLobbyApplicantWindow();
     void removeStaffWindow();
-    void removeBankWindow();
     void removeStockWindow();
     void removeGridWindow();
     void removeCampusWindow();
@@ -399,15 +390,13 @@ public:
     virtual int32_t getProjectRequireTime(int32_t floor, int32_t slot) const {
         return ProjectRow::of(xmlData, floor, slot).requireTime;
     }
-    // The bank window's countdowns, each second; a term that has run out is reported.
-    virtual void updateBankData();
     // Each takes down its tab's company detail, and only while that one is open.
     void closeDetailStockInfo();
     void closeDetailFavoriteStockInfo();
     void closeDetailOwnStockInfo();
     // Asks for trade tickets by the clock and shows the new balance.
     virtual void addTradeTicketByTime(int32_t _chargedNum);
-    virtual void drawBankWindow();
+    virtual void drawBankWindow() { bankDesk->drawBankWindow(); }
     // --- The trade shop (game/main/TradeShop.cpp): window 80, the event staff for chips.
     virtual void drawTradeShop();
     // The shop while it is up.
@@ -552,37 +541,19 @@ public:
     platform::core::Ref<platform::ext::RewardedVideo> rewardedVideo;
     std::unique_ptr<platform::runtime::Timer> afterVideoTimer;
 
-    // --- Floor building (game/main/FloorBuilding.cpp): the floor above the top one, from its
-    // lock through the construction to the open floor, with the cube finish and a notification.
-    // Asks the server to open the floor of record index `x`, always tower.currentMaxFloorNum.
-    virtual void buildOfficeFinish(int32_t x);
-    // The answer to "nextoffice".
-    virtual void buildNextOfficeStartOnServer(const ServerAnswer& answer);
-    virtual void usingCubeForBuild(int32_t cubeNum);
-    // Seconds the construction of the next floor has left; meaningless while none runs.
-    int64_t nextFloorRemainingTime() const;
-    // The next floor's panel as its construction stands: lock and price, or the countdown; a
-    // construction whose time has run out is completed.
-    void refreshNextFloorPanel();
-    void makeNotificationForBuildingOffice(int32_t floor, int64_t seconds);
-    void cancelNotificationForBuildingOffice(int32_t floor);
-
-    // --- Floor upgrades (game/main/OfficeUpgrade.cpp); floor 0 is the lobby.
-    virtual void askOfficeUpgrade(int32_t floor);
-    virtual void startUpgradeOffice(int32_t floor);
-    virtual void usingCubeForUpgrade(int32_t floor, int32_t cubeNum);
-    virtual void upgradeOfficeFinish(int32_t floor);
-    // The floor view of `floor`, or the lobby window for 0, is the current window.
-    bool isUpgradeViewCurrent(int32_t floor) const;
-    // Seconds the running upgrade of `floor` has left; meaningless while none runs.
-    int64_t upgradeRemainingTime(int32_t floor) const;
-    // Started and not yet finished: no second start is asked for or sent.
-    bool isOfficeUpgradeRunning(int32_t floor) const;
-    // The upgrade area of the floor view or lobby window shown: the button, or the progress of
-    // a running upgrade; one whose time has run out is completed.
-    void refreshOfficeUpgradeArea();
-    // The same for `floor` whether or not its view is current yet.
-    void showOfficeUpgradeArea(int32_t floor);
+    // --- Floor building and upgrades (game/screens/TowerWorks.hpp); floor 0 is the lobby. The
+    // question answers and the floor view reach these by name.
+    platform::core::Ref<screens::TowerWorks> towerWorks = makeTowerWorks();
+    virtual void buildNextOfficeStartOnServer(const ServerAnswer& answer) {
+        towerWorks->buildNextOfficeStartOnServer(answer);
+    }
+    virtual void usingCubeForBuild(int32_t cubeNum) { towerWorks->usingCubeForBuild(cubeNum); }
+    virtual void askOfficeUpgrade(int32_t floor) { towerWorks->askOfficeUpgrade(floor); }
+    virtual void startUpgradeOffice(int32_t floor) { towerWorks->startUpgradeOffice(floor); }
+    virtual void usingCubeForUpgrade(int32_t floor, int32_t cubeNum) {
+        towerWorks->usingCubeForUpgrade(floor, cubeNum);
+    }
+    virtual void upgradeOfficeFinish(int32_t floor) { towerWorks->upgradeOfficeFinish(floor); }
 
     // --- The home's figures, visitors, gift box, desk markers, parking floor, bonus box and the
     // customer's event project (game/screens/HomeFigures.hpp).
@@ -642,6 +613,8 @@ private:
     platform::core::Ref<screens::CompanyDetail> makeCompanyDetail();
     platform::core::Ref<screens::StockSale> makeStockSale();
     platform::core::Ref<screens::ProjectCycle> makeProjectCycle();
+    platform::core::Ref<screens::BankDesk> makeBankDesk();
+    platform::core::Ref<screens::TowerWorks> makeTowerWorks();
     screens::TradingEventPopups::Place tradingEventPlace() const;
     screens::QuestChecks::Wiring questChecksWiring();
     platform::core::Ref<screens::TopBarLevel> makeTopBarLevel();

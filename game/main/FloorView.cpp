@@ -28,7 +28,9 @@ void Main::drawOfficeControlView(int32_t floorNum) {
     wiring.personalityIndex = [](const ServerText& personality) {
         return personalityIndex(personality);
     };
-    wiring.upgradeRemaining = [this](int32_t floor) { return upgradeRemainingTime(floor); };
+    wiring.upgradeRemaining = [this](int32_t floor) {
+        return towerWorks->upgradeRemainingTime(floor);
+    };
     wiring.startProject = [this](int32_t floor, int32_t slot, int32_t workSum, int32_t synergy) {
         projectStart(floor, slot, workSum, synergy);
     };

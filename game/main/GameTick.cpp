@@ -205,13 +205,13 @@ void Main::gameTimerHandler() {
         }
     }
 
-    if (windowRouter.current() == screens::BANK_WINDOW) updateBankData();
+    if (windowRouter.current() == screens::BANK_WINDOW) bankDesk->updateBankData();
 
     // The floor under construction, on home only.
-    if (onHome) refreshNextFloorPanel();
+    if (onHome) towerWorks->refreshNextFloorPanel();
 
     // The upgrade of the floor shown, on the floor view and the lobby window only.
-    refreshOfficeUpgradeArea();
+    towerWorks->refreshOfficeUpgradeArea();
 
     if (clock % kStockPeriod == 0) topBarLevel->refreshGamerStockPriceFromServer();
 

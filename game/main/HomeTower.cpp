@@ -5,6 +5,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/HomeFigures.hpp"
+#include "game/state/FloorCount.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "platform/display/Stage.hpp"
 
@@ -50,9 +51,9 @@ void Main::drawFloors() {
     homeTower->setY(playLayout.topbarHeight);
     // Under the bars, so that they stay on top of the tower.
     addChildAt(homeTower, 0);
-    initMaxNum_Floor_Staff(tower.floorOpenInfoArray);
+    initMaxNum_Floor_Staff(tower, roster, tower.floorOpenInfoArray);
     const int32_t maxFloorNum = tower.currentMaxFloorNum;
-    if (homeTower->createFloorArt(maxFloorNum)) buildOfficeFinish(maxFloorNum);
+    if (homeTower->createFloorArt(maxFloorNum)) towerWorks->buildOfficeFinish(maxFloorNum);
     // The lobby keeps 1, 3 or 5 applicants by its upgrade level.
     const int32_t lobbyLevel =
         tower.officeUpgradeInfoArray.empty() ? 0 : textToInt(tower.officeUpgradeInfoArray[0]);

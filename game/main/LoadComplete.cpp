@@ -17,6 +17,7 @@
 #include "game/rating/RatingLadder.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/HomeFigures.hpp"
+#include "game/state/FloorCount.hpp"
 #include "game/state/StaffTableRow.hpp"
 #include "game/store/FreeVideoCycle.hpp"
 #include "game/utils/ProcessIndicator.hpp"
@@ -123,13 +124,13 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     // investment waits for the bank window.
     if (gamer.bankLoanComplete == 0 && Root::xmlData &&
         Bank::standing(*Root::xmlData, gamer, BankRules::LOAN, Session::timeStampFromServer).isDue)
-        bankProductComplete(BankRules::LOAN);
+        bankDesk->bankProductComplete(BankRules::LOAN);
 
     roster.addStaffBox = state.addStaffBox;
     roster.slotLimit = GameStateAnswer::staffSlotCount(
         GameSetting::MAX_AVAIL_FLOOR, AppSettings::sysLanguage, roster.addStaffBox);
     initArrays();
-    initMaxNum_Floor_Staff(tower.floorOpenInfoArray);
+    initMaxNum_Floor_Staff(tower, roster, tower.floorOpenInfoArray);
 
     roster.slots.clear();
     for (size_t i = 0; i < state.staff.size(); ++i) {

@@ -22,10 +22,10 @@ platform::core::Ref<screens::LobbyDesk> Main::makeLobbyDesk() {
     };
     wiring.upgradeRemaining = [self] {
         Main* main = self.get();
-        return main ? main->upgradeRemainingTime(0) : int64_t{0};
+        return main ? main->towerWorks->upgradeRemainingTime(0) : int64_t{0};
     };
     wiring.showUpgradeArea = [self] {
-        if (Main* main = self.get()) main->showOfficeUpgradeArea(0);
+        if (Main* main = self.get()) main->towerWorks->showOfficeUpgradeArea(0);
     };
     wiring.takeStaffBook = [self](const ServerAnswer& answer) {
         if (Main* main = self.get()) main->takeStaffBook(answer);

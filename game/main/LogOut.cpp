@@ -86,7 +86,7 @@ void forgetScreen(Main& m) {
     forget(m.topBar.simulationTopBar, m.bottomBar, m.homeFigures->giftShiningArt);
     forget(m.lobbyDesk->lobbyWindow, m.tradeShop);
     forget(m.mailList, m.mailDetail, m.questList, m.questDetail);
-    forget(m.bankWindow, m.gridWindow);
+    forget(m.bankDesk->bankWindow, m.gridWindow);
     for (const auto& notice : m.startUpNotices) notice->terminate();
     m.startUpNotices.clear();
     forget(m.pictureBookCard);
@@ -191,7 +191,7 @@ void Main::endSession() {
     onKeyListener_.cancel();
 
     player = platform::core::makeRef<PlayerState>();
-    bank.reset();
+    bankDesk->forgetReports();
     for (auto* book : {&collectBookArray1, &collectBookArray2, &collectBookArray3,
                        &collectBookArray4, &collectBookArray5})
         book->clear();

@@ -38,14 +38,6 @@ void Main::takeBackNotification(int32_t id) {
     if (localNotifications && localNotifications->isSupported()) localNotifications->cancel(id);
 }
 
-void Main::makeNotificationForBuildingOffice(int32_t floor, int64_t seconds) {
-    leaveNotification(DeviceNotification::floorBuilt(Root::SYS_TXT, floor, ceoName(*this)),
-                      seconds);
-}
-
-void Main::cancelNotificationForBuildingOffice(int32_t floor) {
-    takeBackNotification(DeviceNotification::FLOOR_BUILT_BASE + floor);
-}
 
 void Main::makeRemindNotification() {
     leaveNotification(DeviceNotification::remindAfter3Days(Root::SYS_TXT, ceoName(*this)),

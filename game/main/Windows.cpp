@@ -62,11 +62,10 @@ void Main::routeWindows() {
     windowRouter.add(screens::OFFICE_CONTROL_WINDOW, [this] { removeOfficeControlWindow(); });
     // Nothing shows the floor view hidden under the seat picker again: it goes with it.
     windowRouter.add(
-        screens::SELECT_STAFF_WINDOW, [this] { removeSelectStaffWindow(); },
-        screens::OFFICE_CONTROL_WINDOW);
+        screens::SELECT_STAFF_WINDOW, [this] { removeSelectStaffWindow(); }, screens::OFFICE_CONTROL_WINDOW);
     windowRouter.add(screens::LOBBY_APPLICANT_WINDOW, [this] { removeLobbyApplicantWindow(); });
     windowRouter.add(screens::STAFF_WINDOW, [this] { removeStaffWindow(); });
-    windowRouter.add(screens::BANK_WINDOW, [this] { removeBankWindow(); });
+    windowRouter.add(screens::BANK_WINDOW, [this] { bankDesk->removeBankWindow(); });
     windowRouter.add(screens::STOCK_WINDOW, [this] { removeStockWindow(); });
     windowRouter.add(screens::GRID_WINDOW, [this] { removeGridWindow(); });
     windowRouter.add(screens::PARKING_WINDOW, [this] { removeVehicleControlVew(); });
@@ -102,13 +101,6 @@ void Main::removeLobbyApplicantWindow() {
 void Main::removeStaffWindow() {
     if (windowRouter.current() != screens::STAFF_WINDOW) return;
     takeDown(staffOffice->staffWindow);
-}
-
-void Main::removeBankWindow() {
-    if (windowRouter.current() != screens::BANK_WINDOW) return;
-    if (!bankWindow) return;
-    bankWindow->removeFromParent(true);
-    bankWindow = nullptr;
 }
 
 void Main::removeStockWindow() {
@@ -255,7 +247,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                     container = staffOffice->staffWindow->staffListScrollContainer;
                 break;
             case screens::BANK_WINDOW:
-                if (bankWindow) container = bankWindow->scrollContainer();
+                if (bankDesk->bankWindow) container = bankDesk->bankWindow->scrollContainer();
                 break;
             case screens::STOCK_WINDOW:
                 if (stockWindow) container = stockWindow->scrollContainer();

@@ -89,7 +89,7 @@ protected:
         Main& m = *main();
         EXPECT_TRUE(shown("repayBtn"));
         EXPECT_FALSE(shown("productRedGage"));
-        EXPECT_EQ(m.bankWindow->productRows()[0]->productCurrentRemainTime->text(),
+        EXPECT_EQ(m.bankDesk->bankWindow->productRows()[0]->productCurrentRemainTime->text(),
                   text("BANK_LOAN_EXTRA") + "2%)");
         EXPECT_TRUE(shown("depositCompleteBtn"));
         EXPECT_FALSE(shown("getDepositBtn"));
@@ -109,7 +109,7 @@ protected:
         passSeconds(1);
         EXPECT_TRUE(shown("getDepositBtn"));
         EXPECT_FALSE(shown("depositCompleteBtn"));
-        EXPECT_EQ(m.bankWindow->productRows()[1]->productCurrentRemainTime->text(), "0s");
+        EXPECT_EQ(m.bankDesk->bankWindow->productRows()[1]->productCurrentRemainTime->text(), "0s");
         screenshot("bank_over_" + language + ".png");
 
         ASSERT_TRUE(tapWhenFree("getDepositBtn"));
@@ -137,8 +137,8 @@ TEST_F(BankWindowScene, ALoanIsTakenAndRepaid) {
     screenshot("bank_free_ja.png");
 
     // The investment asks for 5,000 of the 3,000 held.
-    m.bankWindow->scrollContainer()->setVerticalScrollPosition(
-        m.bankWindow->scrollContainer()->maxVerticalScrollPosition());
+    m.bankDesk->bankWindow->scrollContainer()->setVerticalScrollPosition(
+        m.bankDesk->bankWindow->scrollContainer()->maxVerticalScrollPosition());
     harness().frame();
     ASSERT_TRUE(harness().tap("requestLoanBtn3"));
     ASSERT_TRUE(settled());
@@ -146,7 +146,7 @@ TEST_F(BankWindowScene, ALoanIsTakenAndRepaid) {
     EXPECT_EQ(m.dialogs.alertText->text(), text("ALERT_NOT_ENOUGH_MONEY"));
     EXPECT_EQ(serverValue("SELECT COUNT(*) FROM bank_products WHERE start_time <> -1"), 0);
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
-    m.bankWindow->scrollContainer()->setVerticalScrollPosition(0);
+    m.bankDesk->bankWindow->scrollContainer()->setVerticalScrollPosition(0);
     harness().frame();
 
     ASSERT_TRUE(harness().tap("requestLoanBtn"));
@@ -157,9 +157,10 @@ TEST_F(BankWindowScene, ALoanIsTakenAndRepaid) {
     EXPECT_EQ(m.player->bankLoanStartTime, kStart);
     EXPECT_TRUE(shown("repayBtn"));
     EXPECT_FALSE(shown("requestLoanBtn"));
-    EXPECT_EQ(m.bankWindow->productRows()[0]->productRedGage->width(), 78);
+    EXPECT_EQ(m.bankDesk->bankWindow->productRows()[0]->productRedGage->width(), 78);
     passSeconds(2);
-    EXPECT_EQ(m.bankWindow->productRows()[0]->productCurrentRemainTime->text(), "3h 59m 58s");
+    EXPECT_EQ(m.bankDesk->bankWindow->productRows()[0]->productCurrentRemainTime->text(),
+              "3h 59m 58s");
     screenshot("bank_running_ja.png");
 
     ASSERT_TRUE(tapWhenFree("repayBtn"));
@@ -178,7 +179,7 @@ TEST_F(BankWindowScene, AnOverdueLoanIsRepaidWithTheExtraInterestItShows) {
     server::Database((dataFolder_ / "server.db").string())
         .execute("UPDATE accounts SET income = 250000");
     Main& m = *main();
-    EXPECT_EQ(m.bankWindow->productRows()[0]->productCurrentRemainTime->text(),
+    EXPECT_EQ(m.bankDesk->bankWindow->productRows()[0]->productCurrentRemainTime->text(),
               text("BANK_LOAN_EXTRA") + "2%)");
     const int64_t repayment =
         game::BankRules::product(*game::Root::xmlData, game::BankRules::LOAN, 4).result;
@@ -202,8 +203,8 @@ TEST_F(BankWindowScene, AnInvestmentIsFinishedWithCubes) {
     comeBack("ja", {{3, 1, kStart - 100, 0}}, 3000, 50);
     Main& m = *main();
     // The investment's row lies at the foot of the window.
-    m.bankWindow->scrollContainer()->setVerticalScrollPosition(
-        m.bankWindow->scrollContainer()->maxVerticalScrollPosition());
+    m.bankDesk->bankWindow->scrollContainer()->setVerticalScrollPosition(
+        m.bankDesk->bankWindow->scrollContainer()->maxVerticalScrollPosition());
     harness().frame();
     ASSERT_TRUE(harness().tap("investCompleteBtn"));
     // 86,300 s left: 24 cubes.

@@ -186,7 +186,7 @@ TEST_F(BuildingScene, UpgradesFinishOnlyOnTheirOwnViewAndTheirCubesFollowTheTime
     homeWith(6);
     Main& m = *main();
     for (const int32_t floor : {0, 5}) {
-        m.askOfficeUpgrade(floor);
+        m.towerWorks->askOfficeUpgrade(floor);
         ASSERT_TRUE(answerYes()) << floor;
         EXPECT_EQ(m.tower.officeUpgradeStartTime[floor], serverClock().epochSeconds()) << floor;
         EXPECT_EQ(m.tower.officeUpgradeComplete[floor], 0);
@@ -218,13 +218,13 @@ TEST_F(BuildingScene, UpgradesFinishOnlyOnTheirOwnViewAndTheirCubesFollowTheTime
     EXPECT_EQ(m.tower.officeUpgradeInfoArray[0], "1");
 
     // From level 1: 7,200 s, paid off after a minute at the price of what is left.
-    m.askOfficeUpgrade(5);
+    m.towerWorks->askOfficeUpgrade(5);
     ASSERT_TRUE(answerYes());
     pass(60);
-    const int32_t cubes =
-        game::ProjectRules::cubesForTime(static_cast<int32_t>(m.upgradeRemainingTime(5)));
+    const int32_t cubes = game::ProjectRules::cubesForTime(
+        static_cast<int32_t>(m.towerWorks->upgradeRemainingTime(5)));
     EXPECT_EQ(cubes, 2);
-    m.usingCubeForUpgrade(5, cubes);
+    m.towerWorks->usingCubeForUpgrade(5, cubes);
     ASSERT_TRUE(runUntil([&] { return m.tower.officeUpgradeInfoArray[5] == "2"; }));
     EXPECT_FALSE(busy());
     EXPECT_EQ(m.player->cube, "48");
@@ -253,9 +253,9 @@ TEST_F(BuildingScene, TheUpgradeButtonRestsUnderTheRunningUpgradeAndComesBackWhe
 
     // Neither the question nor a second start goes out while it runs.
     const std::string money = m.player->money.value_or("");
-    m.askOfficeUpgrade(5);
+    m.towerWorks->askOfficeUpgrade(5);
     EXPECT_FALSE(Main::isWindowOpen());
-    m.startUpgradeOffice(5);
+    m.towerWorks->startUpgradeOffice(5);
     EXPECT_FALSE(busy());
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     EXPECT_EQ(m.player->money.value_or(""), money);

@@ -121,7 +121,7 @@ TEST_F(HomeArrivalScene, ARefusedReportLeavesTheProductRunning) {
             .bind(1, account)
             .run();
     }));
-    main()->bankProductComplete(2);
+    main()->bankDesk->bankProductComplete(2);
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     EXPECT_EQ(main()->player->bankDepositComplete, 0);
 }

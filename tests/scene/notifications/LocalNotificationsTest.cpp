@@ -81,7 +81,7 @@ TEST_F(NotificationScene, AProjectAndAFloorAreAnnouncedUntilTheyAreDone) {
     ASSERT_TRUE(harness().tap("lockBtn"));
     ASSERT_TRUE(harness().tap("yesBtn") && settled());
     ASSERT_EQ(ids(), (std::vector<int>{1001, 2002, 3003, 3007}));
-    EXPECT_EQ(onDevice()[2002].fireAt, deviceNow() + m.nextFloorRemainingTime());
+    EXPECT_EQ(onDevice()[2002].fireAt, deviceNow() + m.towerWorks->nextFloorRemainingTime());
 
     // Both finish for cubes: each takes back its own.
     m.projects->usingCubeForProject(
@@ -89,8 +89,8 @@ TEST_F(NotificationScene, AProjectAndAFloorAreAnnouncedUntilTheyAreDone) {
                m.projects->getProjectTimes(12000, 1, 0).projectRemainTime));
     ASSERT_TRUE(runUntil([&] { return m.tower.projectCompleteArray[0] == 1 && !busy(); }));
     EXPECT_EQ(ids(), (std::vector<int>{2002, 3003, 3007}));
-    m.usingCubeForBuild(
-        game::ProjectRules::cubesForTime(static_cast<int32_t>(m.nextFloorRemainingTime())));
+    m.towerWorks->usingCubeForBuild(game::ProjectRules::cubesForTime(
+        static_cast<int32_t>(m.towerWorks->nextFloorRemainingTime())));
     ASSERT_TRUE(runUntil([&] { return m.tower.currentMaxFloorNum == 2 && !busy(); }));
     EXPECT_EQ(ids(), (std::vector<int>{3003, 3007}));
 }

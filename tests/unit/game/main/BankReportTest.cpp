@@ -32,7 +32,7 @@ protected:
         g.bankInvestStartTime = kNow - 100;
         g.bankLoanComplete = g.bankDepositComplete = g.bankInvestComplete = 0;
         g.cube = "30";
-        main_->drawBankWindow();
+        main_->bankDesk->drawBankWindow();
         main_->windowRouter.setCurrent(game::screens::BANK_WINDOW);
     }
     void TearDown() override {
@@ -64,8 +64,8 @@ protected:
 };
 
 TEST_F(BankReport, AReportIsNotResentWhileOneIsOut) {
-    main_->updateBankData();
-    main_->updateBankData();
+    main_->bankDesk->updateBankData();
+    main_->bankDesk->updateBankData();
     ASSERT_EQ(transport_.sent.size(), 1u);
     EXPECT_EQ(transport_.sent[0].form.value("product_num"), "2");
 
@@ -73,24 +73,24 @@ TEST_F(BankReport, AReportIsNotResentWhileOneIsOut) {
     transport_.answer(0, "success=0&randomKey=77&bankProductKind=2");
     EXPECT_EQ(game::Session::timeStampFromServer, kNow);
     EXPECT_EQ(gamer().bankDepositComplete, 0);
-    main_->updateBankData();
+    main_->bankDesk->updateBankData();
     ASSERT_EQ(transport_.sent.size(), 2u);
 
     // A failure lets the next one go too.
     transport_.fail(1, "down");
-    main_->updateBankData();
+    main_->bankDesk->updateBankData();
     ASSERT_EQ(transport_.sent.size(), 3u);
     EXPECT_EQ(gamer().bankDepositComplete, 0);
 
     transport_.answer(2, "success=1&randomKey=77&currentTime=1900000004&bankProductKind=2");
     EXPECT_EQ(game::Session::timeStampFromServer, 1'900'000'004);
     EXPECT_EQ(gamer().bankDepositComplete, 1);
-    main_->updateBankData();
+    main_->bankDesk->updateBankData();
     EXPECT_EQ(transport_.sent.size(), 3u) << "an over product is not reported";
 }
 
 TEST_F(BankReport, ACubeFinishReportsItsProductOnlyWhenPaid) {
-    main_->useCubeForInvest(25);
+    main_->bankDesk->useCubeForInvest(25);
     ASSERT_EQ(sentTo("use_cube_for_invest"), 1u);
     EXPECT_EQ(transport_.sent[0].form.value("cube_num_for_complete"), "25");
     transport_.answer(0, "success=2&randomKey=77");
@@ -98,14 +98,14 @@ TEST_F(BankReport, ACubeFinishReportsItsProductOnlyWhenPaid) {
     EXPECT_EQ(sentTo("bank_product_complete"), 0u);
     EXPECT_EQ(gamer().cube, "30");
 
-    main_->useCubeForInvest(25);
+    main_->bankDesk->useCubeForInvest(25);
     transport_.answer(1, "success=1&randomKey=77&gamerCube=5");
     EXPECT_EQ(gamer().cube, "5");
     ASSERT_EQ(transport_.sent.size(), 3u);
     EXPECT_NE(transport_.sent[2].url.find("/bank_product_complete.php"), std::string::npos);
     EXPECT_EQ(transport_.sent[2].form.value("product_num"), "3");
 
-    main_->useCubeForDeposit(1);
+    main_->bankDesk->useCubeForDeposit(1);
     EXPECT_EQ(sentTo("use_cube_for_deposit"), 1u);
 }
 

@@ -64,12 +64,12 @@ constexpr Pieces kTradeShop{[](Main& m) {
                             },
                             [](const Main& m) { return m.tradeShop != nullptr; }};
 constexpr Pieces kBank{[](Main& m) {
-                           m.bankWindow = makeRef<game::screens::BankWindow>(
+                           m.bankDesk->bankWindow = makeRef<game::screens::BankWindow>(
                                *m.player, tables(), m.dialogs, m.topBar,
                                game::screens::BankWindow::Layout{},
                                game::screens::BankWindow::Wiring{});
                        },
-                       [](const Main& m) { return m.bankWindow != nullptr; }};
+                       [](const Main& m) { return m.bankDesk->bankWindow != nullptr; }};
 constexpr Pieces kGrid{[](Main& m) {
                            m.gridWindow = makeRef<game::screens::GridWindow>(
                                game::screens::GridWindow::MAIN_PAGE, nullptr, m.sounds,

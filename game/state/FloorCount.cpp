@@ -1,5 +1,5 @@
-// How many floors stand open and how many staff the player may employ, from the floor records.
-#include "game/Main.hpp"
+#include "game/state/FloorCount.hpp"
+
 #include "game/app/AppSettings.hpp"
 
 namespace game {
@@ -13,7 +13,8 @@ constexpr int32_t kKoreanEditionSlots = 20;
 
 // Floors open one after another from the bottom, so the highest open record is the count. With
 // no floor open (records not loaded yet) both counts stay as they were.
-void Main::initMaxNum_Floor_Staff(const std::vector<FloorOpenInfo>& floorRecords) {
+void initMaxNum_Floor_Staff(Tower& tower, StaffRoster& roster,
+                            const std::vector<FloorOpenInfo>& floorRecords) {
     const int32_t bonus = AppSettings::sysLanguage == "ko" ? kKoreanEditionSlots : 0;
     for (size_t i = floorRecords.size(); i-- > 0;) {
         if (floorRecords[i].isOfficeOpen != 1) continue;

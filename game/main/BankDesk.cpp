@@ -1,0 +1,16 @@
+// The bank's place in the game: it hands the game its quests, bill rain and rating box.
+#include "game/Main.hpp"
+
+namespace game {
+
+platform::core::Ref<screens::BankDesk> Main::makeBankDesk() {
+    screens::BankDesk::Wiring wiring;
+    wiring.productAsked = [this](const std::string& quest) { checkOtherQuest(quest); };
+    wiring.billRain = [this](int64_t money) { createBillArt(money); };
+    wiring.ratingBox = [this] { checkShowRatingBox(); };
+    return platform::core::makeRef<screens::BankDesk>(
+        screens::BankDesk::Game{*this, player, xmlData, playLayout.topbarHeight, playLayout.gamerScreenHeight}, dialogs,
+        topBar, std::move(wiring));
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+// The tower's works in the game: home, the floor view and the lobby window show them, and the
+// device's notifications announce a floor's end.
+#include "game/Main.hpp"
+
+namespace game {
+
+platform::core::Ref<screens::TowerWorks> Main::makeTowerWorks() {
+    screens::TowerWorks::Wiring wiring;
+    wiring.homeShown = [this] { return windowRouter.current() == screens::HOME_WINDOW; };
+    wiring.homeTower = [this] { return homeTower.get(); };
+    wiring.rebuildHome = [this] {
+        removeMain();
+        createMainAgain();
+    };
+    wiring.shownFloorView = [this]() -> screens::FloorView* {
+        return windowRouter.current() == screens::OFFICE_CONTROL_WINDOW ? floorView.get() : nullptr;
+    };
+    wiring.lobbyShown = [this] { return windowRouter.current() == screens::LOBBY_APPLICANT_WINDOW; };
+    wiring.lobbyWindow = [this] { return lobbyWindow.get(); };
+    wiring.leaveNotification = [this](const DeviceNotification& notification, int64_t seconds) {
+        leaveNotification(notification, seconds);
+    };
+    wiring.takeBackNotification = [this](int32_t id) { takeBackNotification(id); };
+    return platform::core::makeRef<screens::TowerWorks>(
+        screens::TowerWorks::Game{tower, player, xmlData}, dialogs, sounds, tutorialDirector,
+        topBar, std::move(wiring));
+}
+
+}  // namespace game
