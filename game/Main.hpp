@@ -27,32 +27,28 @@
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/CampusScreen.hpp"
 #include "game/screens/CompanyDetail.hpp"
-#include "game/screens/CompanyRename.hpp"
-#include "game/screens/CubeStore.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
-#include "game/screens/ItemStore.hpp"
 #include "game/screens/LobbyWindow.hpp"
-#include "game/screens/MailDetail.hpp"
-#include "game/screens/MailList.hpp"
-#include "game/screens/PictureBookCard.hpp"
-#include "game/screens/QuestDetail.hpp"
-#include "game/screens/QuestList.hpp"
+#include "game/screens/MailWindow.hpp"
+#include "game/screens/PictureBook.hpp"
+#include "game/screens/QuestWindow.hpp"
 #include "game/screens/RankingWindow.hpp"
 #include "game/screens/RecruitWindow.hpp"
 #include "game/screens/StaffBlocker.hpp"
 #include "game/screens/StaffCard.hpp"
 #include "game/screens/StaffPurchases.hpp"
 #include "game/screens/StaffWindow.hpp"
-#include "game/screens/StartUpNotice.hpp"
+#include "game/screens/StartUpNotices.hpp"
 #include "game/screens/StockSale.hpp"
 #include "game/screens/StockWindow.hpp"
+#include "game/screens/Stores.hpp"
 #include "game/screens/StoryBox.hpp"
 #include "game/screens/TradeShop.hpp"
-#include "game/screens/TradingEventPopups.hpp"
+#include "game/screens/TradingEventEntry.hpp"
 #include "game/screens/WebPage.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
@@ -371,8 +367,6 @@ public:
     int64_t recentStockChangeTime = 0;
     int32_t refreshTimeOnServer = 0;
     TradingEventState tradingEvent;
-    // The event's proposal and information, each while it is up.
-    platform::core::Ref<screens::TradingEventPopups> tradingEventPopups = makeTradingEventPopups();
     // The market list's caches and the step they know (game/market/ShareMarket.hpp).
     ShareMarket shareMarket;
 
@@ -535,48 +529,14 @@ public:
     // The campus, window 90 (game/main/CampusWindow.cpp): opened from home, closed by its back
     // button; the tick hands it the clock.
     virtual void showCampusScreen();
-    // --- The mailbox (game/main/MailWindow.cpp): the salary report that lets the server
-    // bill the day's salaries and make the due mails, the new-mail mark, the list, a mail and
-    // the take of its gift.
-    virtual void messageMaker();
-    void checkBadgeMessage();
-    virtual void showMailWindow();
-    void showMailDetail(const Mail& mail);
-    void closeMailWindow();
-    void closeMailDetail();
-    // Each while it is up; the list and a mail are never up together.
-    platform::core::Ref<screens::MailList> mailList;
-    platform::core::Ref<screens::MailDetail> mailDetail;
-    virtual void loadQuestInfo();
-    // --- The quest window (game/main/QuestWindow.cpp): the list of the five chains, loaded
-    // afresh at every opening, the detail that marks a quest read, and the claim of a reward.
-    virtual void showQuestWindow();
-    void closeQuestWindow();
-    void showQuestDetail(int32_t kind);
-    void closeQuestDetail();
-    // Each while it is up; the list and a detail are never up together.
-    platform::core::Ref<screens::QuestList> questList;
-    platform::core::Ref<screens::QuestDetail> questDetail;
-    // The trading event's picture with its period, and the proposal to join it whose Yes
-    // enters it (game/main/TradingEvent.cpp).
-    virtual void showSimulationEventInfoPopup();
-    virtual void simulationEventPopup();
-    // The entry: the server's balances and ticket clock, then the event market.
-    void enterSimulationEvent();
-    void onSimulationParticipation(const ServerAnswer& answer);
-    // --- Start-up notices (game/main/StartUpNotices.cpp): the cube sale and the trading
-    // event, each over the ones before it; home shows again once the last has closed.
-    virtual void showEventPopup();
-    // The two dated notices name pictures the app does not have: they are left out.
-    virtual void showEventPopup3() {}
-    virtual void showEventPopup4() {}
-    virtual void showEventPopup6();
-    void showStartUpNotice(const std::string& picture, const char* stampKey, int64_t& stamp);
-    void closeStartUpNotice(screens::StartUpNotice* notice);
-    // The back key closes the upper notice alone; false when no notice is on top.
-    bool closeUpperStartUpNotice();
-    // Open notices, the upper last.
-    std::vector<platform::core::Ref<screens::StartUpNotice>> startUpNotices;
+    // --- The mailbox (game/screens/MailWindow.hpp).
+    platform::core::Ref<screens::MailWindow> mailWindow = makeMailWindow();
+    // --- The quest window and the progress load (game/screens/QuestWindow.hpp).
+    platform::core::Ref<screens::QuestWindow> questWindow = makeQuestWindow();
+    // The trading event's entry (game/screens/TradingEventEntry.hpp).
+    platform::core::Ref<screens::TradingEventEntry> tradingEventEntry = makeTradingEventEntry();
+    // --- Start-up notices (game/screens/StartUpNotices.hpp).
+    platform::core::Ref<screens::StartUpNotices> startUpNotices = makeStartUpNotices();
     // --- A new player's intro (game/main/IntroSlides.cpp): the founder's story until the
     // skip, which leads into the first tutorial. A returning player's load frees its picture.
     virtual void introStart();
@@ -630,33 +590,14 @@ public:
     // Taps, menu visits, bank requests and ("gamerMoney") the player's money count toward the
     // other quests (game/main/Quests.cpp).
     virtual void checkOtherQuest(const std::string& _type);
-    // --- The item store and the rename (game/main/ItemStore.cpp). The store's one row sells
-    // the right to a new company name; a bought right opens the rename popup, which the
-    // player may put away: the server keeps the right, and buying again reopens it for free.
-    virtual void drawItemStorePopup();
-    void closeItemStorePopup();
-    void drawCompanyNameChangePopup();
-    void closeCompanyNameChangePopup();
-    // Each while it is up.
-    platform::core::Ref<screens::ItemStore> itemStore;
-    platform::core::Ref<screens::CompanyRename> companyRename;
-    // The staff book's selection (game/main/PictureBookCard.cpp): a collected member's card
-    // opens over the book; a silhouette opens nothing.
-    virtual void onChangePictureBooklist(int32_t selectedIndex);
-    void closePictureBookCard();
-    // The card while it is up.
-    platform::core::Ref<screens::PictureBookCard> pictureBookCard;
-
-    // --- Cube stores (game/main/CubeStores.cpp): money, and during the trading event chips and
-    // trade tickets, for cubes; the cube store's free video row. One store is up at a time.
-    virtual void showMoneyStoreWindow();
-    virtual void showCubeStoreWindow();
-    virtual void showChipStoreWindow();
-    virtual void showTradeTicketStoreWindow();
-    // Takes the store down and shows the window beneath again; nothing while none is up.
-    void closeStoreWindow();
-    // The store while it is up.
-    platform::core::Ref<screens::CubeStore> cubeStore;
+    // --- The cube stores, the item store and the rename (game/screens/Stores.hpp).
+    platform::core::Ref<screens::Stores> stores = makeStores();
+    virtual void drawItemStorePopup() { stores->drawItemStorePopup(); }
+    // The staff book's card (game/screens/PictureBook.hpp).
+    platform::core::Ref<screens::PictureBook> pictureBook = makePictureBook();
+    virtual void onChangePictureBooklist(int32_t selectedIndex) {
+        pictureBook->onChangePictureBooklist(selectedIndex);
+    }
 
     // --- The lobby's gift box: shown as `figures.isGiftBoxOn` says; a tap offers a video.
     void createGiftBox() { homeFigures->createGiftBox(); }
@@ -797,10 +738,14 @@ public:
 
 private:
     friend class TutorialGame;
-    platform::core::Ref<screens::TradingEventPopups> makeTradingEventPopups();
+    platform::core::Ref<screens::TradingEventEntry> makeTradingEventEntry();
+    platform::core::Ref<screens::MailWindow> makeMailWindow();
+    platform::core::Ref<screens::QuestWindow> makeQuestWindow();
+    platform::core::Ref<screens::Stores> makeStores();
+    platform::core::Ref<screens::PictureBook> makePictureBook();
+    platform::core::Ref<screens::StartUpNotices> makeStartUpNotices();
     platform::core::Ref<screens::CompanyDetail> makeCompanyDetail();
     platform::core::Ref<screens::StockSale> makeStockSale();
-    screens::TradingEventPopups::Place tradingEventPlace() const;
     // The staff card, recruiting and the staff purchases, each made at its first use in the
     // session (game/main/StaffCardActions.cpp, Recruiting.cpp, StaffPurchases.cpp).
     screens::StaffCard& ensureStaffCard();

@@ -132,7 +132,7 @@ void Main::createMainAgain() {
     homeTower->drawQuestBadge();
     checkAllQuestForBadge();
     homeTower->drawMessageBadge();
-    checkBadgeMessage();
+    mailWindow->checkBadgeMessage();
     homeTower->setVerticalScrollPosition(mainPositionY);
     createStaffs();
     createSmoke();

@@ -207,8 +207,8 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     addEventListener(platform::display::Event::TRIGGERED,
                      [this](platform::display::Event& e) { onMainButtonsClick(e); });
 
-    messageMaker();
-    loadQuestInfo();
+    mailWindow->messageMaker();
+    questWindow->loadQuestInfo();
     if (loaderMC) loaderMC->setVisible(false);
 
     if (signedUp) {
@@ -243,14 +243,14 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
 
     const int64_t clock = Session::timeStampFromServer;
     cubeSaleEvent = state.cubeSaleEvent;
-    if (cubeSaleEvent == 1 && due(doNotShowToday, clock)) showEventPopup();
+    if (cubeSaleEvent == 1 && due(doNotShowToday, clock)) startUpNotices->showEventPopup();
     if (clock < kSummerEventsUntil) {
-        if (due(doNotShowToday3, clock)) showEventPopup3();
-        if (due(doNotShowToday4, clock)) showEventPopup4();
+        if (due(doNotShowToday3, clock)) startUpNotices->showEventPopup3();
+        if (due(doNotShowToday4, clock)) startUpNotices->showEventPopup4();
     }
     if (tradingEvent.simulationEventClosingTime3 != 0 &&
         tradingEvent.simulationEventClosingTime3 > clock && due(doNotShowToday6, clock))
-        showEventPopup6();
+        startUpNotices->showEventPopup6();
     return true;
 }
 

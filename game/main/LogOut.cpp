@@ -60,12 +60,12 @@ void forgetScreen(Main& m) {
     forget(m.staffWindow, m.homeTower);
     forget(m.topBar.simulationTopBar, m.bottomBar, m.homeFigures->giftShiningArt);
     forget(m.lobbyWindow, m.tradeShop);
-    forget(m.mailList, m.mailDetail, m.questList, m.questDetail);
+    m.mailWindow->forget();
+    m.questWindow->forget();
     forget(m.bankWindow, m.gridWindow);
-    for (const auto& notice : m.startUpNotices) notice->terminate();
-    m.startUpNotices.clear();
-    forget(m.pictureBookCard);
-    m.tradingEventPopups->forget();
+    m.startUpNotices->forget();
+    m.pictureBook->forget();
+    m.tradingEventEntry->popups->forget();
 }
 
 }  // namespace
@@ -147,7 +147,7 @@ void Main::endSession() {
     dialogs.forgetQuestions();
     ModalStack::closeAll();
     isOpenAlertQuestionForQuitGame = false;
-    cubeStore = nullptr;
+    stores->forgetCubeStore();
     tradingEvent.chipBuyCount = 0;
     companyDetail->forget();
     stockSale->forget();

@@ -1,5 +1,5 @@
-// The quest book on the main object: the progress load, the checks the features call after
-// the player's actions, the counts reported to the server and the lobby's two quest marks.
+// The quest book on the main object: the checks the features call after the player's actions,
+// the counts reported to the server and the lobby's two quest marks.
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/net/LooseNumber.hpp"
@@ -11,7 +11,6 @@
 namespace game {
 
 using platform::core::makeRef;
-using platform::core::Weak;
 using platform::display::Image;
 
 namespace {
@@ -25,15 +24,6 @@ constexpr double kMarkBelowLobbyTop = 8;
 QuestDetailInfo Main::getQuestDetailInfoArray(int32_t kind) const {
     if (!Root::xmlData) return QuestDetailInfo{};
     return questBook.getQuestDetailInfoArray(kind, *Root::xmlData, Root::SYS_TXT);
-}
-
-void Main::loadQuestInfo() {
-    if (!Session::userData || !Root::netManager) return;
-    Weak<Main> self(this);
-    Root::netManager->loadQuestProcess(*Session::userData, [self](const ServerAnswer& answer) {
-        Main* m = self.get();
-        if (m && m->questBook.takeProgress(answer)) m->checkAllQuestForBadge();
-    });
 }
 
 void Main::saveQuestCountOnServer(int32_t _questType, int32_t _questOrder,

@@ -63,8 +63,8 @@ TEST_F(TopBarLevelScene, EventLayerTakesTheTouchesOfTheRowsUnderIt) {
     // Each row opens its store, which is closed again before the next tap.
     auto tapRow = [this](platform::display::Point row) {
         auto hit = harness().tap(row);
-        EXPECT_TRUE(main()->cubeStore);
-        main()->closeStoreWindow();
+        EXPECT_TRUE(main()->stores->cubeStore);
+        main()->stores->closeStoreWindow();
         return hit;
     };
     EXPECT_EQ(tapRow(moneyRow), main()->topBar.moreBtn.get());
