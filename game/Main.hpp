@@ -32,6 +32,7 @@
 #include "game/screens/GridWindow.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/IntroSlides.hpp"
 #include "game/screens/LobbyWindow.hpp"
 #include "game/screens/MailWindow.hpp"
 #include "game/screens/PictureBook.hpp"
@@ -46,7 +47,7 @@
 #include "game/screens/StockSale.hpp"
 #include "game/screens/StockWindow.hpp"
 #include "game/screens/Stores.hpp"
-#include "game/screens/StoryBox.hpp"
+#include "game/screens/StoryTeller.hpp"
 #include "game/screens/TradeShop.hpp"
 #include "game/screens/TradingEventEntry.hpp"
 #include "game/screens/WebPage.hpp"
@@ -247,14 +248,6 @@ public:
     // The level from the experience, into the bar; a rise opens the level-up window.
     void refreshGamerLevel();
     void showLevelUpWindow(int32_t level);
-    // --- The story (game/main/StoryDialog.cpp): scene `dialogId` from its first row, or from
-    // `dialogOrder` when that is not -1; a tap shows its next line, the last one closes it. A
-    // scene opened while another is up takes its place; one the table lacks opens nothing.
-    virtual void storyHandler(int32_t dialogId, int32_t dialogOrder = -1);
-    void removeStoryDialogBox();
-    // The scene being told, with its own place in the table, and its box while it is up.
-    StoryScene story;
-    platform::core::Ref<screens::StoryBox> storyBox;
 
     // --- Home tower (game/main/HomeTower.cpp).
     // The first build of home after the load: the bars and the tower, scrolled to the lobby
@@ -294,7 +287,7 @@ public:
     void answerQuestionNo(const Question& question);
 
     GameSounds sounds{{[this] { return isBgmOn; }, [this] { return isEffectOn; },
-                       [this] { return introSlideShow != nullptr; }}};
+                       [this] { return introSlides && introSlides->isShowing(); }}};
     // The open alerts and questions; the newest alert's pieces are `dialogs.alertText`...
     Dialogs dialogs{sounds,
                     {[this](const Question& q) { answerQuestionYes(q); },
@@ -537,12 +530,10 @@ public:
     platform::core::Ref<screens::TradingEventEntry> tradingEventEntry = makeTradingEventEntry();
     // --- Start-up notices (game/screens/StartUpNotices.hpp).
     platform::core::Ref<screens::StartUpNotices> startUpNotices = makeStartUpNotices();
-    // --- A new player's intro (game/main/IntroSlides.cpp): the founder's story until the
-    // skip, which leads into the first tutorial. A returning player's load frees its picture.
-    virtual void introStart();
-    void skipIntro();
-    void freeIntroPicture();
-    platform::core::Ref<IntroSlideShow> introSlideShow;
+    // --- The story after a level-up (game/screens/StoryTeller.hpp) and a new player's intro
+    // (game/screens/IntroSlides.hpp).
+    platform::core::Ref<screens::StoryTeller> storyTeller = makeStoryTeller();
+    platform::core::Ref<screens::IntroSlides> introSlides = makeIntroSlides();
     // The beginner's bonus box, started or resumed from the saved end of its hour; its tap
     // explains it.
     virtual void showBeginnersWings() { homeFigures->showBeginnersWings(); }
@@ -744,6 +735,8 @@ private:
     platform::core::Ref<screens::Stores> makeStores();
     platform::core::Ref<screens::PictureBook> makePictureBook();
     platform::core::Ref<screens::StartUpNotices> makeStartUpNotices();
+    platform::core::Ref<screens::StoryTeller> makeStoryTeller();
+    platform::core::Ref<screens::IntroSlides> makeIntroSlides();
     platform::core::Ref<screens::CompanyDetail> makeCompanyDetail();
     platform::core::Ref<screens::StockSale> makeStockSale();
     // The staff card, recruiting and the staff purchases, each made at its first use in the
@@ -787,9 +780,8 @@ private:
 
     platform::core::Ref<IntroScreen> intro_;
     // What Main hears from objects it does not own, each taken off when Main goes: the back
-    // key on the stage (and the intro's hold of it), the app's going away and coming back, and
-    // the ad kits' rewards.
-    platform::display::Subscription onKeyListener_, introBackKey_;
+    // key on the stage, the app's going away and coming back, and the ad kits' rewards.
+    platform::display::Subscription onKeyListener_;
     platform::display::Subscription appDeactivate_, appActivate_;
     platform::display::Subscription clientReward_, offerWallClosed_;
     // A title screen on its way.

@@ -212,7 +212,7 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     if (loaderMC) loaderMC->setVisible(false);
 
     if (signedUp) {
-        introStart();
+        introSlides->introStart();
         tutorialDirector.isStaffTutorialEnd = tutorialDirector.isBankTutorialEnd =
             tutorialDirector.isStockTutorialEnd = false;
         save.setWhole("endTimeBeginnersWings", -2);
@@ -232,7 +232,7 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
         if (!tutorialRuns)
             tutorialDirector.isStaffTutorialEnd = tutorialDirector.isBankTutorialEnd =
                 tutorialDirector.isStockTutorialEnd = true;
-        freeIntroPicture();
+        introSlides->freeIntroPicture();
         sounds.bgmSoundPlay();
         activateListeners();
     }

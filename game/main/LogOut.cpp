@@ -153,9 +153,8 @@ void Main::endSession() {
     stockSale->forget();
     tutorialDirector.removeTutorialDialogBox();
     tutorialDirector.removeTutorialFinger();
-    removeStoryDialogBox();
-    takeOff(introSlideShow);
-    introBackKey_.cancel();
+    storyTeller->removeStoryDialogBox();
+    introSlides->forget();
 
     if (auto* topBar = getChildByName("topBar")) topBar->removeFromParent(true);
     takeOff(bottomBar);

@@ -50,7 +50,7 @@ void Main::showLevelUpWindow(int32_t level) {
                 if (topBar.cubeNumText)
                     topBar.cubeNumText->setText(numberFormat(answer.text("gamerCube")));
                 createBillArt(PlayerLevels::rewardMoney(level));
-                storyHandler(2000 + level);
+                storyTeller->storyHandler(2000 + level);
             }),
         onStage, ModalStack::Veil::Own);
 }

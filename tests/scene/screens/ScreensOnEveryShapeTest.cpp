@@ -321,7 +321,7 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
     }
     // A scene of the story over home; told through, it leaves home as it was.
     const TopBarLight topBar(harness());
-    main()->storyHandler(2012);
+    main()->storyTeller->storyHandler(2012);
     harness().frame();
     look("story", true);
     EXPECT_NEAR(topBar.now(), kOwnVeil, 0.03);

@@ -94,7 +94,7 @@ TEST_F(TopBarLevelScene, ARiseOpensOneWindowWhoseRewardTheBarTakes) {
     EXPECT_EQ(main()->topBar.moneyNumText->text(), "124,000");
     EXPECT_EQ(main()->topBar.cubeNumText->text(), "8");
     // The story of the level reached follows the reward; told through, home takes taps again.
-    EXPECT_EQ(main()->story.sceneId(), 2009);
+    EXPECT_EQ(main()->storyTeller->story.sceneId(), 2009);
     ASSERT_TRUE(tellStoryThrough());
     EXPECT_TRUE(harness().tap("rankingBtn"));
 }
