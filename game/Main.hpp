@@ -34,6 +34,14 @@
 #include "game/screens/TowerWorks.hpp"
 #include "game/screens/TradingEventPopups.hpp"
 #include "game/screens/WindowIds.hpp"
+#include "game/screens/IntroSlides.hpp"
+#include "game/screens/MailWindow.hpp"
+#include "game/screens/PictureBook.hpp"
+#include "game/screens/QuestWindow.hpp"
+#include "game/screens/StartUpNotices.hpp"
+#include "game/screens/Stores.hpp"
+#include "game/screens/StoryTeller.hpp"
+#include "game/screens/TradingEventEntry.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/Applicants.hpp"
@@ -188,14 +196,6 @@ public:
     void closeRankingWindow();
     // The ranking while it is up.
     platform::core::Ref<screens::RankingWindow> rankingWindow;
-    // --- The story (game/main/StoryDialog.cpp): scene `dialogId` from its first row, or from
-    // `dialogOrder` when that is not -1; a tap shows its next line, the last one closes it. A
-    // scene opened while another is up takes its place; one the table lacks opens nothing.
-    virtual void storyHandler(int32_t dialogId, int32_t dialogOrder = -1);
-    void removeStoryDialogBox();
-    // The scene being told, with its own place in the table, and its box while it is up.
-    StoryScene story;
-    platform::core::Ref<screens::StoryBox> storyBox;
 
     // --- Home tower (game/main/HomeTower.cpp).
     // The first build of home after the load: the bars and the tower, scrolled to the lobby
@@ -231,7 +231,7 @@ public:
     void answerQuestionNo(const Question& question);
 
     GameSounds sounds{{[this] { return settings.isBgmOn; }, [this] { return settings.isEffectOn; },
-                       [this] { return introSlideShow != nullptr; }}};
+                       [this] { return introSlides && introSlides->isShowing(); }}};
     // The open alerts and questions; the newest alert's pieces are `dialogs.alertText`...
     Dialogs dialogs{sounds,
                     {[this](const Question& q) { answerQuestionYes(q); },
@@ -290,8 +290,6 @@ public:
     int64_t recentStockChangeTime = 0;
     int32_t refreshTimeOnServer = 0;
     TradingEventState tradingEvent;
-    // The event's proposal and information, each while it is up.
-    platform::core::Ref<screens::TradingEventPopups> tradingEventPopups = makeTradingEventPopups();
     // The market list's caches and the step they know (game/market/ShareMarket.hpp).
     ShareMarket shareMarket;
 
@@ -408,54 +406,18 @@ public:
     // The campus, window 90 (game/main/CampusWindow.cpp): opened from home, closed by its back
     // button; the tick hands it the clock.
     virtual void showCampusScreen();
-    // --- The mailbox (game/main/MailWindow.cpp): the salary report that lets the server
-    // bill the day's salaries and make the due mails, the new-mail mark, the list, a mail and
-    // the take of its gift.
-    virtual void messageMaker();
-    void checkBadgeMessage();
-    virtual void showMailWindow();
-    void showMailDetail(const Mail& mail);
-    void closeMailWindow();
-    void closeMailDetail();
-    // Each while it is up; the list and a mail are never up together.
-    platform::core::Ref<screens::MailList> mailList;
-    platform::core::Ref<screens::MailDetail> mailDetail;
-    virtual void loadQuestInfo();
-    // --- The quest window (game/main/QuestWindow.cpp): the list of the five chains, loaded
-    // afresh at every opening, the detail that marks a quest read, and the claim of a reward.
-    virtual void showQuestWindow();
-    void closeQuestWindow();
-    void showQuestDetail(int32_t kind);
-    void closeQuestDetail();
-    // Each while it is up; the list and a detail are never up together.
-    platform::core::Ref<screens::QuestList> questList;
-    platform::core::Ref<screens::QuestDetail> questDetail;
-    // The trading event's picture with its period, and the proposal to join it whose Yes
-    // enters it (game/main/TradingEvent.cpp).
-    virtual void showSimulationEventInfoPopup();
-    virtual void simulationEventPopup();
-    // The entry: the server's balances and ticket clock, then the event market.
-    void enterSimulationEvent();
-    void onSimulationParticipation(const ServerAnswer& answer);
-    // --- Start-up notices (game/main/StartUpNotices.cpp): the cube sale and the trading
-    // event, each over the ones before it; home shows again once the last has closed.
-    virtual void showEventPopup();
-    // The two dated notices name pictures the app does not have: they are left out.
-    virtual void showEventPopup3() {}
-    virtual void showEventPopup4() {}
-    virtual void showEventPopup6();
-    void showStartUpNotice(const std::string& picture, const char* stampKey, int64_t& stamp);
-    void closeStartUpNotice(screens::StartUpNotice* notice);
-    // The back key closes the upper notice alone; false when no notice is on top.
-    bool closeUpperStartUpNotice();
-    // Open notices, the upper last.
-    std::vector<platform::core::Ref<screens::StartUpNotice>> startUpNotices;
-    // --- A new player's intro (game/main/IntroSlides.cpp): the founder's story until the
-    // skip, which leads into the first tutorial. A returning player's load frees its picture.
-    virtual void introStart();
-    void skipIntro();
-    void freeIntroPicture();
-    platform::core::Ref<IntroSlideShow> introSlideShow;
+    // --- The mailbox (game/screens/MailWindow.hpp).
+    platform::core::Ref<screens::MailWindow> mailWindow = makeMailWindow();
+    // --- The quest window and the progress load (game/screens/QuestWindow.hpp).
+    platform::core::Ref<screens::QuestWindow> questWindow = makeQuestWindow();
+    // The trading event's entry (game/screens/TradingEventEntry.hpp).
+    platform::core::Ref<screens::TradingEventEntry> tradingEventEntry = makeTradingEventEntry();
+    // --- Start-up notices (game/screens/StartUpNotices.hpp).
+    platform::core::Ref<screens::StartUpNotices> startUpNotices = makeStartUpNotices();
+    // --- The story after a level-up (game/screens/StoryTeller.hpp) and a new player's intro
+    // (game/screens/IntroSlides.hpp).
+    platform::core::Ref<screens::StoryTeller> storyTeller = makeStoryTeller();
+    platform::core::Ref<screens::IntroSlides> introSlides = makeIntroSlides();
     // The three- and seven-day reminders (game/main/Notifications.cpp).
     void makeRemindNotification();
     void cancelRemindNotification();
@@ -494,33 +456,14 @@ public:
     // Taps, menu visits, bank requests and ("gamerMoney") the player's money count toward the
     // other quests (game/screens/QuestChecks.hpp).
     virtual void checkOtherQuest(const std::string& _type) { questChecks.checkOtherQuest(_type); }
-    // --- The item store and the rename (game/main/ItemStore.cpp). The store's one row sells
-    // the right to a new company name; a bought right opens the rename popup, which the
-    // player may put away: the server keeps the right, and buying again reopens it for free.
-    virtual void drawItemStorePopup();
-    void closeItemStorePopup();
-    void drawCompanyNameChangePopup();
-    void closeCompanyNameChangePopup();
-    // Each while it is up.
-    platform::core::Ref<screens::ItemStore> itemStore;
-    platform::core::Ref<screens::CompanyRename> companyRename;
-    // The staff book's selection (game/main/PictureBookCard.cpp): a collected member's card
-    // opens over the book; a silhouette opens nothing.
-    virtual void onChangePictureBooklist(int32_t selectedIndex);
-    void closePictureBookCard();
-    // The card while it is up.
-    platform::core::Ref<screens::PictureBookCard> pictureBookCard;
-
-    // --- Cube stores (game/main/CubeStores.cpp): money, and during the trading event chips and
-    // trade tickets, for cubes; the cube store's free video row. One store is up at a time.
-    virtual void showMoneyStoreWindow();
-    virtual void showCubeStoreWindow();
-    virtual void showChipStoreWindow();
-    virtual void showTradeTicketStoreWindow();
-    // Takes the store down and shows the window beneath again; nothing while none is up.
-    void closeStoreWindow();
-    // The store while it is up.
-    platform::core::Ref<screens::CubeStore> cubeStore;
+    // --- The cube stores, the item store and the rename (game/screens/Stores.hpp).
+    platform::core::Ref<screens::Stores> stores = makeStores();
+    virtual void drawItemStorePopup() { stores->drawItemStorePopup(); }
+    // The staff book's card (game/screens/PictureBook.hpp).
+    platform::core::Ref<screens::PictureBook> pictureBook = makePictureBook();
+    virtual void onChangePictureBooklist(int32_t selectedIndex) {
+        pictureBook->onChangePictureBooklist(selectedIndex);
+    }
 
     // --- Rewarded videos (game/main/RewardedVideo.cpp).
     // Once per run, at the end of a load.
@@ -609,13 +552,19 @@ public:
 
 private:
     friend class TutorialGame;
-    platform::core::Ref<screens::TradingEventPopups> makeTradingEventPopups();
+    platform::core::Ref<screens::TradingEventEntry> makeTradingEventEntry();
+    platform::core::Ref<screens::MailWindow> makeMailWindow();
+    platform::core::Ref<screens::QuestWindow> makeQuestWindow();
+    platform::core::Ref<screens::Stores> makeStores();
+    platform::core::Ref<screens::PictureBook> makePictureBook();
+    platform::core::Ref<screens::StartUpNotices> makeStartUpNotices();
+    platform::core::Ref<screens::StoryTeller> makeStoryTeller();
+    platform::core::Ref<screens::IntroSlides> makeIntroSlides();
     platform::core::Ref<screens::CompanyDetail> makeCompanyDetail();
     platform::core::Ref<screens::StockSale> makeStockSale();
     platform::core::Ref<screens::ProjectCycle> makeProjectCycle();
     platform::core::Ref<screens::BankDesk> makeBankDesk();
     platform::core::Ref<screens::TowerWorks> makeTowerWorks();
-    screens::TradingEventPopups::Place tradingEventPlace() const;
     screens::QuestChecks::Wiring questChecksWiring();
     platform::core::Ref<screens::TopBarLevel> makeTopBarLevel();
     platform::core::Ref<screens::StaffOffice> makeStaffOffice();
@@ -643,9 +592,8 @@ private:
 
     platform::core::Ref<IntroScreen> intro_;
     // What Main hears from objects it does not own, each taken off when Main goes: the back
-    // key on the stage (and the intro's hold of it), the app's going away and coming back, and
-    // the ad kits' rewards.
-    platform::display::Subscription onKeyListener_, introBackKey_;
+    // key on the stage, the app's going away and coming back, and the ad kits' rewards.
+    platform::display::Subscription onKeyListener_;
     platform::display::Subscription appDeactivate_, appActivate_;
     platform::display::Subscription clientReward_, offerWallClosed_;
     // A title screen on its way.

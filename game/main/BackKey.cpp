@@ -27,7 +27,7 @@ void Main::onKey(platform::display::Event& event) {
     if (!dialogs.questions().empty()) return;
     key->preventDefault();
     if (loaderMC && loaderMC->visible()) return;
-    if (closeUpperStartUpNotice()) return;
+    if (startUpNotices->closeUpperStartUpNotice()) return;
     if (isWindowOpen() || companyDetail->isOpen() || isCafeWebViewOpen() ||
         Session::isTutorialOn != 0)
         return;

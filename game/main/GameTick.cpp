@@ -218,7 +218,7 @@ void Main::gameTimerHandler() {
     // The share market redraws itself once a period.
     if (windowRouter.current() == screens::STOCK_WINDOW) {
         if (screens::StockWindow::isPriceStep(clock, refreshTimeOnServer) &&
-            Session::isTutorialOn == 0 && !cubeStore)
+            Session::isTutorialOn == 0 && !stores->cubeStore)
             redrawStockWindowForNewPrices();
         // After a redraw too: the new period's countdown shows from its first second.
         if (stockWindow) stockWindow->tick(clock, refreshTimeOnServer);
@@ -266,7 +266,8 @@ void Main::gameTimerHandler() {
     // Trade tickets by the clock during the trading event.
     if (tradingEvent.isUserInSimulation) {
         const int64_t elapsed = clock - tradingEvent.simulationTradeTicketChargedTime;
-        if (cubeStore) cubeStore->showNextTicketIn(TradeTicketRules::countdown(elapsed));
+        if (stores->cubeStore)
+            stores->cubeStore->showNextTicketIn(TradeTicketRules::countdown(elapsed));
         if (TradeTicketRules::isChargeDue(elapsed)) addTradeTicketByTime(1);
     }
 
@@ -350,7 +351,7 @@ void Main::gameTimerHandler() {
                                  !figures.customerId.empty() || figures.isGiftBoxOn);
 
     // The cube store's free video counts down its pause.
-    if (cubeStore) cubeStore->tick(clock);
+    if (stores->cubeStore) stores->cubeStore->tick(clock);
 }
 
 }  // namespace game

@@ -136,7 +136,7 @@ void Main::createMainAgain() {
     homeTower->drawQuestBadge();
     questChecks.checkAllQuestForBadge();
     homeTower->drawMessageBadge();
-    checkBadgeMessage();
+    mailWindow->checkBadgeMessage();
     homeTower->setVerticalScrollPosition(playLayout.mainPositionY);
     homeFigures->createStaffs();
     homeFigures->createSmoke();

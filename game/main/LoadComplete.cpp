@@ -210,12 +210,12 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     addEventListener(platform::display::Event::TRIGGERED,
                      [this](platform::display::Event& e) { onMainButtonsClick(e); });
 
-    messageMaker();
-    loadQuestInfo();
+    mailWindow->messageMaker();
+    questWindow->loadQuestInfo();
     if (loaderMC) loaderMC->setVisible(false);
 
     if (signedUp) {
-        introStart();
+        introSlides->introStart();
         tutorialDirector.isStaffTutorialEnd = tutorialDirector.isBankTutorialEnd =
             tutorialDirector.isStockTutorialEnd = false;
         save.setWhole("endTimeBeginnersWings", -2);
@@ -235,7 +235,7 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
         if (!tutorialRuns)
             tutorialDirector.isStaffTutorialEnd = tutorialDirector.isBankTutorialEnd =
                 tutorialDirector.isStockTutorialEnd = true;
-        freeIntroPicture();
+        introSlides->freeIntroPicture();
         sounds.bgmSoundPlay();
         activateListeners();
     }
@@ -246,14 +246,14 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
 
     const int64_t clock = Session::timeStampFromServer;
     settings.cubeSaleEvent = state.cubeSaleEvent;
-    if (settings.cubeSaleEvent == 1 && due(settings.doNotShowToday, clock)) showEventPopup();
+    if (settings.cubeSaleEvent == 1 && due(settings.doNotShowToday, clock)) startUpNotices->showEventPopup();
     if (clock < kSummerEventsUntil) {
-        if (due(settings.doNotShowToday3, clock)) showEventPopup3();
-        if (due(settings.doNotShowToday4, clock)) showEventPopup4();
+        if (due(settings.doNotShowToday3, clock)) startUpNotices->showEventPopup3();
+        if (due(settings.doNotShowToday4, clock)) startUpNotices->showEventPopup4();
     }
     if (tradingEvent.simulationEventClosingTime3 != 0 &&
         tradingEvent.simulationEventClosingTime3 > clock && due(settings.doNotShowToday6, clock))
-        showEventPopup6();
+        startUpNotices->showEventPopup6();
     return true;
 }
 

@@ -84,13 +84,13 @@ void forgetScreen(Main& m) {
            m.homeFigures->reporterArt, m.stockWindow);
     forget(m.staffOffice->staffWindow, m.homeTower);
     forget(m.topBar.simulationTopBar, m.bottomBar, m.homeFigures->giftShiningArt);
-    forget(m.lobbyDesk->lobbyWindow, m.tradeShop);
-    forget(m.mailList, m.mailDetail, m.questList, m.questDetail);
+    forget(m.lobbyWindow, m.tradeShop);
+    m.mailWindow->forget();
+    m.questWindow->forget();
     forget(m.bankDesk->bankWindow, m.gridWindow);
-    for (const auto& notice : m.startUpNotices) notice->terminate();
-    m.startUpNotices.clear();
-    forget(m.pictureBookCard);
-    m.tradingEventPopups->forget();
+    m.startUpNotices->forget();
+    m.pictureBook->forget();
+    m.tradingEventEntry->popups->forget();
 }
 
 }  // namespace
@@ -172,15 +172,14 @@ void Main::endSession() {
     dialogs.forgetQuestions();
     ModalStack::closeAll();
     isOpenAlertQuestionForQuitGame = false;
-    cubeStore = nullptr;
+    stores->forgetCubeStore();
     tradingEvent.chipBuyCount = 0;
     companyDetail->forget();
     stockSale->forget();
     tutorialDirector.removeTutorialDialogBox();
     tutorialDirector.removeTutorialFinger();
-    removeStoryDialogBox();
-    takeOff(introSlideShow);
-    introBackKey_.cancel();
+    storyTeller->removeStoryDialogBox();
+    introSlides->forget();
 
     if (auto* topBar = getChildByName("topBar")) topBar->removeFromParent(true);
     takeOff(bottomBar);

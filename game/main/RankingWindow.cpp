@@ -29,7 +29,7 @@ void Main::closeRankingWindow() {
     rankingWindowOpen = false;
     // The market's price step that came while the ranking was up.
     if (isStockRedrawAfterRanking && windowRouter.current() == screens::STOCK_WINDOW &&
-        Session::isTutorialOn == 0 && !cubeStore)
+        Session::isTutorialOn == 0 && !stores->cubeStore)
         redrawStockWindowForNewPrices();
     isStockRedrawAfterRanking = false;
 }

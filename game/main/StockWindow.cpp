@@ -61,7 +61,7 @@ void Main::drawStockWindow(int32_t _tapNum, bool isSimulationEventOn) {
         auto& save = LocalSaveData::getData();
         save.setFlag("isSimulationInfoOpen2", true);
         save.flush();
-        m.showSimulationEventInfoPopup();
+        m.tradingEventEntry->showSimulationEventInfoPopup();
     });
 
     const double bottom = playLayout.gamerScreenHeight.value_or(AppSettings::height);

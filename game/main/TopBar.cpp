@@ -8,7 +8,7 @@ platform::core::Ref<screens::TopBarLevel> Main::makeTopBarLevel() {
     return platform::core::makeRef<screens::TopBarLevel>(
         *this, topBar, player, playLayout, settings, sounds,
         screens::TopBarLevel::Wiring{[this](int64_t money) { createBillArt(money); },
-                                     [this](int32_t dialogId) { storyHandler(dialogId); }});
+                                     [this](int32_t dialogId) { storyTeller->storyHandler(dialogId); }});
 }
 
 }  // namespace game

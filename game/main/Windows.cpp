@@ -313,11 +313,11 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         windowRouter.setCurrent(screens::GRID_WINDOW);
     } else if (isOnTower(&screens::HomeTower::mailBtn)) {
         sounds.buttonSoundPlay();
-        messageMaker();
-        showMailWindow();
+        mailWindow->messageMaker();
+        mailWindow->showMailWindow();
     } else if (isOnTower(&screens::HomeTower::questGetBtn)) {
         sounds.buttonSoundPlay();
-        showQuestWindow();
+        questWindow->showQuestWindow();
     } else if (isOnTower(&screens::HomeTower::applicantsListBtn) ||
                (!floorButtons.empty() && is(floorButtons[0]) &&
                 !(homeTower && homeTower->isScrolling()))) {
@@ -331,21 +331,21 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         homeFigures->drawProposeEventProjectPopup();
     } else if (is(topBar.moreBtn)) {
         sounds.buttonSoundPlay();
-        showMoneyStoreWindow();
+        stores->showMoneyStoreWindow();
     } else if (is(topBar.moreBtn2)) {
         sounds.buttonSoundPlay();
-        showCubeStoreWindow();
+        stores->showCubeStoreWindow();
     } else if (is(topBar.eventInfoBtn)) {
         sounds.buttonSoundPlay();
-        showSimulationEventInfoPopup();
+        tradingEventEntry->showSimulationEventInfoPopup();
     } else if (is(topBar.chipMoreBtn) || is(topBar.chipMoreBtn2)) {
         sounds.buttonSoundPlay();
         if (tradingEvent.simulationEventClosingTime3 < Session::timeStampFromServer)
             dialogs.alert(Root::SYS_TXT["ALERT_END_EVENT"]);
         else if (is(topBar.chipMoreBtn))
-            showChipStoreWindow();
+            stores->showChipStoreWindow();
         else
-            showTradeTicketStoreWindow();
+            stores->showTradeTicketStoreWindow();
     } else if (is(topBar.simulationTradeBtn)) {
         sounds.buttonSoundPlay();
         if (windowRouter.current() != screens::TRADE_SHOP_WINDOW) {
@@ -358,7 +358,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         showWebVeiw(AppSettings::CAFE_NOTICE_URL);
     } else if (isOnTower(&screens::HomeTower::eventBtn)) {
         sounds.buttonSoundPlay();
-        simulationEventPopup();
+        tradingEventEntry->simulationEventPopup();
     } else {
         for (size_t i = 1; i < floorButtons.size(); ++i)
             if (is(floorButtons[i])) {

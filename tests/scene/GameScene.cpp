@@ -195,11 +195,11 @@ void GameScene::seatFounder() {
 }
 
 bool GameScene::tellStoryThrough() {
-    if (!main() || !main()->storyBox) return false;
+    if (!main() || !main()->storyTeller->storyBox) return false;
     // No scene of the story runs longer than this.
-    for (int tap = 0; tap < 50 && main()->storyBox; ++tap)
+    for (int tap = 0; tap < 50 && main()->storyTeller->storyBox; ++tap)
         if (!harness_->tap("storyBlockQuad")) return false;
-    return !main()->storyBox;
+    return !main()->storyTeller->storyBox;
 }
 
 bool GameScene::returningPlayer(

@@ -29,9 +29,9 @@ protected:
         main()->settings.isBgmOn = musicOn;
         game::AppSettings::isAdOn = banners;
         ASSERT_TRUE(signUp("intro1", "secret1", "Brookworks", "Dana"));
-        ASSERT_TRUE(runUntil([this] { return main()->introSlideShow && !busy(); }));
+        ASSERT_TRUE(runUntil([this] { return main()->introSlides->introSlideShow && !busy(); }));
     }
-    IntroSlideShow& intro() { return *main()->introSlideShow; }
+    IntroSlideShow& intro() { return *main()->introSlides->introSlideShow; }
     double textAt() { return intro().textScroller().verticalScrollPosition(); }
     double pictureAt() { return intro().pictureScroller().verticalScrollPosition(); }
     std::string music() { return main()->sounds.bgmSound ? main()->sounds.bgmSound->name() : ""; }
@@ -67,7 +67,8 @@ TEST_P(IntroInEachEdition, TheStoryNamesTheCeoAndScrollsEvenlyToItsEnd) {
         EXPECT_LE(laid.right(), field->width());
     }
     // Over the whole stage, on top of home, the picture drawn twice its size.
-    EXPECT_EQ(main()->getChildAt(main()->numChildren() - 1), main()->introSlideShow.get());
+    EXPECT_EQ(main()->getChildAt(main()->numChildren() - 1),
+              main()->introSlides->introSlideShow.get());
     EXPECT_DOUBLE_EQ(harness().find("introBlackQuad")->height(), harness().stage().stageHeight());
     EXPECT_DOUBLE_EQ(harness().find(IntroSlideShow::PICTURE)->scaleX(), 2);
     EXPECT_FALSE(harness().tap("homeBtn")) << "the intro covers home";
@@ -132,7 +133,7 @@ TEST_F(IntroScene, ASkipPartWayStopsTheScrollsFreesThePictureAndStartsTheFirstTu
     // Before the skip the intro holds the back key: a press does nothing, and the app (which
     // closes on a key nobody takes) stays.
     EXPECT_TRUE(harness().pressBack()) << "the app would close";
-    EXPECT_TRUE(main()->introSlideShow);
+    EXPECT_TRUE(main()->introSlides->introSlideShow);
     EXPECT_FALSE(Main::isWindowOpen()) << "no quit question";
     EXPECT_EQ(game::Session::isTutorialOn, 0);
     harness().advance(10);
@@ -150,7 +151,7 @@ TEST_F(IntroScene, ASkipPartWayStopsTheScrollsFreesThePictureAndStartsTheFirstTu
     EXPECT_EQ(picture->verticalScrollPosition(), pictureStopped);
     EXPECT_LT(textStopped, textEnd);
 
-    EXPECT_FALSE(main()->introSlideShow);
+    EXPECT_FALSE(main()->introSlides->introSlideShow);
     EXPECT_EQ(harness().find("introSlideShow"), nullptr);
     EXPECT_EQ(harness().find("skipBtn"), nullptr);
     EXPECT_FALSE(hasPicture());
@@ -179,7 +180,7 @@ TEST_F(IntroScene, TheAppsActivationIsHeardDuringTheIntro) {
     EXPECT_EQ(music(), "IntroSoundLink");
     EXPECT_TRUE(musicPlaying());
     EXPECT_DOUBLE_EQ(volume(), 0.5);
-    EXPECT_TRUE(main()->introSlideShow);
+    EXPECT_TRUE(main()->introSlides->introSlideShow);
 }
 
 // A logout during the intro (the account signed in elsewhere) takes it away with its music;
@@ -187,7 +188,7 @@ TEST_F(IntroScene, TheAppsActivationIsHeardDuringTheIntro) {
 TEST_F(IntroScene, ALogoutDuringTheIntroTakesItAndItsMusicAway) {
     signUpToIntro("ko");
     main()->logOut();
-    EXPECT_FALSE(main()->introSlideShow);
+    EXPECT_FALSE(main()->introSlides->introSlideShow);
     EXPECT_FALSE(musicPlaying());
     ASSERT_TRUE(runUntilTitle());
     EXPECT_EQ(harness().find("skipBtn"), nullptr);
@@ -199,14 +200,14 @@ TEST_F(IntroScene, ALogoutDuringTheIntroTakesItAndItsMusicAway) {
     typeInto("gamerPasswordTextBox", "secret1");
     ASSERT_TRUE(harness().tap("loginBtn2"));
     ASSERT_TRUE(runUntilHome());
-    EXPECT_FALSE(main()->introSlideShow);
+    EXPECT_FALSE(main()->introSlides->introSlideShow);
     EXPECT_EQ(music(), "BgmSoundLink");
     EXPECT_FALSE(hasPicture());
 }
 
 TEST_F(IntroScene, AReturningPlayersLoadShowsNoIntroAndFreesThePicture) {
     ASSERT_TRUE(returningPlayer("ko", [](server::Database&, int64_t) {}));
-    EXPECT_FALSE(main()->introSlideShow);
+    EXPECT_FALSE(main()->introSlides->introSlideShow);
     EXPECT_EQ(harness().find("skipBtn"), nullptr);
     EXPECT_FALSE(hasPicture());
     EXPECT_EQ(music(), "BgmSoundLink");

@@ -57,14 +57,16 @@ protected:
     bool openList() {
         if (!tapOn(main()->homeTower->mailBtn.get())) return false;
         return runUntil([this] {
-            return main()->mailList && !busy() && main()->mailList->popup()->rows() > 0;
+            return main()->mailWindow->mailList && !busy() &&
+                   main()->mailWindow->mailList->popup()->rows() > 0;
         });
     }
     // The open button of the list's row `row`.
     bool openRow(int row) {
         auto* shown = harness().find("mailRow" + std::to_string(row));
         auto* sprite = dynamic_cast<platform::display::Sprite*>(shown);
-        return sprite && tapOn(sprite->getChildByName("confirmBtn")) && main()->mailDetail;
+        return sprite && tapOn(sprite->getChildByName("confirmBtn")) &&
+               main()->mailWindow->mailDetail;
     }
     void screenshot(const std::string& name) {
         harness().frame();
@@ -91,16 +93,16 @@ TEST_F(MailboxScene, TheSalaryNoticeBillsTheServersSumAndAGiftIsTakenOnce) {
 
     ASSERT_TRUE(openList());
     EXPECT_TRUE(Main::isWindowOpen());
-    ASSERT_EQ(m.mailList->popup()->rows(), 2);
+    ASSERT_EQ(m.mailWindow->mailList->popup()->rows(), 2);
     // Newest first: the secretary's notice, then the gift.
     EXPECT_TRUE(showsText("제시카"));
     EXPECT_TRUE(showsText("Welcome gift"));
     ASSERT_TRUE(openRow(1));
-    EXPECT_FALSE(m.mailList);
+    EXPECT_FALSE(m.mailWindow->mailList);
     EXPECT_TRUE(showsText(text("MONEY") + " 150,000"));
 
     ASSERT_TRUE(harness().tap("takeBtn"));
-    EXPECT_FALSE(m.mailDetail);
+    EXPECT_FALSE(m.mailWindow->mailDetail);
     ASSERT_TRUE(runUntil([&] { return !mainAlert().empty(); }));
     EXPECT_EQ(mainAlert(), text("MONEY") + " 150,000" + text("ALERT_GET"));
     EXPECT_TRUE(harness().find("billRain"));
@@ -108,13 +110,14 @@ TEST_F(MailboxScene, TheSalaryNoticeBillsTheServersSumAndAGiftIsTakenOnce) {
     EXPECT_EQ(m.topBar.moneyNumText->text(), "150,960");
     EXPECT_EQ(mails("money"), 0);
     // The list opens again and holds the notice alone.
-    ASSERT_TRUE(runUntil([&] { return m.mailList && m.mailList->popup()->rows() == 1; }));
+    ASSERT_TRUE(runUntil(
+        [&] { return m.mailWindow->mailList && m.mailWindow->mailList->popup()->rows() == 1; }));
 
     // The notice is confirmed the same way and brings no alert; the mark goes with the last mail.
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
     ASSERT_TRUE(openRow(0));
     ASSERT_TRUE(harness().tap("confirmBtn"));
-    ASSERT_TRUE(runUntil([&] { return m.mailList && !busy(); }));
+    ASSERT_TRUE(runUntil([&] { return m.mailWindow->mailList && !busy(); }));
     EXPECT_EQ(mails("notice"), 0);
     EXPECT_TRUE(mainAlert().empty());
     ASSERT_TRUE(harness().tap("closeBtn"));
@@ -126,9 +129,9 @@ TEST_F(MailboxScene, TheSalaryNoticeBillsTheServersSumAndAGiftIsTakenOnce) {
 TEST_F(MailboxScene, AnEmptyMailboxSaysSo) {
     ASSERT_TRUE(returningPlayer("ja", [](server::Database&, int64_t) {}));
     ASSERT_TRUE(tapOn(main()->homeTower->mailBtn.get()));
-    ASSERT_TRUE(runUntil([this] { return main()->mailList && !busy(); }));
+    ASSERT_TRUE(runUntil([this] { return main()->mailWindow->mailList && !busy(); }));
     EXPECT_TRUE(runUntil([this] { return showsText(text("MAIL_EMPTY")); }));
-    EXPECT_EQ(main()->mailList->popup()->rows(), 0);
+    EXPECT_EQ(main()->mailWindow->mailList->popup()->rows(), 0);
 }
 
 TEST_F(MailboxScene, ClosingAMailTakesNothingAndTheListComesBackOnlyFromTheButton) {
@@ -137,8 +140,8 @@ TEST_F(MailboxScene, ClosingAMailTakesNothingAndTheListComesBackOnlyFromTheButto
     ASSERT_TRUE(openList());
     ASSERT_TRUE(openRow(1));
     ASSERT_TRUE(harness().tap("closeBtn"));
-    EXPECT_FALSE(m.mailDetail);
-    EXPECT_FALSE(m.mailList);
+    EXPECT_FALSE(m.mailWindow->mailDetail);
+    EXPECT_FALSE(m.mailWindow->mailList);
     EXPECT_FALSE(Main::isWindowOpen());
     // The close sends the salary report again, which bills nothing twice in a day.
     for (int i = 0; i < 60; ++i) harness().frame();
@@ -173,7 +176,7 @@ TEST_F(MailboxScene, TheSendersNamePicksTheFaceAndTheCheckTakesTheServersClock) 
     }
     ASSERT_TRUE(openList());
     std::map<std::string, std::string> faces;
-    for (int row = 0; row < main()->mailList->popup()->rows(); ++row) {
+    for (int row = 0; row < main()->mailWindow->mailList->popup()->rows(); ++row) {
         auto* shown = dynamic_cast<platform::display::Sprite*>(
             harness().find("mailRow" + std::to_string(row)));
         ASSERT_NE(shown, nullptr);
@@ -189,7 +192,7 @@ TEST_F(MailboxScene, TheSendersNamePicksTheFaceAndTheCheckTakesTheServersClock) 
     ASSERT_TRUE(harness().tap("closeBtn"));
 
     game::Session::timeStampFromServer = 1000;
-    main()->checkBadgeMessage();
+    main()->mailWindow->checkBadgeMessage();
     ASSERT_TRUE(runUntil([] { return game::Session::timeStampFromServer > 1'000'000'000; }));
 }
 

@@ -39,7 +39,7 @@ protected:
     // The pictures of the notices up, the lower first.
     std::vector<std::string> notices() {
         std::vector<std::string> shown;
-        for (const auto& notice : main()->startUpNotices) {
+        for (const auto& notice : main()->startUpNotices->notices) {
             auto* area = dynamic_cast<platform::display::Sprite*>(
                 notice->popup()->getChildByName("eventPopUpSheet"));
             const auto& content =
@@ -102,7 +102,7 @@ TEST_F(StartUpNoticesScene, TwoNoticesStackTheBackKeyClosesTheUpperAndTodayHolds
     again();
     EXPECT_EQ(notices(), both);
     // Close and confirm store nothing.
-    ASSERT_TRUE(tapOn(main()->startUpNotices.back()->popup()->getChildByName("closeBtn")));
+    ASSERT_TRUE(tapOn(main()->startUpNotices->notices.back()->popup()->getChildByName("closeBtn")));
     ASSERT_TRUE(harness().tap("eventConfirmBtn"));
     EXPECT_TRUE(notices().empty());
     EXPECT_TRUE(towerShown());

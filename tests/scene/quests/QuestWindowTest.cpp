@@ -40,13 +40,14 @@ protected:
     }
     bool openWindow() {
         return tapOn(main()->homeTower->questGetBtn.get()) && runUntil([this] {
-                   return main()->questList && !busy() && main()->questList->popup()->rows() == 5;
+                   return main()->questWindow->questList && !busy() &&
+                          main()->questWindow->questList->popup()->rows() == 5;
                });
     }
     bool view(int32_t kind) {
-        const auto& buttons = main()->questList->popup()->viewButtons();
+        const auto& buttons = main()->questWindow->questList->popup()->viewButtons();
         return kind < static_cast<int32_t>(buttons.size()) && tapOn(buttons[kind].get()) &&
-               main()->questDetail;
+               main()->questWindow->questDetail;
     }
     int64_t server(const std::string& column) {
         return serverValue("SELECT " + column + " FROM accounts WHERE gamer_id = 'quester1'");
@@ -76,10 +77,10 @@ TEST_F(QuestWindowScene, AHireCompletesTheStaffQuestAndItsClaimPaysTheTablesRewa
     const int64_t exp = server("exp"), money = server("money"), fame = server("fame"),
                   cube = server("cube");
     ASSERT_TRUE(view(QuestRules::STAFF));
-    EXPECT_FALSE(m.questList);
+    EXPECT_FALSE(m.questWindow->questList);
     EXPECT_TRUE(harness().find("takeBtn"));
     ASSERT_TRUE(harness().tap("takeBtn"));
-    ASSERT_TRUE(runUntil([&] { return m.questList && !busy(); }));
+    ASSERT_TRUE(runUntil([&] { return m.questWindow->questList && !busy(); }));
     // The table's row, exactly: 195 experience and 100 money.
     EXPECT_EQ(server("exp"), exp + staff.rewardExp);
     EXPECT_EQ(server("money"), money + staff.rewardMoney);
@@ -90,7 +91,7 @@ TEST_F(QuestWindowScene, AHireCompletesTheStaffQuestAndItsClaimPaysTheTablesRewa
     EXPECT_EQ(m.topBar.moneyNumText->text(), Main::numberFormat(money + staff.rewardMoney));
 
     // The list opened again on the chain's next quest, and the reward is gone from the server.
-    ASSERT_TRUE(runUntil([&] { return m.questList->popup()->rows() == 5; }));
+    ASSERT_TRUE(runUntil([&] { return m.questWindow->questList->popup()->rows() == 5; }));
     EXPECT_EQ(m.questChecks.getQuestDetailInfoArray(QuestRules::STAFF).questOrder, 1);
     EXPECT_EQ(serverValue("SELECT count FROM quests WHERE category = 2 AND quest_order = 0"), -1);
 }
@@ -118,9 +119,10 @@ TEST_F(QuestWindowScene, AnOpenedQuestIsReadFromThenOnAndOnlyConfirmReopensTheLi
     ASSERT_TRUE(view(QuestRules::PROJECT));
     EXPECT_TRUE(harness().find("quest2"));
     ASSERT_TRUE(harness().tap("confirmBtn"));
-    EXPECT_TRUE(m.questList);
+    EXPECT_TRUE(m.questWindow->questList);
     EXPECT_TRUE(busy());
-    ASSERT_TRUE(runUntil([&] { return !busy() && m.questList->popup()->rows() == 5; }));
+    ASSERT_TRUE(
+        runUntil([&] { return !busy() && m.questWindow->questList->popup()->rows() == 5; }));
 
     // The mark survives a restart of the app.
     ASSERT_TRUE(harness().tap("closeBtn"));
@@ -159,10 +161,10 @@ TEST_F(QuestWindowScene, ARefusedClaimBringsTheListBackWithItsMessage) {
         db.prepare("UPDATE quests SET count = -1 WHERE category = 2 AND quest_order = 0").run();
     }
     ASSERT_TRUE(harness().tap("takeBtn"));
-    ASSERT_TRUE(runUntil([&] { return m.questList && !busy(); }));
+    ASSERT_TRUE(runUntil([&] { return m.questWindow->questList && !busy(); }));
     EXPECT_EQ(m.dialogs.alertText ? m.dialogs.alertText->text() : "",
               Root::SYS_TXT["ALERT_ERR_WRONG_ACCESS"]);
-    EXPECT_EQ(m.questDetail, nullptr);
+    EXPECT_EQ(m.questWindow->questDetail, nullptr);
     EXPECT_EQ(server("money"), money);
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
     EXPECT_TRUE(Main::isWindowOpen()) << "the list is still up";

@@ -81,7 +81,7 @@ const std::vector<Screen> kGameScreens = {
     {"staff-book", {"gridBtn", "collectBookBtn"}},
     {"staff-book-card", {"gridBtn", "collectBookBtn", "pictureBook1001"}, false, kOwnVeil},
     {"item-store", {"gridBtn", "itemStoreBtn"}, false, kOwnVeil},
-    {"rename", {}, false, kOwnVeil, [](game::Main& m) { m.drawCompanyNameChangePopup(); }},
+    {"rename", {}, false, kOwnVeil, [](game::Main& m) { m.stores->drawCompanyNameChangePopup(); }},
     {"money-store", {"moreBtn"}, false, kOwnVeil},
     {"cube-store", {"moreBtn2"}, false, kOwnVeil},
     {"bank", {"bankBtn"}},
@@ -92,8 +92,16 @@ const std::vector<Screen> kGameScreens = {
     {"quests", {"questBtn"}, false, kOwnVeil},
     {"parking", {"tower bottom", "parkingLotBtn"}},
     {"community-page", {"cafeBtn"}, true},
-    {"cube-sale-notice", {}, false, kOwnVeil, [](game::Main& m) { m.showEventPopup(); }},
-    {"trading-event-notice", {}, false, kOwnVeil, [](game::Main& m) { m.simulationEventPopup(); }},
+    {"cube-sale-notice",
+     {},
+     false,
+     kOwnVeil,
+     [](game::Main& m) { m.startUpNotices->showEventPopup(); }},
+    {"trading-event-notice",
+     {},
+     false,
+     kOwnVeil,
+     [](game::Main& m) { m.tradingEventEntry->simulationEventPopup(); }},
     {"rating", {}, false, kPopUpOverlay, [](game::Main& m) { m.showRateBoxDialog(1e9); }},
 };
 
@@ -318,7 +326,7 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
     }
     // A scene of the story over home; told through, it leaves home as it was.
     const TopBarLight topBar(harness());
-    main()->storyHandler(2012);
+    main()->storyTeller->storyHandler(2012);
     harness().frame();
     look("story", true);
     EXPECT_NEAR(topBar.now(), kOwnVeil, 0.03);
@@ -421,17 +429,19 @@ TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
     game::Main& m = *main();
 
     // The start-up notices, the upper one first.
-    ASSERT_EQ(m.startUpNotices.size(), 2u);
+    ASSERT_EQ(m.startUpNotices->notices.size(), 2u);
     lookAtAWindow("notice-trading-event", true);
-    m.closeStartUpNotice(m.startUpNotices.back().get());
+    m.startUpNotices->closeStartUpNotice(m.startUpNotices->notices.back().get());
     harness().frame();
     lookAtAWindow("notice-cube-sale", true);
-    m.closeStartUpNotice(m.startUpNotices.back().get());
+    m.startUpNotices->closeStartUpNotice(m.startUpNotices->notices.back().get());
     settle();
 
     // The mailbox with its mail, and one mail open.
     ASSERT_TRUE(tapOn(m.homeTower->mailBtn.get()));
-    ASSERT_TRUE(runUntil([&] { return m.mailList && !busy() && m.mailList->popup()->rows() > 0; }));
+    ASSERT_TRUE(runUntil([&] {
+        return m.mailWindow->mailList && !busy() && m.mailWindow->mailList->popup()->rows() > 0;
+    }));
     lookAtAWindow("mailbox", true);
     auto* row = dynamic_cast<Sprite*>(harness().find("mailRow0"));
     ASSERT_TRUE(row && tapOn(row->getChildByName("confirmBtn")));
@@ -476,7 +486,7 @@ TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
     // The trading event: its information on entry, its market, the trade shop; then the
     // information over home.
     ASSERT_TRUE(open({"simulationBtn", "yesBtn"}));
-    ASSERT_TRUE(m.tradingEventPopups->infoPopup());
+    ASSERT_TRUE(m.tradingEventEntry->popups->infoPopup());
     lookAtAWindow("trading-event-info", true);
     ASSERT_TRUE(harness().tap("closeBtn"));
     settle();
@@ -486,7 +496,7 @@ TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
     look("trade-shop", true);
     for (int i = 0; i < 3 && m.windowRouter.current() != game::screens::HOME_WINDOW; ++i)
         ASSERT_TRUE(open({"exitBtn"}));
-    m.showSimulationEventInfoPopup();
+    m.tradingEventEntry->showSimulationEventInfoPopup();
     settle();
     lookAtAWindow("trading-event-info-home", true);
     ASSERT_TRUE(harness().tap("closeBtn"));

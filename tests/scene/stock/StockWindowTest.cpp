@@ -270,7 +270,7 @@ TEST_F(StockWindowScene, TheTradingEventRunsItsOwnMarketAndShowsItsInformationOn
     EXPECT_TRUE(m.bottomBar->exitBtn->visible());
     EXPECT_TRUE(m.tradingEvent.isSimulationInfoOpen2);
     EXPECT_TRUE(game::LocalSaveData::getData().flag("isSimulationInfoOpen2"));
-    ASSERT_TRUE(m.tradingEventPopups->infoPopup()) << "the information shows by itself";
+    ASSERT_TRUE(m.tradingEventEntry->popups->infoPopup()) << "the information shows by itself";
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_FALSE(Main::isWindowOpen());
     screenshot("stock_event_ko.png");

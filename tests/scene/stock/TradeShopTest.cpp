@@ -49,8 +49,9 @@ protected:
         }));
         ASSERT_TRUE(settled());
         // The running event's start-up notice is put away first.
-        while (!main()->startUpNotices.empty())
-            main()->closeStartUpNotice(main()->startUpNotices.back().get());
+        while (!main()->startUpNotices->notices.empty())
+            main()->startUpNotices->closeStartUpNotice(
+                main()->startUpNotices->notices.back().get());
         ASSERT_TRUE(harness().tap("simulationBtn"));
         ASSERT_TRUE(settled());
         ASSERT_TRUE(harness().tap("yesBtn"));

@@ -43,8 +43,9 @@ protected:
         }));
         ASSERT_TRUE(settled());
         // The running event's start-up notice is put away first.
-        while (!main()->startUpNotices.empty())
-            main()->closeStartUpNotice(main()->startUpNotices.back().get());
+        while (!main()->startUpNotices->notices.empty())
+            main()->startUpNotices->closeStartUpNotice(
+                main()->startUpNotices->notices.back().get());
     }
     // No wait up and no request out (the ticket requests show no wait).
     bool settled() {
@@ -136,7 +137,8 @@ TEST_F(TradingEventScene, TheInformationPopupShowsThePeriodOnceByItselfAndCloses
     ASSERT_TRUE(settled());
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(settled());
-    ASSERT_TRUE(m.tradingEventPopups->infoPopup()) << "the first event market shows it by itself";
+    ASSERT_TRUE(m.tradingEventEntry->popups->infoPopup())
+        << "the first event market shows it by itself";
     EXPECT_TRUE(m.tradingEvent.isSimulationInfoOpen2);
     EXPECT_TRUE(Main::isWindowOpen());
     EXPECT_TRUE(showsText("12/20 - 12/27"));
@@ -145,16 +147,16 @@ TEST_F(TradingEventScene, TheInformationPopupShowsThePeriodOnceByItselfAndCloses
     EXPECT_FALSE(harness().tap("refreshBtn")) << "nothing beneath takes a touch";
     screenshot("trading_event_info_ko.png");
     ASSERT_TRUE(harness().tap("closeBtn"));
-    EXPECT_FALSE(m.tradingEventPopups->infoPopup());
+    EXPECT_FALSE(m.tradingEventEntry->popups->infoPopup());
     EXPECT_FALSE(Main::isWindowOpen());
 
     // The market drawn again does not bring it back; the top bar's button does.
     m.removeStockWindow();
     m.drawStockWindow(0, true);
     ASSERT_TRUE(settled());
-    EXPECT_FALSE(m.tradingEventPopups->infoPopup());
+    EXPECT_FALSE(m.tradingEventEntry->popups->infoPopup());
     ASSERT_TRUE(harness().tap("eventInfoBtn"));
-    ASSERT_TRUE(m.tradingEventPopups->infoPopup());
+    ASSERT_TRUE(m.tradingEventEntry->popups->infoPopup());
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_FALSE(Main::isWindowOpen());
 }
@@ -163,7 +165,7 @@ TEST_F(TradingEventScene, TheInformationPopupOverTheHomeScreenHidesItWhileItIsUp
     comeBack("ja", 100);
     Main& m = *main();
     ASSERT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
-    m.showSimulationEventInfoPopup();
+    m.tradingEventEntry->showSimulationEventInfoPopup();
     EXPECT_FALSE(m.homeTower->visible());
     // The market has not brought the period yet: the server tells it.
     EXPECT_TRUE(runUntil([this] { return showsText("12/20 - 12/27"); }));

@@ -86,7 +86,8 @@ protected:
     }
     // Buys row `row` of the open store, scrolled into view.
     bool buyRow(size_t row) {
-        game::StoreWindow* store = main()->cubeStore ? main()->cubeStore->window().get() : nullptr;
+        game::StoreWindow* store =
+            main()->stores->cubeStore ? main()->stores->cubeStore->window().get() : nullptr;
         if (!store) return false;
         store->list()->setVerticalScrollPosition(
             std::min(static_cast<double>(row) * 106, store->list()->maxVerticalScrollPosition()));
@@ -100,8 +101,8 @@ protected:
     bool closeAlert() { return harness().tap("closeBtnOnAlert") && settled(); }
     // The cube store's video row, watched to its reward.
     bool watchStoreVideo() {
-        if (!harness().tap("moreBtn2") || !main()->cubeStore) return false;
-        if (!tapOn(main()->cubeStore->window()->rowButton(0).get())) return false;
+        if (!harness().tap("moreBtn2") || !main()->stores->cubeStore) return false;
+        if (!tapOn(main()->stores->cubeStore->window()->rowButton(0).get())) return false;
         play(VideoRewards::SHOP_VIDEOS_PER_CYCLE + 5);
         return settled();
     }
@@ -123,12 +124,12 @@ TEST_F(StoreScene, EachMoneyRowBuysItsAmountForItsPrice) {
     const auto offers = StoreOffers::money();
     for (size_t row = 0; row < offers.size(); ++row) {
         ASSERT_TRUE(harness().tap("moreBtn")) << row;
-        ASSERT_TRUE(m.cubeStore);
+        ASSERT_TRUE(m.stores->cubeStore);
         EXPECT_FALSE(m.homeTower->visible()) << "the tower hides under the store";
         ASSERT_TRUE(buyRow(row)) << row;
         money += offers[row].amount;
         cubes -= offers[row].cubes;
-        EXPECT_FALSE(m.cubeStore) << "a buy closes the store";
+        EXPECT_FALSE(m.stores->cubeStore) << "a buy closes the store";
         EXPECT_TRUE(m.homeTower->visible());
         EXPECT_EQ(serverCubes(), cubes) << row;
         EXPECT_EQ(m.topBar.moneyNumText->text(), NumberFormat::style1(money)) << row;
@@ -151,8 +152,8 @@ TEST_F(StoreScene, TheChipStoreRefusesTheSixthBuyWithItsMessage) {
     openTradingEvent();
     for (int buy = 1; buy <= StoreOffers::CHIP_BUYS_PER_EVENT; ++buy) {
         ASSERT_TRUE(harness().tap("chipMoreBtn")) << buy;
-        ASSERT_TRUE(m.cubeStore);
-        EXPECT_EQ(m.cubeStore->window()->infoText()->text(),
+        ASSERT_TRUE(m.stores->cubeStore);
+        EXPECT_EQ(m.stores->cubeStore->window()->infoText()->text(),
                   Root::SYS_TXT["STORE_AVAIL_BUY_NUM"] + std::to_string(buy - 1) + "/5");
         ASSERT_TRUE(buyRow(0));
         EXPECT_EQ(mainAlert(), Root::SYS_TXT["ALERT_CHIP"] + "1,000" + Root::SYS_TXT["ALERT_GET"]);
@@ -171,7 +172,7 @@ TEST_F(StoreScene, TheChipStoreRefusesTheSixthBuyWithItsMessage) {
     ASSERT_TRUE(closeAlert());
     m.tradingEvent.simulationEventClosingTime3 = game::Session::timeStampFromServer - 1;
     ASSERT_TRUE(harness().tap("chipMoreBtn"));
-    EXPECT_FALSE(m.cubeStore);
+    EXPECT_FALSE(m.stores->cubeStore);
     EXPECT_EQ(mainAlert(), Root::SYS_TXT["ALERT_END_EVENT"]);
 }
 
@@ -186,14 +187,14 @@ TEST_F(StoreScene, TheBackKeyLeavesAStoreUpBeforeAndAfterABuy) {
             openTradingEvent();
         ASSERT_TRUE(harness().tap(store)) << store;
         harness().pressBack();
-        ASSERT_TRUE(m.cubeStore) << store << ": just opened";
+        ASSERT_TRUE(m.stores->cubeStore) << store << ": just opened";
         ASSERT_TRUE(buyRow(0)) << store;
         harness().pressBack();
         EXPECT_FALSE(mainAlert().empty()) << store << ": the buy's alert stays";
         ASSERT_TRUE(closeAlert()) << store;
         ASSERT_TRUE(harness().tap(store)) << store;
         harness().pressBack();
-        EXPECT_TRUE(m.cubeStore) << store << ": after a buy";
+        EXPECT_TRUE(m.stores->cubeStore) << store << ": after a buy";
         EXPECT_TRUE(Main::isWindowOpen()) << store;
         ASSERT_TRUE(harness().tap("closeBtn")) << store;
         EXPECT_FALSE(Main::isWindowOpen()) << store;
@@ -213,7 +214,7 @@ TEST_F(StoreScene, AfterTheServersEventClosedAStoreStillOpenSellsNothing) {
     for (const char* store : {"chipMoreBtn", "chipMoreBtn2"}) {
         ASSERT_TRUE(harness().tap(store)) << store;
         ASSERT_TRUE(buyRow(0)) << store;
-        EXPECT_FALSE(m.cubeStore) << store;
+        EXPECT_FALSE(m.stores->cubeStore) << store;
         EXPECT_EQ(mainAlert(), "") << store;
         EXPECT_EQ(serverCubes(), 100) << store;
         EXPECT_EQ(m.topBar.cubeNumText->text(), "100") << store;
@@ -226,12 +227,12 @@ TEST_F(StoreScene, TheTicketStoreCountsDownToTheNextFreeTicket) {
     Main& m = *main();
     openTradingEvent();
     ASSERT_TRUE(harness().tap("chipMoreBtn2"));
-    ASSERT_TRUE(m.cubeStore);
-    EXPECT_EQ(m.cubeStore->window()->infoText()->text(), "--");
+    ASSERT_TRUE(m.stores->cubeStore);
+    EXPECT_EQ(m.stores->cubeStore->window()->infoText()->text(), "--");
     m.tradingEvent.isUserInSimulation = true;
     m.tradingEvent.simulationTradeTicketChargedTime = game::Session::timeStampFromServer;
     play(1);
-    EXPECT_EQ(m.cubeStore->window()->infoText()->text(), "2m 58s");
+    EXPECT_EQ(m.stores->cubeStore->window()->infoText()->text(), "2m 58s");
     ASSERT_TRUE(buyRow(3));
     EXPECT_EQ(m.topBar.tradeTicketNumText->text(), "50/10") << "the count is not cut to ten";
     EXPECT_EQ(serverCubes(), 70);
@@ -266,7 +267,7 @@ TEST_F(StoreScene, ThreeVideosPayThenTheRowRestsEvenAfterALogout) {
     }
     // The fourth waits: the row is dimmed, counts down and takes no tap.
     ASSERT_TRUE(harness().tap("moreBtn2"));
-    ASSERT_TRUE(m.cubeStore);
+    ASSERT_TRUE(m.stores->cubeStore);
     const int64_t restStart = serverValue(
         "SELECT rest_start FROM video_cycles JOIN accounts ON account = idx "
         "WHERE gamer_id = 'returner1'");
@@ -276,10 +277,10 @@ TEST_F(StoreScene, ThreeVideosPayThenTheRowRestsEvenAfterALogout) {
             VideoRewards::restLeft(restStart, game::Session::timeStampFromServer)));
     };
     EXPECT_LE(game::Session::timeStampFromServer - restStart, 5) << "the store opened right after";
-    EXPECT_EQ(m.cubeStore->window()->explainText(0)->text(), left());
-    EXPECT_FALSE(tapOn(m.cubeStore->window()->rowButton(0).get()));
+    EXPECT_EQ(m.stores->cubeStore->window()->explainText(0)->text(), left());
+    EXPECT_FALSE(tapOn(m.stores->cubeStore->window()->rowButton(0).get()));
     play(2);
-    EXPECT_EQ(m.cubeStore->window()->explainText(0)->text(), left());
+    EXPECT_EQ(m.stores->cubeStore->window()->explainText(0)->text(), left());
     ASSERT_TRUE(harness().tap("closeBtn"));
 
     // A new sign-in on a cleared device still finds the rest: it is the server's.
@@ -291,8 +292,8 @@ TEST_F(StoreScene, ThreeVideosPayThenTheRowRestsEvenAfterALogout) {
     ASSERT_TRUE(harness().tap("loginBtn2"));
     ASSERT_TRUE(runUntilHome());
     ASSERT_TRUE(harness().tap("moreBtn2"));
-    ASSERT_TRUE(main()->cubeStore);
-    EXPECT_FALSE(main()->cubeStore->window()->rowButton(0)->touchable());
+    ASSERT_TRUE(main()->stores->cubeStore);
+    EXPECT_FALSE(main()->stores->cubeStore->window()->rowButton(0)->touchable());
     ASSERT_TRUE(harness().tap("closeBtn"));
     // Even a forged claim is refused before the rest is over.
     EXPECT_EQ(serverCubes(), 13);
@@ -301,7 +302,7 @@ TEST_F(StoreScene, ThreeVideosPayThenTheRowRestsEvenAfterALogout) {
     pass(7200 - 20);
     ASSERT_TRUE(harness().tap("moreBtn2"));
     play(20);
-    EXPECT_EQ(main()->cubeStore->window()->explainText(0)->text(),
+    EXPECT_EQ(main()->stores->cubeStore->window()->explainText(0)->text(),
               Root::SYS_TXT["STORE_CUBE_EXPLAIN_FREE"]);
     ASSERT_TRUE(harness().tap("closeBtn"));
     ASSERT_TRUE(watchStoreVideo());
@@ -333,7 +334,7 @@ TEST_F(StoreScene, AVideoThatNeverReportsGivesTheScreenBackAfterItsTimeOut) {
     Main& m = *main();
     m.rewardedVideo->setSilent(true);
     ASSERT_TRUE(harness().tap("moreBtn2"));
-    ASSERT_TRUE(tapOn(m.cubeStore->window()->rowButton(0).get()));
+    ASSERT_TRUE(tapOn(m.stores->cubeStore->window()->rowButton(0).get()));
     play(10);
     EXPECT_TRUE(busy());
     EXPECT_TRUE(Root::toggleBlockLayer());
@@ -350,8 +351,8 @@ TEST_F(StoreScene, AVideoThatNeverReportsGivesTheScreenBackAfterItsTimeOut) {
     // With no video to show, the store closes and says so; nothing is left up.
     m.rewardedVideo->setAvailable(false);
     ASSERT_TRUE(harness().tap("moreBtn2"));
-    ASSERT_TRUE(tapOn(m.cubeStore->window()->rowButton(0).get()));
-    EXPECT_FALSE(m.cubeStore);
+    ASSERT_TRUE(tapOn(m.stores->cubeStore->window()->rowButton(0).get()));
+    EXPECT_FALSE(m.stores->cubeStore);
     EXPECT_EQ(mainAlert(), Root::SYS_TXT["NOT_READY_AD"]);
     EXPECT_FALSE(busy());
     EXPECT_FALSE(Root::toggleBlockLayer());
@@ -367,7 +368,7 @@ TEST_F(StoreScene, ATapCountsTheVideoEvenWhenItNeverReports) {
         std::make_unique<platform::runtime::SequenceRandom>(std::vector{0.0}));
     m.rewardedVideo->setSilent(true);
     ASSERT_TRUE(harness().tap("moreBtn2"));
-    ASSERT_TRUE(tapOn(m.cubeStore->window()->rowButton(0).get()));
+    ASSERT_TRUE(tapOn(m.stores->cubeStore->window()->rowButton(0).get()));
     EXPECT_EQ(game::LocalSaveData::freeADcount(), 1) << "counted on the tap";
     play(static_cast<double>(VideoRewards::LONGEST_VIDEO) + 1);
     ASSERT_FALSE(busy());
@@ -379,9 +380,9 @@ TEST_F(StoreScene, ATapCountsTheVideoEvenWhenItNeverReports) {
     EXPECT_EQ(serverCubes(), 12) << "the server paid the two it saw";
     EXPECT_EQ(game::LocalSaveData::freeADcount(), 0);
     ASSERT_TRUE(harness().tap("moreBtn2"));
-    ASSERT_TRUE(m.cubeStore);
-    EXPECT_FALSE(m.cubeStore->window()->rowButton(0)->touchable()) << "the row rests";
-    EXPECT_NE(m.cubeStore->window()->explainText(0)->text(),
+    ASSERT_TRUE(m.stores->cubeStore);
+    EXPECT_FALSE(m.stores->cubeStore->window()->rowButton(0)->touchable()) << "the row rests";
+    EXPECT_NE(m.stores->cubeStore->window()->explainText(0)->text(),
               Root::SYS_TXT["STORE_CUBE_EXPLAIN_FREE"]);
 }
 

@@ -41,7 +41,7 @@ protected:
         if (main()->windowRouter.current() != game::screens::GRID_WINDOW &&
             !tapOn(main()->bottomBar->gridBtn.get()))
             return false;
-        return harness().tap("itemStoreBtn") && main()->itemStore;
+        return harness().tap("itemStoreBtn") && main()->stores->itemStore;
     }
     std::string mainAlert() {
         return main()->dialogs.alertText ? main()->dialogs.alertText->text() : "";
@@ -50,7 +50,7 @@ protected:
         return runUntil([this] { return !busy(); });
     }
     void typeName(const std::string& name) {
-        main()->companyRename->popup()->input().setText("");
+        main()->stores->companyRename->popup()->input().setText("");
         typeInto("companyNameInput", name);
     }
     int64_t serverCubes() {
@@ -59,7 +59,7 @@ protected:
     int64_t rights() { return serverValue("SELECT COUNT(*) FROM rename_rights"); }
     // Which of the three lines show: taken, enter a name, free.
     std::vector<bool> lines() {
-        const game::CompanyRenamePopup& popup = *main()->companyRename->popup();
+        const game::CompanyRenamePopup& popup = *main()->stores->companyRename->popup();
         return {popup.takenLine()->visible(), popup.enterNameLine()->visible(),
                 popup.freeLine()->visible()};
     }
@@ -89,29 +89,29 @@ TEST_F(ItemStoreScene, ABoughtRenameIsPutAwayAndUsedLater) {
     EXPECT_TRUE(Main::isWindowOpen());
     EXPECT_TRUE(showsText("50"));
     ASSERT_TRUE(harness().tap("buyBtn"));
-    EXPECT_FALSE(m.itemStore);
+    EXPECT_FALSE(m.stores->itemStore);
     ASSERT_TRUE(settled());
-    ASSERT_TRUE(m.companyRename);
+    ASSERT_TRUE(m.stores->companyRename);
     EXPECT_EQ(serverCubes(), 70);
     EXPECT_EQ(m.topBar.cubeNumText->text(), "70");
     EXPECT_EQ(lines(), (std::vector<bool>{false, false, false}));
 
     // Put away: the right stays with the server.
     ASSERT_TRUE(harness().tap("closeBtn"));
-    EXPECT_FALSE(m.companyRename);
+    EXPECT_FALSE(m.stores->companyRename);
     EXPECT_FALSE(Main::isWindowOpen());
     EXPECT_EQ(rights(), 1);
 
     // Later the store opens the rename again for free.
     ASSERT_TRUE(openStore());
     ASSERT_TRUE(harness().tap("buyBtn") && settled());
-    ASSERT_TRUE(m.companyRename);
+    ASSERT_TRUE(m.stores->companyRename);
     EXPECT_EQ(serverCubes(), 70);
     // The input takes the name rules as the sign-up screen does.
     typeName("a b/c");
-    EXPECT_EQ(m.companyRename->popup()->typedName(), "abc");
+    EXPECT_EQ(m.stores->companyRename->popup()->typedName(), "abc");
     typeName("ABCDEFGHIJKLMNOPQ");
-    EXPECT_EQ(m.companyRename->popup()->typedName(), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(m.stores->companyRename->popup()->typedName(), "ABCDEFGHIJKLMNOP");
 
     typeName("Rivalworks");
     ASSERT_TRUE(harness().tap("duplicateCheckBtn") && settled());
@@ -122,11 +122,11 @@ TEST_F(ItemStoreScene, ABoughtRenameIsPutAwayAndUsedLater) {
     typeName("Rivalworks");
     ASSERT_TRUE(harness().tap("changeBtn") && settled());
     EXPECT_EQ(lines(), (std::vector<bool>{true, false, false}));
-    EXPECT_TRUE(m.companyRename);
+    EXPECT_TRUE(m.stores->companyRename);
 
     typeName("Brookhaus");
     ASSERT_TRUE(harness().tap("changeBtn") && settled());
-    EXPECT_FALSE(m.companyRename);
+    EXPECT_FALSE(m.stores->companyRename);
     EXPECT_EQ(m.topBar.companyNameText->text(), "Brookhaus");
     EXPECT_EQ(m.player->companyName, "Brookhaus");
     EXPECT_EQ(mainAlert(), Root::SYS_TXT["ALERT_COMP_NEW_COM_NAME_0"] + "Brookworks" +
@@ -140,8 +140,8 @@ TEST_F(ItemStoreScene, WithoutTheCubesTheStoreIsGoneAndAnAlertSaysSo) {
     comeBack("ko", 49);
     ASSERT_TRUE(openStore());
     ASSERT_TRUE(harness().tap("buyBtn") && settled());
-    EXPECT_FALSE(main()->itemStore);
-    EXPECT_FALSE(main()->companyRename);
+    EXPECT_FALSE(main()->stores->itemStore);
+    EXPECT_FALSE(main()->stores->companyRename);
     EXPECT_EQ(mainAlert(), Root::SYS_TXT["ALERT_NOT_ENOUGH_CUBE"]);
     EXPECT_EQ(serverCubes(), 49);
     EXPECT_EQ(rights(), 0);
@@ -151,7 +151,7 @@ TEST_F(ItemStoreScene, ALogoutWithTheRenameUpKeepsTheRightForTheNextSession) {
     comeBack("ko", 120);
     ASSERT_TRUE(openStore());
     ASSERT_TRUE(harness().tap("buyBtn") && settled());
-    ASSERT_TRUE(main()->companyRename);
+    ASSERT_TRUE(main()->stores->companyRename);
     main()->logOut();
     ASSERT_TRUE(runUntil([this] { return harness().find("touchthescreen") && !busy(); }));
     EXPECT_FALSE(Main::isWindowOpen());
@@ -163,7 +163,7 @@ TEST_F(ItemStoreScene, ALogoutWithTheRenameUpKeepsTheRightForTheNextSession) {
     ASSERT_TRUE(harness().tap("loginBtn2") && runUntilHome());
     ASSERT_TRUE(openStore());
     ASSERT_TRUE(harness().tap("buyBtn") && settled());
-    ASSERT_TRUE(main()->companyRename);
+    ASSERT_TRUE(main()->stores->companyRename);
     EXPECT_TRUE(Main::isWindowOpen());
     EXPECT_EQ(serverCubes(), 70);
 }

@@ -33,7 +33,7 @@ protected:
     void reachLevelTwo() {
         main()->topBarLevel->showLevelUpWindow(2);
         ASSERT_TRUE(harness().tap("confirmBtn"));
-        ASSERT_TRUE(runUntil([this] { return main()->storyBox && !busy(); }));
+        ASSERT_TRUE(runUntil([this] { return main()->storyTeller->storyBox && !busy(); }));
     }
     const game::TableDocument& table() { return Root::xmlData->storyXML(); }
     // The rows of a scene, in table order.
@@ -49,11 +49,15 @@ protected:
         return harness().stage().hitTest({box.x + box.width / 2, box.y + box.height / 2});
     }
     std::string faceShown() {
-        const auto* face = main()->storyBox ? main()->storyBox->dialog()->face() : nullptr;
+        const auto* face = main()->storyTeller->storyBox
+                               ? main()->storyTeller->storyBox->dialog()->face()
+                               : nullptr;
         return face && face->texture() ? face->texture()->name() : "";
     }
     std::string lineShown() {
-        return main()->storyBox ? main()->storyBox->dialog()->text().text() : "";
+        return main()->storyTeller->storyBox
+                   ? main()->storyTeller->storyBox->dialog()->text().text()
+                   : "";
     }
     std::string faceOf(int row, const std::string& ceoId) {
         const int speaker = table().row(row).int32Value("char");
@@ -92,7 +96,7 @@ TEST_P(StoryInEachEdition, LevelTwoTellsItsSceneWithTheFacesOfItsSpeakers) {
     }
     EXPECT_EQ(faceChanges, static_cast<int>(rows.size()) - 1)
         << "the secretary and the CEO take turns";
-    EXPECT_FALSE(main()->storyBox);
+    EXPECT_FALSE(main()->storyTeller->storyBox);
     EXPECT_EQ(harness().find("storyBlockQuad"), nullptr);
     EXPECT_EQ(harness().find("storyGrayBackQuad"), nullptr);
     EXPECT_TRUE(harness().tap("homeBtn"));
@@ -103,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Editions, StoryInEachEdition, ::testing::Values("ko", "
 // Every line of the story fits its box: the longest lines wrap within its height.
 TEST_P(StoryInEachEdition, EveryLineOfTheStoryFitsTheBox) {
     play(GetParam());
-    main()->storyHandler(2002);
-    auto& box = *main()->storyBox->dialog();
+    main()->storyTeller->storyHandler(2002);
+    auto& box = *main()->storyTeller->storyBox->dialog();
     const auto& field = box.text();
     for (int row = 0; row < table().rowCount(); ++row) {
         box.show(std::string(table().row(row).value("lines")), Root::texture("staff1001_01"));
@@ -118,14 +122,14 @@ TEST_P(StoryInEachEdition, EveryLineOfTheStoryFitsTheBox) {
 
 TEST_F(StoryDialogScene, TheTapAfterTheTablesLastRowClosesTheLastScene) {
     play("ja");
-    main()->storyHandler(2042);
+    main()->storyTeller->storyHandler(2042);
     const auto rows = rowsOf(2042);
     ASSERT_EQ(rows.back(), table().rowCount() - 1);
     for (size_t tap = 0; tap + 1 < rows.size(); ++tap) ASSERT_TRUE(harness().tap("storyBlockQuad"));
     EXPECT_EQ(lineShown(), table().row(rows.back()).value("lines"));
     ASSERT_TRUE(harness().tap("storyBlockQuad"));
-    EXPECT_FALSE(main()->storyBox);
-    EXPECT_FALSE(main()->story.isOpen());
+    EXPECT_FALSE(main()->storyTeller->storyBox);
+    EXPECT_FALSE(main()->storyTeller->story.isOpen());
 }
 
 // The box stands 160 over the bottom edge, a banner strip higher with banners; the veil and
@@ -149,7 +153,7 @@ TEST_P(StoryOnEachScreen, TheBoxSitsOverTheBannerAndTheBlockerCoversTheWholeStag
     // The grey veil dims what lies under it.
     const platform::display::Point floorPoint{320, 420};
     const auto before = harness().pixel(floorPoint);
-    main()->storyHandler(2003);
+    main()->storyTeller->storyHandler(2003);
     const auto after = harness().pixel(floorPoint);
     ASSERT_TRUE(before && after);
     const auto red = [](uint32_t rgb) { return static_cast<int>(rgb >> 16 & 0xFF); };
@@ -174,11 +178,11 @@ TEST_P(StoryOnEachScreen, TheBoxSitsOverTheBannerAndTheBlockerCoversTheWholeStag
                   {320, stage.stageHeight() - game::screens::PlayLayout::AD_HEIGHT - 2}),
               blocker);
     // The face is nine times its picture, cut to a square of 132.
-    const auto* face = main()->storyBox->dialog()->face();
+    const auto* face = main()->storyTeller->storyBox->dialog()->face();
     EXPECT_DOUBLE_EQ(face->scaleX(), 9);
     EXPECT_GT(face->height(), 132);
-    EXPECT_DOUBLE_EQ(main()->storyBox->dialog()->faceBox().clipRect()->width, 132);
-    EXPECT_DOUBLE_EQ(main()->storyBox->dialog()->faceBox().clipRect()->height, 132);
+    EXPECT_DOUBLE_EQ(main()->storyTeller->storyBox->dialog()->faceBox().clipRect()->width, 132);
+    EXPECT_DOUBLE_EQ(main()->storyTeller->storyBox->dialog()->faceBox().clipRect()->height, 132);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, StoryOnEachScreen,
@@ -191,10 +195,10 @@ TEST_F(StoryDialogScene, AScenesPlaceIsItsOwnAndANewSceneReplacesTheOld) {
     play("ko");
     Main& m = *main();
     m.tutorialDirector.dialogStartOrder = 7;
-    m.storyHandler(2002);
+    m.storyTeller->storyHandler(2002);
     ASSERT_TRUE(harness().tap("storyBlockQuad"));
-    EXPECT_EQ(m.story.cursor(), rowsOf(2002)[1]);
-    m.storyHandler(2004);
+    EXPECT_EQ(m.storyTeller->story.cursor(), rowsOf(2002)[1]);
+    m.storyTeller->storyHandler(2004);
     EXPECT_EQ(lineShown(), table().row(rowsOf(2004)[0]).value("lines"));
     auto& stage = harness().stage();
     int boxes = 0;
@@ -202,20 +206,20 @@ TEST_F(StoryDialogScene, AScenesPlaceIsItsOwnAndANewSceneReplacesTheOld) {
         if (stage.getChildAt(i)->name() == "storyBox") ++boxes;
     EXPECT_EQ(boxes, 1);
     // A scene the table lacks leaves the one being told.
-    m.storyHandler(2099);
+    m.storyTeller->storyHandler(2099);
     EXPECT_EQ(lineShown(), table().row(rowsOf(2004)[0]).value("lines"));
     for (size_t tap = 0; tap < rowsOf(2004).size(); ++tap)
         ASSERT_TRUE(harness().tap("storyBlockQuad"));
-    EXPECT_FALSE(m.storyBox);
+    EXPECT_FALSE(m.storyTeller->storyBox);
     EXPECT_EQ(m.tutorialDirector.dialogStartOrder, 7);
 }
 
 TEST_F(StoryDialogScene, LogoutTakesAnOpenSceneWithIt) {
     play("ko");
-    main()->storyHandler(2005);
+    main()->storyTeller->storyHandler(2005);
     main()->logOut();
-    EXPECT_FALSE(main()->storyBox);
-    EXPECT_FALSE(main()->story.isOpen());
+    EXPECT_FALSE(main()->storyTeller->storyBox);
+    EXPECT_FALSE(main()->storyTeller->story.isOpen());
     EXPECT_EQ(harness().find("storyDialog"), nullptr);
     ASSERT_TRUE(runUntilTitle());
 }

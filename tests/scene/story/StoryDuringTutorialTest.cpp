@@ -35,9 +35,9 @@ TEST_F(StoryDuringTutorial, ALevelUpInTheFirstTutorialTellsItsSceneAndLeavesTheT
     m.player->gamerExp = "1000";
     m.topBarLevel->refreshGamerLevel();
     ASSERT_TRUE(harness().tap("confirmBtn"));
-    ASSERT_TRUE(runUntil([&] { return m.storyBox && !busy(); }));
-    EXPECT_EQ(m.story.sceneId(), 2002);
-    while (m.storyBox) {
+    ASSERT_TRUE(runUntil([&] { return m.storyTeller->storyBox && !busy(); }));
+    EXPECT_EQ(m.storyTeller->story.sceneId(), 2002);
+    while (m.storyTeller->storyBox) {
         EXPECT_EQ(m.tutorialDirector.dialogStartOrder, row);
         ASSERT_TRUE(harness().tap("storyBlockQuad"));
     }

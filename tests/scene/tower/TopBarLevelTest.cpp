@@ -65,8 +65,8 @@ TEST_F(TopBarLevelScene, EventLayerTakesTheTouchesOfTheRowsUnderIt) {
     // Each row opens its store, which is closed again before the next tap.
     auto tapRow = [this](platform::display::Point row) {
         auto hit = harness().tap(row);
-        EXPECT_TRUE(main()->cubeStore);
-        main()->closeStoreWindow();
+        EXPECT_TRUE(main()->stores->cubeStore);
+        main()->stores->closeStoreWindow();
         return hit;
     };
     EXPECT_EQ(tapRow(moneyRow), main()->topBar.moreBtn.get());
@@ -96,7 +96,7 @@ TEST_F(TopBarLevelScene, ARiseOpensOneWindowWhoseRewardTheBarTakes) {
     EXPECT_EQ(main()->topBar.moneyNumText->text(), "124,000");
     EXPECT_EQ(main()->topBar.cubeNumText->text(), "8");
     // The story of the level reached follows the reward; told through, home takes taps again.
-    EXPECT_EQ(main()->story.sceneId(), 2009);
+    EXPECT_EQ(main()->storyTeller->story.sceneId(), 2009);
     ASSERT_TRUE(tellStoryThrough());
     EXPECT_TRUE(harness().tap("rankingBtn"));
 }

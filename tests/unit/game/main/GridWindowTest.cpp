@@ -203,9 +203,9 @@ TEST_F(GridWindow, TheStaffBookListsEveryStaffRowAndOpensOnlyCollectedOnes) {
 
 TEST_F(GridWindow, TheNameCheckShowsOneLineByTheAnswer) {
     signIn();
-    main_->drawCompanyNameChangePopup();
-    ASSERT_TRUE(main_->companyRename);
-    const game::CompanyRenamePopup& popup = *main_->companyRename->popup();
+    main_->stores->drawCompanyNameChangePopup();
+    ASSERT_TRUE(main_->stores->companyRename);
+    const game::CompanyRenamePopup& popup = *main_->stores->companyRename->popup();
     struct Case {
         const char* success;
         // Taken, enter a name, free.
@@ -214,7 +214,7 @@ TEST_F(GridWindow, TheNameCheckShowsOneLineByTheAnswer) {
     for (const Case& c : {Case{"1", {false, false, true}}, Case{"3", {false, false, true}},
                           Case{"2", {false, true, false}}, Case{"4", {false, true, false}},
                           Case{"5", {true, false, false}}}) {
-        main_->companyRename->checkName("NewName");
+        main_->stores->companyRename->checkName("NewName");
         EXPECT_EQ(lastOperation(), "company_name_check");
         EXPECT_EQ(lastField("company_name"), "NewName");
         EXPECT_TRUE(busy());

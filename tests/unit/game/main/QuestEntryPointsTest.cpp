@@ -103,7 +103,7 @@ TEST_F(QuestEntryPoints, TheProgressLoadReplacesTheChainsAndSetsTheMarks) {
     main_->homeTower->completeBadge = platform::core::makeRef<platform::display::Sprite>();
     for (int32_t kind = 0; kind < game::QuestBook::KINDS; ++kind)
         main_->questBook.readFlagsOf(kind).assign(Main::QUEST_SLOTS, 1);
-    main_->loadQuestInfo();
+    main_->questWindow->loadQuestInfo();
     ASSERT_EQ(lastOperation(), "load_quest_process");
     EXPECT_FALSE(busy());
 
@@ -112,7 +112,7 @@ TEST_F(QuestEntryPoints, TheProgressLoadReplacesTheChainsAndSetsTheMarks) {
     answerLast("success=0&projectQuestInfo=0");
     EXPECT_EQ(main_->questBook.projectQuestArray[0], 1);
 
-    main_->loadQuestInfo();
+    main_->questWindow->loadQuestInfo();
     answerLast(
         "success=1&floorQuestInfo=-1&projectQuestInfo=0,3,-1,0&staffQuestInfo=0&"
         "stockQuestInfo=0&otherQuestInfo=0");
@@ -122,7 +122,7 @@ TEST_F(QuestEntryPoints, TheProgressLoadReplacesTheChainsAndSetsTheMarks) {
 
     // The next floor quest was never opened on this device.
     main_->questBook.readFloorQuestArray[1] = 0;
-    main_->loadQuestInfo();
+    main_->questWindow->loadQuestInfo();
     answerLast(
         "success=1&floorQuestInfo=-1&projectQuestInfo=0&staffQuestInfo=0&stockQuestInfo=0&"
         "otherQuestInfo=0");
@@ -130,7 +130,7 @@ TEST_F(QuestEntryPoints, TheProgressLoadReplacesTheChainsAndSetsTheMarks) {
     EXPECT_FALSE(main_->homeTower->completeBadge->visible());
 
     // A reward to claim wins.
-    main_->loadQuestInfo();
+    main_->questWindow->loadQuestInfo();
     answerLast(
         "success=1&floorQuestInfo=-1&projectQuestInfo=0&staffQuestInfo=1&stockQuestInfo=0&"
         "otherQuestInfo=0");

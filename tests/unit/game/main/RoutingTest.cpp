@@ -194,7 +194,7 @@ TEST_F(Routing, TheTradingEventLeavesTheCurrentWindowForTheEventMarket) {
         giveEveryWindowItsPieces();
         main_->drawn.clear();
         main_->windowRouter.setCurrent(c.from);
-        main_->onSimulationParticipation(game::ServerAnswer());
+        main_->tradingEventEntry->onSimulationParticipation(game::ServerAnswer());
         EXPECT_EQ(main_->windowRouter.current(), game::screens::STOCK_WINDOW);
         size_t left = 0;
         for (const Pieces* p : kPieces)
