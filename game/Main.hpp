@@ -22,26 +22,26 @@
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
 #include "game/screens/BankDesk.hpp"
+#include "game/screens/IntroSlides.hpp"
+#include "game/screens/LobbyDesk.hpp"
+#include "game/screens/MailWindow.hpp"
+#include "game/screens/PictureBook.hpp"
 #include "game/screens/PlayArea.hpp"
 #include "game/screens/PlayLayout.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/QuestChecks.hpp"
-#include "game/screens/StaffBlocker.hpp"
-#include "game/screens/LobbyDesk.hpp"
-#include "game/screens/StaffOffice.hpp"
-#include "game/screens/StockWindow.hpp"
-#include "game/screens/TopBarLevel.hpp"
-#include "game/screens/TowerWorks.hpp"
-#include "game/screens/TradingEventPopups.hpp"
-#include "game/screens/WindowIds.hpp"
-#include "game/screens/IntroSlides.hpp"
-#include "game/screens/MailWindow.hpp"
-#include "game/screens/PictureBook.hpp"
 #include "game/screens/QuestWindow.hpp"
+#include "game/screens/StaffBlocker.hpp"
+#include "game/screens/StaffOffice.hpp"
 #include "game/screens/StartUpNotices.hpp"
+#include "game/screens/StockWindow.hpp"
 #include "game/screens/Stores.hpp"
 #include "game/screens/StoryTeller.hpp"
+#include "game/screens/TopBarLevel.hpp"
+#include "game/screens/TowerWorks.hpp"
 #include "game/screens/TradingEventEntry.hpp"
+#include "game/screens/TradingEventPopups.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/Applicants.hpp"
@@ -380,8 +380,6 @@ public:
         projects->usingCubeForProject(_projectOrder, _cubeNum);
     }
     virtual void getProjectReward(int32_t floorNum) { projects->getProjectReward(floorNum); }
-    // A project of that index has started (game/main/Quests.cpp).
-    virtual void checkProjectQuest(int32_t _projectNum);
 
     // --- Members the features build; the tick, the load and the router call them.
     // The project table's time for a floor's slot.

@@ -9,8 +9,9 @@ platform::core::Ref<screens::BankDesk> Main::makeBankDesk() {
     wiring.billRain = [this](int64_t money) { createBillArt(money); };
     wiring.ratingBox = [this] { checkShowRatingBox(); };
     return platform::core::makeRef<screens::BankDesk>(
-        screens::BankDesk::Game{*this, player, xmlData, playLayout.topbarHeight, playLayout.gamerScreenHeight}, dialogs,
-        topBar, std::move(wiring));
+        screens::BankDesk::Game{*this, player, xmlData, playLayout.topbarHeight,
+                                playLayout.gamerScreenHeight},
+        dialogs, topBar, std::move(wiring));
 }
 
 }  // namespace game

@@ -15,7 +15,9 @@ platform::core::Ref<screens::IntroSlides> Main::makeIntroSlides() {
         return stage() ? stage() : platform::display::Stage::current();
     };
     wiring.stageHeight = [this] { return playLayout.stageHeightNow(); };
-    wiring.adStrip = [] { return AppSettings::isAdOn ? static_cast<double>(screens::PlayLayout::AD_HEIGHT) : 0.0; };
+    wiring.adStrip = [] {
+        return AppSettings::isAdOn ? static_cast<double>(screens::PlayLayout::AD_HEIGHT) : 0.0;
+    };
     wiring.listenToApp = [this] { activateAppListeners(); };
     wiring.startTutorial = [this] {
         tutorialDirector.startFirstSteps();

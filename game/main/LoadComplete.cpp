@@ -246,7 +246,8 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
 
     const int64_t clock = Session::timeStampFromServer;
     settings.cubeSaleEvent = state.cubeSaleEvent;
-    if (settings.cubeSaleEvent == 1 && due(settings.doNotShowToday, clock)) startUpNotices->showEventPopup();
+    if (settings.cubeSaleEvent == 1 && due(settings.doNotShowToday, clock))
+        startUpNotices->showEventPopup();
     if (clock < kSummerEventsUntil) {
         if (due(settings.doNotShowToday3, clock)) startUpNotices->showEventPopup3();
         if (due(settings.doNotShowToday4, clock)) startUpNotices->showEventPopup4();

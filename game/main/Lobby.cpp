@@ -31,7 +31,8 @@ platform::core::Ref<screens::LobbyDesk> Main::makeLobbyDesk() {
         if (Main* main = self.get()) main->takeStaffBook(answer);
     };
     wiring.staffQuest = [self](int32_t slot, const std::string& staffId) {
-        if (Main* main = self.get()) main->questChecks.checkStaffQuest(0, slot, staffId, "applicant");
+        if (Main* main = self.get())
+            main->questChecks.checkStaffQuest(0, slot, staffId, "applicant");
     };
     return platform::core::makeRef<screens::LobbyDesk>(*this, applicants, tower, roster, player,
                                                        dialogs, sounds, topBar, tutorialDirector,

@@ -84,7 +84,7 @@ void forgetScreen(Main& m) {
            m.homeFigures->reporterArt, m.stockWindow);
     forget(m.staffOffice->staffWindow, m.homeTower);
     forget(m.topBar.simulationTopBar, m.bottomBar, m.homeFigures->giftShiningArt);
-    forget(m.lobbyWindow, m.tradeShop);
+    forget(m.lobbyDesk->lobbyWindow, m.tradeShop);
     m.mailWindow->forget();
     m.questWindow->forget();
     forget(m.bankDesk->bankWindow, m.gridWindow);

@@ -38,7 +38,6 @@ void Main::takeBackNotification(int32_t id) {
     if (localNotifications && localNotifications->isSupported()) localNotifications->cancel(id);
 }
 
-
 void Main::makeRemindNotification() {
     leaveNotification(DeviceNotification::remindAfter3Days(Root::SYS_TXT, ceoName(*this)),
                       DeviceNotification::THREE_DAYS);

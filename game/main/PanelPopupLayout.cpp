@@ -4,10 +4,6 @@
 
 namespace game {
 
-double Main::stageHeightNow() const {
-    return stage() ? stage()->stageHeight() : AppSettings::height;
-}
-
 PanelPopup::Layout Main::panelPopupLayout() const {
     PanelPopup::Layout layout;
     layout.stageWidth = AppSettings::width;

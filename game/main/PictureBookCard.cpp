@@ -1,5 +1,6 @@
 // The staff book's card wiring: the book is the more-menu's, the play area the game's.
 #include "game/Main.hpp"
+#include "game/screens/GridWindow.hpp"
 #include "game/view/grid/PictureBookStaffPopup.hpp"
 
 namespace game {

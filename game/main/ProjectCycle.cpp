@@ -26,7 +26,9 @@ platform::core::Ref<screens::ProjectCycle> Main::makeProjectCycle() {
         removeOfficeControlWindow();
         drawOfficeControlView(floor);
     };
-    wiring.projectQuest = [this](int32_t projectIndex) { questChecks.checkProjectQuest(projectIndex); };
+    wiring.projectQuest = [this](int32_t projectIndex) {
+        questChecks.checkProjectQuest(projectIndex);
+    };
     wiring.questBadge = [this] { questChecks.checkAllQuestForBadge(); };
     wiring.billRain = [this](int64_t money) { createBillArt(money); };
     wiring.refreshLevel = [this] { topBarLevel->refreshGamerLevel(); };

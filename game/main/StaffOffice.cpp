@@ -14,18 +14,19 @@ platform::core::Ref<screens::StaffOffice> Main::makeStaffOffice() {
         Main* main = self.get();
         if (!main) return screens::PlayArea{};
         const double stageHeight = main->playLayout.stageHeightNow();
-        return screens::PlayArea{main->stage(), stageHeight,
-                                 static_cast<double>(main->playLayout.topbarHeight),
-                                 main->playLayout.gamerScreenHeight.value_or(stageHeight), [self](int32_t h) {
-                                     Main* m = self.get();
-                                     return m ? m->getPosYtoCenterBelowTopBar(h) : 0;
-                                 }};
+        return screens::PlayArea{
+            main->stage(), stageHeight, static_cast<double>(main->playLayout.topbarHeight),
+            main->playLayout.gamerScreenHeight.value_or(stageHeight), [self](int32_t h) {
+                Main* m = self.get();
+                return m ? m->playLayout.getPosYtoCenterBelowTopBar(h) : 0;
+            }};
     };
     wiring.listLayout = [self] {
         Main* main = self.get();
         if (!main) return screens::StaffWindow::Layout{};
-        return screens::StaffWindow::Layout{static_cast<double>(main->playLayout.topbarHeight),
-                                            main->playLayout.gamerScreenHeight.value_or(AppSettings::height)};
+        return screens::StaffWindow::Layout{
+            static_cast<double>(main->playLayout.topbarHeight),
+            main->playLayout.gamerScreenHeight.value_or(AppSettings::height)};
     };
     wiring.isCubeSale = [self] {
         Main* main = self.get();
@@ -68,7 +69,8 @@ platform::core::Ref<screens::StaffOffice> Main::makeStaffOffice() {
     return platform::core::makeRef<screens::StaffOffice>(
         *this, roster, tower, figures, *homeFigures, player, dialogs, sounds, topBar,
         tutorialDirector, windowRouter,
-        screens::StaffOffice::Windows{screens::OFFICE_CONTROL_WINDOW, screens::SELECT_STAFF_WINDOW, screens::STAFF_WINDOW},
+        screens::StaffOffice::Windows{screens::OFFICE_CONTROL_WINDOW, screens::SELECT_STAFF_WINDOW,
+                                      screens::STAFF_WINDOW},
         std::move(wiring));
 }
 

@@ -15,12 +15,13 @@ platform::core::Ref<screens::StartUpNotices> Main::makeStartUpNotices() {
     wiring.stage = [this] { return stage(); };
     wiring.layout = [this] {
         return screens::StartUpNotice::Layout{
-            static_cast<int32_t>(playLayout.gamerScreenHeight.value_or(AppSettings::height)), playLayout.topbarHeight,
-            playLayout.getPosYtoCenterBelowTopBar(kNoticePanelHeight)};
+            static_cast<int32_t>(playLayout.gamerScreenHeight.value_or(AppSettings::height)),
+            playLayout.topbarHeight, playLayout.getPosYtoCenterBelowTopBar(kNoticePanelHeight)};
     };
     wiring.saveOnDevice = [this] { return saveOnDevice; };
     wiring.showHome = [this](bool shown) {
-        if (windowRouter.current() == screens::HOME_WINDOW && homeTower) homeTower->setVisible(shown);
+        if (windowRouter.current() == screens::HOME_WINDOW && homeTower)
+            homeTower->setVisible(shown);
     };
     return platform::core::makeRef<screens::StartUpNotices>(
         screens::StartUpNotices::Stamps{settings.doNotShowToday, settings.doNotShowToday6}, sounds,

@@ -2,6 +2,7 @@
 // rename are centred in, and the game's rewarded video.
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/StaffWindow.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "game/view/store/ItemStorePopup.hpp"
 
@@ -28,8 +29,9 @@ platform::core::Ref<screens::Stores> Main::makeStores() {
             if (object) object->setVisible(shown);
         };
         if (windowRouter.current() == screens::HOME_WINDOW) show(homeTower);
-        if (windowRouter.current() == screens::STAFF_WINDOW) show(staffWindow);
-        if (windowRouter.current() == screens::STOCK_WINDOW && stockWindow) show(stockWindow->list());
+        if (windowRouter.current() == screens::STAFF_WINDOW) show(staffOffice->staffWindow);
+        if (windowRouter.current() == screens::STOCK_WINDOW && stockWindow)
+            show(stockWindow->list());
     };
     wiring.isVideoReady = [this] { return isRewardedVideoReady(); };
     wiring.playVideo = [this](const std::string& placement) {

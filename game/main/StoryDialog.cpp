@@ -12,7 +12,9 @@ platform::core::Ref<screens::StoryTeller> Main::makeStoryTeller() {
         return this;
     };
     wiring.stageHeight = [this] { return playLayout.stageHeightNow(); };
-    wiring.adStrip = [] { return AppSettings::isAdOn ? static_cast<double>(screens::PlayLayout::AD_HEIGHT) : 0.0; };
+    wiring.adStrip = [] {
+        return AppSettings::isAdOn ? static_cast<double>(screens::PlayLayout::AD_HEIGHT) : 0.0;
+    };
     return platform::core::makeRef<screens::StoryTeller>(roster, std::move(wiring));
 }
 

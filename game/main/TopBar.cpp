@@ -7,8 +7,9 @@ namespace game {
 platform::core::Ref<screens::TopBarLevel> Main::makeTopBarLevel() {
     return platform::core::makeRef<screens::TopBarLevel>(
         *this, topBar, player, playLayout, settings, sounds,
-        screens::TopBarLevel::Wiring{[this](int64_t money) { createBillArt(money); },
-                                     [this](int32_t dialogId) { storyTeller->storyHandler(dialogId); }});
+        screens::TopBarLevel::Wiring{
+            [this](int64_t money) { createBillArt(money); },
+            [this](int32_t dialogId) { storyTeller->storyHandler(dialogId); }});
 }
 
 }  // namespace game

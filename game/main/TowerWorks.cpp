@@ -1,6 +1,7 @@
 // The tower's works in the game: home, the floor view and the lobby window show them, and the
 // device's notifications announce a floor's end.
 #include "game/Main.hpp"
+#include "game/screens/LobbyWindow.hpp"
 
 namespace game {
 
@@ -15,8 +16,10 @@ platform::core::Ref<screens::TowerWorks> Main::makeTowerWorks() {
     wiring.shownFloorView = [this]() -> screens::FloorView* {
         return windowRouter.current() == screens::OFFICE_CONTROL_WINDOW ? floorView.get() : nullptr;
     };
-    wiring.lobbyShown = [this] { return windowRouter.current() == screens::LOBBY_APPLICANT_WINDOW; };
-    wiring.lobbyWindow = [this] { return lobbyWindow.get(); };
+    wiring.lobbyShown = [this] {
+        return windowRouter.current() == screens::LOBBY_APPLICANT_WINDOW;
+    };
+    wiring.lobbyWindow = [this] { return lobbyDesk->lobbyWindow.get(); };
     wiring.leaveNotification = [this](const DeviceNotification& notification, int64_t seconds) {
         leaveNotification(notification, seconds);
     };

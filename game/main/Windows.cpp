@@ -62,7 +62,8 @@ void Main::routeWindows() {
     windowRouter.add(screens::OFFICE_CONTROL_WINDOW, [this] { removeOfficeControlWindow(); });
     // Nothing shows the floor view hidden under the seat picker again: it goes with it.
     windowRouter.add(
-        screens::SELECT_STAFF_WINDOW, [this] { removeSelectStaffWindow(); }, screens::OFFICE_CONTROL_WINDOW);
+        screens::SELECT_STAFF_WINDOW, [this] { removeSelectStaffWindow(); },
+        screens::OFFICE_CONTROL_WINDOW);
     windowRouter.add(screens::LOBBY_APPLICANT_WINDOW, [this] { removeLobbyApplicantWindow(); });
     windowRouter.add(screens::STAFF_WINDOW, [this] { removeStaffWindow(); });
     windowRouter.add(screens::BANK_WINDOW, [this] { bankDesk->removeBankWindow(); });
@@ -93,7 +94,8 @@ void Main::removeSelectStaffWindow() {
 }
 
 void Main::removeLobbyApplicantWindow() {
-    if (windowRouter.current() != screens::LOBBY_APPLICANT_WINDOW || !lobbyDesk->lobbyWindow) return;
+    if (windowRouter.current() != screens::LOBBY_APPLICANT_WINDOW || !lobbyDesk->lobbyWindow)
+        return;
     lobbyDesk->lobbyWindow->removeFromParent(true);
     lobbyDesk->lobbyWindow = nullptr;
 }
