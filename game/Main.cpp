@@ -13,7 +13,6 @@
 #include "game/view/store/CompanyRenamePopup.hpp"
 #include "game/view/store/ItemStorePopup.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/ext/AdAnalytics.hpp"
 #include "platform/ext/BannerAd.hpp"
 
 namespace game {
@@ -53,7 +52,9 @@ Main::Main() {
         screens::HomeFigures::Wiring{
             [this](const std::string& type) { checkOtherQuest(type); },
             [this] { checkAllQuestForBadge(); }, [this](int64_t money) { createBillArt(money); },
-            [this](const std::string& placement) { return playRewardedVideo(placement); },
+            [this](const std::string& placement) {
+                return rewardedAds->playRewardedVideo(placement);
+            },
             [this] { return isParkingFloorShown(); },
             [this](const std::string& staffId) { toggleVovorInVehicle(staffId); },
             [this] { drawVehicleControlView(); }, [this](Event& e) { onUserStatusUpdate(e); },
@@ -82,7 +83,12 @@ Main::Main() {
         AppSettings::isIOS ? AppSettings::STORE_URL_IOS() : AppSettings::STORE_URL_ANDROID();
     routeWindows();
     startLocalNotifications();
-    listenToOfferWall();
+    rewardedAds = makeRef<screens::RewardedAds>(
+        figures, *homeFigures, player, dialogs, sounds, topBar,
+        screens::RewardedAds::Wiring{
+            [] { return isWindowOpen(); }, [this] { loadByBackground(); },
+            [this] { return stage() ? stage() : platform::display::Stage::current(); }});
+    rewardedAds->listenToOfferWall();
 
     addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { ready(); });
 }
@@ -99,27 +105,6 @@ void Main::startLocalNotifications() {
     localNotifications->requestPermission();
     std::fprintf(stderr, "notifications registered: %s\n",
                  localNotifications->isRegistered() ? "yes" : "no");
-}
-
-// Android only: the kit's objects do not exist on iOS or when the kit failed, and the game runs
-// on without the offer wall.
-void Main::listenToOfferWall() {
-    using platform::ext::AdAnalytics;
-    using platform::ext::ExtensionStatus;
-    auto status = [](Event& e) { return std::any_cast<ExtensionStatus>(&e.data()); };
-    if (Root::adAnalyticsKit)
-        clientReward_ = platform::display::Subscription(
-            *Root::adAnalyticsKit, AdAnalytics::CLIENT_REWARD, [this, status](Event& e) {
-                if (const auto* s = status(e)) OnClientRewardEventCallback(*s);
-            });
-    if (Root::offerWallKit) {
-        offerWallClosed_ = platform::display::Subscription(
-            *Root::offerWallKit, AdAnalytics::OFFER_WALL, [this, status](Event& e) {
-                if (const auto* s = status(e); s && s->code == AdAnalytics::OFFER_WALL_CLOSED)
-                    OnClosedOfferWallPage(*s);
-            });
-        if (!Root::offerWallKit->inSession()) Root::offerWallKit->startSession();
-    }
 }
 
 bool Main::isWindowOpen() {

@@ -43,6 +43,7 @@
 #include "game/screens/QuestList.hpp"
 #include "game/screens/RankingWindow.hpp"
 #include "game/screens/RecruitWindow.hpp"
+#include "game/screens/RewardedAds.hpp"
 #include "game/screens/StaffBlocker.hpp"
 #include "game/screens/StaffCard.hpp"
 #include "game/screens/StaffPurchases.hpp"
@@ -79,9 +80,7 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Subscription.hpp"
 #include "platform/display/TextField.hpp"
-#include "platform/ext/Extension.hpp"
 #include "platform/ext/LocalNotifications.hpp"
-#include "platform/ext/RewardedVideo.hpp"
 #include "platform/runtime/LocalStore.hpp"
 #include "platform/runtime/Timer.hpp"
 #include "platform/ui/ScrollContainer.hpp"
@@ -324,13 +323,6 @@ public:
     virtual void buyStaffBox(int32_t _param);
     // Empty slot records and per-slot entries after the last, with their orders.
     void appendStaffSlots(int32_t count);
-    // --- The offer wall (game/main/OfferWall.cpp): a reward the kit reports is claimed from
-    // the server and acknowledged to the kit once the server has paid it; closing the wall asks
-    // the kit for the rewards still pending.
-    virtual void OnClientRewardEventCallback(const platform::ext::ExtensionStatus& event);
-    virtual void OnClosedOfferWallPage(const platform::ext::ExtensionStatus& event);
-    // `cv` is the kit's tag of the reward, handed back with the acknowledgement.
-    void checkRewardRtidOnServer(const std::string& _rtid, int32_t _cubeNum, const std::string& cv);
     // The beginner's one-hour bonus box is up and counting.
     virtual bool isBeginnersWingsEnabled() const { return homeFigures->isBeginnersWingsEnabled(); }
 
@@ -388,9 +380,6 @@ public:
     int64_t doNotShowToday6 = 0;
     int32_t cubeSaleEvent = 0;
     bool hasUserVehicle = false;
-    // "shop", "gift" or "".
-    std::string placementAD;
-    int32_t cubeRewardNum = 0;
     int32_t savedLevel = -1;
 
     // --- Windows and navigation.
@@ -661,24 +650,9 @@ public:
     // --- The lobby's gift box: shown as `figures.isGiftBoxOn` says; a tap offers a video.
     void createGiftBox() { homeFigures->createGiftBox(); }
 
-    // --- Rewarded videos (game/main/RewardedVideo.cpp).
-    // Once per run, at the end of a load.
-    void setUpRewardedVideo();
-    virtual bool isRewardedVideoReady() const;
-    // A video watched to its end: the reward is rolled, granted by the server and announced.
-    void onAdCompleted();
-    // The reward of a finished video, a moment after it: rolled, posted, announced.
-    void rewardAfterVideo();
-    // The gift box takes taps again.
-    void listenForGiftBox() { figures.isGiftBoxListening = true; }
-    // Shows the video of `placement` ("shop" or "gift") over the game; false when none is ready.
-    bool playRewardedVideo(const std::string& placement);
-    // A video that ended without its reward (skipped, failed or never heard of again): the
-    // game is given back to the player.
-    void onVideoEndedUnpaid();
-    std::unique_ptr<platform::runtime::Timer> videoTimeoutTimer;
-    platform::core::Ref<platform::ext::RewardedVideo> rewardedVideo;
-    std::unique_ptr<platform::runtime::Timer> afterVideoTimer;
+    // --- Rewarded videos and the offer wall (game/screens/RewardedAds.hpp).
+    platform::core::Ref<screens::RewardedAds> rewardedAds;
+    virtual bool isRewardedVideoReady() const { return rewardedAds->isRewardedVideoReady(); }
 
     // --- Floor building (game/main/FloorBuilding.cpp): the floor above the top one, from its
     // lock through the construction to the open floor, with the cube finish and a notification.
@@ -837,16 +811,13 @@ private:
     // Leaves one notification on the device unless they are switched off; takes one back.
     void leaveNotification(const DeviceNotification& notification, int64_t seconds);
     void takeBackNotification(int32_t id);
-    void listenToOfferWall();
     void takeStaffBlockerDown();
 
     platform::core::Ref<IntroScreen> intro_;
     // What Main hears from objects it does not own, each taken off when Main goes: the back
-    // key on the stage (and the intro's hold of it), the app's going away and coming back, and
-    // the ad kits' rewards.
+    // key on the stage (and the intro's hold of it), and the app's going away and coming back.
     platform::display::Subscription onKeyListener_, introBackKey_;
     platform::display::Subscription appDeactivate_, appActivate_;
-    platform::display::Subscription clientReward_, offerWallClosed_;
     // A title screen on its way.
     bool isIntroReloading_ = false;
     std::optional<ServerAnswer> loadAnswer_;

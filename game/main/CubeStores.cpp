@@ -29,9 +29,9 @@ void openStore(Main& m, Shelf shelf) {
     showWindowContent(m, false);
     screens::CubeStore::Wiring wiring;
     wiring.close = [&m] { m.closeStoreWindow(); };
-    wiring.isVideoReady = [&m] { return m.isRewardedVideoReady(); };
+    wiring.isVideoReady = [&m] { return m.rewardedAds->isRewardedVideoReady(); };
     wiring.playVideo = [&m](const std::string& placement) {
-        return m.playRewardedVideo(placement);
+        return m.rewardedAds->playRewardedVideo(placement);
     };
     m.cubeStore = platform::core::makeRef<screens::CubeStore>(
         shelf,

@@ -189,10 +189,7 @@ void Main::endSession() {
     homeFigures->addBonusCoinNum_repair = 0;
     homeFigures->addBonusCoinNum_coffee = 0;
     roster.maxStaffNum = 0;
-    // A video reward still on its way is not paid to the next account.
-    placementAD.clear();
-    afterVideoTimer.reset();
-    videoTimeoutTimer.reset();
+    rewardedAds->forgetVideoUnderWay();
     figures.isGiftBoxOn = false;
     figures.giftBoxShowTimestamp = 0;
     // The card, a recruit's show and the purchases end with the session; their popups go with

@@ -211,9 +211,9 @@ TEST_F(SessionScene, ACompletedVideoPaysOnce) {
     }));
     localServer().game().setRandom(
         std::make_unique<platform::runtime::SequenceRandom>(std::vector{0.95, 0.5}));
-    ASSERT_TRUE(main()->isRewardedVideoReady());
-    main()->placementAD = "gift";
-    main()->rewardedVideo->show("rewardedVideoZone");
+    ASSERT_TRUE(main()->rewardedAds->isRewardedVideoReady());
+    main()->rewardedAds->placementAD = "gift";
+    main()->rewardedAds->rewardedVideo->show("rewardedVideoZone");
     play(6);
     ASSERT_TRUE(runUntil([this] { return !busy() && Main::isWindowOpen(); }));
     EXPECT_EQ(main()->player->cube, "11");
@@ -222,7 +222,8 @@ TEST_F(SessionScene, ACompletedVideoPaysOnce) {
     EXPECT_EQ(main()->dialogs.alertText->text(),
               Root::SYS_TXT["CUBE"] + " 1 " + Root::SYS_TXT["GET_REWARD"] + "!");
     // The completion heard twice pays nothing more.
-    main()->rewardedVideo->dispatchEventWith(platform::ext::RewardedVideo::VIDEO_COMPLETED);
+    main()->rewardedAds->rewardedVideo->dispatchEventWith(
+        platform::ext::RewardedVideo::VIDEO_COMPLETED);
     play(1);
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     server::Database db((dataFolder_ / "server.db").string());
