@@ -1,7 +1,5 @@
 #include "game/Main.hpp"
 
-#include <cstdio>
-
 #include "game/Root.hpp"
 #include "game/Tallowbrook.hpp"
 #include "game/app/AppSettings.hpp"
@@ -82,7 +80,8 @@ Main::Main() {
     updateURL =
         AppSettings::isIOS ? AppSettings::STORE_URL_IOS() : AppSettings::STORE_URL_ANDROID();
     routeWindows();
-    startLocalNotifications();
+    deviceReminders = makeRef<screens::DeviceReminders>(player, isPushOn);
+    deviceReminders->startLocalNotifications();
     rewardedAds = makeRef<screens::RewardedAds>(
         figures, *homeFigures, player, dialogs, sounds, topBar,
         screens::RewardedAds::Wiring{
@@ -94,18 +93,6 @@ Main::Main() {
 }
 
 Main::~Main() = default;
-
-void Main::startLocalNotifications() {
-    auto* onStage = platform::display::Stage::current();
-    if (!Root::app || !onStage) return;
-    localNotifications = makeRef<platform::ext::LocalNotifications>(*onStage, Root::app->timers(),
-                                                                    AppSettings::isIOS);
-    if (!AppSettings::isIOS) return;
-    localNotifications->setBadge(0);
-    localNotifications->requestPermission();
-    std::fprintf(stderr, "notifications registered: %s\n",
-                 localNotifications->isRegistered() ? "yes" : "no");
-}
 
 bool Main::isWindowOpen() {
     return ModalStack::isWindowOpen() || rankingWindowOpen;

@@ -29,6 +29,7 @@
 #include "game/screens/CompanyDetail.hpp"
 #include "game/screens/CompanyRename.hpp"
 #include "game/screens/CubeStore.hpp"
+#include "game/screens/DeviceReminders.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
@@ -80,7 +81,6 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Subscription.hpp"
 #include "platform/display/TextField.hpp"
-#include "platform/ext/LocalNotifications.hpp"
 #include "platform/runtime/LocalStore.hpp"
 #include "platform/runtime/Timer.hpp"
 #include "platform/ui/ScrollContainer.hpp"
@@ -112,10 +112,6 @@ public:
     static constexpr int32_t APPLICANT_TIME_COUNT2 = 20;
     static constexpr int32_t SPECIAL_APPLICANT_TIME_COUNT =
         Applicants::SPECIAL_APPLICANT_TIME_COUNT;
-    static constexpr int32_t NOTIFICATION_REMIND_AFTER_3_DAYS_ID =
-        DeviceNotification::REMIND_AFTER_3_DAYS_ID;
-    static constexpr int32_t NOTIFICATION_REMIND_AFTER_7_DAYS_ID =
-        DeviceNotification::REMIND_AFTER_7_DAYS_ID;
 
     static constexpr int32_t QUEST_SLOTS = QuestBook::QUEST_SLOTS;
     static constexpr int32_t MAX_CUBES_FOR_TIME = 60;
@@ -405,8 +401,8 @@ public:
     ProcessIndicator* loaderMC = nullptr;
     // The app's page in the store; the update prompt opens it.
     std::string updateURL;
-    // The device's local notifications; none where the device has no such service.
-    platform::core::Ref<platform::ext::LocalNotifications> localNotifications;
+    // The device's notifications and reminders (game/screens/DeviceReminders.hpp).
+    platform::core::Ref<screens::DeviceReminders> deviceReminders;
 
     // The staff card's blocker under the top bar, up while a fire or promote question is.
     screens::StaffBlocker staffBlocker{*this, [this] { return stageHeightNow(); },
@@ -577,11 +573,6 @@ public:
     virtual void showBeginnersWings() { homeFigures->showBeginnersWings(); }
     // The home button and the return from the background set the box's count from the clock.
     void showBeginnersWingsAtHome() { homeFigures->showBeginnersWingsAtHome(); }
-    // The three- and seven-day reminders (game/main/Notifications.cpp).
-    void makeRemindNotification();
-    void cancelRemindNotification();
-    // On iOS without leave to notify, the switch is off and saved so (each start and load).
-    void turnPushOffUnlessRegistered();
 
     // --- Logout (game/main/LogOut.cpp), pause and resume (game/main/PauseResume.cpp), the
     // back key (game/main/BackKey.cpp) and the web view (game/main/WebView.cpp).
@@ -807,10 +798,11 @@ private:
     // customer, and where the tutorial is.
     void forgetDeviceState();
     bool isReloadingGameState_ = false;
-    void startLocalNotifications();
-    // Leaves one notification on the device unless they are switched off; takes one back.
-    void leaveNotification(const DeviceNotification& notification, int64_t seconds);
-    void takeBackNotification(int32_t id);
+    // The project and floor notifications reach the device through these.
+    void leaveNotification(const DeviceNotification& notification, int64_t seconds) {
+        deviceReminders->leaveNotification(notification, seconds);
+    }
+    void takeBackNotification(int32_t id) { deviceReminders->takeBackNotification(id); }
     void takeStaffBlockerDown();
 
     platform::core::Ref<IntroScreen> intro_;

@@ -20,7 +20,7 @@ void Main::drawGridWindow(int32_t selectedBtn) {
         selectedBtn, xmlData, sounds, screens::GridWindow::Switches{isBgmOn, isEffectOn, isPushOn},
         screens::GridWindow::StaffBooks{&collectBookArray1, &collectBookArray2, &collectBookArray3,
                                         &collectBookArray4, &collectBookArray5},
-        localNotifications.get(),
+        deviceReminders->localNotifications.get(),
         screens::GridWindow::Layout{static_cast<double>(topbarHeight), height}, std::move(wiring));
     addChild(gridWindow);
 }

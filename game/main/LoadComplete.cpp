@@ -237,9 +237,9 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
         activateListeners();
     }
     sounds.keyboardSoundPlay();
-    turnPushOffUnlessRegistered();
-    cancelRemindNotification();
-    makeRemindNotification();
+    deviceReminders->turnPushOffUnlessRegistered();
+    deviceReminders->cancelRemindNotification();
+    deviceReminders->makeRemindNotification();
 
     const int64_t clock = Session::timeStampFromServer;
     cubeSaleEvent = state.cubeSaleEvent;

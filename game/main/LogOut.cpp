@@ -77,7 +77,7 @@ void Main::logOut() {
     if (Root::netManager) Root::netManager->dropPendingAnswers();
     isReloadingGameState_ = false;
     closeWebView();
-    if (localNotifications && localNotifications->isSupported()) localNotifications->cancelAll();
+    deviceReminders->takeBackAll();
     if (AppSettings::isAdOn) {
         if (Root::bannerAd)
             Root::bannerAd->remove();

@@ -34,15 +34,15 @@ protected:
 TEST_F(MainDevice, NotificationsOnIosClearTheBadgeAndAskLeave) {
     game::AppSettings::isIOS = true;
     auto main = makeRef<Main>();
-    ASSERT_TRUE(main->localNotifications);
-    EXPECT_EQ(main->localNotifications->calls(),
+    ASSERT_TRUE(main->deviceReminders->localNotifications);
+    EXPECT_EQ(main->deviceReminders->localNotifications->calls(),
               (std::vector<std::string>{"setBadge(0)", "requestPermission()"}));
     main->initSharedObject();
     EXPECT_TRUE(main->isPushOn);
 
     // Without leave the switch is off after every title screen, whatever the save said.
     TempFolder elsewhere;
-    main->localNotifications =
+    main->deviceReminders->localNotifications =
         makeRef<LocalNotifications>(scene_.stage(), app_.timers(), true, elsewhere.path());
     game::LocalSaveData::getData().setText("gamerId", "kim01");
     game::LocalSaveData::getData().setFlag("isPushOn", true);
@@ -55,7 +55,7 @@ TEST_F(MainDevice, AndroidAsksNothingAndHearsTheOfferWall) {
     AdAnalytics kit(scene_.stage(), scene_.harness.clock());
     game::Root::adAnalyticsKit = game::Root::offerWallKit = &kit;
     auto main = makeRef<Main>();
-    EXPECT_TRUE(main->localNotifications->calls().empty());
+    EXPECT_TRUE(main->deviceReminders->localNotifications->calls().empty());
     EXPECT_TRUE(kit.inSession());
 
     kit.openOfferWall();
@@ -76,7 +76,7 @@ TEST_F(MainDevice, NoDeviceServicesNoNotifications) {
     game::Root::app = nullptr;
     game::AppSettings::isIOS = true;
     auto main = makeRef<Main>();
-    EXPECT_FALSE(main->localNotifications);
+    EXPECT_FALSE(main->deviceReminders->localNotifications);
     main->initSharedObject();
     EXPECT_TRUE(main->isPushOn);
 }

@@ -108,7 +108,7 @@ TEST_F(GridWindow, HelpPagesStopAtBothEndsAndStartAtTheFirst) {
 TEST_F(GridWindow, TheSwitchesActAtOnceAndAreKept) {
     main_->sounds.bgmSoundPlay();
     main_->sounds.keyboardSoundPlay();
-    ASSERT_TRUE(main_->localNotifications);
+    ASSERT_TRUE(main_->deviceReminders->localNotifications);
     open(2);
     struct Case {
         const char* tapArea;
@@ -129,9 +129,11 @@ TEST_F(GridWindow, TheSwitchesActAtOnceAndAreKept) {
          [&](bool) { EXPECT_EQ(main_->sounds.keyboardSoundChannel->volume(), 0); }},
         {"checkBtnForPush", "isPushOn", &Main::isPushOn, &game::GridPage::checkIconForPush,
          // Off cancels what was scheduled; on brings nothing back.
-         [&](bool) { EXPECT_TRUE(main_->localNotifications->scheduled().empty()); }},
+         [&](bool) {
+             EXPECT_TRUE(main_->deviceReminders->localNotifications->scheduled().empty());
+         }},
     };
-    main_->localNotifications->schedule(1003, 600, "t", "m", "a");
+    main_->deviceReminders->localNotifications->schedule(1003, 600, "t", "m", "a");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tapArea);
         for (bool expected : {false, true}) {
@@ -158,14 +160,14 @@ TEST_F(GridWindow, OnIOSTheNotificationSwitchWaitsForLeave) {
     // A device of its own, which has not been asked yet.
     const auto device = platform::runtime::DataFolder::get() / "ios";
     std::filesystem::create_directories(device);
-    main_->localNotifications =
+    main_->deviceReminders->localNotifications =
         makeRef<platform::ext::LocalNotifications>(scene_.stage(), app_.timers(), true, device);
     main_->isPushOn = false;
     open(2);
     ASSERT_TRUE(tap("checkBtnForPush"));
     EXPECT_FALSE(main_->isPushOn);
     EXPECT_FALSE(main_->gridWindow->page().checkIconForPush->visible());
-    EXPECT_TRUE(main_->localNotifications->isRegistered());
+    EXPECT_TRUE(main_->deviceReminders->localNotifications->isRegistered());
     ASSERT_TRUE(tap("checkBtnForPush"));
     EXPECT_TRUE(main_->isPushOn);
     EXPECT_TRUE(LocalSaveData::getData().flag("isPushOn"));
