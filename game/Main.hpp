@@ -43,6 +43,7 @@
 #include "game/screens/QuestDetail.hpp"
 #include "game/screens/QuestList.hpp"
 #include "game/screens/RankingWindow.hpp"
+#include "game/screens/RatingPrompt.hpp"
 #include "game/screens/RecruitWindow.hpp"
 #include "game/screens/RewardedAds.hpp"
 #include "game/screens/StaffBlocker.hpp"
@@ -54,8 +55,9 @@
 #include "game/screens/StockWindow.hpp"
 #include "game/screens/StoryBox.hpp"
 #include "game/screens/TradeShop.hpp"
+#include "game/screens/TradeTicketClock.hpp"
 #include "game/screens/TradingEventPopups.hpp"
-#include "game/screens/WebPage.hpp"
+#include "game/screens/WebPageHost.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/Applicants.hpp"
@@ -506,8 +508,9 @@ public:
     void closeDetailStockInfo();
     void closeDetailFavoriteStockInfo();
     void closeDetailOwnStockInfo();
-    // Asks for trade tickets by the clock and shows the new balance.
-    virtual void addTradeTicketByTime(int32_t _chargedNum);
+    // Trade tickets by the clock (game/screens/TradeTicketClock.hpp).
+    platform::core::Ref<screens::TradeTicketClock> tradeTicketClock =
+        platform::core::makeRef<screens::TradeTicketClock>(topBar);
     virtual void drawBankWindow();
     // --- The trade shop (game/main/TradeShop.cpp): window 80, the event staff for chips.
     virtual void drawTradeShop();
@@ -575,7 +578,7 @@ public:
     void showBeginnersWingsAtHome() { homeFigures->showBeginnersWingsAtHome(); }
 
     // --- Logout (game/main/LogOut.cpp), pause and resume (game/main/PauseResume.cpp), the
-    // back key (game/main/BackKey.cpp) and the web view (game/main/WebView.cpp).
+    // back key (game/main/BackKey.cpp) and the web view (game/screens/WebPageHost.hpp).
     // To the background: the loops stop and the busy sign shows while the tick counts.
     void deactivate();
     // Back: the loops start again and, with a player signed in, the clock and the share price
@@ -591,16 +594,12 @@ public:
     void activateAppListeners();
     // The bonus box counts the time away.
     virtual void resumeBeginnersWings() { homeFigures->resumeBeginnersWings(); }
-    virtual void showWebVeiw(const std::string& url);
-    void closeWebView();
-    bool isCafeWebViewOpen() const { return static_cast<bool>(webPage); }
-    // The rating prompt, once the money has passed its threshold (game/main/RatingBox.cpp).
-    void checkShowRatingBox();
-    virtual void showRateBoxDialog(double gamerMoney);
+    screens::WebPageHost webPageHost{*this, sounds};
+    // The rating prompt, once the money has passed its threshold (game/screens/RatingPrompt.hpp).
+    platform::core::Ref<screens::RatingPrompt> ratingPrompt =
+        platform::core::makeRef<screens::RatingPrompt>(player, [] { return isWindowOpen(); });
     // The money, cube and fame figures from the player's record, then the level.
     void refreshTopbarText();
-    // The page while it is up.
-    platform::core::Ref<screens::WebPage> webPage;
 
     // --- More-menu and settings (game/screens/GridWindow.hpp): -1 main page, 0 staff book,
     // 1 help, 2 settings.

@@ -14,7 +14,7 @@ void Main::drawBankWindow() {
     wiring.productAsked = [this](const std::string& quest) { checkOtherQuest(quest); };
     wiring.productDue = [this](int32_t productNum) { bankProductComplete(productNum); };
     wiring.billRain = [this](int64_t money) { createBillArt(money); };
-    wiring.ratingBox = [this] { checkShowRatingBox(); };
+    wiring.ratingBox = [this] { ratingPrompt->checkShowRatingBox(); };
     bankWindow = platform::core::makeRef<screens::BankWindow>(
         *player, *xmlData, dialogs, topBar, screens::BankWindow::Layout{top, height},
         std::move(wiring));

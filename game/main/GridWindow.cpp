@@ -11,7 +11,7 @@ void Main::drawGridWindow(int32_t selectedBtn) {
     screens::GridWindow::Wiring wiring;
     wiring.visited = [this](const std::string& quest) { checkOtherQuest(quest); };
     wiring.openItemStore = [this] { drawItemStorePopup(); };
-    wiring.openTutorial = [this] { showWebVeiw(AppSettings::TUTOR_URL); };
+    wiring.openTutorial = [this] { webPageHost.showWebVeiw(AppSettings::TUTOR_URL); };
     wiring.logOut = [this] { logOut(); };
     wiring.bookRowPicked = [this](int32_t index) { onChangePictureBooklist(index); };
     wiring.musicSwitched = [this] { sounds.applyBgmSwitch(); };

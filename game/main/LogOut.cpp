@@ -76,7 +76,7 @@ void Main::logOut() {
     // Nothing that the session still waits for may reach the game any more.
     if (Root::netManager) Root::netManager->dropPendingAnswers();
     isReloadingGameState_ = false;
-    closeWebView();
+    webPageHost.closeWebView();
     deviceReminders->takeBackAll();
     if (AppSettings::isAdOn) {
         if (Root::bannerAd)

@@ -441,7 +441,7 @@ void Main::getProjectReward(int32_t floorNum, std::function<void()> onComplete,
                 onComplete();
             else
                 Root::showBusyIndicator(false);
-            m->checkShowRatingBox();
+            m->ratingPrompt->checkShowRatingBox();
         },
         std::move(failure));
 }

@@ -17,7 +17,7 @@ platform::core::Ref<screens::StockSale> Main::makeStockSale() {
     };
     wiring.stockQuest = [this](int32_t type, int32_t price) { checkStockQuest(type, price); };
     wiring.tutorialStep = [this] { tutorialDirector.tutorialStep(TutorialSite::STOCK_SELL); };
-    wiring.ratingBox = [this] { checkShowRatingBox(); };
+    wiring.ratingBox = [this] { ratingPrompt->checkShowRatingBox(); };
     return platform::core::makeRef<screens::StockSale>(tradingEvent, dialogs, sounds, topBar,
                                                        std::move(wiring));
 }

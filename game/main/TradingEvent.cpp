@@ -66,7 +66,7 @@ void Main::onSimulationParticipation(const ServerAnswer& answer) {
         topBar.tradeTicketNumText->setText(ticketText(answer.toInt64("tradeTicket")));
     tradingEvent.chipBuyCount = static_cast<int32_t>(answer.toInt64("chipBuyCount"));
     // The tickets the wait has earned; asked for even when none are due.
-    addTradeTicketByTime(TradeTicketRules::ticketsFor(
+    tradeTicketClock->addTradeTicketByTime(TradeTicketRules::ticketsFor(
         Session::timeStampFromServer - tradingEvent.simulationTradeTicketChargedTime));
 
     if (windowRouter.current() != STOCK_WINDOW) {

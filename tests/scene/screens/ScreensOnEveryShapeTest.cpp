@@ -89,7 +89,11 @@ const std::vector<Screen> kGameScreens = {
     {"community-page", {"cafeBtn"}, true},
     {"cube-sale-notice", {}, false, kOwnVeil, [](game::Main& m) { m.showEventPopup(); }},
     {"trading-event-notice", {}, false, kOwnVeil, [](game::Main& m) { m.simulationEventPopup(); }},
-    {"rating", {}, false, kPopUpOverlay, [](game::Main& m) { m.showRateBoxDialog(1e9); }},
+    {"rating",
+     {},
+     false,
+     kPopUpOverlay,
+     [](game::Main& m) { m.ratingPrompt->showRateBoxDialog(1e9); }},
 };
 
 // How many points of a screenshot show the title's lettering, drawn in its own cream.

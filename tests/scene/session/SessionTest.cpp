@@ -66,7 +66,7 @@ protected:
         EXPECT_FALSE(Main::isWindowOpen());
         EXPECT_EQ(harness().find("webView"), nullptr);
         EXPECT_EQ(harness().find("alertQuestion"), nullptr);
-        EXPECT_FALSE(main()->isCafeWebViewOpen());
+        EXPECT_FALSE(main()->webPageHost.isCafeWebViewOpen());
         EXPECT_EQ(game::Session::isTutorialOn, 0);
         EXPECT_FALSE(game::Session::userData);
         EXPECT_FALSE(LocalSaveData::gamerId());

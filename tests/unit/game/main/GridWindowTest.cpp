@@ -64,7 +64,7 @@ TEST_F(GridWindow, EachEntryOfTheMainPageLeadsWhereItSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        main_->closeWebView();
+        main_->webPageHost.closeWebView();
         main_->calls.clear();
         open(-1);
         ASSERT_TRUE(tap(c.entry));
@@ -72,8 +72,8 @@ TEST_F(GridWindow, EachEntryOfTheMainPageLeadsWhereItSays) {
         EXPECT_EQ(main_->calls, c.calls);
         EXPECT_EQ(main_->windowRouter.current(), Main::GRID_WINDOW);
     }
-    ASSERT_TRUE(main_->webPage);
-    EXPECT_EQ(main_->webPage->view().url(), "https://example.org/tutor");
+    ASSERT_TRUE(main_->webPageHost.webPage);
+    EXPECT_EQ(main_->webPageHost.webPage->view().url(), "https://example.org/tutor");
 }
 
 TEST_F(GridWindow, ATapWhileTheMenuScrollsDoesNothing) {
