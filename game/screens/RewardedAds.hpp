@@ -69,7 +69,7 @@ public:
     void OnClosedOfferWallPage(const platform::ext::ExtensionStatus& event);
     // `cv` is the kit's tag of the reward, handed back with the acknowledgement.
     void checkRewardRtidOnServer(const std::string& _rtid, int32_t _cubeNum, const std::string& cv);
-    // Hears the kits' rewards, once, as the object is made.
+    // Hears the kits' rewards; called once, right after the object is made.
     void listenToOfferWall();
     int32_t cubeRewardNum = 0;
 
