@@ -1,7 +1,5 @@
 #include "game/Main.hpp"
 
-#include <cstdio>
-
 #include "game/Root.hpp"
 #include "game/Tallowbrook.hpp"
 #include "game/app/AppSettings.hpp"
@@ -42,7 +40,6 @@
 #include "game/view/store/ItemStorePopup.hpp"
 #include "game/view/tutorial/IntroSlideShow.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/ext/AdAnalytics.hpp"
 #include "platform/ext/BannerAd.hpp"
 
 namespace game {
@@ -83,7 +80,7 @@ Main::Main() : companyDetail(makeCompanyDetail()), stockSale(makeStockSale()) {
             [this](const std::string& type) { checkOtherQuest(type); },
             [this] { questChecks.checkAllQuestForBadge(); },
             [this](int64_t money) { createBillArt(money); },
-            [this](const std::string& placement) { return playRewardedVideo(placement); },
+            [this](const std::string& placement) { return rewardedAds->playRewardedVideo(placement); },
             [this] { return isParkingFloorShown(); },
             [this](const std::string& staffId) { toggleVovorInVehicle(staffId); },
             [this] { drawVehicleControlView(); }, [this](Event& e) { onUserStatusUpdate(e); },
@@ -114,46 +111,19 @@ Main::Main() : companyDetail(makeCompanyDetail()), stockSale(makeStockSale()) {
     updateURL =
         AppSettings::isIOS ? AppSettings::STORE_URL_IOS() : AppSettings::STORE_URL_ANDROID();
     routeWindows();
-    startLocalNotifications();
-    listenToOfferWall();
+    deviceReminders = makeRef<screens::DeviceReminders>(player, settings.isPushOn);
+    deviceReminders->startLocalNotifications();
+    rewardedAds = makeRef<screens::RewardedAds>(
+        figures, *homeFigures, player, dialogs, sounds, topBar,
+        screens::RewardedAds::Wiring{
+            [] { return isWindowOpen(); }, [this] { loadByBackground(); },
+            [this] { return stage() ? stage() : platform::display::Stage::current(); }});
+    rewardedAds->listenToOfferWall();
 
     addEventListener(Event::ADDED_TO_STAGE, [this](Event&) { ready(); });
 }
 
 Main::~Main() = default;
-
-void Main::startLocalNotifications() {
-    auto* onStage = platform::display::Stage::current();
-    if (!Root::app || !onStage) return;
-    localNotifications = makeRef<platform::ext::LocalNotifications>(*onStage, Root::app->timers(),
-                                                                    AppSettings::isIOS);
-    if (!AppSettings::isIOS) return;
-    localNotifications->setBadge(0);
-    localNotifications->requestPermission();
-    std::fprintf(stderr, "notifications registered: %s\n",
-                 localNotifications->isRegistered() ? "yes" : "no");
-}
-
-// Android only: the kit's objects do not exist on iOS or when the kit failed, and the game runs
-// on without the offer wall.
-void Main::listenToOfferWall() {
-    using platform::ext::AdAnalytics;
-    using platform::ext::ExtensionStatus;
-    auto status = [](Event& e) { return std::any_cast<ExtensionStatus>(&e.data()); };
-    if (Root::adAnalyticsKit)
-        clientReward_ = platform::display::Subscription(
-            *Root::adAnalyticsKit, AdAnalytics::CLIENT_REWARD, [this, status](Event& e) {
-                if (const auto* s = status(e)) OnClientRewardEventCallback(*s);
-            });
-    if (Root::offerWallKit) {
-        offerWallClosed_ = platform::display::Subscription(
-            *Root::offerWallKit, AdAnalytics::OFFER_WALL, [this, status](Event& e) {
-                if (const auto* s = status(e); s && s->code == AdAnalytics::OFFER_WALL_CLOSED)
-                    OnClosedOfferWallPage(*s);
-            });
-        if (!Root::offerWallKit->inSession()) Root::offerWallKit->startSession();
-    }
-}
 
 bool Main::isWindowOpen() {
     return ModalStack::isWindowOpen() || rankingWindowOpen;

@@ -31,6 +31,9 @@
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/QuestChecks.hpp"
 #include "game/screens/QuestWindow.hpp"
+#include "game/screens/DeviceReminders.hpp"
+#include "game/screens/RatingPrompt.hpp"
+#include "game/screens/RewardedAds.hpp"
 #include "game/screens/StaffBlocker.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StartUpNotices.hpp"
@@ -42,6 +45,8 @@
 #include "game/screens/TradingEventEntry.hpp"
 #include "game/screens/TradingEventPopups.hpp"
 #include "game/screens/WindowIds.hpp"
+#include "game/screens/TradeTicketClock.hpp"
+#include "game/screens/WebPageHost.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/Applicants.hpp"
@@ -69,9 +74,6 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Subscription.hpp"
 #include "platform/display/TextField.hpp"
-#include "platform/ext/Extension.hpp"
-#include "platform/ext/LocalNotifications.hpp"
-#include "platform/ext/RewardedVideo.hpp"
 #include "platform/runtime/LocalStore.hpp"
 #include "platform/runtime/Timer.hpp"
 #include "platform/ui/ScrollContainer.hpp"
@@ -122,10 +124,6 @@ public:
     static constexpr int32_t APPLICANT_TIME_COUNT2 = 20;
     static constexpr int32_t SPECIAL_APPLICANT_TIME_COUNT =
         Applicants::SPECIAL_APPLICANT_TIME_COUNT;
-    static constexpr int32_t NOTIFICATION_REMIND_AFTER_3_DAYS_ID =
-        DeviceNotification::REMIND_AFTER_3_DAYS_ID;
-    static constexpr int32_t NOTIFICATION_REMIND_AFTER_7_DAYS_ID =
-        DeviceNotification::REMIND_AFTER_7_DAYS_ID;
 
     static constexpr int32_t QUEST_SLOTS = QuestBook::QUEST_SLOTS;
     static constexpr int32_t MAX_CUBES_FOR_TIME = 60;
@@ -252,13 +250,6 @@ public:
     // The bank's cube finishes (game/screens/BankDesk.hpp).
     virtual void useCubeForDeposit(int32_t cubeNum) { bankDesk->useCubeForDeposit(cubeNum); }
     virtual void useCubeForInvest(int32_t cubeNum) { bankDesk->useCubeForInvest(cubeNum); }
-    // --- The offer wall (game/main/OfferWall.cpp): a reward the kit reports is claimed from
-    // the server and acknowledged to the kit once the server has paid it; closing the wall asks
-    // the kit for the rewards still pending.
-    virtual void OnClientRewardEventCallback(const platform::ext::ExtensionStatus& event);
-    virtual void OnClosedOfferWallPage(const platform::ext::ExtensionStatus& event);
-    // `cv` is the kit's tag of the reward, handed back with the acknowledgement.
-    void checkRewardRtidOnServer(const std::string& _rtid, int32_t _cubeNum, const std::string& cv);
 
     // --- The player.
     // Always one record; a logout starts a fresh one.
@@ -296,9 +287,6 @@ public:
     // --- Settings, popups and flags.
     // The switches and day stamps the device keeps (restored in game/main/SharedObject.cpp).
     Settings settings;
-    // "shop", "gift" or "".
-    std::string placementAD;
-    int32_t cubeRewardNum = 0;
 
     // --- Windows and navigation.
     // The window between the bars; each window's take-down is registered by routeWindows().
@@ -317,8 +305,8 @@ public:
     ProcessIndicator* loaderMC = nullptr;
     // The app's page in the store; the update prompt opens it.
     std::string updateURL;
-    // The device's local notifications; none where the device has no such service.
-    platform::core::Ref<platform::ext::LocalNotifications> localNotifications;
+    // The device's notifications and reminders (game/screens/DeviceReminders.hpp).
+    platform::core::Ref<screens::DeviceReminders> deviceReminders;
 
     // --- Top bar (game/view/topbar/TopBar.hpp): its widgets are `topBar.moneyNumText`...; its
     // buttons' taps come up to onMainButtonsClick.
@@ -390,8 +378,9 @@ public:
     void closeDetailStockInfo();
     void closeDetailFavoriteStockInfo();
     void closeDetailOwnStockInfo();
-    // Asks for trade tickets by the clock and shows the new balance.
-    virtual void addTradeTicketByTime(int32_t _chargedNum);
+    // Trade tickets by the clock (game/screens/TradeTicketClock.hpp).
+    platform::core::Ref<screens::TradeTicketClock> tradeTicketClock =
+        platform::core::makeRef<screens::TradeTicketClock>(topBar);
     virtual void drawBankWindow() { bankDesk->drawBankWindow(); }
     // --- The trade shop (game/main/TradeShop.cpp): window 80, the event staff for chips.
     virtual void drawTradeShop();
@@ -416,14 +405,9 @@ public:
     // (game/screens/IntroSlides.hpp).
     platform::core::Ref<screens::StoryTeller> storyTeller = makeStoryTeller();
     platform::core::Ref<screens::IntroSlides> introSlides = makeIntroSlides();
-    // The three- and seven-day reminders (game/main/Notifications.cpp).
-    void makeRemindNotification();
-    void cancelRemindNotification();
-    // On iOS without leave to notify, the switch is off and saved so (each start and load).
-    void turnPushOffUnlessRegistered();
 
     // --- Logout (game/main/LogOut.cpp), pause and resume (game/main/PauseResume.cpp), the
-    // back key (game/main/BackKey.cpp) and the web view (game/main/WebView.cpp).
+    // back key (game/main/BackKey.cpp) and the web view (game/screens/WebPageHost.hpp).
     // To the background: the loops stop and the busy sign shows while the tick counts.
     void deactivate();
     // Back: the loops start again and, with a player signed in, the clock and the share price
@@ -437,14 +421,10 @@ public:
     void activateListeners();
     // The activation and deactivation alone: the intro takes them before the back key.
     void activateAppListeners();
-    virtual void showWebVeiw(const std::string& url);
-    void closeWebView();
-    bool isCafeWebViewOpen() const { return static_cast<bool>(webPage); }
-    // The rating prompt, once the money has passed its threshold (game/main/RatingBox.cpp).
-    void checkShowRatingBox();
-    virtual void showRateBoxDialog(double gamerMoney);
-    // The page while it is up.
-    platform::core::Ref<screens::WebPage> webPage;
+    screens::WebPageHost webPageHost{*this, sounds};
+    // The rating prompt, once the money has passed its threshold (game/screens/RatingPrompt.hpp).
+    platform::core::Ref<screens::RatingPrompt> ratingPrompt =
+        platform::core::makeRef<screens::RatingPrompt>(player, [] { return isWindowOpen(); });
 
     // --- More-menu and settings (game/screens/GridWindow.hpp): -1 main page, 0 staff book,
     // 1 help, 2 settings.
@@ -463,24 +443,9 @@ public:
         pictureBook->onChangePictureBooklist(selectedIndex);
     }
 
-    // --- Rewarded videos (game/main/RewardedVideo.cpp).
-    // Once per run, at the end of a load.
-    void setUpRewardedVideo();
-    virtual bool isRewardedVideoReady() const;
-    // A video watched to its end: the reward is rolled, granted by the server and announced.
-    void onAdCompleted();
-    // The reward of a finished video, a moment after it: rolled, posted, announced.
-    void rewardAfterVideo();
-    // The gift box takes taps again.
-    void listenForGiftBox() { figures.isGiftBoxListening = true; }
-    // Shows the video of `placement` ("shop" or "gift") over the game; false when none is ready.
-    bool playRewardedVideo(const std::string& placement);
-    // A video that ended without its reward (skipped, failed or never heard of again): the
-    // game is given back to the player.
-    void onVideoEndedUnpaid();
-    std::unique_ptr<platform::runtime::Timer> videoTimeoutTimer;
-    platform::core::Ref<platform::ext::RewardedVideo> rewardedVideo;
-    std::unique_ptr<platform::runtime::Timer> afterVideoTimer;
+    // --- Rewarded videos and the offer wall (game/screens/RewardedAds.hpp).
+    platform::core::Ref<screens::RewardedAds> rewardedAds;
+    virtual bool isRewardedVideoReady() const { return rewardedAds->isRewardedVideoReady(); }
 
     // --- Floor building and upgrades (game/screens/TowerWorks.hpp); floor 0 is the lobby. The
     // question answers and the floor view reach these by name.
@@ -582,18 +547,17 @@ private:
     // customer, and where the tutorial is.
     void forgetDeviceState();
     bool isReloadingGameState_ = false;
-    void startLocalNotifications();
-    // Leaves one notification on the device unless they are switched off; takes one back.
-    void leaveNotification(const DeviceNotification& notification, int64_t seconds);
-    void takeBackNotification(int32_t id);
-    void listenToOfferWall();
+    // The project and floor notifications reach the device through these.
+    void leaveNotification(const DeviceNotification& notification, int64_t seconds) {
+        deviceReminders->leaveNotification(notification, seconds);
+    }
+    void takeBackNotification(int32_t id) { deviceReminders->takeBackNotification(id); }
 
     platform::core::Ref<IntroScreen> intro_;
     // What Main hears from objects it does not own, each taken off when Main goes: the back
     // key on the stage, the app's going away and coming back, and the ad kits' rewards.
     platform::display::Subscription onKeyListener_;
     platform::display::Subscription appDeactivate_, appActivate_;
-    platform::display::Subscription clientReward_, offerWallClosed_;
     // A title screen on its way.
     bool isIntroReloading_ = false;
     std::optional<ServerAnswer> loadAnswer_;

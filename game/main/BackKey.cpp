@@ -28,7 +28,7 @@ void Main::onKey(platform::display::Event& event) {
     key->preventDefault();
     if (loaderMC && loaderMC->visible()) return;
     if (startUpNotices->closeUpperStartUpNotice()) return;
-    if (isWindowOpen() || companyDetail->isOpen() || isCafeWebViewOpen() ||
+    if (isWindowOpen() || companyDetail->isOpen() || webPageHost.isCafeWebViewOpen() ||
         Session::isTutorialOn != 0)
         return;
     // A recruit under way comes back to the staff window that its blocker covers.

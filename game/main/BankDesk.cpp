@@ -7,7 +7,7 @@ platform::core::Ref<screens::BankDesk> Main::makeBankDesk() {
     screens::BankDesk::Wiring wiring;
     wiring.productAsked = [this](const std::string& quest) { checkOtherQuest(quest); };
     wiring.billRain = [this](int64_t money) { createBillArt(money); };
-    wiring.ratingBox = [this] { checkShowRatingBox(); };
+    wiring.ratingBox = [this] { ratingPrompt->checkShowRatingBox(); };
     return platform::core::makeRef<screens::BankDesk>(
         screens::BankDesk::Game{*this, player, xmlData, playLayout.topbarHeight,
                                 playLayout.gamerScreenHeight},

@@ -268,7 +268,7 @@ void Main::gameTimerHandler() {
         const int64_t elapsed = clock - tradingEvent.simulationTradeTicketChargedTime;
         if (stores->cubeStore)
             stores->cubeStore->showNextTicketIn(TradeTicketRules::countdown(elapsed));
-        if (TradeTicketRules::isChargeDue(elapsed)) addTradeTicketByTime(1);
+        if (TradeTicketRules::isChargeDue(elapsed)) tradeTicketClock->addTradeTicketByTime(1);
     }
 
     // An app left in the background quits, but never under the block layer.

@@ -13,7 +13,7 @@ void Main::drawGridWindow(int32_t selectedBtn) {
     screens::GridWindow::Wiring wiring;
     wiring.visited = [this](const std::string& quest) { checkOtherQuest(quest); };
     wiring.openItemStore = [this] { drawItemStorePopup(); };
-    wiring.openTutorial = [this] { showWebVeiw(AppSettings::TUTOR_URL); };
+    wiring.openTutorial = [this] { webPageHost.showWebVeiw(AppSettings::TUTOR_URL); };
     wiring.logOut = [this] { logOut(); };
     wiring.bookRowPicked = [this](int32_t index) { onChangePictureBooklist(index); };
     wiring.musicSwitched = [this] { sounds.applyBgmSwitch(); };
@@ -23,7 +23,7 @@ void Main::drawGridWindow(int32_t selectedBtn) {
         screens::GridWindow::Switches{settings.isBgmOn, settings.isEffectOn, settings.isPushOn},
         screens::GridWindow::StaffBooks{&collectBookArray1, &collectBookArray2, &collectBookArray3,
                                         &collectBookArray4, &collectBookArray5},
-        localNotifications.get(),
+        deviceReminders->localNotifications.get(),
         screens::GridWindow::Layout{static_cast<double>(playLayout.topbarHeight), height},
         std::move(wiring));
     addChild(gridWindow);

@@ -60,10 +60,10 @@ void Main::loadComplete(platform::display::Event& event) {
     const int32_t raised = RatingLadder::afterLoad(
         ratingLimit, !player ? 0 : LooseNumber::parse(player->money.value_or("")).value_or(0));
     if (raised != ratingLimit) LocalSaveData::requestRatingLimit(raised);
-    setUpRewardedVideo();
+    rewardedAds->setUpRewardedVideo();
     // The video network confirms each watched video to the server under the analytics id.
-    if (rewardedVideo && !loaded->answer.text("analyticsId").empty())
-        rewardedVideo->setUserId(loaded->answer.text("analyticsId"));
+    if (rewardedAds->rewardedVideo && !loaded->answer.text("analyticsId").empty())
+        rewardedAds->rewardedVideo->setUserId(loaded->answer.text("analyticsId"));
 }
 
 bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
@@ -240,9 +240,9 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
         activateListeners();
     }
     sounds.keyboardSoundPlay();
-    turnPushOffUnlessRegistered();
-    cancelRemindNotification();
-    makeRemindNotification();
+    deviceReminders->turnPushOffUnlessRegistered();
+    deviceReminders->cancelRemindNotification();
+    deviceReminders->makeRemindNotification();
 
     const int64_t clock = Session::timeStampFromServer;
     settings.cubeSaleEvent = state.cubeSaleEvent;

@@ -101,8 +101,8 @@ void Main::logOut() {
     // Nothing that the session still waits for may reach the game any more.
     if (Root::netManager) Root::netManager->dropPendingAnswers();
     isReloadingGameState_ = false;
-    closeWebView();
-    if (localNotifications && localNotifications->isSupported()) localNotifications->cancelAll();
+    webPageHost.closeWebView();
+    deviceReminders->takeBackAll();
     if (AppSettings::isAdOn) {
         if (Root::bannerAd)
             Root::bannerAd->remove();
@@ -211,10 +211,7 @@ void Main::endSession() {
     homeFigures->addBonusCoinNum_repair = 0;
     homeFigures->addBonusCoinNum_coffee = 0;
     roster.maxStaffNum = 0;
-    // A video reward still on its way is not paid to the next account.
-    placementAD.clear();
-    afterVideoTimer.reset();
-    videoTimeoutTimer.reset();
+    rewardedAds->forgetVideoUnderWay();
     figures.isGiftBoxOn = false;
     figures.giftBoxShowTimestamp = 0;
     staffOffice->endSession();

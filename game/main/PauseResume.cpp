@@ -58,7 +58,7 @@ void Main::deactivate() {
 
 void Main::activate() {
     if (Root::app) Root::app->setKeepAwake(true);
-    if (localNotifications) localNotifications->setBadge(0);
+    if (deviceReminders->localNotifications) deviceReminders->localNotifications->setBadge(0);
     withAnalytics([](platform::ext::AdAnalytics& kit) {
         if (!kit.inSession()) kit.startSession();
     });

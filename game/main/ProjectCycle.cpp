@@ -32,7 +32,7 @@ platform::core::Ref<screens::ProjectCycle> Main::makeProjectCycle() {
     wiring.questBadge = [this] { questChecks.checkAllQuestForBadge(); };
     wiring.billRain = [this](int64_t money) { createBillArt(money); };
     wiring.refreshLevel = [this] { topBarLevel->refreshGamerLevel(); };
-    wiring.ratingPrompt = [this] { checkShowRatingBox(); };
+    wiring.ratingPrompt = [this] { ratingPrompt->checkShowRatingBox(); };
     wiring.isWindowOpen = [] { return isWindowOpen(); };
     wiring.leave = [this](const DeviceNotification& notification, int64_t seconds) {
         leaveNotification(notification, seconds);

@@ -79,7 +79,7 @@ void Main::initSharedObject() {
         save.flush();
     }
 
-    turnPushOffUnlessRegistered();
+    deviceReminders->turnPushOffUnlessRegistered();
 
     if (save.has("keepApplicantIdArray"))
         applicants.keepApplicantIdArray = savedTexts(save.value("keepApplicantIdArray"));

@@ -20,7 +20,7 @@ platform::core::Ref<screens::StockSale> Main::makeStockSale() {
         questChecks.checkStockQuest(type, price);
     };
     wiring.tutorialStep = [this] { tutorialDirector.tutorialStep(TutorialSite::STOCK_SELL); };
-    wiring.ratingBox = [this] { checkShowRatingBox(); };
+    wiring.ratingBox = [this] { ratingPrompt->checkShowRatingBox(); };
     return platform::core::makeRef<screens::StockSale>(tradingEvent, dialogs, sounds, topBar,
                                                        std::move(wiring));
 }

@@ -35,7 +35,7 @@ platform::core::Ref<screens::Stores> Main::makeStores() {
     };
     wiring.isVideoReady = [this] { return isRewardedVideoReady(); };
     wiring.playVideo = [this](const std::string& placement) {
-        return playRewardedVideo(placement);
+        return rewardedAds->playRewardedVideo(placement);
     };
     return platform::core::makeRef<screens::Stores>(tradingEvent.chipBuyCount, dialogs, sounds,
                                                     topBar, std::move(wiring));

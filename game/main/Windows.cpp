@@ -357,7 +357,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         }
     } else if (isOnTower(&screens::HomeTower::cafeBtn)) {
         sounds.buttonSoundPlay();
-        showWebVeiw(AppSettings::CAFE_NOTICE_URL);
+        webPageHost.showWebVeiw(AppSettings::CAFE_NOTICE_URL);
     } else if (isOnTower(&screens::HomeTower::eventBtn)) {
         sounds.buttonSoundPlay();
         tradingEventEntry->simulationEventPopup();

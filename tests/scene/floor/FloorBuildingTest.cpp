@@ -80,7 +80,8 @@ protected:
     }
     std::vector<int> scheduledIds() {
         std::vector<int> ids;
-        for (const auto& n : main()->localNotifications->scheduled()) ids.push_back(n.id);
+        for (const auto& n : main()->deviceReminders->localNotifications->scheduled())
+            ids.push_back(n.id);
         return ids;
     }
     void screenshot(const std::string& name) {
@@ -110,7 +111,7 @@ TEST_F(BuildingScene, NextFloorIsBuiltFromItsLockToAnOpenFloorWithFourMoreStaffP
     EXPECT_EQ(m.homeTower->remainOfficeBuildTimeText->text(), "2h 0m 0s");
     // The load left the three- and seven-day reminders; they fire after the floor's.
     EXPECT_EQ(scheduledIds(), (std::vector<int>{2004, 3003, 3007}));
-    EXPECT_EQ(m.localNotifications->scheduled()[0].message,
+    EXPECT_EQ(m.deviceReminders->localNotifications->scheduled()[0].message,
               "Dana" + game::Root::SYS_TXT["CALL_CEO"] + "4" +
                   game::Root::SYS_TXT["NOTIFICATION_COMP_OFFICE_0"]);
 

@@ -42,7 +42,7 @@ protected:
     };
     std::map<int, Left> onDevice() {
         std::map<int, Left> left;
-        std::ifstream file(main()->localNotifications->file());
+        std::ifstream file(main()->deviceReminders->localNotifications->file());
         const auto doc = nlohmann::json::parse(file, nullptr, false);
         if (!doc.is_object() || !doc.contains("scheduled")) return left;
         for (const auto& n : doc["scheduled"])
@@ -152,7 +152,7 @@ TEST_F(NotificationScene, OnIosALoadWithoutLeaveTurnsTheSwitchOffAndLeavesNothin
     comeBack();
     Main& m = *main();
     // The game asked for leave when it started, and the device gave it.
-    const auto& calls = m.localNotifications->calls();
+    const auto& calls = m.deviceReminders->localNotifications->calls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "requestPermission()"), 1);
     EXPECT_TRUE(m.settings.isPushOn);
     EXPECT_EQ(ids(), (std::vector<int>{3003, 3007}));
@@ -162,12 +162,13 @@ TEST_F(NotificationScene, OnIosALoadWithoutLeaveTurnsTheSwitchOffAndLeavesNothin
     ASSERT_TRUE(runUntilTitle());
     const auto elsewhere = dataFolder_ / "revoked";
     std::filesystem::create_directories(elsewhere);
-    main()->localNotifications = platform::core::makeRef<platform::ext::LocalNotifications>(
-        harness().stage(), game_->app().timers(), true, elsewhere);
+    main()->deviceReminders->localNotifications =
+        platform::core::makeRef<platform::ext::LocalNotifications>(
+            harness().stage(), game_->app().timers(), true, elsewhere);
     ASSERT_TRUE(touchTitle() && runUntilHome());
     EXPECT_FALSE(main()->settings.isPushOn);
     EXPECT_FALSE(game::LocalSaveData::getData().flag("isPushOn"));
-    EXPECT_TRUE(main()->localNotifications->scheduled().empty());
+    EXPECT_TRUE(main()->deviceReminders->localNotifications->scheduled().empty());
 }
 
 }  // namespace

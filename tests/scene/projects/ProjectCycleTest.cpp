@@ -62,7 +62,7 @@ TEST_F(ProjectCycleScene, AStartedProjectCountsDownIsReportedAndPaysIntoTheTopBa
     ASSERT_TRUE(runUntil([&] { return !busy() && m.tower.projectStartTimeArray[0] != -1; }));
     EXPECT_EQ(m.tower.sumOfWorkArray[0], 60);
     EXPECT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
-    const auto waiting = m.localNotifications->scheduled();
+    const auto waiting = m.deviceReminders->localNotifications->scheduled();
     EXPECT_TRUE(
         std::any_of(waiting.begin(), waiting.end(), [](const auto& n) { return n.id == 1001; }));
 

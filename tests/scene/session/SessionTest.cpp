@@ -67,7 +67,7 @@ protected:
         EXPECT_FALSE(Main::isWindowOpen());
         EXPECT_EQ(harness().find("webView"), nullptr);
         EXPECT_EQ(harness().find("alertQuestion"), nullptr);
-        EXPECT_FALSE(main()->isCafeWebViewOpen());
+        EXPECT_FALSE(main()->webPageHost.isCafeWebViewOpen());
         EXPECT_EQ(game::Session::isTutorialOn, 0);
         EXPECT_FALSE(game::Session::userData);
         EXPECT_FALSE(LocalSaveData::gamerId());
@@ -212,9 +212,9 @@ TEST_F(SessionScene, ACompletedVideoPaysOnce) {
     }));
     localServer().game().setRandom(
         std::make_unique<platform::runtime::SequenceRandom>(std::vector{0.95, 0.5}));
-    ASSERT_TRUE(main()->isRewardedVideoReady());
-    main()->placementAD = "gift";
-    main()->rewardedVideo->show("rewardedVideoZone");
+    ASSERT_TRUE(main()->rewardedAds->isRewardedVideoReady());
+    main()->rewardedAds->placementAD = "gift";
+    main()->rewardedAds->rewardedVideo->show("rewardedVideoZone");
     play(6);
     ASSERT_TRUE(runUntil([this] { return !busy() && Main::isWindowOpen(); }));
     EXPECT_EQ(main()->player->cube, "11");
@@ -223,7 +223,8 @@ TEST_F(SessionScene, ACompletedVideoPaysOnce) {
     EXPECT_EQ(main()->dialogs.alertText->text(),
               Root::SYS_TXT["CUBE"] + " 1 " + Root::SYS_TXT["GET_REWARD"] + "!");
     // The completion heard twice pays nothing more.
-    main()->rewardedVideo->dispatchEventWith(platform::ext::RewardedVideo::VIDEO_COMPLETED);
+    main()->rewardedAds->rewardedVideo->dispatchEventWith(
+        platform::ext::RewardedVideo::VIDEO_COMPLETED);
     play(1);
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     server::Database db((dataFolder_ / "server.db").string());

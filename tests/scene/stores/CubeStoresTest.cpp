@@ -332,7 +332,7 @@ TEST_F(StoreScene, TheMusicAndTheKeyboardsPlayAgainAfterEveryVideoOnEveryPlatfor
 TEST_F(StoreScene, AVideoThatNeverReportsGivesTheScreenBackAfterItsTimeOut) {
     homeWith(10);
     Main& m = *main();
-    m.rewardedVideo->setSilent(true);
+    m.rewardedAds->rewardedVideo->setSilent(true);
     ASSERT_TRUE(harness().tap("moreBtn2"));
     ASSERT_TRUE(tapOn(m.stores->cubeStore->window()->rowButton(0).get()));
     play(10);
@@ -343,13 +343,13 @@ TEST_F(StoreScene, AVideoThatNeverReportsGivesTheScreenBackAfterItsTimeOut) {
     EXPECT_FALSE(Root::toggleBlockLayer());
     EXPECT_EQ(serverCubes(), 10);
     // The screen plays again: the store opens and the next video pays.
-    m.rewardedVideo->setSilent(false);
+    m.rewardedAds->rewardedVideo->setSilent(false);
     ASSERT_TRUE(watchStoreVideo());
     EXPECT_GT(serverCubes(), 10);
     ASSERT_TRUE(closeAlert());
 
     // With no video to show, the store closes and says so; nothing is left up.
-    m.rewardedVideo->setAvailable(false);
+    m.rewardedAds->rewardedVideo->setAvailable(false);
     ASSERT_TRUE(harness().tap("moreBtn2"));
     ASSERT_TRUE(tapOn(m.stores->cubeStore->window()->rowButton(0).get()));
     EXPECT_FALSE(m.stores->cubeStore);
@@ -366,13 +366,13 @@ TEST_F(StoreScene, ATapCountsTheVideoEvenWhenItNeverReports) {
     // The server's roll: one cube a video.
     localServer().game().setRandom(
         std::make_unique<platform::runtime::SequenceRandom>(std::vector{0.0}));
-    m.rewardedVideo->setSilent(true);
+    m.rewardedAds->rewardedVideo->setSilent(true);
     ASSERT_TRUE(harness().tap("moreBtn2"));
     ASSERT_TRUE(tapOn(m.stores->cubeStore->window()->rowButton(0).get()));
     EXPECT_EQ(game::LocalSaveData::freeADcount(), 1) << "counted on the tap";
     play(static_cast<double>(VideoRewards::LONGEST_VIDEO) + 1);
     ASSERT_FALSE(busy());
-    m.rewardedVideo->setSilent(false);
+    m.rewardedAds->rewardedVideo->setSilent(false);
     for (int video = 2; video <= VideoRewards::SHOP_VIDEOS_PER_CYCLE; ++video) {
         ASSERT_TRUE(watchStoreVideo()) << video;
         ASSERT_TRUE(closeAlert());
@@ -436,7 +436,7 @@ TEST_F(StoreScene, YesOnAGiftBoxWithNoVideoSaysSoAndTheBoxStaysUsable) {
     m.removeMain();
     m.createMainAgain();
     m.homeTower->setVerticalScrollPosition(m.homeTower->maxVerticalScrollPosition());
-    m.rewardedVideo->setAvailable(false);
+    m.rewardedAds->rewardedVideo->setAvailable(false);
     harness().frame();
     for (int tap = 0; tap < 2; ++tap) {
         ASSERT_TRUE(harness().tap("giftBoxBtn")) << tap;

@@ -61,7 +61,7 @@ TEST_F(OfferWallScene, ARewardEarnedOnTheWallIsPaidOnceAndAcknowledgedAfterThePa
     EXPECT_EQ(main()->topBar.cubeNumText->text(), "15");
     EXPECT_EQ(main()->dialogs.alertText->text(), Root::SYS_TXT["ALERT_COMP_GET_CUBE"]);
     EXPECT_EQ(kit().pendingRewards(), 0u);
-    EXPECT_EQ(main()->cubeRewardNum, 0);
+    EXPECT_EQ(main()->rewardedAds->cubeRewardNum, 0);
     main()->dialogs.removeAlert();
 
     // Closing the wall again with nothing pending changes nothing.

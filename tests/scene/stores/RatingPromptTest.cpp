@@ -69,7 +69,7 @@ TEST_F(RatingPromptScene, YesOpensTheStorePageAndStopsThePrompt) {
     relaunch("ko");
     ASSERT_TRUE(runUntilTitle() && touchTitle() && runUntilHome());
     EXPECT_EQ(LocalSaveData::requestRatingLimit(), -1);
-    main()->checkShowRatingBox();
+    main()->ratingPrompt->checkShowRatingBox();
     EXPECT_FALSE(prompted());
 }
 

@@ -217,7 +217,7 @@ TEST_F(WingsScene, AFloorsFirstProjectUnderTheWingsRunsAFifthOfItsTimeOnTheServe
     EXPECT_EQ(remainingOnFloorOne(), kFullTime / 5);
     // The floor's notification comes when the short time is up.
     auto projectNotice = [&]() -> std::optional<int64_t> {
-        for (const auto& n : m.localNotifications->scheduled())
+        for (const auto& n : m.deviceReminders->localNotifications->scheduled())
             if (n.id == 1001) return n.fireAt - harness().clock().epochSeconds();
         return std::nullopt;
     };

@@ -152,7 +152,7 @@ TEST_F(BackKey, WaitsWhileSomethingElseHasThePlayer) {
              main_->companyDetail->open(game::screens::StockWindow::MARKET_TAB, columns, "rival1");
              ASSERT_TRUE(main_->companyDetail->isOpen());
          }},
-        {"web view", [&] { main_->showWebVeiw("https://example.org/notice"); }},
+        {"web view", [&] { main_->webPageHost.showWebVeiw("https://example.org/notice"); }},
         {"tutorial", [&] { game::Session::isTutorialOn = 1; }},
     };
     for (const Case& c : cases) {
@@ -170,7 +170,7 @@ TEST_F(BackKey, WaitsWhileSomethingElseHasThePlayer) {
         indicator_->hideAll();
         main_->dialogs.removeAlert();
         main_->closeDetailStockInfo();
-        main_->closeWebView();
+        main_->webPageHost.closeWebView();
         game::Session::isTutorialOn = 0;
         main_->removeGridWindow();
     }

@@ -2,6 +2,8 @@
 // Android, the offer wall's callbacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "platform/ext/AdAnalytics.hpp"
@@ -32,15 +34,15 @@ protected:
 TEST_F(MainDevice, NotificationsOnIosClearTheBadgeAndAskLeave) {
     game::AppSettings::isIOS = true;
     auto main = makeRef<Main>();
-    ASSERT_TRUE(main->localNotifications);
-    EXPECT_EQ(main->localNotifications->calls(),
+    ASSERT_TRUE(main->deviceReminders->localNotifications);
+    EXPECT_EQ(main->deviceReminders->localNotifications->calls(),
               (std::vector<std::string>{"setBadge(0)", "requestPermission()"}));
     main->initSharedObject();
     EXPECT_TRUE(main->settings.isPushOn);
 
     // Without leave the switch is off after every title screen, whatever the save said.
     TempFolder elsewhere;
-    main->localNotifications =
+    main->deviceReminders->localNotifications =
         makeRef<LocalNotifications>(scene_.stage(), app_.timers(), true, elsewhere.path());
     game::LocalSaveData::getData().setText("gamerId", "kim01");
     game::LocalSaveData::getData().setFlag("isPushOn", true);
@@ -52,30 +54,29 @@ TEST_F(MainDevice, NotificationsOnIosClearTheBadgeAndAskLeave) {
 TEST_F(MainDevice, AndroidAsksNothingAndHearsTheOfferWall) {
     AdAnalytics kit(scene_.stage(), scene_.harness.clock());
     game::Root::adAnalyticsKit = game::Root::offerWallKit = &kit;
-    struct Listening : Main {
-        int rewards = 0, closed = 0;
-        void OnClientRewardEventCallback(const platform::ext::ExtensionStatus& s) override {
-            rewards += s.code == AdAnalytics::GET_REWARD_INFO;
-        }
-        void OnClosedOfferWallPage(const platform::ext::ExtensionStatus&) override { ++closed; }
-    };
-    auto main = makeRef<Listening>();
-    EXPECT_TRUE(main->localNotifications->calls().empty());
+    auto main = makeRef<Main>();
+    EXPECT_TRUE(main->deviceReminders->localNotifications->calls().empty());
     EXPECT_TRUE(kit.inSession());
 
     kit.openOfferWall();
     kit.earnTestReward();
     kit.requestPendingRewards();
+    EXPECT_EQ(main->rewardedAds->cubeRewardNum, AdAnalytics::TEST_REWARD_QUANTITY);
+    // The closing wall makes the game ask for what is still pending.
+    const auto asked = [&kit] {
+        const auto& calls = kit.calls();
+        return std::count(calls.begin(), calls.end(), "requestPendingRewards()");
+    };
+    EXPECT_EQ(asked(), 1);
     kit.closeOfferWall();
-    EXPECT_EQ(main->rewards, 1);
-    EXPECT_EQ(main->closed, 1);
+    EXPECT_EQ(asked(), 2);
 }
 
 TEST_F(MainDevice, NoDeviceServicesNoNotifications) {
     game::Root::app = nullptr;
     game::AppSettings::isIOS = true;
     auto main = makeRef<Main>();
-    EXPECT_FALSE(main->localNotifications);
+    EXPECT_FALSE(main->deviceReminders->localNotifications);
     main->initSharedObject();
     EXPECT_TRUE(main->settings.isPushOn);
 }

@@ -67,7 +67,7 @@ TEST_F(GridWindow, EachEntryOfTheMainPageLeadsWhereItSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        main_->closeWebView();
+        main_->webPageHost.closeWebView();
         main_->calls.clear();
         open(-1);
         ASSERT_TRUE(tap(c.entry));
@@ -75,8 +75,8 @@ TEST_F(GridWindow, EachEntryOfTheMainPageLeadsWhereItSays) {
         EXPECT_EQ(main_->calls, c.calls);
         EXPECT_EQ(main_->windowRouter.current(), game::screens::GRID_WINDOW);
     }
-    ASSERT_TRUE(main_->webPage);
-    EXPECT_EQ(main_->webPage->view().url(), "https://example.org/tutor");
+    ASSERT_TRUE(main_->webPageHost.webPage);
+    EXPECT_EQ(main_->webPageHost.webPage->view().url(), "https://example.org/tutor");
 }
 
 TEST_F(GridWindow, ATapWhileTheMenuScrollsDoesNothing) {
@@ -111,7 +111,7 @@ TEST_F(GridWindow, HelpPagesStopAtBothEndsAndStartAtTheFirst) {
 TEST_F(GridWindow, TheSwitchesActAtOnceAndAreKept) {
     main_->sounds.bgmSoundPlay();
     main_->sounds.keyboardSoundPlay();
-    ASSERT_TRUE(main_->localNotifications);
+    ASSERT_TRUE(main_->deviceReminders->localNotifications);
     open(2);
     struct Case {
         const char* tapArea;
@@ -134,9 +134,11 @@ TEST_F(GridWindow, TheSwitchesActAtOnceAndAreKept) {
         {"checkBtnForPush", "isPushOn", &game::Settings::isPushOn,
          &game::GridPage::checkIconForPush,
          // Off cancels what was scheduled; on brings nothing back.
-         [&](bool) { EXPECT_TRUE(main_->localNotifications->scheduled().empty()); }},
+         [&](bool) {
+             EXPECT_TRUE(main_->deviceReminders->localNotifications->scheduled().empty());
+         }},
     };
-    main_->localNotifications->schedule(1003, 600, "t", "m", "a");
+    main_->deviceReminders->localNotifications->schedule(1003, 600, "t", "m", "a");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tapArea);
         for (bool expected : {false, true}) {
@@ -163,14 +165,14 @@ TEST_F(GridWindow, OnIOSTheNotificationSwitchWaitsForLeave) {
     // A device of its own, which has not been asked yet.
     const auto device = platform::runtime::DataFolder::get() / "ios";
     std::filesystem::create_directories(device);
-    main_->localNotifications =
+    main_->deviceReminders->localNotifications =
         makeRef<platform::ext::LocalNotifications>(scene_.stage(), app_.timers(), true, device);
     main_->settings.isPushOn = false;
     open(2);
     ASSERT_TRUE(tap("checkBtnForPush"));
     EXPECT_FALSE(main_->settings.isPushOn);
     EXPECT_FALSE(main_->gridWindow->page().checkIconForPush->visible());
-    EXPECT_TRUE(main_->localNotifications->isRegistered());
+    EXPECT_TRUE(main_->deviceReminders->localNotifications->isRegistered());
     ASSERT_TRUE(tap("checkBtnForPush"));
     EXPECT_TRUE(main_->settings.isPushOn);
     EXPECT_TRUE(LocalSaveData::getData().flag("isPushOn"));

@@ -27,7 +27,7 @@ TEST_F(LogOut, ClosesEveryDialogThePopupsAndTheWebViewAndForgetsTheSession) {
     main_->tutorialDirector.dialogStartOrder = 6;
     main_->dialogs.alert("news");
     main_->alertQuestion("sure?", 60, 5000);
-    main_->showWebVeiw("https://example.org/notice");
+    main_->webPageHost.showWebVeiw("https://example.org/notice");
     main_->topBarLevel->refreshGamerStockPriceFromServer();
     game::Root::toggleBlockLayer(true);
     ASSERT_TRUE(Main::isWindowOpen());
@@ -41,7 +41,7 @@ TEST_F(LogOut, ClosesEveryDialogThePopupsAndTheWebViewAndForgetsTheSession) {
     EXPECT_EQ(scene_.harness.find("webView"), nullptr);
     EXPECT_EQ(scene_.harness.find("webViewBar"), nullptr);
     EXPECT_EQ(scene_.harness.find("gridScrollContainer"), nullptr);
-    EXPECT_FALSE(main_->isCafeWebViewOpen());
+    EXPECT_FALSE(main_->webPageHost.isCafeWebViewOpen());
     EXPECT_EQ(game::Session::isTutorialOn, 0);
     EXPECT_FALSE(main_->tutorialDirector.isBlockAll);
     EXPECT_EQ(main_->tutorialDirector.dialogStartOrder, 0);

@@ -40,7 +40,7 @@ protected:
     }
     ~MainScene() override {
         main_->sounds.stopAllSounds();
-        main_->closeWebView();
+        main_->webPageHost.closeWebView();
         main_->dialogs.removeAlert();
         game::ModalStack::closeAll();
         game::Root::netManager = nullptr;

@@ -18,7 +18,7 @@ protected:
             *figure = platform::core::makeRef<platform::display::TextField>(100, 20);
         // The game hears the kit as its construction set it up to.
         kit_.addEventListener(AdAnalytics::CLIENT_REWARD, [this](platform::display::Event& e) {
-            main_->OnClientRewardEventCallback(e.dataOr<ExtensionStatus>({}));
+            main_->rewardedAds->OnClientRewardEventCallback(e.dataOr<ExtensionStatus>({}));
         });
     }
     ~OfferWall() override { game::Root::adAnalyticsKit = nullptr; }
@@ -44,7 +44,7 @@ TEST_F(OfferWall, OnlyAPaymentOrAnEarlierOneAcknowledgesTheReward) {
         reportPending();
         EXPECT_EQ(lastOperation(), "check_rtid_and_give_cube");
         EXPECT_EQ(lastField("cube_num"), "5");
-        EXPECT_EQ(main_->cubeRewardNum, 5);
+        EXPECT_EQ(main_->rewardedAds->cubeRewardNum, 5);
         EXPECT_TRUE(busy());
         if (*c.answer)
             answerLast(c.answer);
@@ -55,7 +55,7 @@ TEST_F(OfferWall, OnlyAPaymentOrAnEarlierOneAcknowledgesTheReward) {
         EXPECT_EQ(main_->topBar.cubeNumText->text(), c.cubes);
         main_->dialogs.removeAlert();
     }
-    EXPECT_EQ(main_->cubeRewardNum, 0);
+    EXPECT_EQ(main_->rewardedAds->cubeRewardNum, 0);
 
     // Paid before, on another device's claim: acknowledged too, and nothing is credited.
     kit_.earnTestReward();

@@ -13,13 +13,22 @@ using game::LocalSaveData;
 using game::Main;
 using platform::core::makeRef;
 
-class RatingMain : public Main {
+// The prompt with the money it was offered at written down instead of shown.
+class RecordingPrompt : public game::screens::RatingPrompt {
 public:
+    using RatingPrompt::RatingPrompt;
     std::vector<double> prompted;
     void showRateBoxDialog(double money) override { prompted.push_back(money); }
 };
 
-class RatingBox : public mainscene::MainScene<RatingMain> {};
+class RatingBox : public mainscene::MainScene<> {
+protected:
+    RatingBox() {
+        prompt_ = makeRef<RecordingPrompt>(main_->player, [] { return Main::isWindowOpen(); });
+        main_->ratingPrompt = prompt_;
+    }
+    platform::core::Ref<RecordingPrompt> prompt_;
+};
 
 TEST_F(RatingBox, OffersThePromptAboveTheLimitOnly) {
     struct Case {
@@ -31,16 +40,16 @@ TEST_F(RatingBox, OffersThePromptAboveTheLimitOnly) {
     for (const Case c : {Case{"600000", 500000, false, true}, Case{"500000", 500000, false, false},
                          Case{"600000", -1, false, false}, Case{"600000", 500000, true, false},
                          Case{"", 0, false, false}, Case{"9999999999", 500000, false, true}}) {
-        main_->prompted.clear();
+        prompt_->prompted.clear();
         main_->player->money = c.money;
         LocalSaveData::requestRatingLimit(c.limit);
         if (c.popupUp) main_->dialogs.alert("news");
-        main_->checkShowRatingBox();
-        EXPECT_EQ(main_->prompted.size(), c.prompted ? 1u : 0u) << c.money << " " << c.limit;
+        main_->ratingPrompt->checkShowRatingBox();
+        EXPECT_EQ(prompt_->prompted.size(), c.prompted ? 1u : 0u) << c.money << " " << c.limit;
         main_->dialogs.removeAlert();
     }
     // Money past 32 bits reaches the prompt whole.
-    EXPECT_EQ(main_->prompted, std::vector<double>{9999999999});
+    EXPECT_EQ(prompt_->prompted, std::vector<double>{9999999999});
 }
 
 TEST_F(RatingBox, TheTopBarFollowsTheRecord) {
@@ -67,7 +76,7 @@ protected:
     ~RatingPrompt() override { game::RateBoxDialog::reset(); }
     void rewardedTo(const char* money) {
         main_->player->money = money;
-        main_->checkShowRatingBox();
+        main_->ratingPrompt->checkShowRatingBox();
     }
     bool prompted() { return game::RateBoxDialog::getInstance().isShown(); }
     bool tap(const char* name) { return scene_.harness.tap(name); }

@@ -17,7 +17,7 @@ protected:
     RewardedVideo() {
         signIn();
         game::AppSettings::useLocalServer("http://127.0.0.1:1");
-        main_->setUpRewardedVideo();
+        main_->rewardedAds->setUpRewardedVideo();
         main_->player->gamerExp = std::to_string(game::PlayerLevels::startOf(10));
         for (auto* figure :
              {&main_->topBar.moneyNumText, &main_->topBar.fameNumText, &main_->topBar.cubeNumText})
@@ -27,9 +27,9 @@ protected:
 
     // The video of `placement` played to its end and the moment after it.
     void watch(const std::string& placement) {
-        main_->placementAD = placement;
-        ASSERT_TRUE(main_->isRewardedVideoReady());
-        main_->rewardedVideo->show("rewardedVideoZone");
+        main_->rewardedAds->placementAD = placement;
+        ASSERT_TRUE(main_->rewardedAds->isRewardedVideoReady());
+        main_->rewardedAds->rewardedVideo->show("rewardedVideoZone");
         scene_.harness.advance(6);
     }
     size_t requests(const std::string& operation) {
@@ -53,12 +53,12 @@ protected:
 };
 
 TEST_F(RewardedVideo, SetUpOncePerRun) {
-    main_->setUpRewardedVideo();
-    const auto& calls = main_->rewardedVideo->calls();
+    main_->rewardedAds->setUpRewardedVideo();
+    const auto& calls = main_->rewardedAds->rewardedVideo->calls();
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
                             [](const std::string& c) { return c.starts_with("init("); }),
               1);
-    EXPECT_TRUE(main_->isRewardedVideoReady());
+    EXPECT_TRUE(main_->rewardedAds->isRewardedVideoReady());
 }
 
 TEST_F(RewardedVideo, TheClaimNamesThePlacementAndTheGiftBoxGoesAtOnce) {
@@ -68,7 +68,7 @@ TEST_F(RewardedVideo, TheClaimNamesThePlacementAndTheGiftBoxGoesAtOnce) {
         watch(placement);
         EXPECT_EQ(claimed(), std::string(placement)) << placement;
         EXPECT_EQ(main_->figures.isGiftBoxOn, std::string(placement) == "shop") << placement;
-        EXPECT_EQ(main_->placementAD, "");
+        EXPECT_EQ(main_->rewardedAds->placementAD, "");
         answerReward("success=0");
     }
 }
@@ -117,7 +117,8 @@ TEST_F(RewardedVideo, AGrantReachesTheRecordAndTheBarAndIsAnnouncedOnce) {
               game::Root::SYS_TXT["MONEY"] + " 490 " + game::Root::SYS_TXT["GET_REWARD"] + "!");
 
     // The same completion heard again pays nothing more.
-    main_->rewardedVideo->dispatchEventWith(platform::ext::RewardedVideo::VIDEO_COMPLETED);
+    main_->rewardedAds->rewardedVideo->dispatchEventWith(
+        platform::ext::RewardedVideo::VIDEO_COMPLETED);
     scene_.harness.advance(1);
     EXPECT_EQ(requests("get_reward_by_gift_box"), 1u);
 }

@@ -31,7 +31,6 @@ public:
     void drawBankWindow() override { drawn.push_back("bank"); }
     void drawStockWindow(int32_t, bool) override { drawn.push_back("stock"); }
     void drawGridWindow(int32_t) override { drawn.push_back("grid"); }
-    void addTradeTicketByTime(int32_t) override {}
 };
 
 // A window's pieces, as if it had been drawn, and whether they are still there.

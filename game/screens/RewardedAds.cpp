@@ -3,18 +3,19 @@
 // server rolls and grants only for that confirmed view. The gift box gives money, fame, a
 // ticket or a cube; the cube store's free row always gives cubes and rests for two hours after
 // its third. A video that ends without its reward gives the game back to the player.
-#include "game/Main.hpp"
+#include "game/screens/RewardedAds.hpp"
+
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/VideoRewards.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/net/NetManager.hpp"
-#include "game/screens/HomeFigures.hpp"
+#include "game/state/Session.hpp"
 #include "game/store/FreeVideoCycle.hpp"
-#include "platform/display/Stage.hpp"
+#include "game/utils/NumberFormat.hpp"
 #include "platform/runtime/App.hpp"
 
-namespace game {
+namespace game::screens {
 
 namespace {
 
@@ -30,7 +31,7 @@ struct Kind {
     const char* field;
     ServerText PlayerState::*balance;
     // The top-bar figure; tickets have none.
-    Main::TextRef TopBar::*shown;
+    platform::core::Ref<platform::display::TextField> TopBar::*shown;
 };
 constexpr Kind kKinds[] = {
     {"money", "MONEY", "gamerMoney", &PlayerState::money, &TopBar::moneyNumText},
@@ -40,9 +41,20 @@ constexpr Kind kKinds[] = {
 
 }  // namespace
 
-void Main::setUpRewardedVideo() {
+RewardedAds::RewardedAds(HomeFiguresState& figures, HomeFigures& homeFigures,
+                         const platform::core::Ref<PlayerState>& player, Dialogs& dialogs,
+                         GameSounds& sounds, TopBar& topBar, Wiring wiring)
+    : figures_(figures),
+      homeFigures_(homeFigures),
+      player_(player),
+      dialogs_(dialogs),
+      sounds_(sounds),
+      topBar_(topBar),
+      wiring_(std::move(wiring)) {}
+
+void RewardedAds::setUpRewardedVideo() {
     if (AppSettings::isRewardedVideoInit) return;
-    auto* onStage = stage() ? stage() : platform::display::Stage::current();
+    auto* onStage = wiring_.stage();
     if (!Root::app || !onStage) return;
     if (!rewardedVideo)
         rewardedVideo =
@@ -63,14 +75,14 @@ void Main::setUpRewardedVideo() {
     AppSettings::isRewardedVideoInit = true;
 }
 
-bool Main::isRewardedVideoReady() const {
+bool RewardedAds::isRewardedVideoReady() const {
     return rewardedVideo && rewardedVideo->isSupported() && rewardedVideo->isReady(kZone);
 }
 
-bool Main::playRewardedVideo(const std::string& placement) {
+bool RewardedAds::playRewardedVideo(const std::string& placement) {
     if (!isRewardedVideoReady() || !Root::app) return false;
     placementAD = placement;
-    sounds.stopLoops();
+    sounds_.stopLoops();
     // A video the kit never reports on is given up after the longest a video can take.
     videoTimeoutTimer = std::make_unique<platform::runtime::Timer>(
         Root::app->timers(), static_cast<double>(VideoRewards::LONGEST_VIDEO), 1);
@@ -80,31 +92,31 @@ bool Main::playRewardedVideo(const std::string& placement) {
     return true;
 }
 
-void Main::onVideoEndedUnpaid() {
+void RewardedAds::onVideoEndedUnpaid() {
     if (placementAD.empty()) return;
     // The free row's tap raised the wait and the block layer; the gift box raised neither.
     if (placementAD == kShop) Root::showBusyIndicator(false);
     Root::toggleBlockLayer(false);
     placementAD.clear();
     if (videoTimeoutTimer) videoTimeoutTimer->stop();
-    sounds.bgmSoundPlay();
-    sounds.keyboardSoundPlay();
+    sounds_.bgmSoundPlay();
+    sounds_.keyboardSoundPlay();
     listenForGiftBox();
 }
 
-void Main::onAdCompleted() {
+void RewardedAds::onAdCompleted() {
     // Only a video that a placement asked for pays, and it pays once.
     if (placementAD.empty() || !Root::app) return;
     if (videoTimeoutTimer) videoTimeoutTimer->stop();
     if (placementAD == kGift) {
-        if (homeFigures->giftBoxBtn) homeFigures->giftBoxBtn->setVisible(false);
-        if (homeFigures->giftShiningArt) {
-            homeFigures->giftShiningArt->setVisible(false);
-            homeFigures->giftShiningArt->stop();
-            homeFigures->giftShiningArt->setCurrentFrame(0);
+        if (homeFigures_.giftBoxBtn) homeFigures_.giftBoxBtn->setVisible(false);
+        if (homeFigures_.giftShiningArt) {
+            homeFigures_.giftShiningArt->setVisible(false);
+            homeFigures_.giftShiningArt->stop();
+            homeFigures_.giftShiningArt->setCurrentFrame(0);
         }
-        figures.isGiftBoxOn = false;
-        figures.giftBoxShowTimestamp = 0;
+        figures_.isGiftBoxOn = false;
+        figures_.giftBoxShowTimestamp = 0;
     }
     afterVideoTimer =
         std::make_unique<platform::runtime::Timer>(Root::app->timers(), kAfterVideoSeconds, 1);
@@ -116,7 +128,7 @@ void Main::onAdCompleted() {
     afterVideoTimer->start();
 }
 
-void Main::rewardAfterVideo() {
+void RewardedAds::rewardAfterVideo() {
     const std::string placement = std::move(placementAD);
     placementAD.clear();
     if (placement.empty()) return;
@@ -126,31 +138,18 @@ void Main::rewardAfterVideo() {
     if (Root::netManager && Session::userData) {
         // The free row's wait has been up since its tap; the gift box opens its own.
         if (placement != kShop) Root::showBusyIndicator(true);
-        auto done = [this] {
+        platform::core::Weak<RewardedAds> self(this);
+        auto done = [self] {
             Root::showBusyIndicator(false);
             Root::toggleBlockLayer(false);
-            listenForGiftBox();
+            if (RewardedAds* ads = self.get()) ads->listenForGiftBox();
         };
         Root::netManager->getRewardByGiftBox(
             *Session::userData, placement,
-            [this, done](const ServerAnswer& answer) {
+            [self, done](const ServerAnswer& answer) {
                 done();
                 FreeVideoCycle::take(answer);
-                if (!answer.equals("success", 1) || !player) return;
-                PlayerState& gamer = *player;
-                const std::string& type = answer.text("rewardType");
-                for (const Kind& kind : kKinds) {
-                    if (type != kind.type) continue;
-                    const std::string& balance = answer.text(kind.field);
-                    gamer.*kind.balance = balance;
-                    if (kind.shown && topBar.*kind.shown)
-                        (topBar.*kind.shown)
-                            ->setText(numberFormat(LooseNumber::parse(balance).value_or(0)));
-                    if (!isWindowOpen())
-                        dialogs.alert(Root::SYS_TXT[kind.label] + " " +
-                                      answer.text("rewardAmount") + " " +
-                                      Root::SYS_TXT["GET_REWARD"] + "!");
-                }
+                if (RewardedAds* ads = self.get()) ads->takeVideoReward(answer);
             },
             [done](const NetFailure&) { done(); });
     } else if (placement == kShop) {
@@ -159,9 +158,32 @@ void Main::rewardAfterVideo() {
     }
     // The music and the keyboards come back after every video, whether or not the device sends
     // the game to the background and back around it.
-    sounds.bgmSoundPlay();
-    sounds.keyboardSoundPlay();
-    loadByBackground();
+    sounds_.bgmSoundPlay();
+    sounds_.keyboardSoundPlay();
+    wiring_.reloadClock();
 }
 
-}  // namespace game
+void RewardedAds::takeVideoReward(const ServerAnswer& answer) {
+    if (!answer.equals("success", 1) || !player_) return;
+    PlayerState& gamer = *player_;
+    const std::string& type = answer.text("rewardType");
+    for (const Kind& kind : kKinds) {
+        if (type != kind.type) continue;
+        const std::string& balance = answer.text(kind.field);
+        gamer.*kind.balance = balance;
+        if (kind.shown && topBar_.*kind.shown)
+            (topBar_.*kind.shown)
+                ->setText(NumberFormat::style1(LooseNumber::parse(balance).value_or(0)));
+        if (!wiring_.isWindowOpen())
+            dialogs_.alert(Root::SYS_TXT[kind.label] + " " + answer.text("rewardAmount") + " " +
+                           Root::SYS_TXT["GET_REWARD"] + "!");
+    }
+}
+
+void RewardedAds::forgetVideoUnderWay() {
+    placementAD.clear();
+    afterVideoTimer.reset();
+    videoTimeoutTimer.reset();
+}
+
+}  // namespace game::screens
