@@ -80,7 +80,9 @@ Main::Main() : companyDetail(makeCompanyDetail()), stockSale(makeStockSale()) {
             [this](const std::string& type) { checkOtherQuest(type); },
             [this] { questChecks.checkAllQuestForBadge(); },
             [this](int64_t money) { createBillArt(money); },
-            [this](const std::string& placement) { return rewardedAds->playRewardedVideo(placement); },
+            [this](const std::string& placement) {
+                return rewardedAds->playRewardedVideo(placement);
+            },
             [this] { return isParkingFloorShown(); },
             [this](const std::string& staffId) { toggleVovorInVehicle(staffId); },
             [this] { drawVehicleControlView(); }, [this](Event& e) { onUserStatusUpdate(e); },

@@ -18,7 +18,9 @@ platform::core::Ref<screens::TradingEventEntry> Main::makeTradingEventEntry() {
         if (windowRouter.current() == screens::HOME_WINDOW && homeTower)
             homeTower->setVisible(visible);
     };
-    wiring.addTradeTickets = [this](int32_t tickets) { tradeTicketClock->addTradeTicketByTime(tickets); };
+    wiring.addTradeTickets = [this](int32_t tickets) {
+        tradeTicketClock->addTradeTicketByTime(tickets);
+    };
     wiring.openEventMarket = [this] {
         if (windowRouter.current() == screens::STOCK_WINDOW) return;
         windowRouter.takeDown();

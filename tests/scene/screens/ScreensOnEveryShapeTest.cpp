@@ -102,7 +102,11 @@ const std::vector<Screen> kGameScreens = {
      false,
      kOwnVeil,
      [](game::Main& m) { m.tradingEventEntry->simulationEventPopup(); }},
-    {"rating", {}, false, kPopUpOverlay, [](game::Main& m) { m.ratingPrompt->showRateBoxDialog(1e9); }},
+    {"rating",
+     {},
+     false,
+     kPopUpOverlay,
+     [](game::Main& m) { m.ratingPrompt->showRateBoxDialog(1e9); }},
 };
 
 // How many points of a screenshot show the title's lettering, drawn in its own cream.
