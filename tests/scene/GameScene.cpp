@@ -5,17 +5,26 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/program/SeededChance.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/ext/AdAnalytics.hpp"
 #include "platform/ext/RewardedVideo.hpp"
 #include "platform/runtime/DataFolder.hpp"
+#include "platform/runtime/Random.hpp"
 #include "platform/testing/Picture.hpp"
 
 namespace scene {
 
 namespace {
+
+// Every scene plays the same rolls, on the game's side and the server's, on every run.
+constexpr uint64_t kSeed = 1;
+// A morning, halfway through a share price step.
+constexpr int64_t kServerStart = 1'767'260'430;
+// Longer than any answer of the local server takes, short of a test that hangs.
+constexpr int kAnswerWaitMilliseconds = 10'000;
 
 std::filesystem::path freshFolder() {
     std::random_device random;
@@ -36,7 +45,10 @@ GameScene::GameScene() : dataFolder_(freshFolder()) {
     platform::runtime::DataFolder::set(dataFolder_);
     // Fonts as a new process finds them: none registered.
     platform::display::FontRegistry::reset();
-    startServer(nullptr);
+    game::SeededChance::install(kSeed);
+    // The server's time stands still until the test moves it, so no countdown or stamp
+    // follows the wall clock.
+    useServerClock(kServerStart);
 }
 
 void GameScene::startServer(const platform::runtime::Clock* clock) {
@@ -48,6 +60,7 @@ void GameScene::startServer(const platform::runtime::Clock* clock) {
     options.passwordCost = server::PasswordHasher::Cost::Minimum;
     options.clock = clock;
     server_ = std::make_unique<server::LocalServer>(options);
+    server_->game().setRandom(std::make_unique<platform::runtime::SeededRandom>(kSeed));
     offerWallProvider_ = std::make_unique<server::OfferWallProvider>(
         server_->game(), platform::ext::AdAnalytics::setProviderBackEnd);
     videoProvider_ = std::make_unique<server::RewardedVideoProvider>(
@@ -59,6 +72,7 @@ GameScene::~GameScene() {
     offerWallProvider_.reset();
     videoProvider_.reset();
     server_.reset();
+    platform::runtime::Random::reset();
     platform::runtime::DataFolder::reset();
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder_, ignored);
@@ -88,9 +102,14 @@ void GameScene::launch(const std::string& language) {
     device.assetFolders = std::filesystem::path(TB_BINARY_DIR) / "assets";
     device.builtinPictures = std::filesystem::path(TB_BINARY_DIR) / "builtin";
     game_ = std::make_unique<game::GameProcess>(harness_->stage(), harness_->clock(), device);
-    // Answers come from the server's threads: between frames the game waits for its sockets.
+    // Answers come from the server's threads: between frames the game waits for them all, so
+    // each lands in the same frame on every run however busy the machine is.
     harness_->onFrame([this](double) {
-        if (game_->http().pending()) game_->http().waitForActivity(20);
+        if (!game_->http().pending()) return;
+        if (answersHeldBack_)
+            game_->http().waitForActivity(20);
+        else
+            game_->http().waitForAnswers(kAnswerWaitMilliseconds);
     });
 }
 

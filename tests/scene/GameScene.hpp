@@ -81,7 +81,8 @@ protected:
     // Taps the story that follows a level-up through to its end; false when none is up or it
     // does not close.
     bool tellStoryThrough();
-    // A local server on the scene's database, on `clock` (none: its own).
+    // A local server on the scene's database, on `clock` (none: its own), rolling from the
+    // scene's seed.
     void startServer(const platform::runtime::Clock* clock);
 
     game::Main* main();
@@ -99,6 +100,8 @@ protected:
     std::string serverOrigin_;
     // Another game server for the Korean edition, ending in "/".
     std::string serverRoot_;
+    // A line in front holds answers back: frames then wait for answers only as they come.
+    bool answersHeldBack_ = false;
     std::filesystem::path dataFolder_;
     // Before the server, which reads it until it is gone.
     std::unique_ptr<platform::runtime::ManualClock> serverClock_;

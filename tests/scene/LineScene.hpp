@@ -15,7 +15,10 @@ class OnBadLine : public Scene {
 protected:
     using Fault = ServerLine::Fault;
 
-    OnBadLine() { this->serverOrigin_ = line_.origin(); }
+    OnBadLine() {
+        this->serverOrigin_ = line_.origin();
+        this->answersHeldBack_ = true;
+    }
     // The game goes before the line that its requests are still out on.
     ~OnBadLine() override { this->quit(); }
 

@@ -5,14 +5,13 @@
 
 #include "game/screens/HomeFigures.hpp"
 #include "game/view/figures/FigureState.hpp"
-#include "platform/runtime/Clock.hpp"
 #include "tests/scene/GameScene.hpp"
 
 namespace scene {
 namespace {
 
 TEST_F(GameScene, AWorkingFloorSitsAndTheOthersWalkAbout) {
-    ASSERT_TRUE(returningPlayer("ko", [](server::Database& db, int64_t account) {
+    ASSERT_TRUE(returningPlayer("ko", [this](server::Database& db, int64_t account) {
         for (int floor = 2; floor <= 3; ++floor)
             db.prepare("INSERT INTO floors VALUES (?1, ?2, 1, -1)")
                 .bind(1, account)
@@ -33,7 +32,7 @@ TEST_F(GameScene, AWorkingFloorSitsAndTheOthersWalkAbout) {
         // Started just now on the server's clock, so that it is still running.
         db.prepare("INSERT INTO projects VALUES (?1, 3, 40, ?2, 0)")
             .bind(1, account)
-            .bind(2, platform::runtime::RealClock().epochSeconds())
+            .bind(2, serverClock().epochSeconds())
             .run();
     }));
     for (int frame = 0; frame < 120; ++frame) harness().frame();

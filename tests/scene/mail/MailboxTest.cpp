@@ -23,7 +23,7 @@ protected:
     // A player back a day after founding, with a member at level 3 beside the CEO, 1,000 money
     // and a gift of 150,000 in the mailbox; `title` is the gift's title.
     void comeBack(const std::string& language, const std::string& title = "Welcome gift") {
-        ASSERT_TRUE(returningPlayer(language, [title](server::Database& db, int64_t account) {
+        ASSERT_TRUE(returningPlayer(language, [this, title](server::Database& db, int64_t account) {
             db.prepare(
                   "UPDATE accounts SET money = 1000, created_at = created_at - 2 * 86400 "
                   "WHERE idx = ?1")
@@ -37,9 +37,10 @@ protected:
             db.prepare(
                   "INSERT INTO mails (account, sender_kind, sender, title, content, made_at, "
                   "type, amount) VALUES (?1, 'company', 'Dunmarrow', ?2, 'From all of us.', "
-                  "CAST(strftime('%s', 'now') AS INTEGER) - 3600, 'money', 150000)")
+                  "?3 - 3600, 'money', 150000)")
                 .bind(1, account)
                 .bind(2, title)
+                .bind(3, serverClock().epochSeconds())
                 .run();
         }));
         // The load's salary report and the new-mail check it brings.
@@ -170,8 +171,9 @@ TEST_F(MailboxScene, TheSendersNamePicksTheFaceAndTheCheckTakesTheServersClock) 
         db.prepare("UPDATE mails SET sender_kind = 'securities' WHERE type = 'money'").run();
         db.prepare(
               "INSERT INTO mails (account, sender_kind, sender, title, content, made_at, type, "
-              "amount) SELECT idx, 'company', 'Dunmarrow証券', 'Tip', 'Buy low.', "
-              "CAST(strftime('%s', 'now') AS INTEGER), 'notice', 0 FROM accounts")
+              "amount) SELECT idx, 'company', 'Dunmarrow証券', 'Tip', 'Buy low.', ?1, "
+              "'notice', 0 FROM accounts")
+            .bind(1, serverClock().epochSeconds())
             .run();
     }
     ASSERT_TRUE(openList());

@@ -5,7 +5,6 @@
 // missing, and the top bar shows through each window's own veils alone, none of the window's
 // controls on its own.
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -362,7 +361,8 @@ TEST_P(ScreensOnEveryShape, ATowerOfOneFloor) {
     {
         // The server holds his hour open again, so its box stays up.
         server::Database db((dataFolder_ / "server.db").string());
-        db.prepare("UPDATE beginners_wings SET start_time = CAST(strftime('%s', 'now') AS INTEGER)")
+        db.prepare("UPDATE beginners_wings SET start_time = ?1")
+            .bind(1, serverClock().epochSeconds())
             .run();
     }
     game::LocalSaveData::endTimeBeginnersWings(0);
@@ -384,7 +384,7 @@ TEST_P(ScreensOnEveryShape, ATowerOfOneFloor) {
 TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
     // A week-long trading event the player has entered, a cube sale, two mails, a campus with a
     // building and a parked scooter.
-    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    const int64_t now = serverClock().epochSeconds();
     ASSERT_TRUE(returningPlayer(language(), [&](server::Database& db, int64_t account) {
         db.prepare("UPDATE accounts SET money = 987654321, cube = 300 WHERE idx = ?1")
             .bind(1, account)
@@ -450,7 +450,8 @@ TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
     auto* row = dynamic_cast<Sprite*>(harness().find("mailRow0"));
     ASSERT_TRUE(row && tapOn(row->getChildByName("confirmBtn")));
     settle();
-    lookAtAWindow("mail", true);
+    // Not "mail", which the mailbox of a player with none already is.
+    lookAtAWindow("mail-open", true);
     backHome();
 
     // The offer wall and the staff window's filter opened.
