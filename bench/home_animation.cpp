@@ -22,6 +22,7 @@
 #include "game/app/tables/GameSetting.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/TopBarLevel.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/AssetManager.hpp"

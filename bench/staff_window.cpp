@@ -8,6 +8,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/app/tables/XmlData_KO.hpp"
+#include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
 #include "platform/runtime/AssetManager.hpp"
 #include "platform/runtime/Clock.hpp"

@@ -5,33 +5,50 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/screens/BankDesk.hpp"
 #include "game/screens/BankWindow.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/CampusScreen.hpp"
 #include "game/screens/CompanyDetail.hpp"
 #include "game/screens/CompanyRename.hpp"
 #include "game/screens/CubeStore.hpp"
+#include "game/screens/DeviceReminders.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/IntroSlides.hpp"
 #include "game/screens/ItemStore.hpp"
+#include "game/screens/LobbyDesk.hpp"
 #include "game/screens/LobbyWindow.hpp"
 #include "game/screens/MailDetail.hpp"
 #include "game/screens/MailList.hpp"
+#include "game/screens/MailWindow.hpp"
+#include "game/screens/PictureBook.hpp"
 #include "game/screens/PictureBookCard.hpp"
+#include "game/screens/ProjectCycle.hpp"
 #include "game/screens/QuestDetail.hpp"
 #include "game/screens/QuestList.hpp"
 #include "game/screens/RankingWindow.hpp"
+#include "game/screens/RatingPrompt.hpp"
 #include "game/screens/RecruitWindow.hpp"
+#include "game/screens/RewardedAds.hpp"
 #include "game/screens/StaffCard.hpp"
+#include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffPurchases.hpp"
 #include "game/screens/StaffWindow.hpp"
 #include "game/screens/StartUpNotice.hpp"
+#include "game/screens/StartUpNotices.hpp"
 #include "game/screens/StockSale.hpp"
+#include "game/screens/Stores.hpp"
 #include "game/screens/StoryBox.hpp"
+#include "game/screens/StoryTeller.hpp"
+#include "game/screens/TopBarLevel.hpp"
+#include "game/screens/TowerWorks.hpp"
 #include "game/screens/TradeShop.hpp"
+#include "game/screens/TradeTicketClock.hpp"
+#include "game/screens/TradingEventEntry.hpp"
 #include "game/screens/WebPage.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/utils/ProcessIndicator.hpp"
@@ -55,7 +72,23 @@ constexpr int32_t kEventProjectSlot = 3;
 
 }  // namespace
 
-Main::Main() : companyDetail(makeCompanyDetail()), stockSale(makeStockSale()) {
+Main::Main()
+    : topBarLevel(makeTopBarLevel()),
+      bankDesk(makeBankDesk()),
+      projects(makeProjectCycle()),
+      tradeTicketClock(makeRef<screens::TradeTicketClock>(topBar)),
+      mailWindow(makeMailWindow()),
+      questWindow(makeQuestWindow()),
+      tradingEventEntry(makeTradingEventEntry()),
+      startUpNotices(makeStartUpNotices()),
+      storyTeller(makeStoryTeller()),
+      introSlides(makeIntroSlides()),
+      ratingPrompt(makeRef<screens::RatingPrompt>(player, [] { return isWindowOpen(); })),
+      stores(makeStores()),
+      pictureBook(makePictureBook()),
+      towerWorks(makeTowerWorks()),
+      companyDetail(makeCompanyDetail()),
+      stockSale(makeStockSale()) {
     setName("main");
     xmlData = Root::xmlData;
     homeFigures = makeRef<screens::HomeFigures>(
@@ -144,6 +177,18 @@ void Main::showIntroScreen() {
     intro_ = makeRef<IntroScreen>();
     intro_->addEventListener(IntroScreen::LOAD_COMPLETE, [this](Event& e) { loadComplete(e); });
     addChild(intro_);
+}
+
+bool Main::isRewardedVideoReady() const {
+    return rewardedAds->isRewardedVideoReady();
+}
+
+void Main::leaveNotification(const DeviceNotification& notification, int64_t seconds) {
+    deviceReminders->leaveNotification(notification, seconds);
+}
+
+void Main::takeBackNotification(int32_t id) {
+    deviceReminders->takeBackNotification(id);
 }
 
 }  // namespace game

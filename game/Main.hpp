@@ -21,29 +21,12 @@
 #include "game/net/UserData.hpp"
 #include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
-#include "game/screens/BankDesk.hpp"
-#include "game/screens/DeviceReminders.hpp"
-#include "game/screens/IntroSlides.hpp"
-#include "game/screens/LobbyDesk.hpp"
-#include "game/screens/MailWindow.hpp"
-#include "game/screens/PictureBook.hpp"
 #include "game/screens/PlayArea.hpp"
 #include "game/screens/PlayLayout.hpp"
-#include "game/screens/ProjectCycle.hpp"
 #include "game/screens/QuestChecks.hpp"
 #include "game/screens/QuestWindow.hpp"
-#include "game/screens/RatingPrompt.hpp"
-#include "game/screens/RewardedAds.hpp"
 #include "game/screens/StaffBlocker.hpp"
-#include "game/screens/StaffOffice.hpp"
-#include "game/screens/StartUpNotices.hpp"
 #include "game/screens/StockWindow.hpp"
-#include "game/screens/Stores.hpp"
-#include "game/screens/StoryTeller.hpp"
-#include "game/screens/TopBarLevel.hpp"
-#include "game/screens/TowerWorks.hpp"
-#include "game/screens/TradeTicketClock.hpp"
-#include "game/screens/TradingEventEntry.hpp"
 #include "game/screens/TradingEventPopups.hpp"
 #include "game/screens/WebPageHost.hpp"
 #include "game/screens/WindowIds.hpp"
@@ -52,6 +35,7 @@
 #include "game/state/Applicants.hpp"
 #include "game/state/HomeFiguresState.hpp"
 #include "game/state/PlayerState.hpp"
+#include "game/state/ProjectRow.hpp"
 #include "game/state/ServerText.hpp"
 #include "game/state/Session.hpp"
 #include "game/state/Settings.hpp"
@@ -85,6 +69,23 @@ class IntroSlideShow;
 class IXmlData;
 class ProcessIndicator;
 namespace screens {
+class BankDesk;
+class DeviceReminders;
+class IntroSlides;
+class LobbyDesk;
+class MailWindow;
+class PictureBook;
+class ProjectCycle;
+class RatingPrompt;
+class RewardedAds;
+class StaffOffice;
+class StartUpNotices;
+class Stores;
+class StoryTeller;
+class TopBarLevel;
+class TowerWorks;
+class TradeTicketClock;
+class TradingEventEntry;
 class BankWindow;
 class BottomBar;
 class CampusScreen;
@@ -139,26 +140,20 @@ public:
     // purchases and the desks' seating.
     platform::core::Ref<screens::StaffOffice> staffOffice;
     // Their entry points that the question answers and the floor view reach by name.
-    virtual void drawStaffWindow() { staffOffice->drawStaffWindow(); }
+    virtual void drawStaffWindow();
     virtual void showStaffPopup(int32_t _staffOrder, int32_t floorNum = -1, int32_t roomNum = -1,
-                                const std::string& _param = "none") {
-        staffOffice->showStaffPopup(_staffOrder, floorNum, roomNum, _param);
-    }
-    virtual void promoteStaff(int32_t s, int32_t money) { staffOffice->promoteStaff(s, money); }
-    virtual void fireStaff(int32_t _staffOrder) { staffOffice->fireStaff(_staffOrder); }
-    virtual void allStaffStressOut(int32_t money) { staffOffice->allStaffStressOut(money); }
-    virtual void buyStaffBox(int32_t _param) { staffOffice->buyStaffBox(_param); }
+                                const std::string& _param = "none");
+    virtual void promoteStaff(int32_t s, int32_t money);
+    virtual void fireStaff(int32_t _staffOrder);
+    virtual void allStaffStressOut(int32_t money);
+    virtual void buyStaffBox(int32_t _param);
 
     // --- Lobby applicants and hiring (game/screens/LobbyDesk.hpp, wired in game/main/Lobby.cpp):
     // the lobby window (window 13), the hire and the special applicant's renewal.
     platform::core::Ref<screens::LobbyDesk> lobbyDesk;
     // The Yes of the hire and renewal questions, by name.
-    virtual void hireApplicant(int32_t cost, const std::string& staffId, int32_t applicantOrder) {
-        lobbyDesk->hireApplicant(cost, staffId, applicantOrder);
-    }
-    virtual void usingCubeForSpecialApplicant(int32_t cubeNum) {
-        lobbyDesk->usingCubeForSpecialApplicant(cubeNum);
-    }
+    virtual void hireApplicant(int32_t cost, const std::string& staffId, int32_t applicantOrder);
+    virtual void usingCubeForSpecialApplicant(int32_t cubeNum);
 
     // --- Process-wide state that other classes read.
     // A modal (alert, question, pop-up) or the ranking window is up.
@@ -229,7 +224,7 @@ public:
     void answerQuestionNo(const Question& question);
 
     GameSounds sounds{{[this] { return settings.isBgmOn; }, [this] { return settings.isEffectOn; },
-                       [this] { return introSlides && introSlides->isShowing(); }}};
+                       [this] { return isIntroShowing(); }}};
     // The open alerts and questions; the newest alert's pieces are `dialogs.alertText`...
     Dialogs dialogs{sounds,
                     {[this](const Question& q) { answerQuestionYes(q); },
@@ -248,8 +243,8 @@ public:
 
     // --- Actions of the questions, built with their features.
     // The bank's cube finishes (game/screens/BankDesk.hpp).
-    virtual void useCubeForDeposit(int32_t cubeNum) { bankDesk->useCubeForDeposit(cubeNum); }
-    virtual void useCubeForInvest(int32_t cubeNum) { bankDesk->useCubeForInvest(cubeNum); }
+    virtual void useCubeForDeposit(int32_t cubeNum);
+    virtual void useCubeForInvest(int32_t cubeNum);
 
     // --- The player.
     // Always one record; a logout starts a fresh one.
@@ -313,7 +308,7 @@ public:
     TopBar topBar{[this]() -> const PlayerState* { return player.get(); }};
     // The bar's drawing, the share price and the player's level (game/screens/TopBarLevel.hpp,
     // wired in game/main/TopBar.cpp).
-    platform::core::Ref<screens::TopBarLevel> topBarLevel = makeTopBarLevel();
+    platform::core::Ref<screens::TopBarLevel> topBarLevel;
 
     // --- Home tower and bottom bar.
     // The tower while home is shown; none while another window is up.
@@ -331,7 +326,7 @@ public:
     void gameTimerHandler();
     // --- The bank (game/screens/BankDesk.hpp): window 30, the loan, the deposit and the
     // investment at the player's levels, and the reports of their terms' ends.
-    platform::core::Ref<screens::BankDesk> bankDesk = makeBankDesk();
+    platform::core::Ref<screens::BankDesk> bankDesk;
     std::unique_ptr<platform::runtime::Timer> gameTimer;
 
     // --- Windows and routing (game/main/Windows.cpp). Each remover acts only while its window
@@ -355,19 +350,13 @@ public:
     // --- Project cycle (game/screens/ProjectCycle.hpp, wired in game/main/ProjectCycle.cpp):
     // start, start on every idle floor, the finish report, the cube finish and the collection;
     // the CEO's forms. The seams the floor view, the tower, the tick and the questions call.
-    platform::core::Ref<screens::ProjectCycle> projects = makeProjectCycle();
+    platform::core::Ref<screens::ProjectCycle> projects;
     virtual void projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
-                              int32_t sumOfSynergy) {
-        projects->projectStart(floorNum, roomNum, sumOfWork, sumOfSynergy);
-    }
-    virtual void projectStartAll(int32_t floorNum, int32_t roomNum) {
-        projects->projectStartAll(floorNum, roomNum);
-    }
-    virtual void projectFinish(int32_t _projectNum) { projects->projectFinish(_projectNum); }
-    virtual void usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum) {
-        projects->usingCubeForProject(_projectOrder, _cubeNum);
-    }
-    virtual void getProjectReward(int32_t floorNum) { projects->getProjectReward(floorNum); }
+                              int32_t sumOfSynergy);
+    virtual void projectStartAll(int32_t floorNum, int32_t roomNum);
+    virtual void projectFinish(int32_t _projectNum);
+    virtual void usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum);
+    virtual void getProjectReward(int32_t floorNum);
 
     // --- Members the features build; the tick, the load and the router call them.
     // The project table's time for a floor's slot.
@@ -379,9 +368,8 @@ public:
     void closeDetailFavoriteStockInfo();
     void closeDetailOwnStockInfo();
     // Trade tickets by the clock (game/screens/TradeTicketClock.hpp).
-    platform::core::Ref<screens::TradeTicketClock> tradeTicketClock =
-        platform::core::makeRef<screens::TradeTicketClock>(topBar);
-    virtual void drawBankWindow() { bankDesk->drawBankWindow(); }
+    platform::core::Ref<screens::TradeTicketClock> tradeTicketClock;
+    virtual void drawBankWindow();
     // --- The trade shop (game/main/TradeShop.cpp): window 80, the event staff for chips.
     virtual void drawTradeShop();
     // The shop while it is up.
@@ -394,17 +382,17 @@ public:
     // button; the tick hands it the clock.
     virtual void showCampusScreen();
     // --- The mailbox (game/screens/MailWindow.hpp).
-    platform::core::Ref<screens::MailWindow> mailWindow = makeMailWindow();
+    platform::core::Ref<screens::MailWindow> mailWindow;
     // --- The quest window and the progress load (game/screens/QuestWindow.hpp).
-    platform::core::Ref<screens::QuestWindow> questWindow = makeQuestWindow();
+    platform::core::Ref<screens::QuestWindow> questWindow;
     // The trading event's entry (game/screens/TradingEventEntry.hpp).
-    platform::core::Ref<screens::TradingEventEntry> tradingEventEntry = makeTradingEventEntry();
+    platform::core::Ref<screens::TradingEventEntry> tradingEventEntry;
     // --- Start-up notices (game/screens/StartUpNotices.hpp).
-    platform::core::Ref<screens::StartUpNotices> startUpNotices = makeStartUpNotices();
+    platform::core::Ref<screens::StartUpNotices> startUpNotices;
     // --- The story after a level-up (game/screens/StoryTeller.hpp) and a new player's intro
     // (game/screens/IntroSlides.hpp).
-    platform::core::Ref<screens::StoryTeller> storyTeller = makeStoryTeller();
-    platform::core::Ref<screens::IntroSlides> introSlides = makeIntroSlides();
+    platform::core::Ref<screens::StoryTeller> storyTeller;
+    platform::core::Ref<screens::IntroSlides> introSlides;
 
     // --- Logout (game/main/LogOut.cpp), pause and resume (game/main/PauseResume.cpp), the
     // back key (game/main/BackKey.cpp) and the web view (game/screens/WebPageHost.hpp).
@@ -423,8 +411,7 @@ public:
     void activateAppListeners();
     screens::WebPageHost webPageHost{*this, sounds};
     // The rating prompt, once the money has passed its threshold (game/screens/RatingPrompt.hpp).
-    platform::core::Ref<screens::RatingPrompt> ratingPrompt =
-        platform::core::makeRef<screens::RatingPrompt>(player, [] { return isWindowOpen(); });
+    platform::core::Ref<screens::RatingPrompt> ratingPrompt;
 
     // --- More-menu and settings (game/screens/GridWindow.hpp): -1 main page, 0 staff book,
     // 1 help, 2 settings.
@@ -435,31 +422,25 @@ public:
     // other quests (game/screens/QuestChecks.hpp).
     virtual void checkOtherQuest(const std::string& _type) { questChecks.checkOtherQuest(_type); }
     // --- The cube stores, the item store and the rename (game/screens/Stores.hpp).
-    platform::core::Ref<screens::Stores> stores = makeStores();
-    virtual void drawItemStorePopup() { stores->drawItemStorePopup(); }
+    platform::core::Ref<screens::Stores> stores;
+    virtual void drawItemStorePopup();
     // The staff book's card (game/screens/PictureBook.hpp).
-    platform::core::Ref<screens::PictureBook> pictureBook = makePictureBook();
-    virtual void onChangePictureBooklist(int32_t selectedIndex) {
-        pictureBook->onChangePictureBooklist(selectedIndex);
-    }
+    platform::core::Ref<screens::PictureBook> pictureBook;
+    virtual void onChangePictureBooklist(int32_t selectedIndex);
 
     // --- Rewarded videos and the offer wall (game/screens/RewardedAds.hpp).
     platform::core::Ref<screens::RewardedAds> rewardedAds;
-    virtual bool isRewardedVideoReady() const { return rewardedAds->isRewardedVideoReady(); }
+    virtual bool isRewardedVideoReady() const;
 
     // --- Floor building and upgrades (game/screens/TowerWorks.hpp); floor 0 is the lobby. The
     // question answers and the floor view reach these by name.
-    platform::core::Ref<screens::TowerWorks> towerWorks = makeTowerWorks();
-    virtual void buildNextOfficeStartOnServer(const ServerAnswer& answer) {
-        towerWorks->buildNextOfficeStartOnServer(answer);
-    }
-    virtual void usingCubeForBuild(int32_t cubeNum) { towerWorks->usingCubeForBuild(cubeNum); }
-    virtual void askOfficeUpgrade(int32_t floor) { towerWorks->askOfficeUpgrade(floor); }
-    virtual void startUpgradeOffice(int32_t floor) { towerWorks->startUpgradeOffice(floor); }
-    virtual void usingCubeForUpgrade(int32_t floor, int32_t cubeNum) {
-        towerWorks->usingCubeForUpgrade(floor, cubeNum);
-    }
-    virtual void upgradeOfficeFinish(int32_t floor) { towerWorks->upgradeOfficeFinish(floor); }
+    platform::core::Ref<screens::TowerWorks> towerWorks;
+    virtual void buildNextOfficeStartOnServer(const ServerAnswer& answer);
+    virtual void usingCubeForBuild(int32_t cubeNum);
+    virtual void askOfficeUpgrade(int32_t floor);
+    virtual void startUpgradeOffice(int32_t floor);
+    virtual void usingCubeForUpgrade(int32_t floor, int32_t cubeNum);
+    virtual void upgradeOfficeFinish(int32_t floor);
 
     // --- The home's figures, visitors, gift box, desk markers, parking floor, bonus box and the
     // customer's event project (game/screens/HomeFigures.hpp).
@@ -548,11 +529,11 @@ private:
     void forgetDeviceState();
     bool isReloadingGameState_ = false;
     // The project and floor notifications reach the device through these.
-    void leaveNotification(const DeviceNotification& notification, int64_t seconds) {
-        deviceReminders->leaveNotification(notification, seconds);
-    }
-    void takeBackNotification(int32_t id) { deviceReminders->takeBackNotification(id); }
+    void leaveNotification(const DeviceNotification& notification, int64_t seconds);
+    void takeBackNotification(int32_t id);
 
+    // A new player's intro slides are up (the loops wait for them).
+    bool isIntroShowing() const;
     platform::core::Ref<IntroScreen> intro_;
     // What Main hears from objects it does not own, each taken off when Main goes: the back
     // key on the stage, the app's going away and coming back, and the ad kits' rewards.

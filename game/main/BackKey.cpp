@@ -7,6 +7,8 @@
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/CompanyDetail.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/StaffOffice.hpp"
+#include "game/screens/StartUpNotices.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 

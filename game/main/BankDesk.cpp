@@ -1,5 +1,7 @@
 // The bank's place in the game: it hands the game its quests, bill rain and rating box.
+#include "game/screens/BankDesk.hpp"
 #include "game/Main.hpp"
+#include "game/screens/RatingPrompt.hpp"
 
 namespace game {
 
@@ -12,6 +14,18 @@ platform::core::Ref<screens::BankDesk> Main::makeBankDesk() {
         screens::BankDesk::Game{*this, player, xmlData, playLayout.topbarHeight,
                                 playLayout.gamerScreenHeight},
         dialogs, topBar, std::move(wiring));
+}
+
+void Main::useCubeForDeposit(int32_t cubeNum) {
+    bankDesk->useCubeForDeposit(cubeNum);
+}
+
+void Main::useCubeForInvest(int32_t cubeNum) {
+    bankDesk->useCubeForInvest(cubeNum);
+}
+
+void Main::drawBankWindow() {
+    bankDesk->drawBankWindow();
 }
 
 }  // namespace game

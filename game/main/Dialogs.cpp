@@ -1,6 +1,7 @@
 // What each yes/no question's answer does.
 #include "game/Main.hpp"
 #include "game/Root.hpp"
+#include "game/screens/StaffOffice.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include "game/screens/GridWindow.hpp"
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/DeviceReminders.hpp"
 
 namespace game {
 

@@ -5,7 +5,12 @@
 #include "game/app/AppSettings.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/HomeFigures.hpp"
+#include "game/screens/MailWindow.hpp"
+#include "game/screens/ProjectCycle.hpp"
+#include "game/screens/TopBarLevel.hpp"
+#include "game/screens/TowerWorks.hpp"
 #include "game/state/FloorCount.hpp"
+#include "game/state/ProjectTimes.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "platform/display/Stage.hpp"
 

@@ -1,6 +1,7 @@
 // The intro's wiring: the slides lie on the game, and the skip leads into the first tutorial.
 // The app's activation and deactivation are heard from the intro's start; the back key only
 // from the skip on.
+#include "game/screens/IntroSlides.hpp"
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
 #include "platform/display/Stage.hpp"
@@ -24,6 +25,10 @@ platform::core::Ref<screens::IntroSlides> Main::makeIntroSlides() {
         activateListeners();
     };
     return platform::core::makeRef<screens::IntroSlides>(applicants, sounds, std::move(wiring));
+}
+
+bool Main::isIntroShowing() const {
+    return introSlides && introSlides->isShowing();
 }
 
 }  // namespace game

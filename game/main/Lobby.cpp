@@ -2,6 +2,8 @@
 // the staff book and the quest of a hire are the game's.
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/LobbyDesk.hpp"
+#include "game/screens/TowerWorks.hpp"
 
 namespace game {
 
@@ -46,6 +48,14 @@ void Main::takeStaffBook(const ServerAnswer& answer) {
                                std::pair{&collectBookArray4, "collectBook4"},
                                std::pair{&collectBookArray5, "collectBook5"}})
         *list = ServerAnswer::split(answer.text(field), ',');
+}
+
+void Main::hireApplicant(int32_t cost, const std::string& staffId, int32_t applicantOrder) {
+    lobbyDesk->hireApplicant(cost, staffId, applicantOrder);
+}
+
+void Main::usingCubeForSpecialApplicant(int32_t cubeNum) {
+    lobbyDesk->usingCubeForSpecialApplicant(cubeNum);
 }
 
 }  // namespace game

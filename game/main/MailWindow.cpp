@@ -1,5 +1,7 @@
 // The mailbox's wiring: the lobby's mark and the falling notes are the game's.
+#include "game/screens/MailWindow.hpp"
 #include "game/Main.hpp"
+#include "game/screens/HomeTower.hpp"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/DeviceReminders.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "platform/display/KeyboardEvent.hpp"

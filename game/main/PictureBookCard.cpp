@@ -1,6 +1,7 @@
 // The staff book's card wiring: the book is the more-menu's, the play area the game's.
 #include "game/Main.hpp"
 #include "game/screens/GridWindow.hpp"
+#include "game/screens/PictureBook.hpp"
 #include "game/view/grid/PictureBookStaffPopup.hpp"
 
 namespace game {
@@ -20,6 +21,10 @@ platform::core::Ref<screens::PictureBook> Main::makePictureBook() {
             playLayout.getPosYtoCenter(static_cast<int32_t>(PictureBookStaffPopup::PANEL_HEIGHT)));
     };
     return platform::core::makeRef<screens::PictureBook>(sounds, std::move(wiring));
+}
+
+void Main::onChangePictureBooklist(int32_t selectedIndex) {
+    pictureBook->onChangePictureBooklist(selectedIndex);
 }
 
 }  // namespace game

@@ -1,6 +1,10 @@
 // The project cycle in the game: home and the floor view drawn again, the quests, the level,
 // the rating prompt and the device's notifications are the game's.
+#include "game/screens/ProjectCycle.hpp"
 #include "game/Main.hpp"
+#include "game/screens/HomeFigures.hpp"
+#include "game/screens/RatingPrompt.hpp"
+#include "game/screens/TopBarLevel.hpp"
 
 namespace game {
 
@@ -43,6 +47,27 @@ platform::core::Ref<screens::ProjectCycle> Main::makeProjectCycle() {
         screens::ProjectCycle::Records{roster, tower, figures, player, xmlData},
         screens::ProjectCycle::Home{homeTower, homeFigures}, dialogs, sounds, topBar,
         tutorialDirector, std::move(wiring));
+}
+
+void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
+                        int32_t sumOfSynergy) {
+    projects->projectStart(floorNum, roomNum, sumOfWork, sumOfSynergy);
+}
+
+void Main::projectStartAll(int32_t floorNum, int32_t roomNum) {
+    projects->projectStartAll(floorNum, roomNum);
+}
+
+void Main::projectFinish(int32_t _projectNum) {
+    projects->projectFinish(_projectNum);
+}
+
+void Main::usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum) {
+    projects->usingCubeForProject(_projectOrder, _cubeNum);
+}
+
+void Main::getProjectReward(int32_t floorNum) {
+    projects->getProjectReward(floorNum);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The quest window's wiring: the quests read off the game and the lobby's marks are the game's.
 #include "game/Main.hpp"
+#include "game/screens/TopBarLevel.hpp"
 
 namespace game {
 

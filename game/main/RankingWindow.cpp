@@ -5,6 +5,7 @@
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/screens/BottomBar.hpp"
+#include "game/screens/Stores.hpp"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/net/LooseNumber.hpp"
+#include "game/screens/DeviceReminders.hpp"
 
 namespace game {
 

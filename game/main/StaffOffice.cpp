@@ -1,7 +1,11 @@
 // The staff rooms' place in the game: they lie between the bars, and what they set off (the
 // floor view, the quests, the CEO's new form, the staff book) is the game's.
+#include "game/screens/StaffOffice.hpp"
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/FloorView.hpp"
+#include "game/screens/ProjectCycle.hpp"
+#include "game/screens/StaffWindow.hpp"
 
 namespace game {
 
@@ -72,6 +76,31 @@ platform::core::Ref<screens::StaffOffice> Main::makeStaffOffice() {
         screens::StaffOffice::Windows{screens::OFFICE_CONTROL_WINDOW, screens::SELECT_STAFF_WINDOW,
                                       screens::STAFF_WINDOW},
         std::move(wiring));
+}
+
+void Main::drawStaffWindow() {
+    staffOffice->drawStaffWindow();
+}
+
+void Main::showStaffPopup(int32_t _staffOrder, int32_t floorNum, int32_t roomNum,
+                          const std::string& _param) {
+    staffOffice->showStaffPopup(_staffOrder, floorNum, roomNum, _param);
+}
+
+void Main::promoteStaff(int32_t s, int32_t money) {
+    staffOffice->promoteStaff(s, money);
+}
+
+void Main::fireStaff(int32_t _staffOrder) {
+    staffOffice->fireStaff(_staffOrder);
+}
+
+void Main::allStaffStressOut(int32_t money) {
+    staffOffice->allStaffStressOut(money);
+}
+
+void Main::buyStaffBox(int32_t _param) {
+    staffOffice->buyStaffBox(_param);
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 // The start-up notices' wiring: they lie below the top bar and hide home while they are up.
+#include "game/screens/StartUpNotices.hpp"
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/HomeTower.hpp"
+#include "game/screens/StartUpNotice.hpp"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 
 #include "game/Main.hpp"
 #include "game/net/LooseNumber.hpp"
+#include "game/screens/TopBarLevel.hpp"
 
 namespace game {
 

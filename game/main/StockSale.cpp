@@ -2,6 +2,7 @@
 // count toward the stock quest, the stock tutorial and the rating box.
 #include "game/screens/StockSale.hpp"
 #include "game/Main.hpp"
+#include "game/screens/RatingPrompt.hpp"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/CompanyDetail.hpp"
 #include "game/screens/StockSale.hpp"
+#include "game/screens/TradingEventEntry.hpp"
 
 namespace game {
 

@@ -1,7 +1,11 @@
 // The stores' wiring: the window a cube store hides, the play area the item store and the
 // rename are centred in, and the game's rewarded video.
+#include "game/screens/Stores.hpp"
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/HomeTower.hpp"
+#include "game/screens/RewardedAds.hpp"
+#include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "game/view/store/ItemStorePopup.hpp"
@@ -39,6 +43,10 @@ platform::core::Ref<screens::Stores> Main::makeStores() {
     };
     return platform::core::makeRef<screens::Stores>(tradingEvent.chipBuyCount, dialogs, sounds,
                                                     topBar, std::move(wiring));
+}
+
+void Main::drawItemStorePopup() {
+    stores->drawItemStorePopup();
 }
 
 }  // namespace game

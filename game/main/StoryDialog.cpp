@@ -1,6 +1,7 @@
 // The story's wiring: the box lies on the stage, or on the game while it has none.
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/StoryTeller.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace game {

@@ -1,6 +1,8 @@
 // The main object's top bar and the player's level: a level's reward rains its money and tells
 // the level's story.
 #include "game/Main.hpp"
+#include "game/screens/StoryTeller.hpp"
+#include "game/screens/TopBarLevel.hpp"
 
 namespace game {
 

@@ -1,6 +1,8 @@
 // The tower's works in the game: home, the floor view and the lobby window show them, and the
 // device's notifications announce a floor's end.
+#include "game/screens/TowerWorks.hpp"
 #include "game/Main.hpp"
+#include "game/screens/LobbyDesk.hpp"
 #include "game/screens/LobbyWindow.hpp"
 
 namespace game {
@@ -27,6 +29,30 @@ platform::core::Ref<screens::TowerWorks> Main::makeTowerWorks() {
     return platform::core::makeRef<screens::TowerWorks>(
         screens::TowerWorks::Game{tower, player, xmlData}, dialogs, sounds, tutorialDirector,
         topBar, std::move(wiring));
+}
+
+void Main::buildNextOfficeStartOnServer(const ServerAnswer& answer) {
+    towerWorks->buildNextOfficeStartOnServer(answer);
+}
+
+void Main::usingCubeForBuild(int32_t cubeNum) {
+    towerWorks->usingCubeForBuild(cubeNum);
+}
+
+void Main::askOfficeUpgrade(int32_t floor) {
+    towerWorks->askOfficeUpgrade(floor);
+}
+
+void Main::startUpgradeOffice(int32_t floor) {
+    towerWorks->startUpgradeOffice(floor);
+}
+
+void Main::usingCubeForUpgrade(int32_t floor, int32_t cubeNum) {
+    towerWorks->usingCubeForUpgrade(floor, cubeNum);
+}
+
+void Main::upgradeOfficeFinish(int32_t floor) {
+    towerWorks->upgradeOfficeFinish(floor);
 }
 
 }  // namespace game

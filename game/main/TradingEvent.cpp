@@ -2,6 +2,9 @@
 // entry ends in the event market.
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/HomeTower.hpp"
+#include "game/screens/TradeTicketClock.hpp"
+#include "game/screens/TradingEventEntry.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace game {

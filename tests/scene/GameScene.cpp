@@ -6,6 +6,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/program/SeededChance.hpp"
+#include "game/screens/StoryTeller.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "platform/display/FontRegistry.hpp"
 #include "platform/display/TextField.hpp"

@@ -7,6 +7,7 @@
 #include "game/Root.hpp"
 #include "game/app/tables/BankRules.hpp"
 #include "game/main/BillRain.hpp"
+#include "game/screens/BankDesk.hpp"
 #include "game/screens/BankWindow.hpp"
 #include "platform/display/Stage.hpp"
 #include "server/Database.hpp"

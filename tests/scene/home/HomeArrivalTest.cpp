@@ -1,6 +1,7 @@
 // From the title screen to home: a new player and a returning one land on the home screen with
 // the bars, the one-second tick and the bar buttons' router, built from the server's state.
 #include "game/Root.hpp"
+#include "game/screens/BankDesk.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/state/PlayerState.hpp"

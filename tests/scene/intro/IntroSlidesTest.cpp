@@ -7,6 +7,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/IntroSlides.hpp"
 #include "game/view/tutorial/IntroSlideShow.hpp"
 #include "platform/runtime/App.hpp"
 #include "tests/scene/GameScene.hpp"

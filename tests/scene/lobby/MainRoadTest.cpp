@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/screens/StaffCard.hpp"
+#include "game/screens/StaffOffice.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 

@@ -8,6 +8,7 @@
 #include "game/Root.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/MailList.hpp"
+#include "game/screens/MailWindow.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/display/TextField.hpp"
 #include "tests/scene/GameScene.hpp"

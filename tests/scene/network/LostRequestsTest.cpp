@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/Root.hpp"
+#include "game/screens/ProjectCycle.hpp"
 #include "tests/scene/LineScene.hpp"
 
 namespace scene {

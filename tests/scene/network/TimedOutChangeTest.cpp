@@ -4,6 +4,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/ProjectCycle.hpp"
 #include "tests/scene/LineScene.hpp"
 #include "tests/scene/tutorial/TutorialScene.hpp"
 

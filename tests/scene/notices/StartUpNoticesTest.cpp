@@ -7,6 +7,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/StartUpNotice.hpp"
+#include "game/screens/StartUpNotices.hpp"
 #include "server/Edition.hpp"
 #include "tests/scene/GameScene.hpp"
 

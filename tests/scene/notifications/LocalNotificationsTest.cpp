@@ -12,7 +12,10 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/screens/BottomBar.hpp"
+#include "game/screens/DeviceReminders.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/ProjectCycle.hpp"
+#include "game/screens/TowerWorks.hpp"
 #include "tests/scene/GameScene.hpp"
 
 namespace scene {

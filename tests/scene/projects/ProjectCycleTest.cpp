@@ -6,7 +6,9 @@
 
 #include "game/Root.hpp"
 #include "game/app/tables/ProjectRules.hpp"
+#include "game/screens/DeviceReminders.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/ProjectCycle.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 

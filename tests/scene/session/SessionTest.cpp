@@ -8,6 +8,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/VideoRewards.hpp"
 #include "game/screens/BottomBar.hpp"
+#include "game/screens/RewardedAds.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/runtime/Random.hpp"
 #include "server/Database.hpp"

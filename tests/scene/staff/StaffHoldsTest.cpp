@@ -8,6 +8,7 @@
 #include "game/app/tables/StaffRules.hpp"
 #include "game/net/NetManager.hpp"
 #include "game/screens/StaffCard.hpp"
+#include "game/screens/StaffOffice.hpp"
 #include "platform/display/Stage.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"

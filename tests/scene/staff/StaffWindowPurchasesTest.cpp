@@ -6,6 +6,7 @@
 
 #include "game/Root.hpp"
 #include "game/screens/RecruitWindow.hpp"
+#include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
 #include "game/view/staff/RecruitPopup.hpp"
 #include "platform/display/TextField.hpp"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
 #include "game/view/figures/FigureState.hpp"
 #include "server/Database.hpp"

@@ -8,6 +8,7 @@
 #include "game/Root.hpp"
 #include "game/app/tables/TradeShopOffers.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/StartUpNotices.hpp"
 #include "game/screens/TradeShop.hpp"
 #include "platform/display/TextField.hpp"
 #include "server/Database.hpp"

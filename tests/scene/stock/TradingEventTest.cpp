@@ -7,6 +7,8 @@
 #include "game/Root.hpp"
 #include "game/net/NetManager.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/StartUpNotices.hpp"
+#include "game/screens/TradingEventEntry.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 

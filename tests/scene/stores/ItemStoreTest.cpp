@@ -5,6 +5,7 @@
 #include "game/Root.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/CompanyRename.hpp"
+#include "game/screens/Stores.hpp"
 #include "game/view/store/CompanyRenamePopup.hpp"
 #include "tests/scene/GameScene.hpp"
 

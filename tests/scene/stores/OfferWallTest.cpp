@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/Root.hpp"
+#include "game/screens/RewardedAds.hpp"
 #include "platform/ext/AdAnalytics.hpp"
 #include "tests/scene/GameScene.hpp"
 

@@ -5,6 +5,8 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/ProjectCycle.hpp"
+#include "game/screens/RatingPrompt.hpp"
 #include "game/view/component/RateBoxDialog.hpp"
 #include "tests/scene/GameScene.hpp"
 

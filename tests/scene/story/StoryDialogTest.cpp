@@ -8,6 +8,8 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/screens/StoryBox.hpp"
+#include "game/screens/StoryTeller.hpp"
+#include "game/screens/TopBarLevel.hpp"
 #include "platform/display/Image.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"

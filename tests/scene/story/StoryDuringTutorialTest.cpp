@@ -1,6 +1,8 @@
 // A level reached while the first tutorial waits for a tap: its scene of the story is told over
 // the secretary's box and leaves the tutorial at the row it was on.
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/StoryTeller.hpp"
+#include "game/screens/TopBarLevel.hpp"
 #include "platform/display/TextField.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"

@@ -6,6 +6,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/TopBarLevel.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/view/tower/LevelUpWindow.hpp"
 #include "platform/core/Ref.hpp"

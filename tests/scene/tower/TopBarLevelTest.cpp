@@ -5,6 +5,9 @@
 
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/RankingWindow.hpp"
+#include "game/screens/Stores.hpp"
+#include "game/screens/StoryTeller.hpp"
+#include "game/screens/TopBarLevel.hpp"
 #include "game/state/PlayerState.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"

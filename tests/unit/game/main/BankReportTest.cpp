@@ -6,6 +6,7 @@
 #include "game/Root.hpp"
 #include "game/app/tables/XmlData_JA.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/BankDesk.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "tests/unit/game/net/RecordingTransport.hpp"
 

@@ -8,6 +8,7 @@
 #include "game/Root.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/StaffOffice.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/figures/FigureState.hpp"
 #include "platform/runtime/AssetManager.hpp"

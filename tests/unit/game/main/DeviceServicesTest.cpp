@@ -6,7 +6,10 @@
 
 #include "game/Main.hpp"
 #include "game/Root.hpp"
+#include "game/screens/DeviceReminders.hpp"
+#include "game/screens/RewardedAds.hpp"
 #include "platform/ext/AdAnalytics.hpp"
+#include "platform/ext/LocalNotifications.hpp"
 #include "platform/runtime/App.hpp"
 #include "tests/unit/game/utils/SharedUiScene.hpp"
 #include "tests/unit/platform/runtime/TempFolder.hpp"

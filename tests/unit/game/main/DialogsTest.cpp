@@ -6,6 +6,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/StaffOffice.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/App.hpp"

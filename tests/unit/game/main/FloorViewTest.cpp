@@ -11,6 +11,8 @@
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/XmlData_KO.hpp"
 #include "game/screens/FloorView.hpp"
+#include "game/screens/ProjectCycle.hpp"
+#include "game/screens/StaffOffice.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "tests/unit/game/utils/SharedUiScene.hpp"
 

@@ -6,6 +6,7 @@
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/app/tables/XmlData_KO.hpp"
+#include "game/screens/ProjectCycle.hpp"
 #include "game/state/StaffTableRow.hpp"
 #include "game/utils/Distinct.hpp"
 #include "game/utils/PersonalityIndex.hpp"

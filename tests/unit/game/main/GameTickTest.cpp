@@ -14,6 +14,7 @@
 #include "game/app/tables/XmlData_KO.hpp"
 #include "game/main/TowerDice.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/ProjectCycle.hpp"
 #include "game/view/figures/FigureState.hpp"
 #include "platform/runtime/App.hpp"
 #include "platform/runtime/Clock.hpp"

@@ -1,5 +1,6 @@
 // Logout ends the whole session: nothing of it stays up, listens, or reaches the next one.
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/TopBarLevel.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
 

@@ -1,5 +1,6 @@
 // The offer wall's reward is acknowledged to the kit only once the server has paid it, now or
 // before; a refusal or a lost answer leaves it with the kit for the next time the wall closes.
+#include "game/screens/RewardedAds.hpp"
 #include "platform/ext/AdAnalytics.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
 

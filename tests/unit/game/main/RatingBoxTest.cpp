@@ -4,6 +4,8 @@
 
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/RatingPrompt.hpp"
+#include "game/screens/TopBarLevel.hpp"
 #include "game/view/component/RateBoxDialog.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
 

@@ -4,6 +4,7 @@
 
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/PlayerLevels.hpp"
+#include "game/screens/RewardedAds.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
 
 namespace {

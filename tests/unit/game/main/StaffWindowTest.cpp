@@ -9,6 +9,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/screens/FloorView.hpp"
+#include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/view/IntroScreen.hpp"
