@@ -13,7 +13,6 @@
 
 #include "game/CacheSaveData.hpp"
 #include "game/dialogs/Dialogs.hpp"
-#include "game/mail/Mailbox.hpp"
 #include "game/main/TutorialGame.hpp"
 #include "game/market/ShareMarket.hpp"
 #include "game/market/TradingEventState.hpp"
@@ -43,7 +42,6 @@
 #include "game/state/StaffRoster.hpp"
 #include "game/state/StaffTableRow.hpp"
 #include "game/state/Tower.hpp"
-#include "game/story/StoryScene.hpp"
 #include "game/tutorial/TutorialDirector.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/vehicles/Garage.hpp"
@@ -65,7 +63,6 @@
 namespace game {
 
 class IntroScreen;
-class IntroSlideShow;
 class IXmlData;
 class ProcessIndicator;
 namespace screens {
@@ -86,34 +83,17 @@ class TopBarLevel;
 class TowerWorks;
 class TradeTicketClock;
 class TradingEventEntry;
-class BankWindow;
 class BottomBar;
 class CampusScreen;
 class CompanyDetail;
-class CompanyRename;
-class CubeStore;
 class FloorView;
 class GarageScreen;
 class GridWindow;
 class HomeFigures;
 class HomeTower;
-class ItemStore;
-class LobbyWindow;
-class MailDetail;
-class MailList;
-class PictureBookCard;
-class QuestDetail;
-class QuestList;
 class RankingWindow;
-class RecruitWindow;
-class StaffCard;
-class StaffPurchases;
-class StaffWindow;
-class StartUpNotice;
 class StockSale;
-class StoryBox;
 class TradeShop;
-class WebPage;
 }  // namespace screens
 
 class Main : public platform::display::Sprite {
