@@ -1,8 +1,9 @@
 #pragma once
-// The main game object: the whole game state of the signed-in player from the load to logout,
-// and nearly every feature as a group of its members (defined in game/main/ by feature). It
-// shows the title screen and takes the load answer that the title screen hands over with
-// "loadComplete"; it logs out when the account has signed in elsewhere.
+// The main game object: the session of the signed-in player from the load to logout. It owns
+// the player's state (game/state/), the services and each room's owner (game/screens/) and
+// wires them (game/main/, by feature); what is still its own is the home's build, the routing,
+// the load and logout. It shows the title screen and takes the load answer that the title
+// screen hands over with "loadComplete"; it logs out when the account has signed in elsewhere.
 #include <array>
 #include <cstdint>
 #include <functional>
