@@ -8,19 +8,6 @@
 
 namespace game {
 
-namespace {
-
-// What a real becomes as a stored 32-bit whole number: cut toward zero and wrapped, with the
-// infinities and not-a-number giving 0 (a work sum of 0 makes a project due at once).
-int32_t storedInt32(double value) {
-    if (!std::isfinite(value)) return 0;
-    const double wrapped = std::fmod(std::trunc(value), 4294967296.0);
-    return static_cast<int32_t>(static_cast<uint32_t>(
-        static_cast<int64_t>(wrapped < 0 ? wrapped + 4294967296.0 : wrapped)));
-}
-
-}  // namespace
-
 ProjectTimes ProjectTimes::of(const Tower& tower, int64_t now, bool beginnersWingsOn,
                               int32_t projectRequireTime, int32_t countStaff, int32_t projectOrder,
                               int32_t tempSum) {
@@ -28,7 +15,7 @@ ProjectTimes ProjectTimes::of(const Tower& tower, int64_t now, bool beginnersWin
         projectOrder >= 0 && static_cast<size_t>(projectOrder) < tower.projectStartTimeArray.size();
     const int64_t startTime = known ? tower.projectStartTimeArray[projectOrder] : -1;
     const auto remainOf = [&](double original) {
-        return storedInt32(original - static_cast<double>(now - startTime));
+        return ProjectRules::storedInt32(original - static_cast<double>(now - startTime));
     };
 
     ProjectTimes times;
@@ -51,8 +38,8 @@ ProjectTimes ProjectTimes::of(const Tower& tower, int64_t now, bool beginnersWin
     else if (beginnersWingsOn && BeginnersWingsRules::isFirstOfFloor(projectOrder))
         ratio = tower.projectTimeBonusRatio;
     if (ratio != BeginnersWingsRules::NO_BONUS && ratio > 0) {
-        times.projectOriginalTime =
-            storedInt32(std::floor(static_cast<double>(times.projectOriginalTime) / ratio));
+        times.projectOriginalTime = ProjectRules::storedInt32(
+            std::floor(static_cast<double>(times.projectOriginalTime) / ratio));
         times.projectRemainTime = remainOf(times.projectOriginalTime);
     }
     return times;

@@ -9,15 +9,6 @@ namespace game {
 
 namespace {
 
-// What a real becomes as a stored 32-bit whole number: cut toward zero and wrapped, with the
-// infinities and not-a-number giving 0 (a work sum of 0 makes a project due at once).
-int32_t storedInt32(double value) {
-    if (!std::isfinite(value)) return 0;
-    const double wrapped = std::fmod(std::trunc(value), 4294967296.0);
-    return static_cast<int32_t>(static_cast<uint32_t>(
-        static_cast<int64_t>(wrapped < 0 ? wrapped + 4294967296.0 : wrapped)));
-}
-
 // The quotient that the divisor of a floor's head count makes of its work sum.
 std::optional<double> staffDivisor(int32_t countStaff) {
     switch (countStaff) {
@@ -48,6 +39,13 @@ constexpr int32_t kHourlyCubes = 43;
 constexpr std::array<int32_t, 5> kSynergy{0, 10, 20, 50, 100};
 
 }  // namespace
+
+int32_t ProjectRules::storedInt32(double value) {
+    if (!std::isfinite(value)) return 0;
+    const double wrapped = std::fmod(std::trunc(value), 4294967296.0);
+    return static_cast<int32_t>(static_cast<uint32_t>(
+        static_cast<int64_t>(wrapped < 0 ? wrapped + 4294967296.0 : wrapped)));
+}
 
 int32_t ProjectRules::duration(int32_t requireTime, int32_t countStaff, int32_t sumOfWork) {
     const std::optional<double> divisor = staffDivisor(countStaff);

@@ -16,6 +16,9 @@ public:
     // Seconds a project of `requireTime` takes with `countStaff` staff on its floor putting in
     // `sumOfWork`; 0 (due at once) for a head count other than 1 to 4 or no work at all.
     static int32_t duration(int32_t requireTime, int32_t countStaff, int32_t sumOfWork);
+    // What a real becomes as a stored 32-bit whole number: cut toward zero and wrapped, with the
+    // infinities and not-a-number giving 0 (a work sum of 0 makes a project due at once).
+    static int32_t storedInt32(double value);
     // Cubes that finish the remaining seconds at once, 1 to 60.
     static int32_t cubesForTime(int32_t remainTime);
 
