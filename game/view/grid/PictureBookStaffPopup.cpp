@@ -4,6 +4,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/state/StaffTableRow.hpp"
+#include "game/view/component/Still.hpp"
 #include "game/view/staff/StaffPictures.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/display/Image.hpp"
@@ -30,11 +31,7 @@ constexpr double kInset = 6;
 
 Ref<Image> picture(platform::display::Sprite& on, const std::string& name, double scale, double x,
                    double y) {
-    auto image = makeRef<Image>(Root::texture(name));
-    image->setName(name);
-    image->setTouchable(false);
-    image->setScale(scale);
-    image->setPosition(x, y);
+    auto image = still(name, scale, x, y);
     on.addChild(image);
     return image;
 }

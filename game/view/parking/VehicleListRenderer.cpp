@@ -3,6 +3,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/utils/NumberFormat.hpp"
+#include "game/view/component/Still.hpp"
 #include "game/view/parking/VehicleItem.hpp"
 
 namespace game {
@@ -25,17 +26,10 @@ constexpr double kAmountSize = 24;
 constexpr double kPlatePadding = 8;
 constexpr uint32_t kPlateColor = 0x15181C;
 
-Ref<Image> layer(const char* picture) {
-    auto image = makeRef<Image>(Root::texture(picture));
-    image->setName(picture);
-    image->setTouchable(false);
-    return image;
-}
-
 }  // namespace
 
 VehicleListRenderer::VehicleListRenderer() {
-    container = layer("vehicle_backImg2");
+    container = still("vehicle_backImg2");
     container->setName("");
     addChild(container);
     vehicleImage = makeRef<platform::ui::ImageLoader>();
@@ -44,11 +38,11 @@ VehicleListRenderer::VehicleListRenderer() {
     vehicleImage->addEventListener(Event::COMPLETE, [this](Event&) { placeVehicle(); });
     addChild(vehicleImage);
 
-    overlayImage = layer("vehicle_backImg1");
+    overlayImage = still("vehicle_backImg1");
     overlayImage->setWidth(TILE_WIDTH);
     overlayImage->setHeight(TILE_HEIGHT);
     addChild(overlayImage);
-    lockIcon = layer("lockBtn");
+    lockIcon = still("lockBtn");
     lockIcon->setScale(0.5);
     lockIcon->setPosition(10, 10);
     addChild(lockIcon);
@@ -56,9 +50,9 @@ VehicleListRenderer::VehicleListRenderer() {
     pricePlate->setName("pricePlate");
     pricePlate->setTouchable(false);
     addChild(pricePlate);
-    moneyIcon = layer("moneyIcon");
+    moneyIcon = still("moneyIcon");
     addChild(moneyIcon);
-    cubeIcon = layer("cubeIcon");
+    cubeIcon = still("cubeIcon");
     addChild(cubeIcon);
     amountText = makeRef<platform::display::TextField>(kAmountWidth, 30, "", AppSettings::fontName,
                                                        kAmountSize, 0xFFFFFF);

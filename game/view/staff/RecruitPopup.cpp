@@ -4,6 +4,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/DesignStage.hpp"
 #include "game/app/tables/RecruitChannels.hpp"
+#include "game/view/component/Still.hpp"
 #include "game/view/staff/StaffPictures.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/display/Image.hpp"
@@ -35,11 +36,8 @@ constexpr double kRowWidth = 508;
 constexpr double kRowHeight = 120;
 
 Ref<Image> picture(const std::string& name, double x, double y) {
-    auto image = makeRef<Image>(Root::texture(name));
-    image->setName(name);
+    auto image = still(name, 1, x, y);
     image->setSmoothing(false);
-    image->setPosition(x, y);
-    image->setTouchable(false);
     return image;
 }
 

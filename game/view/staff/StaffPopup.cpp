@@ -9,6 +9,7 @@
 #include "game/app/tables/StaffRules.hpp"
 #include "game/state/StaffTableRow.hpp"
 #include "game/utils/EditionFonts.hpp"
+#include "game/view/component/Still.hpp"
 #include "game/view/staff/StaffPictures.hpp"
 #include "platform/display/QuadBatch.hpp"
 #include "platform/ui/ScrollContainer.hpp"
@@ -41,14 +42,6 @@ constexpr double kColumn1 = 184, kColumn2 = 370, kRowY = 76, kRowStep = 46;
 constexpr double kAbilityY = 226;
 constexpr double kStoryX = 14, kStoryY = 280, kStoryWidth = 512, kStoryHeight = 186;
 constexpr double kActionY = 478, kClearY = 540;
-
-Ref<Image> image(const std::string& name, double scale = 1) {
-    auto made = makeRef<Image>(Root::texture(name));
-    made->setName(name);
-    made->setScale(scale);
-    made->setTouchable(false);
-    return made;
-}
 
 Ref<TextField> text(double width, double height, double size, HAlign align = HAlign::Left) {
     auto field = makeRef<TextField>(width, height, "", AppSettings::fontName, size, 0x000000);
@@ -117,11 +110,6 @@ void StaffPopup::drawUI() {
     // The pictures that never change go into one batch.
     auto statics = makeRef<platform::display::QuadBatch>();
     statics->setTouchable(false);
-    auto still = [&](const std::string& name, double scale, double x, double y) {
-        auto piece = image(name, scale);
-        piece->setPosition(x, y);
-        return piece;
-    };
     statics->addQuad(*still("placeArea", kPixelScale, kArtX, kArtY));
     statics->addQuad(
         *still(StaffPictures::jobIconMini(row.job.value_or("")), 1, kArtX + 102, kArtY + 102));
@@ -135,11 +123,11 @@ void StaffPopup::drawUI() {
         statics->addQuad(*still(abilityIcons[k], 1, 40 + 125 * static_cast<double>(k), kAbilityY));
     addChild(statics);
 
-    staffArtOnPopup = image("staff" + staff.staffId.value_or("") + "_01", kPixelScale);
+    staffArtOnPopup = still("staff" + staff.staffId.value_or("") + "_01", kPixelScale);
     staffArtOnPopup->setPosition(kArtX + 24, kArtY + 12);
     addChild(staffArtOnPopup);
     for (size_t k = 0; k < starImg.size(); ++k) {
-        starImg[k] = image("charStar" + std::to_string(k + 1));
+        starImg[k] = still("charStar" + std::to_string(k + 1));
         starImg[k]->setPosition(kArtX + 4, kArtY + 4);
         starImg[k]->setVisible(false);
         addChild(starImg[k]);
@@ -152,7 +140,7 @@ void StaffPopup::drawUI() {
     levelTextOnPopup->setTouchable(false);
     levelTextOnPopup->setPosition(kColumn1, kRowY);
     addChild(levelTextOnPopup);
-    staffYellowGage = image("expYellowGage");
+    staffYellowGage = still("expYellowGage");
     staffYellowGage->setPosition(kColumn1 + 84, kRowY + 12);
     staffYellowGage->setHeight(8);
     addChild(staffYellowGage);
@@ -176,9 +164,9 @@ void StaffPopup::drawUI() {
     const int32_t rank = std::clamp(textToInt(staff.staffRank), 0, kVovorRank);
     rankText->setText(words["STAFF_RANK"] + ": " + words["STAFF_RANK_" + std::to_string(rank)]);
     addChild(rankText);
-    stressFaceOnPopup1 = image("faceGood");
-    stressFaceOnPopup2 = image("faceNormal");
-    stressFaceOnPopup3 = image("faceBad");
+    stressFaceOnPopup1 = still("faceGood");
+    stressFaceOnPopup2 = still("faceNormal");
+    stressFaceOnPopup3 = still("faceBad");
     for (const ImageRef& face : {stressFaceOnPopup1, stressFaceOnPopup2, stressFaceOnPopup3}) {
         face->setPosition(kColumn2, kRowY + 2 * kRowStep + 4);
         addChild(face);
@@ -223,7 +211,7 @@ void StaffPopup::drawUI() {
         button->setPosition(x, kActionY);
         button->setVisible(false);
         addChild(button);
-        disabled = image(disabledName);
+        disabled = still(disabledName);
         disabled->setPosition(x, kActionY);
         disabled->setVisible(false);
         addChild(disabled);

@@ -5,6 +5,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/TradeShopOffers.hpp"
+#include "game/view/component/Still.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Quad.hpp"
 
@@ -72,15 +73,6 @@ struct IconPlaces {
 constexpr IconPlaces kJapaneseIcons{0, 92};
 constexpr IconPlaces kKoreanIcons{-2, 84};
 
-Ref<Image> picture(const std::string& name, double scale, double x, double y) {
-    auto image = makeRef<Image>(Root::texture(name));
-    image->setName(name);
-    image->setTouchable(false);
-    image->setScale(scale);
-    image->setPosition(x, y);
-    return image;
-}
-
 Ref<TextField> text(const std::string& name, const std::string& content, double height, double size,
                     uint32_t colour) {
     auto field =
@@ -104,14 +96,14 @@ TradeShopRow::TradeShopRow(int32_t row, const Counts& counts, bool japanese) : r
     addChild(back);
 
     const std::string staff = "staff" + std::to_string(offer.staffId) + "_01";
-    auto figure = picture(staff, kPixelScale, kPictureX, kPictureY);
-    auto shadow = picture("shadow", 1, 0, 0);
+    auto figure = still(staff, kPixelScale, kPictureX, kPictureY);
+    auto shadow = still("shadow", 1, 0, 0);
     shadow->setPosition(kPictureX + (figure->width() - shadow->width()) / 2,
                         kPictureY + figure->height() - shadow->height() / 2);
     addChild(shadow);
     // The top offer's glow lies behind the figure, so that he stands out of it.
     if (row == 0) {
-        auto shining = picture("shining", 0.9, 0, 0);
+        auto shining = still("shining", 0.9, 0, 0);
         shining->setPosition(kPictureX + (figure->width() - shining->width()) / 2,
                              kPictureY + (figure->height() - shining->height()) / 2);
         addChild(shining);
@@ -126,7 +118,7 @@ TradeShopRow::TradeShopRow(int32_t row, const Counts& counts, bool japanese) : r
     titleText->setWordWrap(false);
     titleText->setPosition(textX, kPictureY - 4);
     addChild(titleText);
-    auto money = picture("moneyIcon", 1, 0, kPictureY + icons.moneyY);
+    auto money = still("moneyIcon", 1, 0, kPictureY + icons.moneyY);
     money->setX(textX + titleText->textBounds().right() + kTitleGap);
     addChild(money);
     const size_t priceAt = title.find_first_not_of(' ', gap);
@@ -136,7 +128,7 @@ TradeShopRow::TradeShopRow(int32_t row, const Counts& counts, bool japanese) : r
     price->setPosition(money->x() + money->width() + kTitleGap, kPictureY - 4);
     price->setSize(WIDTH - price->x() - 10, 40);
     addChild(price);
-    addChild(picture("charStar" + std::to_string(offer.grade), 1.5, textX, kPictureY + 38));
+    addChild(still("charStar" + std::to_string(offer.grade), 1.5, textX, kPictureY + 38));
     // The staff member's kind, the cost with the chip icon, then the hires and what is left.
     const std::string lines = texts.beforeTakes;
     const size_t kindEnd = lines.find('\n');
@@ -151,7 +143,7 @@ TradeShopRow::TradeShopRow(int32_t row, const Counts& counts, bool japanese) : r
     costWord->setWordWrap(false);
     costWord->setPosition(textX, top + kLineHeight);
     addChild(costWord);
-    auto chip = picture("chipIcon", 2, 0, 0);
+    auto chip = still("chipIcon", 2, 0, 0);
     chip->setPosition(textX + costWord->textBounds().right() + kTitleGap,
                       top + kLineHeight + (kLineHeight - chip->height()) / 2);
     addChild(chip);
@@ -174,7 +166,7 @@ TradeShopRow::TradeShopRow(int32_t row, const Counts& counts, bool japanese) : r
     exchangeBtn->setPosition(WIDTH - exchangeBtn->width() - 24,
                              HEIGHT - exchangeBtn->height() - 20);
     addChild(exchangeBtn);
-    exchangeDefaultBtn = picture("exchangeDefaultBtn", 1, exchangeBtn->x(), exchangeBtn->y());
+    exchangeDefaultBtn = still("exchangeDefaultBtn", 1, exchangeBtn->x(), exchangeBtn->y());
     exchangeDefaultBtn->setName("exchangeDefaultBtn" + std::to_string(row));
     addChild(exchangeDefaultBtn);
 

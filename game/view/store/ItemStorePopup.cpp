@@ -5,6 +5,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/SmallStoreRules.hpp"
+#include "game/view/component/Still.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/TextField.hpp"
 
@@ -36,14 +37,6 @@ Ref<TextField> label(const std::string& name, double width, double height, const
     field->setHAlign(HAlign::Left);
     field->setTouchable(false);
     return field;
-}
-
-Ref<Image> picture(const char* name, double scale) {
-    auto image = makeRef<Image>(Root::texture(name));
-    image->setName(name);
-    image->setScale(scale);
-    image->setTouchable(false);
-    return image;
 }
 
 }  // namespace
@@ -82,11 +75,11 @@ void ItemStorePopup::addRenameRow(double top) {
     row->setName("renameRow");
     row->setY(top);
     // The list background at its pixel scale, as wide as the panel lets it be.
-    auto back = picture("listBackImg", kPixelScale);
+    auto back = still("listBackImg", kPixelScale);
     if (back->width() > 0) back->setScaleX(kPixelScale * width / back->width());
     row->addChild(back);
     const double rowHeight = back->height();
-    auto icon = picture("nameChange", kIconScale);
+    auto icon = still("nameChange", kIconScale);
     icon->setPosition(kRowPadding + 6, (rowHeight - icon->height()) / 2);
     row->addChild(icon);
 
@@ -112,7 +105,7 @@ void ItemStorePopup::addRenameRow(double top) {
         Ref<ItemStorePopup> keep(this);
         if (onPress_) onPress_(Press::Buy, RENAME_ROW);
     });
-    auto cube = picture("cubeIcon", 1.5);
+    auto cube = still("cubeIcon", 1.5);
     cube->setPosition(buy->x() - 150, priceTop + (buy->height() - cube->height()) / 2);
     row->addChild(cube);
     auto price = label("renamePrice", 90, buy->height(),

@@ -6,6 +6,7 @@
 #include "game/net/LooseNumber.hpp"
 #include "game/utils/EditionFonts.hpp"
 #include "game/utils/NumberFormat.hpp"
+#include "game/view/component/Still.hpp"
 #include "platform/display/Image.hpp"
 
 namespace game {
@@ -36,14 +37,8 @@ constexpr double kRowHeight = 24;
 constexpr double kBalanceX = 400;
 
 Ref<Image> picture(Sprite& parent, const std::string& name, double scale, double x, double y) {
-    auto texture = Root::texture(name);
-    if (!texture) return nullptr;
-    auto image = makeRef<Image>(texture);
-    image->setName(name);
-    image->setScale(scale);
-    image->setPosition(x, y);
-    image->setTouchable(false);
-    parent.addChild(image);
+    auto image = stillIfLoaded(name, scale, x, y);
+    if (image) parent.addChild(image);
     return image;
 }
 

@@ -8,6 +8,7 @@
 #include "game/app/tables/GameSetting.hpp"
 #include "game/utils/Ink.hpp"
 #include "game/utils/NumberFormat.hpp"
+#include "game/view/component/Still.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/ui/ScrollContainer.hpp"
@@ -41,18 +42,6 @@ constexpr double kRewardButtonY = 60;
 constexpr uint32_t kSoilColor = 0x6E5038;
 constexpr uint32_t kPavementColor = 0x8E8A84;
 constexpr double kPavementHeight = 24;
-
-// An image that takes no touches, or none when the picture is missing.
-Ref<Image> still(const std::string& name, double scale, double x, double y) {
-    auto texture = Root::texture(name);
-    if (!texture) return nullptr;
-    auto image = makeRef<Image>(texture);
-    image->setName(name);
-    image->setScale(scale);
-    image->setPosition(x, y);
-    image->setTouchable(false);
-    return image;
-}
 
 Ref<Button> button(const std::string& name, double x, double y) {
     auto b = makeRef<Button>(Root::texture(name));
@@ -99,7 +88,7 @@ void TowerArt::drawFloors(Sprite& tower) {
     for (int32_t i = 0; i <= n; ++i) {
         const std::string name =
             "floorBackImg" + std::to_string(i) + "_" + std::to_string(upgradeLevel(i) + 1);
-        if (auto floor = still(name, kFloorScale, 0, TowerGeometry::floorTop(i, n)))
+        if (auto floor = stillIfLoaded(name, kFloorScale, 0, TowerGeometry::floorTop(i, n)))
             mainQuadBatch->addQuad(*floor);
     }
     floorYelloBtnArray.resize(n + 1);
@@ -118,13 +107,13 @@ void TowerArt::drawFloors(Sprite& tower) {
         floorButton->setPosition((kStageWidth - floorButton->width()) / 2, top);
         tower.addChildAt(floorButton, buttonIndex++);
         floorYelloBtnArray[i] = floorButton;
-        if (auto number = still("level" + std::to_string(i), 1, 0, top + 6)) {
+        if (auto number = stillIfLoaded("level" + std::to_string(i), 1, 0, top + 6)) {
             number->setX((kStageWidth - number->width()) / 2);
             tower.addChild(number);
         }
     }
     const double lobbyTop = TowerGeometry::lobbyTop(n);
-    if (auto sign = still("lobby", kPixelScale, kLobbySignX, lobbyTop + kLobbySignY))
+    if (auto sign = stillIfLoaded("lobby", kPixelScale, kLobbySignX, lobbyTop + kLobbySignY))
         mainQuadBatch->addQuad(*sign);
     auto signButton = makeRef<Button>(140, 70);
     signButton->setName("lobbySignBtn");
@@ -154,7 +143,8 @@ void TowerArt::drawGround(Sprite& tower) {
 
 void TowerArt::drawNextFloor(Sprite& tower) {
     const double top = TowerGeometry::NEXT_FLOOR_TOP;
-    if (auto site = still("emptyFloorBackImg", kFloorScale, 0, top)) mainQuadBatch->addQuad(*site);
+    if (auto site = stillIfLoaded("emptyFloorBackImg", kFloorScale, 0, top))
+        mainQuadBatch->addQuad(*site);
     lockBtn = button("lockBtn", 0, 0);
     lockBtn->setPosition((kStageWidth - lockBtn->width()) / 2,
                          top + (TowerGeometry::FLOOR_HEIGHT - lockBtn->height()) / 2);
@@ -162,7 +152,7 @@ void TowerArt::drawNextFloor(Sprite& tower) {
     if (plan_.openFloors >= plan_.topFloor) return;
 
     const double middle = top + TowerGeometry::FLOOR_HEIGHT / 2;
-    moneyIconOnEmptyFloor = still("moneyIcon", 1, 250, middle + 44);
+    moneyIconOnEmptyFloor = stillIfLoaded("moneyIcon", 1, 250, middle + 44);
     add(tower, moneyIconOnEmptyFloor);
     moneyNumTextOnEmptyFloor = label(200, 30, 24, 0xFFFFFF, HAlign::Left);
     moneyNumTextOnEmptyFloor->setName("moneyNumTextOnEmptyFloor");
@@ -170,9 +160,9 @@ void TowerArt::drawNextFloor(Sprite& tower) {
     moneyNumTextOnEmptyFloor->setPosition(284, middle + 42);
     tower.addChild(moneyNumTextOnEmptyFloor);
 
-    buildOfficeGageBackImg = still("projectGageBackImg", 1, 275, middle - 10);
+    buildOfficeGageBackImg = stillIfLoaded("projectGageBackImg", 1, 275, middle - 10);
     add(tower, buildOfficeGageBackImg);
-    buildOfficeBlueGage = still("buildOfficeBlueGage", 1, 275 + kGaugeInset, middle - 4);
+    buildOfficeBlueGage = stillIfLoaded("buildOfficeBlueGage", 1, 275 + kGaugeInset, middle - 4);
     add(tower, buildOfficeBlueGage);
     remainOfficeBuildTimeText = label(200, 26, 20, 0xFFFFFF, HAlign::Center);
     remainOfficeBuildTimeText->setName("remainOfficeBuildTimeText");
@@ -213,8 +203,9 @@ void TowerArt::drawGauges(Sprite& tower) {
     const int32_t n = plan_.openFloors;
     for (int32_t f = 1; f <= n; ++f) {
         const double top = TowerGeometry::floorTop(f, n);
-        auto frame = still("projectGageBackImg", 1, kGaugeX, top + kGaugeY);
-        auto bar = still("projectRedGage", 1, kGaugeX + kGaugeInset, top + kGaugeY + kGaugeInset);
+        auto frame = stillIfLoaded("projectGageBackImg", 1, kGaugeX, top + kGaugeY);
+        auto bar =
+            stillIfLoaded("projectRedGage", 1, kGaugeX + kGaugeInset, top + kGaugeY + kGaugeInset);
         auto text = label(140, 26, 20, Ink::RED, HAlign::Right);
         text->setName("projectRemainTime" + std::to_string(f));
         text->setPosition(kGaugeX - kGaugeInset - 140, top + kGaugeY);
