@@ -11,6 +11,7 @@
 
 #include "bench/BenchOutput.hpp"
 #include "game/screens/BottomBar.hpp"
+#include "game/screens/Home.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/display/TexturePages.hpp"
 #include "tests/scene/GameScene.hpp"
@@ -87,7 +88,7 @@ protected:
         }
         for (const char* close : {"closeBtn", "closeBtnOnStock", "rankingCloseBtn", "exitBtn"})
             while (harness().find(close) && tapOn(harness().find(close))) settle();
-        if (main() && main()->bottomBar) tapOn(main()->bottomBar->homeBtn.get());
+        if (main() && main()->home->bottomBar) tapOn(main()->home->bottomBar->homeBtn.get());
         settle();
     }
 

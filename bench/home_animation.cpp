@@ -20,6 +20,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LanguagePack.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/TopBarLevel.hpp"
@@ -102,13 +103,13 @@ struct Home {
         main->playLayout.gamerScreenHeight = 1136 - 80;
         stage->addChild(main);
         main->topBarLevel->drawTopBar();
-        main->drawFloors();
-        main->homeFigures->createStaffs();
-        main->homeFigures->createSmoke();
-        main->homeFigures->createSpyAndReporter();
-        main->createProjectRedGageAndButton();
-        main->drawBottomBar();
-        main->homeTower->setVerticalScrollPosition(216.0 * kFloors / 2);
+        main->home->drawFloors();
+        main->home->homeFigures->createStaffs();
+        main->home->homeFigures->createSmoke();
+        main->home->homeFigures->createSpyAndReporter();
+        main->home->createProjectRedGageAndButton();
+        main->home->drawBottomBar();
+        main->home->homeTower->setVerticalScrollPosition(216.0 * kFloors / 2);
         for (int i = 0; i < kWarmUpFrames; ++i) stage->advanceTime(1.0 / 60);
     }
     ~Home() { stage->dispose(); }

@@ -4,10 +4,8 @@
 #include "game/Tallowbrook.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
-#include "game/app/tables/GameSetting.hpp"
 #include "game/screens/BankDesk.hpp"
 #include "game/screens/BankWindow.hpp"
-#include "game/screens/BottomBar.hpp"
 #include "game/screens/CampusScreen.hpp"
 #include "game/screens/CompanyDetail.hpp"
 #include "game/screens/CompanyRename.hpp"
@@ -16,8 +14,7 @@
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
-#include "game/screens/HomeFigures.hpp"
-#include "game/screens/HomeTower.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/IntroSlides.hpp"
 #include "game/screens/ItemStore.hpp"
 #include "game/screens/LobbyDesk.hpp"
@@ -62,18 +59,11 @@
 namespace game {
 
 using platform::core::makeRef;
-using platform::display::DisplayObject;
 using platform::display::Event;
-
-namespace {
-
-// The customer's event project is a floor's third.
-constexpr int32_t kEventProjectSlot = 3;
-
-}  // namespace
 
 Main::Main()
     : topBarLevel(makeTopBarLevel()),
+      home(makeHome()),
       bankDesk(makeBankDesk()),
       projects(makeProjectCycle()),
       tradeTicketClock(makeRef<screens::TradeTicketClock>(topBar)),
@@ -91,54 +81,8 @@ Main::Main()
       stockSale(makeStockSale()) {
     setName("main");
     xmlData = Root::xmlData;
-    homeFigures = makeRef<screens::HomeFigures>(
-        screens::HomeFigures::Records{figures, roster, tower, applicants, player, vehicleGarage},
-        screens::HomeFigures::Home{
-            [this]() -> platform::ui::ScrollContainer* { return homeTower.get(); },
-            [this]() -> TowerArt* { return homeTower ? homeTower->art() : nullptr; },
-            [this]() -> DisplayObject* {
-                return homeTower ? homeTower->applicantsListBtn.get() : nullptr;
-            },
-            [this]() -> DisplayObject* {
-                return homeTower ? homeTower->applicantsBad.get() : nullptr;
-            },
-            [this]() -> DisplayObject* {
-                return homeTower ? homeTower->eventProjectBtn.get() : nullptr;
-            },
-            [this] { return homeTower ? &homeTower->projectRemainTimeArray : nullptr; },
-            playLayout.gamerScreenHeight, playLayout.topbarHeight,
-            [this]() -> platform::display::Sprite* { return parent() ? parent() : this; }},
-        dialogs, sounds, topBar,
-        screens::HomeFigures::Wiring{
-            [this](const std::string& type) { checkOtherQuest(type); },
-            [this] { questChecks.checkAllQuestForBadge(); },
-            [this](int64_t money) { createBillArt(money); },
-            [this](const std::string& placement) {
-                return rewardedAds->playRewardedVideo(placement);
-            },
-            [this] { return isParkingFloorShown(); },
-            [this](const std::string& staffId) { toggleVovorInVehicle(staffId); },
-            [this] { drawVehicleControlView(); }, [this](Event& e) { onUserStatusUpdate(e); },
-            [this](int32_t floor) {
-                const ProjectRow row =
-                    projects->getProjectRequiredMoneyAndTime(floor, kEventProjectSlot);
-                return screens::HomeFigures::EventProjectOffer{row.title, row.discription,
-                                                               row.requireMoney, row.rewardMoney};
-            },
-            [this](int32_t floor) {
-                const auto work = projects->floorWorkOf(floor);
-                return screens::HomeFigures::FloorWork{work.sumOfWork, work.sumOfSynergy};
-            },
-            [this](int32_t floor, int32_t slot, int32_t work, int32_t synergy) {
-                projectStart(floor, slot, work, synergy);
-            }});
     staffOffice = makeStaffOffice();
     lobbyDesk = makeLobbyDesk();
-
-    const size_t floors = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0));
-    homeFigures->smokeImageArray.resize(floors * 4);
-    homeFigures->smokeBtnArray.resize(floors * 4);
-    homeFigures->sleepingBubbleArray.resize(floors * 4);
 
     // The strip kept free is the banner's own height, so the bottom bar sits on its top edge.
     screens::PlayLayout::AD_HEIGHT = platform::ext::BannerAd::heightOn(AppSettings::height);
@@ -149,7 +93,7 @@ Main::Main()
     deviceReminders = makeRef<screens::DeviceReminders>(player, settings.isPushOn);
     deviceReminders->startLocalNotifications();
     rewardedAds = makeRef<screens::RewardedAds>(
-        figures, *homeFigures, player, dialogs, sounds, topBar,
+        figures, *home->homeFigures, player, dialogs, sounds, topBar,
         screens::RewardedAds::Wiring{
             [] { return isWindowOpen(); }, [this] { loadByBackground(); },
             [this] { return stage() ? stage() : platform::display::Stage::current(); }});

@@ -1,8 +1,8 @@
 #pragma once
 // The main game object: the session of the signed-in player from the load to logout. It owns
 // the player's state (game/state/), the services and each room's owner (game/screens/) and
-// wires them (game/main/, by feature); what is still its own is the home's build, the routing,
-// the load and logout. It shows the title screen and takes the load answer that the title
+// wires them (game/main/, by feature); what is still its own is the routing, the load and
+// logout. It shows the title screen and takes the load answer that the title
 // screen hands over with "loadComplete"; it logs out when the account has signed in elsewhere.
 #include <array>
 #include <cstdint>
@@ -79,14 +79,12 @@ class TopBarLevel;
 class TowerWorks;
 class TradeTicketClock;
 class TradingEventEntry;
-class BottomBar;
 class CampusScreen;
 class CompanyDetail;
 class FloorView;
 class GarageScreen;
 class GridWindow;
-class HomeFigures;
-class HomeTower;
+class Home;
 class RankingWindow;
 class StockSale;
 class TradeShop;
@@ -166,23 +164,6 @@ public:
     // The ranking while it is up.
     platform::core::Ref<screens::RankingWindow> rankingWindow;
 
-    // --- Home tower (game/main/HomeTower.cpp).
-    // The first build of home after the load: the bars and the tower, scrolled to the lobby
-    // unless the account was just created.
-    void createUI();
-    // The tower's scroll container under the top bar, with the floors, the next floor and the
-    // lobby; disposed when home is left, built again on return.
-    void drawFloors();
-    // Each open floor's gauge or reward button as its projects stand; a project whose time has
-    // run out is reported finished at once.
-    void createProjectRedGageAndButton();
-    // The five window buttons under the tower, once per load.
-    void drawBottomBar();
-    void removeMain();
-    void createMainAgain();
-    // The buttons over the bottom bar (campus, work-all, collect-all, trading event, cafe).
-    void createHomeButtons();
-
     // --- The player's vehicles: owned and in use, on the device (game/vehicles/Garage.hpp).
     Garage vehicleGarage{CacheSaveData::owned_vehicles};
 
@@ -237,7 +218,6 @@ public:
 
     // --- Lobby and visitors.
     Applicants applicants;
-    int32_t maxKeepNum = 0;
 
     // --- Quests: the book of the five chains and their read flags, and the checks the
     // features call (game/screens/QuestChecks.hpp, wired in game/main/Quests.cpp).
@@ -286,10 +266,9 @@ public:
     // wired in game/main/TopBar.cpp).
     platform::core::Ref<screens::TopBarLevel> topBarLevel;
 
-    // --- Home tower and bottom bar.
-    // The tower while home is shown; none while another window is up.
-    platform::core::Ref<screens::HomeTower> homeTower;
-    platform::core::Ref<screens::BottomBar> bottomBar;
+    // --- Home between the bars (game/screens/Home.hpp, wired in game/main/Home.cpp): the
+    // tower with its figures, gauges and buttons, and the bottom bar.
+    platform::core::Ref<screens::Home> home;
 
     using ButtonRef = platform::core::Ref<platform::display::Button>;
     using ObjectRef = platform::core::Ref<platform::display::DisplayObject>;
@@ -310,9 +289,7 @@ public:
     // calls the current one's.
     void routeWindows();
     void onMainButtonsClick(platform::display::Event& event);
-    void returnToHome();
     void drawVehicleControlView();
-    void removeHomeWindow();
     void removeOfficeControlWindow();
     void removeSelectStaffWindow();
     void removeLobbyApplicantWindow();
@@ -418,17 +395,6 @@ public:
     virtual void usingCubeForUpgrade(int32_t floor, int32_t cubeNum);
     virtual void upgradeOfficeFinish(int32_t floor);
 
-    // --- The home's figures, visitors, gift box, desk markers, parking floor, bonus box and the
-    // customer's event project (game/screens/HomeFigures.hpp).
-    platform::core::Ref<screens::HomeFigures> homeFigures;
-    // Where tests stand in for the figures: the parking floor in the tower as it stands, and
-    // its vehicle; the bonus box; a customer for floor `floorNum`, `dice` picking its look.
-    virtual bool isParkingFloorShown() const;
-    virtual bool isVehicleOnParkingLot() const;
-    virtual void toggleVovorInVehicle(const std::string& idxVovorGrade);
-    virtual bool isBeginnersWingsEnabled() const;
-    virtual void showCustomer(int32_t floorNum, int32_t dice);
-
     // --- Floor view (game/screens/FloorView, opened in game/main/FloorView.cpp): window 11,
     // one open floor's desks, work points, synergy, projects and upgrade, built whole on every
     // open and redraw.
@@ -489,6 +455,7 @@ private:
     platform::core::Ref<screens::TopBarLevel> makeTopBarLevel();
     platform::core::Ref<screens::StaffOffice> makeStaffOffice();
     platform::core::Ref<screens::LobbyDesk> makeLobbyDesk();
+    platform::core::Ref<screens::Home> makeHome();
     // The quest and mail windows' panel, centred in the play area of the stage as it is now.
     PanelPopup::Layout panelPopupLayout() const;
 

@@ -6,6 +6,7 @@
 #include "game/dialogs/AlertQuestion.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/CompanyDetail.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StartUpNotices.hpp"
@@ -42,12 +43,13 @@ void Main::onKey(platform::display::Event& event) {
         if (leaving != screens::HOME_WINDOW) windowRouter.takeDown();
         if (leaving != screens::TRADE_SHOP_WINDOW) {
             if (topBar.simulationTopBar) topBar.simulationTopBar->setVisible(false);
-            if (bottomBar) bottomBar->showExitOnly(false);
+            if (home->bottomBar) home->bottomBar->showExitOnly(false);
             if (leaving != screens::HOME_WINDOW) {
-                createMainAgain();
-                if (homeTower && homeTower->allWorkBtn) homeTower->allWorkBtn->setVisible(false);
-                if (homeTower && homeTower->allMoneyGetBtn)
-                    homeTower->allMoneyGetBtn->setVisible(false);
+                home->createMainAgain();
+                if (home->homeTower && home->homeTower->allWorkBtn)
+                    home->homeTower->allWorkBtn->setVisible(false);
+                if (home->homeTower && home->homeTower->allMoneyGetBtn)
+                    home->homeTower->allMoneyGetBtn->setVisible(false);
                 windowRouter.setCurrent(screens::HOME_WINDOW);
             }
         } else {

@@ -4,6 +4,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/screens/CampusScreen.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/view/campus/CampusView.hpp"
 
@@ -13,14 +14,16 @@ using platform::core::makeRef;
 
 void Main::showCampusScreen() {
     if (!Session::userData || !Root::netManager) return;
-    removeMain();
+    home->removeMain();
     screens::CampusScreen::Wiring wiring;
     wiring.statusUpdate = [this](platform::display::Event& event) { onUserStatusUpdate(event); };
     wiring.leave = [this] {
         removeCampusWindow();
-        createMainAgain();
-        if (homeTower && homeTower->allWorkBtn) homeTower->allWorkBtn->setVisible(false);
-        if (homeTower && homeTower->allMoneyGetBtn) homeTower->allMoneyGetBtn->setVisible(false);
+        home->createMainAgain();
+        if (home->homeTower && home->homeTower->allWorkBtn)
+            home->homeTower->allWorkBtn->setVisible(false);
+        if (home->homeTower && home->homeTower->allMoneyGetBtn)
+            home->homeTower->allMoneyGetBtn->setVisible(false);
         windowRouter.setCurrent(screens::HOME_WINDOW);
         tower.checkStaffNumOfPlacement(roster);
     };

@@ -8,6 +8,7 @@
 #include "game/app/tables/IXmlData.hpp"
 #include "game/net/NetManager.hpp"
 #include "game/screens/FloorView.hpp"
+#include "game/screens/Home.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 
 namespace game {
@@ -35,7 +36,7 @@ void Main::reloadGameState() {
             if (Root::loaderMC) Root::loaderMC->hideAll();
             if (!m->startPlay(answer, false)) return;
             if (floorView > 0 && floorView <= m->tower.currentMaxFloorNum) {
-                m->removeMain();
+                m->home->removeMain();
                 m->drawOfficeControlView(floorView);
                 m->windowRouter.setCurrent(screens::OFFICE_CONTROL_WINDOW);
             }

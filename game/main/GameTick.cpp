@@ -19,6 +19,7 @@
 #include "game/screens/CampusScreen.hpp"
 #include "game/screens/CubeStore.hpp"
 #include "game/screens/FloorView.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/LobbyDesk.hpp"
@@ -74,7 +75,7 @@ void saveFlags(const char* key, const std::vector<int32_t>& flags) {
 void Main::gameTimerHandler() {
     const bool onHome = windowRouter.current() == screens::HOME_WINDOW;
     // The tower's gauges count down while home is shown.
-    screens::HomeTower* home = onHome ? homeTower.get() : nullptr;
+    screens::HomeTower* shownTower = onHome ? home->homeTower.get() : nullptr;
     const int64_t clock = ++Session::timeStampFromServer;
 
     if (windowRouter.current() == screens::CAMPUS_WINDOW && campusScreen) campusScreen->tick(clock);
@@ -95,9 +96,10 @@ void Main::gameTimerHandler() {
             const size_t floorAt = static_cast<size_t>(f - 1);
             if (inRange(tower.projectCompleteArray, k) && tower.projectCompleteArray[k] == 1) {
                 hasDone = true;
-                if (home && inRange(home->projectRemainTimeArray, f - 1)) {
-                    setText(home->projectRemainTimeArray[floorAt], NumberFormat::secondToHour(0));
-                    setGauge(home->projectRedGageArray[floorAt], 0, 0);
+                if (shownTower && inRange(shownTower->projectRemainTimeArray, f - 1)) {
+                    setText(shownTower->projectRemainTimeArray[floorAt],
+                            NumberFormat::secondToHour(0));
+                    setGauge(shownTower->projectRedGageArray[floorAt], 0, 0);
                 }
                 continue;
             }
@@ -107,9 +109,11 @@ void Main::gameTimerHandler() {
             const ProjectTimes times =
                 projects->getProjectTimes(getProjectRequireTime(f, s), staffOnFloor, k);
             const int64_t remain = std::max(times.projectRemainTime, 0);
-            if (home && inRange(home->projectRemainTimeArray, f - 1)) {
-                setText(home->projectRemainTimeArray[floorAt], NumberFormat::secondToHour(remain));
-                setGauge(home->projectRedGageArray[floorAt], remain, times.projectOriginalTime);
+            if (shownTower && inRange(shownTower->projectRemainTimeArray, f - 1)) {
+                setText(shownTower->projectRemainTimeArray[floorAt],
+                        NumberFormat::secondToHour(remain));
+                setGauge(shownTower->projectRedGageArray[floorAt], remain,
+                         times.projectOriginalTime);
             }
             // Asked again every tick until an answer marks the project done.
             if (remain < 1) projectFinish(k);
@@ -126,25 +130,26 @@ void Main::gameTimerHandler() {
                     break;
                 }
         }
-        if (home && inRange(home->projectRemainTimeArray, f - 1)) {
+        if (shownTower && inRange(shownTower->projectRemainTimeArray, f - 1)) {
             const bool counting = hasProject && !hasDone;
-            show(home->projectGageBackImgArray[floorAt], counting);
-            show(home->projectRedGageArray[floorAt], counting);
-            show(home->projectRemainTimeArray[floorAt], counting);
-            show(home->getRewardBtnArray[floorAt], hasProject && hasDone);
+            show(shownTower->projectGageBackImgArray[floorAt], counting);
+            show(shownTower->projectRedGageArray[floorAt], counting);
+            show(shownTower->projectRemainTimeArray[floorAt], counting);
+            show(shownTower->getRewardBtnArray[floorAt], hasProject && hasDone);
         }
     }
 
     // Start-all and collect-all, for big towers only.
-    if (home && tower.currentMaxFloorNum >= 20) {
+    if (shownTower && tower.currentMaxFloorNum >= 20) {
         const int32_t idle = tower.isStaffExistOnFloorNum - busyFloors;
-        const auto& work = home->allWorkBtn;
-        const double offset = home->driveToCampusBtn && home->driveToCampusBtn->visible() ? 90 : 0;
+        const auto& work = shownTower->allWorkBtn;
+        const double offset =
+            shownTower->driveToCampusBtn && shownTower->driveToCampusBtn->visible() ? 90 : 0;
         if (work) {
             work->setX(12 + offset);
             work->setVisible(idle > 0);
         }
-        if (const auto& collect = home->allMoneyGetBtn) {
+        if (const auto& collect = shownTower->allMoneyGetBtn) {
             collect->setVisible(anyCollectable);
             const bool workShown = work && work->visible();
             collect->setX(workShown ? 102 + offset : (work ? work->x() : 12));
@@ -157,18 +162,18 @@ void Main::gameTimerHandler() {
     if (applicants.kickApplicantId.empty()) {
         const int32_t interval = lobbyLevel == 0 ? APPLICANT_TIME_COUNT1 : APPLICANT_TIME_COUNT2;
         if (windowRouter.current() != screens::LOBBY_APPLICANT_WINDOW && clock % interval == 0 &&
-            static_cast<int32_t>(applicants.keepApplicantIdArray.size()) < maxKeepNum) {
+            static_cast<int32_t>(applicants.keepApplicantIdArray.size()) < home->maxKeepNum) {
             const int32_t grade = TowerDice::applicantGrade(lobbyLevel, TowerDice::roll(100));
             applicants.keepApplicantIdArray.push_back(TowerDice::pickStaffId(grade));
             applicants.saveWaiting();
-            if (homeFigures->applicantArt) {
-                homeFigures->applicantArt->removeFromParent(true);
-                homeFigures->applicantArt = nullptr;
+            if (home->homeFigures->applicantArt) {
+                home->homeFigures->applicantArt->removeFromParent(true);
+                home->homeFigures->applicantArt = nullptr;
             }
             if (onHome) {
-                homeFigures->applicantArt =
-                    homeFigures->makeApplicantArt(applicants.keepApplicantIdArray.back());
-                if (homeTower) show(homeTower->applicantsListBtn, true);
+                home->homeFigures->applicantArt =
+                    home->homeFigures->makeApplicantArt(applicants.keepApplicantIdArray.back());
+                if (home->homeTower) show(home->homeTower->applicantsListBtn, true);
             }
         }
     } else if (!onHome) {
@@ -201,15 +206,15 @@ void Main::gameTimerHandler() {
         const int32_t dice =
             CustomerRules::roll(figures.visitorSeed, clock, CacheSaveData::vehicle_bonus_business);
         if (const int32_t floor = CustomerRules::floorOf(dice); floor > 0)
-            showCustomer(floor, dice);
+            home->showCustomer(floor, dice);
     } else {
         const int64_t left = std::max<int64_t>(3600 - (clock - figures.timeStampForCustomer), 0);
-        setText(homeFigures->remainTimeForCustomerText,
+        setText(home->homeFigures->remainTimeForCustomerText,
                 Root::SYS_TXT["REMAIN_TIME"] + NumberFormat::secondToHour(left));
         // The offer ends with its proposal, if that is up.
         if (left < 1) {
-            homeFigures->closeProposeEventProjectPopup();
-            homeFigures->sendCustomerAway();
+            home->homeFigures->closeProposeEventProjectPopup();
+            home->homeFigures->sendCustomerAway();
         }
     }
 
@@ -240,9 +245,9 @@ void Main::gameTimerHandler() {
         if (inRange(tower.brokenPCArray, desk) &&
             tower.brokenPCArray[static_cast<size_t>(desk)] != 1) {
             tower.brokenPCArray[static_cast<size_t>(desk)] = 1;
-            if (onHome && inRange(homeFigures->smokeImageArray, desk)) {
-                show(homeFigures->smokeImageArray[static_cast<size_t>(desk)], true);
-                show(homeFigures->smokeBtnArray[static_cast<size_t>(desk)], true);
+            if (onHome && inRange(home->homeFigures->smokeImageArray, desk)) {
+                show(home->homeFigures->smokeImageArray[static_cast<size_t>(desk)], true);
+                show(home->homeFigures->smokeBtnArray[static_cast<size_t>(desk)], true);
             }
             saveFlags("brokenPCArray", tower.brokenPCArray);
         }
@@ -260,9 +265,10 @@ void Main::gameTimerHandler() {
                 if (inRange(figures.staffStateArray, static_cast<int64_t>(slot)) &&
                     figures.staffStateArray[slot] == FigureState::SIT) {
                     tower.sleepingStaffArray[static_cast<size_t>(desk)] = 1;
-                    if (onHome && inRange(homeFigures->sleepingBubbleArray, desk)) {
-                        show(homeFigures->sleepingBubbleArray[static_cast<size_t>(desk)], true);
-                        show(homeFigures->smokeBtnArray[static_cast<size_t>(desk)], true);
+                    if (onHome && inRange(home->homeFigures->sleepingBubbleArray, desk)) {
+                        show(home->homeFigures->sleepingBubbleArray[static_cast<size_t>(desk)],
+                             true);
+                        show(home->homeFigures->smokeBtnArray[static_cast<size_t>(desk)], true);
                     }
                     saveFlags("sleepingStaffArray", tower.sleepingStaffArray);
                 }
@@ -302,10 +308,10 @@ void Main::gameTimerHandler() {
     for (Visitor v :
          {Visitor{VisitorRules::Visitor::SPY, figures.isSpyOn, figures.spyFloorNum,
                   figures.spyState, figures.spyShowTimestamp, figures.spyTouchedNum,
-                  figures.diceForSpy, homeFigures->spyArt, 104},
+                  figures.diceForSpy, home->homeFigures->spyArt, 104},
           Visitor{VisitorRules::Visitor::REPORTER, figures.isReporterOn, figures.reporterFloorNum,
                   figures.reporterState, figures.reporterShowTimestamp, figures.reporterTouchedNum,
-                  figures.diceForReporter, homeFigures->reporterArt, 98}}) {
+                  figures.diceForReporter, home->homeFigures->reporterArt, 98}}) {
         if (!v.on) {
             v.dice = VisitorRules::roll(figures.visitorSeed, v.who, clock);
             if (v.dice < visitorThreshold && tower.currentMaxFloorNum > 0) {
@@ -337,26 +343,26 @@ void Main::gameTimerHandler() {
             figures.diceForGiftBox = VideoRewards::giftBoxRoll(figures.giftBoxSeed, clock);
             if (figures.diceForGiftBox < 3) {
                 figures.isGiftBoxOn = true;
-                show(homeFigures->giftBoxBtn, true);
-                show(homeFigures->giftShiningArt, true);
-                if (homeFigures->giftShiningArt) homeFigures->giftShiningArt->play();
+                show(home->homeFigures->giftBoxBtn, true);
+                show(home->homeFigures->giftShiningArt, true);
+                if (home->homeFigures->giftShiningArt) home->homeFigures->giftShiningArt->play();
                 figures.giftBoxShowTimestamp = clock;
             }
         } else if (clock - figures.giftBoxShowTimestamp > kVisitorStay) {
-            show(homeFigures->giftBoxBtn, false);
-            show(homeFigures->giftShiningArt, false);
-            if (homeFigures->giftShiningArt) {
-                homeFigures->giftShiningArt->stop();
-                homeFigures->giftShiningArt->setCurrentFrame(0);
+            show(home->homeFigures->giftBoxBtn, false);
+            show(home->homeFigures->giftShiningArt, false);
+            if (home->homeFigures->giftShiningArt) {
+                home->homeFigures->giftShiningArt->stop();
+                home->homeFigures->giftShiningArt->setCurrentFrame(0);
             }
             figures.isGiftBoxOn = false;
             figures.giftBoxShowTimestamp = 0;
         }
     }
 
-    if (bottomBar)
-        bottomBar->showHomeBadge(figures.isSpyOn || figures.isReporterOn ||
-                                 !figures.customerId.empty() || figures.isGiftBoxOn);
+    if (home->bottomBar)
+        home->bottomBar->showHomeBadge(figures.isSpyOn || figures.isReporterOn ||
+                                       !figures.customerId.empty() || figures.isGiftBoxOn);
 
     // The cube store's free video counts down its pause.
     if (stores->cubeStore) stores->cubeStore->tick(clock);

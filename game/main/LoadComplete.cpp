@@ -20,6 +20,7 @@
 #include "game/screens/BankDesk.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/DeviceReminders.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/IntroSlides.hpp"
 #include "game/screens/MailWindow.hpp"
@@ -204,10 +205,11 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
 
     const int32_t adStrip = AppSettings::isAdOn ? screens::PlayLayout::AD_HEIGHT : 0;
     playLayout.gamerScreenHeight = AppSettings::height - 80 - adStrip;
-    createUI();
+    home->createUI(isGamerSignUp());
     playLayout.innerHeight =
-        AppSettings::height - (playLayout.topbarHeight + adStrip +
-                               (bottomBar ? static_cast<int32_t>(bottomBar->height()) : 0));
+        AppSettings::height -
+        (playLayout.topbarHeight + adStrip +
+         (home->bottomBar ? static_cast<int32_t>(home->bottomBar->height()) : 0));
 
     if (Root::app && !gameTimer) {
         gameTimer = std::make_unique<platform::runtime::Timer>(Root::app->timers(), 1.0);
@@ -228,7 +230,7 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
             tutorialDirector.isStockTutorialEnd = false;
         save.setWhole("endTimeBeginnersWings", -2);
         save.flush();
-        homeFigures->showBeginnersWings();
+        home->homeFigures->showBeginnersWings();
     } else {
         // Only a reload keeps a tutorial that runs; the reload has it go on where it was.
         const bool tutorialRuns = Session::isTutorialOn != 0;
@@ -236,9 +238,9 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
         if (wings == -2 && !tutorialRuns) {
             save.setWhole("endTimeBeginnersWings", 0);
             save.flush();
-            homeFigures->showBeginnersWings();
+            home->homeFigures->showBeginnersWings();
         } else if (wings > 0) {
-            homeFigures->showBeginnersWings();
+            home->homeFigures->showBeginnersWings();
         }
         if (!tutorialRuns)
             tutorialDirector.isStaffTutorialEnd = tutorialDirector.isBankTutorialEnd =

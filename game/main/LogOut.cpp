@@ -21,6 +21,7 @@
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/IntroSlides.hpp"
@@ -79,23 +80,23 @@ void takeOff(Ref& object) {
 
 // The widgets of the game screen that the main object kept: none may outlive the session.
 void forgetScreen(Main& m) {
-    for (auto* list : {&m.homeFigures->smokeImageArray, &m.homeFigures->sleepingBubbleArray,
-                       &m.topBar.titleIconArray})
+    for (auto* list : {&m.home->homeFigures->smokeImageArray,
+                       &m.home->homeFigures->sleepingBubbleArray, &m.topBar.titleIconArray})
         forgetAll(*list);
-    forgetAll(m.homeFigures->smokeBtnArray);
+    forgetAll(m.home->homeFigures->smokeBtnArray);
     m.staffOffice->staffBlocker.forget();
     forget(m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.floorView);
     forget(m.topBar.companyNameText, m.topBar.companyStockText, m.topBar.levelNumText,
            m.topBar.fameNumText, m.topBar.moneyNumText, m.topBar.cubeNumText,
            m.topBar.simulationNoticeTimeText, m.topBar.chipNumText, m.topBar.tradeTicketNumText,
-           m.homeFigures->remainTimeForCustomerText);
+           m.home->homeFigures->remainTimeForCustomerText);
     forget(m.topBar.moreBtn, m.topBar.moreBtn2, m.topBar.rankingBtn, m.topBar.freeBtn,
            m.topBar.eventInfoBtn, m.topBar.chipMoreBtn, m.topBar.chipMoreBtn2,
-           m.topBar.simulationTradeBtn, m.homeFigures->giftBoxBtn);
-    forget(m.homeFigures->applicantArt, m.homeFigures->customerArt, m.homeFigures->spyArt,
-           m.homeFigures->reporterArt, m.stockWindow);
-    forget(m.staffOffice->staffWindow, m.homeTower);
-    forget(m.topBar.simulationTopBar, m.bottomBar, m.homeFigures->giftShiningArt);
+           m.topBar.simulationTradeBtn, m.home->homeFigures->giftBoxBtn);
+    forget(m.home->homeFigures->applicantArt, m.home->homeFigures->customerArt,
+           m.home->homeFigures->spyArt, m.home->homeFigures->reporterArt, m.stockWindow);
+    forget(m.staffOffice->staffWindow, m.home->homeTower);
+    forget(m.topBar.simulationTopBar, m.home->bottomBar, m.home->homeFigures->giftShiningArt);
     forget(m.lobbyDesk->lobbyWindow, m.tradeShop);
     m.mailWindow->forget();
     m.questWindow->forget();
@@ -153,13 +154,14 @@ void Main::forgetDeviceState() {
 
 void Main::endSession() {
     tower.sleepingStaffArray.clear();
-    takeOff(homeFigures->beginnersWings);
-    takeOff(homeFigures->floorParking);
+    takeOff(home->homeFigures->beginnersWings);
+    takeOff(home->homeFigures->floorParking);
     CacheSaveData::init();
 
     stockMemory = {};
     settings.hasUserVehicle = false;
-    if (homeTower && homeTower->driveToCampusBtn) homeTower->driveToCampusBtn->setVisible(false);
+    if (home->homeTower && home->homeTower->driveToCampusBtn)
+        home->homeTower->driveToCampusBtn->setVisible(false);
     figures.isSpyOn = false;
     figures.isReporterOn = false;
 
@@ -194,7 +196,7 @@ void Main::endSession() {
     introSlides->forget();
 
     if (auto* topBar = getChildByName("topBar")) topBar->removeFromParent(true);
-    takeOff(bottomBar);
+    takeOff(home->bottomBar);
 
     if (gameTimer) gameTimer->stop();
     gameTimer.reset();
@@ -213,15 +215,15 @@ void Main::endSession() {
     figures.beforeStaffArtDirectionArray.clear();
     figures.staffStateArray.clear();
     roster.slots.clear();
-    maxKeepNum = 0;
+    home->maxKeepNum = 0;
     tower.currentMaxFloorNum = 0;
     settings.savedLevel = -1;
     countBackBtnPressed = 1;
-    homeFigures->animationRepairCount = 0;
-    homeFigures->isRepairOn = false;
-    homeFigures->isCoffeeOn = false;
-    homeFigures->addBonusCoinNum_repair = 0;
-    homeFigures->addBonusCoinNum_coffee = 0;
+    home->homeFigures->animationRepairCount = 0;
+    home->homeFigures->isRepairOn = false;
+    home->homeFigures->isCoffeeOn = false;
+    home->homeFigures->addBonusCoinNum_repair = 0;
+    home->homeFigures->addBonusCoinNum_coffee = 0;
     roster.maxStaffNum = 0;
     rewardedAds->forgetVideoUnderWay();
     figures.isGiftBoxOn = false;

@@ -1,6 +1,7 @@
 // The mailbox's wiring: the lobby's mark and the falling notes are the game's.
 #include "game/screens/MailWindow.hpp"
 #include "game/Main.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 
 namespace game {
@@ -11,8 +12,8 @@ platform::core::Ref<screens::MailWindow> Main::makeMailWindow() {
     wiring.stage = [this] { return stage(); };
     wiring.player = [this] { return player.get(); };
     wiring.newMailMark = [this](bool shown) {
-        if (homeTower && homeTower->newBadgeForMessage)
-            homeTower->newBadgeForMessage->setVisible(shown);
+        if (home->homeTower && home->homeTower->newBadgeForMessage)
+            home->homeTower->newBadgeForMessage->setVisible(shown);
     };
     wiring.billRain = [this](int64_t money) { createBillArt(money); };
     return platform::core::makeRef<screens::MailWindow>(roster, dialogs, sounds, topBar,

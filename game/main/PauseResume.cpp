@@ -6,6 +6,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/screens/DeviceReminders.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "platform/display/KeyboardEvent.hpp"
@@ -73,7 +74,7 @@ void Main::activate() {
     }
     deviceHomeBtnIsClicked = false;
     backgroundAppCount = 0;
-    homeFigures->resumeBeginnersWings();
+    home->homeFigures->resumeBeginnersWings();
 }
 
 void Main::loadByBackground() {

@@ -2,6 +2,7 @@
 // the rating prompt and the device's notifications are the game's.
 #include "game/screens/ProjectCycle.hpp"
 #include "game/Main.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/RatingPrompt.hpp"
 #include "game/screens/TopBarLevel.hpp"
@@ -10,19 +11,19 @@ namespace game {
 
 platform::core::Ref<screens::ProjectCycle> Main::makeProjectCycle() {
     screens::ProjectCycle::Wiring wiring;
-    wiring.isBeginnersWingsEnabled = [this] { return isBeginnersWingsEnabled(); };
+    wiring.isBeginnersWingsEnabled = [this] { return home->isBeginnersWingsEnabled(); };
     wiring.isHomeCurrent = [this] { return windowRouter.current() == screens::HOME_WINDOW; };
     wiring.makeHomeCurrent = [this] { windowRouter.setCurrent(screens::HOME_WINDOW); };
     wiring.rebuildHome = [this](bool customersProject) {
         removeOfficeControlWindow();
         if (customersProject) {
-            removeHomeWindow();
+            home->removeHomeWindow();
             // The customer's offer is used up.
-            homeFigures->sendCustomerAway();
+            home->homeFigures->sendCustomerAway();
         }
         // Home is built anew; one still standing goes first, so it is never built twice.
-        if (homeTower) removeMain();
-        createMainAgain();
+        if (home->homeTower) home->removeMain();
+        home->createMainAgain();
         windowRouter.setCurrent(screens::HOME_WINDOW);
     };
     wiring.isFloorViewShown = [this](int32_t floor) { return isFloorViewShown(floor); };
@@ -45,7 +46,7 @@ platform::core::Ref<screens::ProjectCycle> Main::makeProjectCycle() {
     wiring.takeStaffBook = [this](const ServerAnswer& answer) { takeStaffBook(answer); };
     return platform::core::makeRef<screens::ProjectCycle>(
         screens::ProjectCycle::Records{roster, tower, figures, player, xmlData},
-        screens::ProjectCycle::Home{homeTower, homeFigures}, dialogs, sounds, topBar,
+        screens::ProjectCycle::Home{home->homeTower, home->homeFigures}, dialogs, sounds, topBar,
         tutorialDirector, std::move(wiring));
 }
 

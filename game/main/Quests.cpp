@@ -1,5 +1,6 @@
 // Where the quests' checks put the lobby's marks.
 #include "game/Main.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 
 namespace game {
@@ -7,11 +8,11 @@ namespace game {
 screens::QuestChecks::Wiring Main::questChecksWiring() {
     return {[this](const std::string& type) { checkOtherQuest(type); },
             [this](QuestBook::Mark mark) {
-                if (!homeTower) return;
-                if (homeTower->newBadge)
-                    homeTower->newBadge->setVisible(mark == QuestBook::Mark::New);
-                if (homeTower->completeBadge)
-                    homeTower->completeBadge->setVisible(mark == QuestBook::Mark::Complete);
+                if (!home->homeTower) return;
+                if (home->homeTower->newBadge)
+                    home->homeTower->newBadge->setVisible(mark == QuestBook::Mark::New);
+                if (home->homeTower->completeBadge)
+                    home->homeTower->completeBadge->setVisible(mark == QuestBook::Mark::Complete);
             }};
 }
 

@@ -5,6 +5,7 @@
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/screens/BottomBar.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/Stores.hpp"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 void Main::drawRankingWindow(platform::display::DisplayObject* currentScreen) {
     rankingWindowOpen = true;
     double height = AppSettings::height - playLayout.topbarHeight;
-    if (AppSettings::isAdOn && bottomBar) height -= bottomBar->height();
+    if (AppSettings::isAdOn && home->bottomBar) height -= home->bottomBar->height();
     platform::core::Weak<Main> self(this);
     rankingWindow = platform::core::makeRef<screens::RankingWindow>(
         playLayout.topbarHeight, height, currentScreen, screens::RankingWindow::Wiring{[self] {

@@ -4,6 +4,7 @@
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/screens/FloorView.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/StaffWindow.hpp"
 
@@ -71,7 +72,7 @@ platform::core::Ref<screens::StaffOffice> Main::makeStaffOffice() {
         if (Main* main = self.get()) main->takeStaffBook(answer);
     };
     return platform::core::makeRef<screens::StaffOffice>(
-        *this, roster, tower, figures, *homeFigures, player, dialogs, sounds, topBar,
+        *this, roster, tower, figures, *home->homeFigures, player, dialogs, sounds, topBar,
         tutorialDirector, windowRouter,
         screens::StaffOffice::Windows{screens::OFFICE_CONTROL_WINDOW, screens::SELECT_STAFF_WINDOW,
                                       screens::STAFF_WINDOW},

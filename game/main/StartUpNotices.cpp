@@ -2,6 +2,7 @@
 #include "game/screens/StartUpNotices.hpp"
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/StartUpNotice.hpp"
 
@@ -23,8 +24,8 @@ platform::core::Ref<screens::StartUpNotices> Main::makeStartUpNotices() {
     };
     wiring.saveOnDevice = [this] { return saveOnDevice; };
     wiring.showHome = [this](bool shown) {
-        if (windowRouter.current() == screens::HOME_WINDOW && homeTower)
-            homeTower->setVisible(shown);
+        if (windowRouter.current() == screens::HOME_WINDOW && home->homeTower)
+            home->homeTower->setVisible(shown);
     };
     return platform::core::makeRef<screens::StartUpNotices>(
         screens::StartUpNotices::Stamps{settings.doNotShowToday, settings.doNotShowToday6}, sounds,

@@ -6,6 +6,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/CompanyDetail.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/StockSale.hpp"
 #include "game/screens/TradingEventEntry.hpp"
 
@@ -20,7 +21,7 @@ void Main::drawStockWindow(int32_t _tapNum, bool isSimulationEventOn) {
     for (const ObjectRef& piece :
          {ObjectRef(topBar.simulationTopBar), ObjectRef(topBar.backOnTopBarForSimulation)})
         if (piece) piece->setVisible(isSimulationEventOn);
-    if (bottomBar) bottomBar->showExitOnly(isSimulationEventOn);
+    if (home->bottomBar) home->bottomBar->showExitOnly(isSimulationEventOn);
     if (stockWindow) {
         stockWindow->takeDown();
         stockWindow->removeFromParent(true);

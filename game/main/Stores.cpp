@@ -3,6 +3,7 @@
 #include "game/screens/Stores.hpp"
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/RewardedAds.hpp"
 #include "game/screens/StaffOffice.hpp"
@@ -32,7 +33,7 @@ platform::core::Ref<screens::Stores> Main::makeStores() {
         auto show = [shown](const auto& object) {
             if (object) object->setVisible(shown);
         };
-        if (windowRouter.current() == screens::HOME_WINDOW) show(homeTower);
+        if (windowRouter.current() == screens::HOME_WINDOW) show(home->homeTower);
         if (windowRouter.current() == screens::STAFF_WINDOW) show(staffOffice->staffWindow);
         if (windowRouter.current() == screens::STOCK_WINDOW && stockWindow)
             show(stockWindow->list());

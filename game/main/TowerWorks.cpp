@@ -2,6 +2,7 @@
 // device's notifications announce a floor's end.
 #include "game/screens/TowerWorks.hpp"
 #include "game/Main.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/LobbyDesk.hpp"
 #include "game/screens/LobbyWindow.hpp"
 
@@ -10,10 +11,10 @@ namespace game {
 platform::core::Ref<screens::TowerWorks> Main::makeTowerWorks() {
     screens::TowerWorks::Wiring wiring;
     wiring.homeShown = [this] { return windowRouter.current() == screens::HOME_WINDOW; };
-    wiring.homeTower = [this] { return homeTower.get(); };
+    wiring.homeTower = [this] { return home->homeTower.get(); };
     wiring.rebuildHome = [this] {
-        removeMain();
-        createMainAgain();
+        home->removeMain();
+        home->createMainAgain();
     };
     wiring.shownFloorView = [this]() -> screens::FloorView* {
         return windowRouter.current() == screens::OFFICE_CONTROL_WINDOW ? floorView.get() : nullptr;

@@ -2,6 +2,7 @@
 // entry ends in the event market.
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/TradeTicketClock.hpp"
 #include "game/screens/TradingEventEntry.hpp"
@@ -18,8 +19,8 @@ platform::core::Ref<screens::TradingEventEntry> Main::makeTradingEventEntry() {
                 playLayout.getPosYtoCenterBelowTopBar(600)};
     };
     wiring.homeVisible = [this](bool visible) {
-        if (windowRouter.current() == screens::HOME_WINDOW && homeTower)
-            homeTower->setVisible(visible);
+        if (windowRouter.current() == screens::HOME_WINDOW && home->homeTower)
+            home->homeTower->setVisible(visible);
     };
     wiring.addTradeTickets = [this](int32_t tickets) {
         tradeTicketClock->addTradeTicketByTime(tickets);

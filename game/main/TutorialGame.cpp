@@ -7,6 +7,7 @@
 #include "game/dialogs/AlertQuestion.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/FloorView.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "platform/display/Stage.hpp"
@@ -36,7 +37,7 @@ double TutorialGame::adStrip() const {
 }
 
 double TutorialGame::bottomBarTop() const {
-    return main_.bottomBar ? main_.bottomBar->y() : stageHeight() - adStrip();
+    return main_.home->bottomBar ? main_.home->bottomBar->y() : stageHeight() - adStrip();
 }
 
 double TutorialGame::centredPanelTop(double panelHeight) const {
@@ -50,7 +51,7 @@ std::string TutorialGame::ceoName() const {
 platform::ui::ScrollContainer* TutorialGame::list(ScrollEffect effect) {
     switch (effect) {
         case ScrollEffect::LOCK_HOME:
-            return main_.homeTower.get();
+            return main_.home->homeTower.get();
         case ScrollEffect::LOCK_FLOOR_VIEW:
         case ScrollEffect::FLOOR_VIEW_TO_500:
             return main_.floorView ? main_.floorView->officeControlScrollContainer.get() : nullptr;
@@ -82,7 +83,7 @@ void TutorialGame::dismissQuestions() {
 void TutorialGame::startBeginnersHour() {
     main_.dialogs.alert(Root::SYS_TXT["ALERT_BEGINNERS_WING_0"]);
     LocalSaveData::endTimeBeginnersWings(0);
-    main_.homeFigures->showBeginnersWings();
+    main_.home->homeFigures->showBeginnersWings();
 }
 
 }  // namespace game

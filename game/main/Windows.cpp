@@ -16,6 +16,7 @@
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/LobbyDesk.hpp"
@@ -36,7 +37,6 @@ namespace {
 
 // The offer wall's theme, alpha first.
 constexpr uint32_t kOfferWallTheme = 0xFF2F6A9A;
-constexpr int32_t kFloorHeight = 216;
 
 // A window's backdrop and scroll container go, with the container's listeners.
 template <typename Backdrop, typename Container>
@@ -65,7 +65,7 @@ void takeDown(Screen& screen) {
 // The ranking list is no window of its own: it lies over the current one and closes only by its
 // own button.
 void Main::routeWindows() {
-    windowRouter.add(screens::HOME_WINDOW, [this] { removeHomeWindow(); });
+    windowRouter.add(screens::HOME_WINDOW, [this] { home->removeHomeWindow(); });
     windowRouter.add(screens::OFFICE_CONTROL_WINDOW, [this] { removeOfficeControlWindow(); });
     // Nothing shows the floor view hidden under the seat picker again: it goes with it.
     windowRouter.add(
@@ -79,12 +79,6 @@ void Main::routeWindows() {
     windowRouter.add(screens::PARKING_WINDOW, [this] { removeVehicleControlVew(); });
     windowRouter.add(screens::TRADE_SHOP_WINDOW, [this] { closeTradeShopHandler(); });
     windowRouter.add(screens::CAMPUS_WINDOW, [this] { removeCampusWindow(); });
-}
-
-void Main::removeHomeWindow() {
-    if (windowRouter.current() != screens::HOME_WINDOW) return;
-    if (homeTower) homeTower->removeEventListeners(platform::display::Event::ENTER_FRAME);
-    removeMain();
 }
 
 void Main::removeOfficeControlWindow() {
@@ -141,7 +135,7 @@ void Main::closeTradeShopHandler() {
 }
 
 void Main::drawVehicleControlView() {
-    removeMain();
+    home->removeMain();
     // The buy popup is centred in a room of this height between the bars.
     constexpr int32_t kPopUpRoom = 600;
     garageScreen = platform::core::makeRef<screens::GarageScreen>(
@@ -156,46 +150,22 @@ void Main::drawVehicleControlView() {
     windowRouter.setCurrent(screens::PARKING_WINDOW);
 }
 
-void Main::returnToHome() {
-    countBackBtnPressed = 1;
-    sounds.buttonSoundPlay();
-    for (const ObjectRef& piece :
-         {ObjectRef(topBar.simulationTopBar), ObjectRef(topBar.backOnTopBarForSimulation)})
-        if (piece) piece->setVisible(false);
-    if (bottomBar) bottomBar->showExitOnly(false);
-    if (windowRouter.current() != screens::HOME_WINDOW) {
-        windowRouter.takeDown();
-        createMainAgain();
-        if (homeTower && homeTower->allWorkBtn) homeTower->allWorkBtn->setVisible(false);
-        if (homeTower && homeTower->allMoneyGetBtn) homeTower->allMoneyGetBtn->setVisible(false);
-        windowRouter.setCurrent(screens::HOME_WINDOW);
-        tower.checkStaffNumOfPlacement(roster);
-    } else if (tower.currentMaxFloorNum > 1 && homeTower) {
-        // Down to the lobby.
-        homeTower->stopScrolling();
-        homeTower->scrollToPosition(
-            0, kFloorHeight * (tower.currentMaxFloorNum + 3) - (homeTower->height() - 36), 0.3);
-    }
-    homeFigures->showBeginnersWingsAtHome();
-    tutorialDirector.tutorialStep(TutorialSite::HOME_BUTTON);
-}
-
 void Main::onMainButtonsClick(platform::display::Event& event) {
     countBackBtnPressed = 0;
     auto* target = event.target();
     if (!target) return;
     auto is = [target](const ButtonRef& button) { return button && button.get() == target; };
     auto isTab = [this, &is](ButtonRef screens::BottomBar::*tab) {
-        return bottomBar && is((*bottomBar).*tab);
+        return home->bottomBar && is((*home->bottomBar).*tab);
     };
     auto isOnTower = [this, &is](ButtonRef screens::HomeTower::*button) {
-        return homeTower && is((*homeTower).*button);
+        return home->homeTower && is((*home->homeTower).*button);
     };
     // Copies: a tap that leaves home takes the tower down.
     const std::vector<ButtonRef> floorButtons =
-        homeTower ? homeTower->floorYelloBtnArray : std::vector<ButtonRef>{};
+        home->homeTower ? home->homeTower->floorYelloBtnArray : std::vector<ButtonRef>{};
     const std::vector<ButtonRef> rewardButtons =
-        homeTower ? homeTower->getRewardBtnArray : std::vector<ButtonRef>{};
+        home->homeTower ? home->homeTower->getRewardBtnArray : std::vector<ButtonRef>{};
     // A tab leaves whatever window is current, then enters its own unless it is current.
     auto leaveForTab = [this](int32_t tab) {
         if (windowRouter.current() != tab) windowRouter.takeDown();
@@ -207,7 +177,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
     };
 
     if (isOnTower(&screens::HomeTower::allMoneyGetBtn)) {
-        homeTower->allMoneyGetBtn->setAlpha(0.5);
+        home->homeTower->allMoneyGetBtn->setAlpha(0.5);
         projects->getAllProjectReward();
     } else if (isOnTower(&screens::HomeTower::lockBtn)) {
         sounds.buttonSoundPlay();
@@ -245,7 +215,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         ScrollRef container;
         switch (windowRouter.current()) {
             case screens::HOME_WINDOW:
-                container = homeTower;
+                container = home->homeTower;
                 break;
             case screens::OFFICE_CONTROL_WINDOW:
                 if (floorView) container = floorView->officeControlScrollContainer;
@@ -280,7 +250,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
             Root::offerWallKit->openOfferWall();
         }
     } else if (isTab(&screens::BottomBar::homeBtn) || isTab(&screens::BottomBar::exitBtn)) {
-        returnToHome();
+        home->returnToHome();
     } else if (isTab(&screens::BottomBar::staffBtn)) {
         sounds.buttonSoundPlay();
         leaveForTab(screens::STAFF_WINDOW);
@@ -329,7 +299,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         questWindow->showQuestWindow();
     } else if (isOnTower(&screens::HomeTower::applicantsListBtn) ||
                (!floorButtons.empty() && is(floorButtons[0]) &&
-                !(homeTower && homeTower->isScrolling()))) {
+                !(home->homeTower && home->homeTower->isScrolling()))) {
         sounds.buttonSoundPlay();
         windowRouter.takeDown();
         lobbyDesk->drawLobbyApplicantsList();
@@ -337,7 +307,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         tutorialDirector.tutorialStep(TutorialSite::LOBBY_APPLICANTS);
     } else if (isOnTower(&screens::HomeTower::eventProjectBtn)) {
         sounds.buttonSoundPlay();
-        homeFigures->drawProposeEventProjectPopup();
+        home->homeFigures->drawProposeEventProjectPopup();
     } else if (is(topBar.moreBtn)) {
         sounds.buttonSoundPlay();
         stores->showMoneyStoreWindow();
@@ -371,9 +341,9 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
     } else {
         for (size_t i = 1; i < floorButtons.size(); ++i)
             if (is(floorButtons[i])) {
-                if (homeTower && homeTower->isScrolling()) return;
+                if (home->homeTower && home->homeTower->isScrolling()) return;
                 sounds.buttonSoundPlay();
-                removeMain();
+                home->removeMain();
                 drawOfficeControlView(static_cast<int32_t>(i));
                 windowRouter.setCurrent(screens::OFFICE_CONTROL_WINDOW);
                 tutorialDirector.tutorialStep(TutorialSite::FLOOR_BUTTON);
@@ -381,9 +351,9 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
             }
         for (size_t j = 0; j < rewardButtons.size(); ++j)
             if (is(rewardButtons[j])) return getProjectReward(static_cast<int32_t>(j) + 1);
-        for (size_t i = 0; i < homeFigures->smokeBtnArray.size(); ++i)
-            if (is(homeFigures->smokeBtnArray[i]))
-                return homeFigures->deskIncidentTap(static_cast<int32_t>(i));
+        for (size_t i = 0; i < home->homeFigures->smokeBtnArray.size(); ++i)
+            if (is(home->homeFigures->smokeBtnArray[i]))
+                return home->homeFigures->deskIncidentTap(static_cast<int32_t>(i));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/program/SeededChance.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/StoryTeller.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "platform/display/FontRegistry.hpp"
@@ -176,7 +177,7 @@ int64_t GameScene::serverValue(const std::string& sql, int64_t missing) {
 
 bool GameScene::runUntilHome() {
     const bool home = runUntil([this] {
-        return main() && main()->loadAnswer().has_value() && main()->homeTower && !busy();
+        return main() && main()->loadAnswer().has_value() && main()->home->homeTower && !busy();
     });
     if (home && !beginnersRoad_) leaveBeginnersRoad();
     return home;

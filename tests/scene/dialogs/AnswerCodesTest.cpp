@@ -4,6 +4,7 @@
 #include "game/Root.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/Home.hpp"
 #include "tests/scene/GameScene.hpp"
 #include "tests/scene/ScriptedHost.hpp"
 
@@ -153,7 +154,7 @@ TEST_F(AnswerCodesScene, ANewerVersionStopsAtAnAlertThatStaysAndOpensTheStorePag
         ASSERT_TRUE(touchTitle());
         // The touch's settings check comes first; the load's answer may take frames more.
         ASSERT_TRUE(runUntil(
-            [this] { return main() && (main()->homeTower || main()->dialogs.alertText); }));
+            [this] { return main() && (main()->home->homeTower || main()->dialogs.alertText); }));
         const auto& opened = game_->app().openedUrls();
         const std::string store =
             c.ios ? game::AppSettings::STORE_URL_IOS() : game::AppSettings::STORE_URL_ANDROID();
@@ -163,10 +164,10 @@ TEST_F(AnswerCodesScene, ANewerVersionStopsAtAnAlertThatStaysAndOpensTheStorePag
             EXPECT_EQ(main()->dialogs.alertText ? main()->dialogs.alertText->text() : "",
                       Root::SYS_TXT["INFO_UPDATE_MSG"]);
             EXPECT_EQ(harness().find("closeBtnOnAlert"), nullptr);
-            EXPECT_EQ(main()->homeTower, nullptr);
+            EXPECT_EQ(main()->home->homeTower, nullptr);
             EXPECT_EQ(harness().find("bottomBar"), nullptr);
         } else {
-            EXPECT_NE(main()->homeTower, nullptr);
+            EXPECT_NE(main()->home->homeTower, nullptr);
         }
         quit();
         LocalSaveData::clear();

@@ -8,6 +8,7 @@
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/screens/DeviceReminders.hpp"
 #include "game/screens/FloorView.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/TowerWorks.hpp"
@@ -47,7 +48,7 @@ protected:
         }));
         // From now on the server's clock runs with the game's.
         harness().onFrame([this](double seconds) { serverClock().advance(seconds); });
-        main()->homeTower->setVerticalScrollPosition(0);
+        main()->home->homeTower->setVerticalScrollPosition(0);
         harness().frame();
     }
     // Time passes on both clocks: a jump, then the last seconds tick one by one. The game's
@@ -98,19 +99,19 @@ TEST_F(BuildingScene, NextFloorIsBuiltFromItsLockToAnOpenFloorWithFourMoreStaffP
     Main& m = *main();
     ASSERT_EQ(m.tower.currentMaxFloorNum, 3);
     EXPECT_EQ(m.roster.maxStaffNum, 12);
-    ASSERT_TRUE(m.homeTower->lockBtn && m.homeTower->lockBtn->visible());
-    EXPECT_TRUE(m.homeTower->moneyNumTextOnEmptyFloor->visible());
-    EXPECT_EQ(m.homeTower->moneyNumTextOnEmptyFloor->text(), "2,400");
+    ASSERT_TRUE(m.home->homeTower->lockBtn && m.home->homeTower->lockBtn->visible());
+    EXPECT_TRUE(m.home->homeTower->moneyNumTextOnEmptyFloor->visible());
+    EXPECT_EQ(m.home->homeTower->moneyNumTextOnEmptyFloor->text(), "2,400");
 
     ASSERT_TRUE(harness().tap("lockBtn"));
     ASSERT_TRUE(answerYes());
     EXPECT_EQ(m.tower.floorOpenInfoArray[3].buildStartTime, serverClock().epochSeconds());
     EXPECT_EQ(m.player->money, "4997600");
     EXPECT_TRUE(showsText("4,997,600"));
-    EXPECT_FALSE(m.homeTower->lockBtn->visible());
-    EXPECT_FALSE(m.homeTower->moneyNumTextOnEmptyFloor->visible());
-    EXPECT_TRUE(m.homeTower->buildCompleteBtn->visible());
-    EXPECT_EQ(m.homeTower->remainOfficeBuildTimeText->text(), "2h 0m 0s");
+    EXPECT_FALSE(m.home->homeTower->lockBtn->visible());
+    EXPECT_FALSE(m.home->homeTower->moneyNumTextOnEmptyFloor->visible());
+    EXPECT_TRUE(m.home->homeTower->buildCompleteBtn->visible());
+    EXPECT_EQ(m.home->homeTower->remainOfficeBuildTimeText->text(), "2h 0m 0s");
     // The load left the three- and seven-day reminders; they fire after the floor's.
     EXPECT_EQ(scheduledIds(), (std::vector<int>{2004, 3003, 3007}));
     EXPECT_EQ(m.deviceReminders->localNotifications->scheduled()[0].message,
@@ -120,9 +121,9 @@ TEST_F(BuildingScene, NextFloorIsBuiltFromItsLockToAnOpenFloorWithFourMoreStaffP
     pass(3600);
     ASSERT_EQ(game::Session::timeStampFromServer - m.tower.floorOpenInfoArray[3].buildStartTime,
               3600);
-    EXPECT_EQ(m.homeTower->remainOfficeBuildTimeText->text(), "1h 0m 0s");
-    EXPECT_DOUBLE_EQ(m.homeTower->buildOfficeBlueGage->width(), 39);
-    m.homeTower->setVerticalScrollPosition(0);
+    EXPECT_EQ(m.home->homeTower->remainOfficeBuildTimeText->text(), "1h 0m 0s");
+    EXPECT_DOUBLE_EQ(m.home->homeTower->buildOfficeBlueGage->width(), 39);
+    m.home->homeTower->setVerticalScrollPosition(0);
     harness().frame();
     screenshot("building_under_construction_ja.png");
 
@@ -131,9 +132,9 @@ TEST_F(BuildingScene, NextFloorIsBuiltFromItsLockToAnOpenFloorWithFourMoreStaffP
     EXPECT_EQ(m.roster.maxStaffNum, 16);
     EXPECT_EQ(m.tower.floorOpenInfoArray[3].isOfficeOpen, 1);
     EXPECT_EQ(m.tower.floorOpenInfoArray[3].buildStartTime, -1);
-    EXPECT_EQ(m.homeTower->floorYelloBtnArray.size(), 5u);
-    ASSERT_TRUE(m.homeTower->lockBtn && m.homeTower->lockBtn->visible());
-    EXPECT_EQ(m.homeTower->moneyNumTextOnEmptyFloor->text(), "4,100");
+    EXPECT_EQ(m.home->homeTower->floorYelloBtnArray.size(), 5u);
+    ASSERT_TRUE(m.home->homeTower->lockBtn && m.home->homeTower->lockBtn->visible());
+    EXPECT_EQ(m.home->homeTower->moneyNumTextOnEmptyFloor->text(), "4,100");
     EXPECT_EQ(scheduledIds(), (std::vector<int>{3003, 3007}));
     EXPECT_EQ(serverValue("SELECT is_open FROM floors WHERE floor = 4"), 1);
 }
@@ -143,7 +144,8 @@ TEST_F(BuildingScene, CubesFinishTheTenthFloorAndTheParkingFloorIsAnnounced) {
     Main& m = *main();
     ASSERT_EQ(m.tower.currentMaxFloorNum, 9);
     EXPECT_FALSE(game::TowerGeometry::hasParking(m.tower.currentMaxFloorNum));
-    ASSERT_TRUE(m.homeTower->buildCompleteBtn && m.homeTower->buildCompleteBtn->visible());
+    ASSERT_TRUE(m.home->homeTower->buildCompleteBtn &&
+                m.home->homeTower->buildCompleteBtn->visible());
     pass(60);
     // 18000 s minus a minute: five hours' cubes.
     ASSERT_TRUE(harness().tap("buildCompleteBtn"));
@@ -161,8 +163,8 @@ TEST_F(BuildingScene, RefusedConstructionsLeaveTheLockAndTheTopFloorAsksNothing)
     homeWith(25);
     Main& m = *main();
     ASSERT_EQ(m.tower.currentMaxFloorNum, game::GameSetting::MAX_AVAIL_FLOOR);
-    EXPECT_TRUE(m.homeTower->lockBtn->visible());
-    EXPECT_EQ(m.homeTower->moneyNumTextOnEmptyFloor, nullptr);
+    EXPECT_TRUE(m.home->homeTower->lockBtn->visible());
+    EXPECT_EQ(m.home->homeTower->moneyNumTextOnEmptyFloor, nullptr);
     ASSERT_TRUE(harness().tap("lockBtn"));
     EXPECT_EQ(mainAlert(), game::Root::SYS_TXT["ALERT_PREPARE_UPDATE"]);
     EXPECT_EQ(harness().find("yesBtn"), nullptr);
@@ -179,8 +181,8 @@ TEST_F(BuildingScene, ConstructionWithoutTheMoneyIsRefusedAndTheLockStays) {
     ASSERT_TRUE(harness().tap("lockBtn"));
     ASSERT_TRUE(answerYes());
     EXPECT_EQ(mainAlert(), game::Root::SYS_TXT["ALERT_NOT_ENOUGH_MONEY"]);
-    EXPECT_TRUE(m.homeTower->lockBtn->visible());
-    EXPECT_TRUE(m.homeTower->moneyNumTextOnEmptyFloor->visible());
+    EXPECT_TRUE(m.home->homeTower->lockBtn->visible());
+    EXPECT_TRUE(m.home->homeTower->moneyNumTextOnEmptyFloor->visible());
     EXPECT_EQ(m.tower.floorOpenInfoArray[2].buildStartTime, -1);
     EXPECT_EQ(scheduledIds(), (std::vector<int>{3003, 3007}));
 }
@@ -242,7 +244,7 @@ TEST_F(BuildingScene, TheUpgradeButtonRestsUnderTheRunningUpgradeAndComesBackWhe
             if (!o->visible() || !o->touchable()) return false;
         return object != nullptr;
     };
-    m.removeMain();
+    m.home->removeMain();
     m.drawOfficeControlView(5);
     m.windowRouter.setCurrent(game::screens::OFFICE_CONTROL_WINDOW);
     m.floorView->officeControlScrollContainer->setVerticalScrollPosition(
@@ -279,7 +281,7 @@ TEST_F(BuildingScene, CustomersProjectStartsSlotThreeOnTheServer) {
     m.figures.customerId = "6002";
     m.figures.customerFloorNum = 1;
     m.figures.timeStampForCustomer = game::Session::timeStampFromServer;
-    m.homeFigures->drawProposeEventProjectPopup();
+    m.home->homeFigures->drawProposeEventProjectPopup();
     ASSERT_TRUE(answerYes());
     EXPECT_EQ(m.figures.customerId, "");
     EXPECT_EQ(m.figures.customerFloorNum, 0);
@@ -296,17 +298,17 @@ TEST_F(BuildingScene, ACustomersProjectRefusedForMoneyKeepsTheOfferAndItsCustome
     harness().onFrame([this](double seconds) { serverClock().advance(seconds); });
     Main& m = *main();
     shareSeedOfACustomerForFloorOne();
-    m.showCustomer(1, 0);
-    ASSERT_TRUE(m.homeFigures->customerArt && m.homeTower->eventProjectBtn);
+    m.home->showCustomer(1, 0);
+    ASSERT_TRUE(m.home->homeFigures->customerArt && m.home->homeTower->eventProjectBtn);
 
-    m.homeFigures->drawProposeEventProjectPopup();
+    m.home->homeFigures->drawProposeEventProjectPopup();
     ASSERT_TRUE(answerYes());
     EXPECT_FALSE(mainAlert().empty()) << "the money is short";
     EXPECT_EQ(m.figures.customerId, "6002");
     EXPECT_EQ(m.figures.customerFloorNum, 1);
-    ASSERT_TRUE(m.homeFigures->customerArt);
-    EXPECT_TRUE(m.homeFigures->customerArt->stage());
-    EXPECT_TRUE(m.homeTower->eventProjectBtn->visible());
+    ASSERT_TRUE(m.home->homeFigures->customerArt);
+    EXPECT_TRUE(m.home->homeFigures->customerArt->stage());
+    EXPECT_TRUE(m.home->homeTower->eventProjectBtn->visible());
     EXPECT_EQ(m.tower.projectStartTimeArray[2], -1);
     m.dialogs.removeAlert();
 
@@ -314,12 +316,13 @@ TEST_F(BuildingScene, ACustomersProjectRefusedForMoneyKeepsTheOfferAndItsCustome
     server::Database((dataFolder_ / "server.db").string())
         .prepare("UPDATE accounts SET money = 5000000")
         .run();
-    m.homeFigures->drawProposeEventProjectPopup();
+    m.home->homeFigures->drawProposeEventProjectPopup();
     ASSERT_TRUE(answerYes());
     EXPECT_NE(m.tower.projectStartTimeArray[2], -1);
     EXPECT_EQ(m.figures.customerId, "");
-    EXPECT_EQ(m.homeFigures->customerArt, nullptr);
-    EXPECT_FALSE(m.homeTower->eventProjectBtn && m.homeTower->eventProjectBtn->visible());
+    EXPECT_EQ(m.home->homeFigures->customerArt, nullptr);
+    EXPECT_FALSE(m.home->homeTower->eventProjectBtn &&
+                 m.home->homeTower->eventProjectBtn->visible());
 }
 
 }  // namespace

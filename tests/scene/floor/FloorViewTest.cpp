@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/screens/FloorView.hpp"
+#include "game/screens/Home.hpp"
 #include "tests/scene/GameScene.hpp"
 
 namespace scene {
@@ -45,7 +46,7 @@ TEST_F(FloorViewScene, OpenedFromTheTowerItShowsTheStaffAndTheRunningProject) {
     EXPECT_EQ(m.windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
     ASSERT_NE(m.floorView, nullptr);
     EXPECT_EQ(m.floorView->floor(), 1);
-    EXPECT_EQ(m.homeTower, nullptr);
+    EXPECT_EQ(m.home->homeTower, nullptr);
     for (const char* portrait : {"staff1001_01", "staff1003_01", "staff3005_01"})
         EXPECT_TRUE(shown(portrait)) << portrait;
     // Own jobs at level 1 for the CEO and the creative, a creative designing: 52 + 24 + 23.

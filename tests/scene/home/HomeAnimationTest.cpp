@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/view/figures/FigureState.hpp"
 #include "tests/scene/GameScene.hpp"
@@ -39,11 +40,11 @@ TEST_F(GameScene, AWorkingFloorSitsAndTheOthersWalkAbout) {
     game::Main& m = *main();
     int seated = 0, standing = 0;
     for (size_t slot = 1; slot <= 8; ++slot) {
-        ASSERT_NE(m.homeFigures->staffArtArray.at(slot), nullptr) << slot;
+        ASSERT_NE(m.home->homeFigures->staffArtArray.at(slot), nullptr) << slot;
         const bool works = m.figures.staffStateArray[slot] == game::FigureState::SIT;
         (works ? seated : standing) += 1;
-        EXPECT_EQ(m.homeFigures->staffSitArtArray[slot]->visible(), works) << slot;
-        EXPECT_EQ(m.homeFigures->staffArtArray[slot]->visible(), !works) << slot;
+        EXPECT_EQ(m.home->homeFigures->staffSitArtArray[slot]->visible(), works) << slot;
+        EXPECT_EQ(m.home->homeFigures->staffArtArray[slot]->visible(), !works) << slot;
     }
     EXPECT_EQ(seated, 4);
     EXPECT_EQ(standing, 4);

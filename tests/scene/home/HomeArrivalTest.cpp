@@ -3,6 +3,7 @@
 #include "game/Root.hpp"
 #include "game/screens/BankDesk.hpp"
 #include "game/screens/BottomBar.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/state/PlayerState.hpp"
 #include "tests/scene/GameScene.hpp"
@@ -34,9 +35,9 @@ TEST_F(HomeArrivalScene, NewPlayerLandsOnHomeWithTheBarsTheTickAndTheRouter) {
     EXPECT_EQ(harness().find("touchthescreen"), nullptr);
     EXPECT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
     EXPECT_EQ(m.topBar.companyNameText->text(), "Brookworks");
-    EXPECT_NE(m.bottomBar->stage(), nullptr);
+    EXPECT_NE(m.home->bottomBar->stage(), nullptr);
     EXPECT_EQ(m.tower.currentMaxFloorNum, 1);
-    EXPECT_EQ(m.homeTower->floorYelloBtnArray.size(), 2u);
+    EXPECT_EQ(m.home->homeTower->floorYelloBtnArray.size(), 2u);
     // The new player's first applicant waits in the lobby's keep.
     EXPECT_EQ(m.applicants.keepApplicantIdArray, std::vector<std::string>{"1002"});
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/app/tables/VisitorRules.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/view/figures/FigureMotion.hpp"
@@ -73,9 +74,10 @@ TEST_P(VisitorTaps, TenTapsArePaidByTheServerAndSendTheVisitorAway) {
     (spy ? m.figures.isSpyOn : m.figures.isReporterOn) = true;
     (spy ? m.figures.spyFloorNum : m.figures.reporterFloorNum) = 1;
     (spy ? m.figures.spyShowTimestamp : m.figures.reporterShowTimestamp) = now;
-    m.removeMain();
-    m.createMainAgain();
-    const game::Main::ObjectRef visitor = spy ? m.homeFigures->spyArt : m.homeFigures->reporterArt;
+    m.home->removeMain();
+    m.home->createMainAgain();
+    const game::Main::ObjectRef visitor =
+        spy ? m.home->homeFigures->spyArt : m.home->homeFigures->reporterArt;
     ASSERT_NE(visitor, nullptr);
     ASSERT_TRUE(visitor->visible());
 
@@ -114,8 +116,8 @@ TEST_F(FiguresScene, ABurstOfRepairsReachesTheServerInOneReport) {
     home();
     game::Main& m = *main();
     for (size_t desk = 0; desk < 3; ++desk) m.tower.brokenPCArray[desk] = 1;
-    m.removeMain();
-    m.createMainAgain();
+    m.home->removeMain();
+    m.home->createMainAgain();
     const int64_t start = serverMoney();
     for (const char* desk : {"deskTap0", "deskTap1", "deskTap2"}) {
         ASSERT_TRUE(harness().tap(desk)) << desk;
@@ -124,9 +126,9 @@ TEST_F(FiguresScene, ABurstOfRepairsReachesTheServerInOneReport) {
     screenshot("figures_repairs.png");
     for (int frame = 0; frame < 60; ++frame) harness().frame();
     EXPECT_EQ(serverMoney(), start);  // nothing sent while the taps may go on
-    EXPECT_TRUE(m.homeFigures->isRepairOn);
+    EXPECT_TRUE(m.home->homeFigures->isRepairOn);
     harness().frame();
-    EXPECT_FALSE(m.homeFigures->isRepairOn);
+    EXPECT_FALSE(m.home->homeFigures->isRepairOn);
     // Level 1, four halves each.
     ASSERT_TRUE(runUntil([&] { return serverMoney() == start + 6; }));
     EXPECT_EQ(tapClaims("desk"), 1);
@@ -146,11 +148,11 @@ TEST_F(FiguresScene, TheTopBarShowsTheDeskBonusTheServerGrants) {
             db.prepare("UPDATE tap_rewards SET paid = 1000000 WHERE kind = 'desk'").run();
         }
         m.tower.brokenPCArray[0] = 1;
-        m.removeMain();
-        m.createMainAgain();
+        m.home->removeMain();
+        m.home->createMainAgain();
         ASSERT_TRUE(harness().tap("deskTap0"));
         EXPECT_EQ(m.topBar.moneyNumText->text(), game::Main::numberFormat(start));
-        ASSERT_TRUE(runUntil([&] { return !m.homeFigures->isRepairOn && !busy(); }));
+        ASSERT_TRUE(runUntil([&] { return !m.home->homeFigures->isRepairOn && !busy(); }));
         for (int frame = 0; frame < 60; ++frame) harness().frame();
         // Level 1, four halves.
         const int64_t granted = capped ? start : start + 2;
@@ -164,11 +166,11 @@ TEST_F(FiguresScene, ACustomerWaitsInTheLobbyAcrossARestart) {
     home();
     game::Main& m = *main();
     const int64_t arrival = game::Session::timeStampFromServer;
-    m.showCustomer(2, 4);
-    ASSERT_NE(m.homeFigures->customerArt, nullptr);
-    EXPECT_EQ(m.homeFigures->customerArt->name(), "staff6002_");
-    EXPECT_DOUBLE_EQ(m.homeFigures->customerArt->x(), 600);
-    EXPECT_TRUE(m.homeTower->eventProjectBtn->visible());
+    m.home->showCustomer(2, 4);
+    ASSERT_NE(m.home->homeFigures->customerArt, nullptr);
+    EXPECT_EQ(m.home->homeFigures->customerArt->name(), "staff6002_");
+    EXPECT_DOUBLE_EQ(m.home->homeFigures->customerArt->x(), 600);
+    EXPECT_TRUE(m.home->homeTower->eventProjectBtn->visible());
 
     relaunch("ko");
     ASSERT_TRUE(runUntilTitle() && touchTitle() && runUntilHome());
@@ -176,11 +178,11 @@ TEST_F(FiguresScene, ACustomerWaitsInTheLobbyAcrossARestart) {
     EXPECT_EQ(again.figures.customerId, "6002");
     EXPECT_EQ(again.figures.customerFloorNum, 2);
     EXPECT_EQ(again.figures.timeStampForCustomer, arrival);
-    ASSERT_NE(again.homeFigures->customerArt, nullptr);
-    EXPECT_EQ(again.homeFigures->customerArt->name(), "staff6002_");
-    EXPECT_DOUBLE_EQ(again.homeFigures->customerArt->x(), 510);
-    EXPECT_FALSE(game::FigureMotion::facesRight(*again.homeFigures->customerArt));
-    EXPECT_TRUE(again.homeTower->eventProjectBtn->visible());
+    ASSERT_NE(again.home->homeFigures->customerArt, nullptr);
+    EXPECT_EQ(again.home->homeFigures->customerArt->name(), "staff6002_");
+    EXPECT_DOUBLE_EQ(again.home->homeFigures->customerArt->x(), 510);
+    EXPECT_FALSE(game::FigureMotion::facesRight(*again.home->homeFigures->customerArt));
+    EXPECT_TRUE(again.home->homeTower->eventProjectBtn->visible());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/StaffCard.hpp"
@@ -184,7 +185,7 @@ TEST_F(StaffCardScene, ACardOpenAtAReloadLeavesTheNextOneFreeToOpen) {
     playerWithMember(1000);
     openCardFromList();
     main()->reloadGameState();
-    ASSERT_TRUE(runUntil([this] { return !busy() && main()->homeTower; }));
+    ASSERT_TRUE(runUntil([this] { return !busy() && main()->home->homeTower; }));
     EXPECT_EQ(harness().find("staffPopupModal"), nullptr);
     ASSERT_NE(main()->dialogs.closeBtnOnAlert, nullptr);
     ASSERT_TRUE(tapOn(main()->dialogs.closeBtnOnAlert.get()));
@@ -303,18 +304,18 @@ TEST_F(StaffCardScene, UnseatingTheCeoTakesHimOutOfTheParkedVehicleAndNobodyElse
         db.prepare("INSERT INTO staff VALUES (?1, 1, 1003, 0, 1, 2, 0, 10)").bind(1, account).run();
     }));
     game::Main& m = *main();
-    ASSERT_NE(m.homeFigures->floorParking, nullptr);
+    ASSERT_NE(m.home->homeFigures->floorParking, nullptr);
     for (const int32_t desk : {2, 1}) {
         SCOPED_TRACE(desk);
         game::LocalSaveData::isVovorInVehicle(true);
-        m.removeHomeWindow();
+        m.home->removeHomeWindow();
         m.drawOfficeControlView(1);
         m.windowRouter.setCurrent(game::screens::OFFICE_CONTROL_WINDOW);
         ASSERT_TRUE(harness().tap("officeDesk" + std::to_string(desk)));
         ASSERT_TRUE(harness().tap("clearBtn"));
         ASSERT_TRUE(runUntil([this] { return !busy(); }));
         EXPECT_EQ(game::LocalSaveData::isVovorInVehicle(), desk == 2);
-        m.returnToHome();
+        m.home->returnToHome();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/Root.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/MailList.hpp"
 #include "game/screens/MailWindow.hpp"
@@ -46,8 +47,8 @@ protected:
         }));
         // The load's salary report and the new-mail check it brings.
         ASSERT_TRUE(runUntil([this] {
-            return main()->homeTower->newBadgeForMessage &&
-                   main()->homeTower->newBadgeForMessage->visible();
+            return main()->home->homeTower->newBadgeForMessage &&
+                   main()->home->homeTower->newBadgeForMessage->visible();
         }));
     }
     int64_t serverMoney() {
@@ -57,7 +58,7 @@ protected:
         return serverValue("SELECT COUNT(*) FROM mails WHERE type = '" + type + "'");
     }
     bool openList() {
-        if (!tapOn(main()->homeTower->mailBtn.get())) return false;
+        if (!tapOn(main()->home->homeTower->mailBtn.get())) return false;
         return runUntil([this] {
             return main()->mailWindow->mailList && !busy() &&
                    main()->mailWindow->mailList->popup()->rows() > 0;
@@ -90,8 +91,8 @@ TEST_F(MailboxScene, TheSalaryNoticeBillsTheServersSumAndAGiftIsTakenOnce) {
     EXPECT_EQ(serverValue("SELECT amount FROM mails WHERE type = 'notice'"), 40);
     EXPECT_EQ(serverMoney(), 960);
     EXPECT_EQ(m.topBar.moneyNumText->text(), "960");
-    ASSERT_TRUE(m.homeTower->newBadgeForMessage);
-    EXPECT_TRUE(m.homeTower->newBadgeForMessage->visible());
+    ASSERT_TRUE(m.home->homeTower->newBadgeForMessage);
+    EXPECT_TRUE(m.home->homeTower->newBadgeForMessage->visible());
 
     ASSERT_TRUE(openList());
     EXPECT_TRUE(Main::isWindowOpen());
@@ -124,13 +125,13 @@ TEST_F(MailboxScene, TheSalaryNoticeBillsTheServersSumAndAGiftIsTakenOnce) {
     EXPECT_TRUE(mainAlert().empty());
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_FALSE(Main::isWindowOpen());
-    ASSERT_TRUE(runUntil([&] { return !m.homeTower->newBadgeForMessage->visible(); }));
+    ASSERT_TRUE(runUntil([&] { return !m.home->homeTower->newBadgeForMessage->visible(); }));
     EXPECT_EQ(serverMoney(), 150960);
 }
 
 TEST_F(MailboxScene, AnEmptyMailboxSaysSo) {
     ASSERT_TRUE(returningPlayer("ja", [](server::Database&, int64_t) {}));
-    ASSERT_TRUE(tapOn(main()->homeTower->mailBtn.get()));
+    ASSERT_TRUE(tapOn(main()->home->homeTower->mailBtn.get()));
     ASSERT_TRUE(runUntil([this] { return main()->mailWindow->mailList && !busy(); }));
     EXPECT_TRUE(runUntil([this] { return showsText(text("MAIL_EMPTY")); }));
     EXPECT_EQ(main()->mailWindow->mailList->popup()->rows(), 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/display/Button.hpp"
@@ -55,7 +56,7 @@ protected:
     bool open(const std::vector<const char*>& taps) {
         for (const std::string name : taps) {
             if (name == "tower bottom") {
-                auto& tower = *main()->homeTower;
+                auto& tower = *main()->home->homeTower;
                 tower.setVerticalScrollPosition(tower.maxVerticalScrollPosition());
                 harness().frame();
             } else if (!harness().tap(name)) {

@@ -2,6 +2,7 @@
 // holds stays as it was.
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/ProjectCycle.hpp"
@@ -32,7 +33,7 @@ TEST_F(TimedOutChangeScene, TheReloadKeepsTheBrokenComputersTheApplicantsAndTheC
     ASSERT_EQ(m.tower.brokenPCArray.size(), 160u);
     m.tower.brokenPCArray[3] = 1;
     m.applicants.keepApplicantIdArray = {"1003", "1004"};
-    m.showCustomer(2, 4);
+    m.home->showCustomer(2, 4);
     const int64_t arrival = m.figures.timeStampForCustomer;
 
     startUnanswered();
@@ -44,8 +45,8 @@ TEST_F(TimedOutChangeScene, TheReloadKeepsTheBrokenComputersTheApplicantsAndTheC
     EXPECT_EQ(again.figures.customerId, "6002");
     EXPECT_EQ(again.figures.customerFloorNum, 2);
     EXPECT_EQ(again.figures.timeStampForCustomer, arrival);
-    ASSERT_NE(again.homeFigures->customerArt, nullptr);
-    EXPECT_TRUE(again.homeTower->eventProjectBtn->visible());
+    ASSERT_NE(again.home->homeFigures->customerArt, nullptr);
+    EXPECT_TRUE(again.home->homeTower->eventProjectBtn->visible());
 }
 
 class TimedOutTutorialScene : public OnBadLine<TutorialScene> {};

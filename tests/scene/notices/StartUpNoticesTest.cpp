@@ -5,6 +5,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/StartUpNotice.hpp"
 #include "game/screens/StartUpNotices.hpp"
@@ -52,7 +53,7 @@ protected:
     void serverClockTo(int64_t second) {
         serverClock().advance(static_cast<double>(second - serverClock().epochSeconds()));
     }
-    bool towerShown() { return main()->homeTower && main()->homeTower->visible(); }
+    bool towerShown() { return main()->home->homeTower && main()->home->homeTower->visible(); }
     void screenshot(const std::string& name) {
         harness().frame();
         const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";

@@ -13,6 +13,7 @@
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/DeviceReminders.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/TowerWorks.hpp"
@@ -79,7 +80,7 @@ TEST_F(NotificationScene, AProjectAndAFloorAreAnnouncedUntilTheyAreDone) {
     EXPECT_EQ(onDevice()[1001].message,
               "Dana" + Root::SYS_TXT["CALL_CEO"] + "1" + Root::SYS_TXT["NOTIFICATION_COMP_PROJ_0"]);
 
-    m.homeTower->setVerticalScrollPosition(0);
+    m.home->homeTower->setVerticalScrollPosition(0);
     harness().frame();
     ASSERT_TRUE(harness().tap("lockBtn"));
     ASSERT_TRUE(harness().tap("yesBtn") && settled());
@@ -106,20 +107,20 @@ TEST_F(NotificationScene, SwitchedOffNothingIsLeftAndWhatWasLeftIsTakenBack) {
     ASSERT_TRUE(settled());
     ASSERT_EQ(ids(), (std::vector<int>{1001, 3003, 3007}));
 
-    ASSERT_TRUE(tapOn(m.bottomBar->gridBtn.get()));
+    ASSERT_TRUE(tapOn(m.home->bottomBar->gridBtn.get()));
     ASSERT_TRUE(harness().tap("settingBtn"));
     ASSERT_TRUE(harness().tap("checkBtnForPush"));
     EXPECT_FALSE(m.settings.isPushOn);
     EXPECT_TRUE(ids().empty());
-    ASSERT_TRUE(tapOn(m.bottomBar->homeBtn.get()));
-    m.homeTower->setVerticalScrollPosition(0);
+    ASSERT_TRUE(tapOn(m.home->bottomBar->homeBtn.get()));
+    m.home->homeTower->setVerticalScrollPosition(0);
     harness().frame();
     ASSERT_TRUE(harness().tap("lockBtn"));
     ASSERT_TRUE(harness().tap("yesBtn") && settled());
     ASSERT_NE(m.tower.floorOpenInfoArray[1].buildStartTime, -1);
     EXPECT_TRUE(ids().empty());
     // On again: nothing until the next start.
-    ASSERT_TRUE(tapOn(m.bottomBar->gridBtn.get()));
+    ASSERT_TRUE(tapOn(m.home->bottomBar->gridBtn.get()));
     ASSERT_TRUE(harness().tap("settingBtn"));
     ASSERT_TRUE(harness().tap("checkBtnForPush"));
     EXPECT_TRUE(m.settings.isPushOn);

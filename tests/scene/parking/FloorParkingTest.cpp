@@ -8,6 +8,7 @@
 #include "game/CacheSaveData.hpp"
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/view/component/ConfirmDialog.hpp"
@@ -47,12 +48,12 @@ protected:
         }));
         harness().frame();
     }
-    FloorParkingLot& floor() { return *main()->homeFigures->floorParking; }
+    FloorParkingLot& floor() { return *main()->home->homeFigures->floorParking; }
     std::string ceo() { return main()->roster.slots.at(0).staffId.value_or(""); }
     // The CEO gets in, and the floor is scrolled into view above the bottom bar.
     void boardAndShow() {
         floor().toggleVovorInVehicle(ceo());
-        auto& tower = *main()->homeTower;
+        auto& tower = *main()->home->homeTower;
         tower.setVerticalScrollPosition(std::clamp(TowerGeometry::parkingTop(10) - 300, 0.0,
                                                    tower.maxVerticalScrollPosition()));
         harness().frame();
@@ -79,21 +80,21 @@ protected:
 
 TEST_F(ParkingScene, NineOpenFloorsHaveNoParkingFloor) {
     homeWith(9, 2);
-    EXPECT_EQ(main()->homeFigures->floorParking, nullptr);
+    EXPECT_EQ(main()->home->homeFigures->floorParking, nullptr);
     EXPECT_EQ(harness().find("floorParking"), nullptr);
     EXPECT_EQ(game::CacheSaveData::vehicle_bonus_coding, 0);
     // Home built again sets no bonus either: only a parking floor does.
     game::CacheSaveData::vehicle_bonus_coding = 7;
-    main()->removeMain();
-    main()->createMainAgain();
-    EXPECT_EQ(main()->homeFigures->floorParking, nullptr);
+    main()->home->removeMain();
+    main()->home->createMainAgain();
+    EXPECT_EQ(main()->home->homeFigures->floorParking, nullptr);
     EXPECT_EQ(harness().find("floorParking"), nullptr);
     EXPECT_EQ(game::CacheSaveData::vehicle_bonus_coding, 7);
 }
 
 TEST_F(ParkingScene, TenOpenFloorsParkTheVehicleInUseUnderTheLobby) {
     homeWith(10, 4);  // ability coding 2, business 3
-    ASSERT_NE(main()->homeFigures->floorParking, nullptr);
+    ASSERT_NE(main()->home->homeFigures->floorParking, nullptr);
     EXPECT_DOUBLE_EQ(floor().y(), TowerGeometry::lobbyTop(10) + TowerGeometry::FLOOR_HEIGHT);
     EXPECT_EQ(floor().vehicle(), 4);
     EXPECT_EQ(game::CacheSaveData::vehicle_bonus_coding, 2);
@@ -102,8 +103,8 @@ TEST_F(ParkingScene, TenOpenFloorsParkTheVehicleInUseUnderTheLobby) {
 
     // The CEO left aboard is aboard again when home is built anew.
     floor().toggleVovorInVehicle(ceo());
-    main()->removeMain();
-    main()->createMainAgain();
+    main()->home->removeMain();
+    main()->home->createMainAgain();
     EXPECT_TRUE(game::LocalSaveData::isVovorInVehicle());
     EXPECT_NE(harness().find("staff" + ceo() + "Sit_01"), nullptr);
     boardAndShow();
@@ -112,11 +113,11 @@ TEST_F(ParkingScene, TenOpenFloorsParkTheVehicleInUseUnderTheLobby) {
 
 TEST_F(ParkingScene, WithNoVehicleInUseTheFloorIsEmptyAndTheCeoStaysOut) {
     homeWith(10, -1);
-    ASSERT_NE(main()->homeFigures->floorParking, nullptr);
+    ASSERT_NE(main()->home->homeFigures->floorParking, nullptr);
     EXPECT_FALSE(floor().isVehicleOnParkingLot());
     game::LocalSaveData::isVovorInVehicle(true);
-    main()->removeMain();
-    main()->createMainAgain();
+    main()->home->removeMain();
+    main()->home->createMainAgain();
     EXPECT_FALSE(game::LocalSaveData::isVovorInVehicle());
     EXPECT_EQ(harness().find("curVehicleBtn"), nullptr);
 }
@@ -207,7 +208,7 @@ TEST_F(ParkingScene, HomeTornDownMidDriveStillPaysTheDrive) {
     ASSERT_TRUE(runUntil([&] { return floor().isDriving(); }));
     for (int i = 0; i < 60; ++i) harness().frame();
     ASSERT_TRUE(harness().tap("parkingLotBtn"));  // the garage takes home down
-    EXPECT_EQ(main()->homeTower, nullptr);
+    EXPECT_EQ(main()->home->homeTower, nullptr);
     EXPECT_EQ(floor().stage(), nullptr);
     EXPECT_FALSE(showsText("- 150"));
     ASSERT_TRUE(runUntil([&] { return serverMoney() == kMoney - 150 + 180; }, 480));

@@ -6,6 +6,7 @@
 #include "game/CacheSaveData.hpp"
 #include "game/Root.hpp"
 #include "game/screens/GarageScreen.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/view/parking/VehicleControlView.hpp"
@@ -47,7 +48,7 @@ protected:
     }
     // The parking floor's garage button, with the floor scrolled into view.
     void openGarage() {
-        auto& tower = *main()->homeTower;
+        auto& tower = *main()->home->homeTower;
         tower.setVerticalScrollPosition(tower.maxVerticalScrollPosition());
         harness().frame();
         ASSERT_TRUE(harness().tap("parkingLotBtn"));
@@ -167,14 +168,14 @@ TEST_F(GarageScene, TheVehicleChosenIsTheServersOnceTheGarageIsLeft) {
 
     ASSERT_TRUE(harness().tap("homeBtn"));
     EXPECT_EQ(main()->windowRouter.current(), game::screens::HOME_WINDOW);
-    EXPECT_EQ(main()->homeFigures->floorParking->vehicle(), 4);
+    EXPECT_EQ(main()->home->homeFigures->floorParking->vehicle(), 4);
     ASSERT_TRUE(runUntil([&] { return serverState(4) == 2; }));
     EXPECT_EQ(serverState(2), 1);
 
     // A fresh load brings the server's vehicle and its coding bonus (vehicle 4: coding 2).
     relaunch("ja");
     ASSERT_TRUE(runUntilTitle() && touchTitle() && runUntilHome());
-    EXPECT_EQ(main()->homeFigures->floorParking->vehicle(), 4);
+    EXPECT_EQ(main()->home->homeFigures->floorParking->vehicle(), 4);
     EXPECT_EQ(game::CacheSaveData::vehicle_bonus_coding, 2);
     EXPECT_EQ(game::CacheSaveData::vehicle_bonus_business, 3);
 }
@@ -197,7 +198,7 @@ TEST_F(GarageScene, LeavingTheGarageLeavesNothingOfItBehind) {
 
 TEST_F(GarageScene, TilesScrollAndTakeTheirPicturesOnceTheScrollingStops) {
     homeWith("ja", {{0, 2}});
-    auto& tower = *main()->homeTower;
+    auto& tower = *main()->home->homeTower;
     tower.setVerticalScrollPosition(tower.maxVerticalScrollPosition());
     harness().frame();
     ASSERT_TRUE(harness().tap("parkingLotBtn"));

@@ -7,6 +7,7 @@
 #include "game/Root.hpp"
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/screens/DeviceReminders.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "server/Database.hpp"
@@ -71,12 +72,12 @@ TEST_F(ProjectCycleScene, AStartedProjectCountsDownIsReportedAndPaysIntoTheTopBa
     const int32_t duration = ProjectRules::duration(12000, 1, 60);
     passSeconds(duration / 2);
     EXPECT_EQ(m.tower.projectCompleteArray[0], 0);
-    EXPECT_TRUE(m.homeTower->projectRemainTimeArray[0]->visible());
+    EXPECT_TRUE(m.home->homeTower->projectRemainTimeArray[0]->visible());
     screenshot("projects_running_ja.png");
     passSeconds(duration - duration / 2 + 1);
     ASSERT_TRUE(runUntil([&] { return m.tower.projectCompleteArray[0] == 1 && !busy(); }));
     passSeconds(1);
-    ASSERT_TRUE(m.homeTower->getRewardBtnArray[0]->visible());
+    ASSERT_TRUE(m.home->homeTower->getRewardBtnArray[0]->visible());
 
     m.projects->getProjectReward(1);  // what the floor's reward button asks for
     ASSERT_TRUE(runUntil([&] { return !busy() && m.tower.projectStartTimeArray[0] == -1; }));
@@ -84,7 +85,7 @@ TEST_F(ProjectCycleScene, AStartedProjectCountsDownIsReportedAndPaysIntoTheTopBa
     EXPECT_EQ(serverValue("SELECT money FROM accounts WHERE gamer_id = 'returner1'"), 3088);
     EXPECT_EQ(m.topBar.moneyNumText->text(), "3,088");
     EXPECT_EQ(m.player->money, "3088");
-    EXPECT_FALSE(m.homeTower->getRewardBtnArray[0]->visible());
+    EXPECT_FALSE(m.home->homeTower->getRewardBtnArray[0]->visible());
     // Level 10: the founder takes his second form, on the device and on the server.
     EXPECT_EQ(m.roster.slots[0].staffId, "2001");
     ASSERT_TRUE(runUntil([&] { return !m.collectBookArray2.empty() && !busy(); }));

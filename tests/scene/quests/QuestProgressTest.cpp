@@ -8,6 +8,7 @@
 
 #include "game/Root.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "tests/scene/GameScene.hpp"
 
@@ -128,15 +129,15 @@ TEST_P(QuestMarkScene, TheLobbyMarksANewQuestThenARewardToClaim) {
     ASSERT_TRUE(newPlayerAtHome(language, "marker1"));
     Main& m = *main();
     // Every chain's first quest is new on this device.
-    EXPECT_TRUE(markShown(m.homeTower->newBadge));
-    EXPECT_FALSE(markShown(m.homeTower->completeBadge));
+    EXPECT_TRUE(markShown(m.home->homeTower->newBadge));
+    EXPECT_FALSE(markShown(m.home->homeTower->completeBadge));
     screenshot("quest_mark_new_" + language + ".png");
 
     // The first hire completes the first staff quest: its reward waits.
     hireFirstApplicant();
     EXPECT_EQ(m.questChecks.getQuestDetailInfoArray(game::QuestRules::STAFF).state, "complete");
-    EXPECT_TRUE(markShown(m.homeTower->completeBadge));
-    EXPECT_FALSE(markShown(m.homeTower->newBadge));
+    EXPECT_TRUE(markShown(m.home->homeTower->completeBadge));
+    EXPECT_FALSE(markShown(m.home->homeTower->newBadge));
     screenshot("quest_mark_complete_" + language + ".png");
 
     // Once every current quest was opened and none is complete, no mark stays.
@@ -144,8 +145,8 @@ TEST_P(QuestMarkScene, TheLobbyMarksANewQuestThenARewardToClaim) {
     for (int32_t kind = 0; kind < game::QuestBook::KINDS; ++kind)
         m.questBook.readFlagsOf(kind).assign(Main::QUEST_SLOTS, 1);
     m.questChecks.checkAllQuestForBadge();
-    EXPECT_FALSE(markShown(m.homeTower->completeBadge));
-    EXPECT_FALSE(markShown(m.homeTower->newBadge));
+    EXPECT_FALSE(markShown(m.home->homeTower->completeBadge));
+    EXPECT_FALSE(markShown(m.home->homeTower->newBadge));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, QuestMarkScene, ::testing::Values("ko", "ja"));

@@ -7,6 +7,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/QuestRules.hpp"
 #include "game/screens/BottomBar.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/QuestList.hpp"
 #include "tests/scene/GameScene.hpp"
@@ -35,11 +36,11 @@ protected:
         ASSERT_TRUE(harness().tap("hireApplicantBtn"));
         ASSERT_TRUE(harness().tap("yesBtn"));
         ASSERT_TRUE(runUntil([this] { return !busy(); }));
-        ASSERT_TRUE(tapOn(main()->bottomBar->homeBtn.get()));
+        ASSERT_TRUE(tapOn(main()->home->bottomBar->homeBtn.get()));
         ASSERT_TRUE(runUntil([this] { return !busy(); }));
     }
     bool openWindow() {
-        return tapOn(main()->homeTower->questGetBtn.get()) && runUntil([this] {
+        return tapOn(main()->home->homeTower->questGetBtn.get()) && runUntil([this] {
                    return main()->questWindow->questList && !busy() &&
                           main()->questWindow->questList->popup()->rows() == 5;
                });
@@ -64,8 +65,8 @@ TEST_F(QuestWindowScene, AHireCompletesTheStaffQuestAndItsClaimPaysTheTablesRewa
     newPlayer("ko");
     hireOne();
     Main& m = *main();
-    ASSERT_TRUE(m.homeTower->completeBadge);
-    EXPECT_TRUE(m.homeTower->completeBadge->visible());
+    ASSERT_TRUE(m.home->homeTower->completeBadge);
+    EXPECT_TRUE(m.home->homeTower->completeBadge->visible());
 
     ASSERT_TRUE(openWindow());
     EXPECT_TRUE(Main::isWindowOpen());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/Root.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/RankingWindow.hpp"
 #include "game/view/ranking/RankingList.hpp"
@@ -164,7 +165,7 @@ TEST_F(RankingScene, ATabThatFailsToLoadStillLetsTheOverlayClose) {
     ASSERT_TRUE(harness().tap("rankingCloseBtn"));
     EXPECT_EQ(main()->rankingWindow, nullptr);
     EXPECT_EQ(harness().find("ranklist"), nullptr);
-    EXPECT_TRUE(main()->homeTower->visible());
+    EXPECT_TRUE(main()->home->homeTower->visible());
     EXPECT_FALSE(busy());
 }
 

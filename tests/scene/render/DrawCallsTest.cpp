@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "platform/render/Painter.hpp"
 #include "platform/render/RecordingBackend.hpp"
@@ -59,8 +60,8 @@ TEST_P(DrawCallsScene, AFrameTakesAHandfulOfDrawCalls) {
         // The lobby and the lowest floors, where the staff sit, in the middle of the screen.
         auto* floor1 = harness().find("floorBtn1");
         ASSERT_NE(floor1, nullptr);
-        m.homeTower->setVerticalScrollPosition(m.homeTower->verticalScrollPosition() +
-                                               floor1->localToGlobal({0, 0}).y - 500);
+        m.home->homeTower->setVerticalScrollPosition(m.home->homeTower->verticalScrollPosition() +
+                                                     floor1->localToGlobal({0, 0}).y - 500);
         harness().frame();
         ASSERT_TRUE(GetParam().open(harness(), m));
         harness().advance(0.5);

@@ -12,6 +12,7 @@
 #include "game/app/tables/IXmlData.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/FloorView.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/utils/ModalStack.hpp"
@@ -146,7 +147,7 @@ TEST_P(ScreenShapes, TheBottomBarSitsOnTheBannersTopEdge) {
     device_.screenHeight = GetParam().second;
     ASSERT_TRUE(playerWithARunningProject());
     const DisplayObject* banner = harness().find("bannerAd");
-    const DisplayObject* bar = main()->bottomBar.get();
+    const DisplayObject* bar = main()->home->bottomBar.get();
     ASSERT_NE(banner, nullptr);
     ASSERT_NE(bar, nullptr);
     const Rectangle b = onStage(banner), barBox = onStage(bar);
@@ -246,14 +247,15 @@ TEST_F(ScreenDetails, TheCommunityButtonLeavesTheVersionInSight) {
 TEST_F(ScreenDetails, TheLobbysFiguresStayBehindItsButtons) {
     ASSERT_TRUE(playerWithARunningProject());
     game::Main& m = *main();
-    m.showCustomer(1, 0);
+    m.home->showCustomer(1, 0);
     harness().frame();
-    ASSERT_TRUE(m.homeTower->eventProjectBtn && m.homeTower->eventProjectBtn->visible());
-    ASSERT_TRUE(m.homeFigures->customerArt);
-    EXPECT_TRUE(overlap(onStage(m.homeFigures->customerArt.get()),
-                        onStage(m.homeTower->eventProjectBtn.get())))
+    ASSERT_TRUE(m.home->homeTower->eventProjectBtn &&
+                m.home->homeTower->eventProjectBtn->visible());
+    ASSERT_TRUE(m.home->homeFigures->customerArt);
+    EXPECT_TRUE(overlap(onStage(m.home->homeFigures->customerArt.get()),
+                        onStage(m.home->homeTower->eventProjectBtn.get())))
         << "the customer waits by the button";
-    EXPECT_TRUE(tapOn(m.homeTower->eventProjectBtn.get())) << "and the button stays in reach";
+    EXPECT_TRUE(tapOn(m.home->homeTower->eventProjectBtn.get())) << "and the button stays in reach";
     harness().frame();
     // Whatever the button asked, declined.
     for (const char* answer : {"noBtn", "closeBtnOnAlert", "closeBtn"})
@@ -267,11 +269,12 @@ TEST_F(ScreenDetails, TheLobbysFiguresStayBehindItsButtons) {
     // the applicant walks.
     ASSERT_TRUE(harness().tap("homeBtn"));
     harness().frame();
-    ASSERT_TRUE(m.homeTower->applicantsListBtn && m.homeTower->applicantsListBtn->visible());
-    const Rectangle quest = onStage(m.homeTower->questGetBtn.get());
+    ASSERT_TRUE(m.home->homeTower->applicantsListBtn &&
+                m.home->homeTower->applicantsListBtn->visible());
+    const Rectangle quest = onStage(m.home->homeTower->questGetBtn.get());
     const Rectangle sign = onStage(harness().find("lobbySignBtn"));
     for (int frame = 0; frame < 600; frame += 10) {
-        const Rectangle mark = onStage(m.homeTower->applicantsListBtn.get());
+        const Rectangle mark = onStage(m.home->homeTower->applicantsListBtn.get());
         EXPECT_FALSE(overlap(mark, quest)) << "frame " << frame;
         EXPECT_FALSE(overlap(mark, sign)) << "frame " << frame;
         harness().advance(10.0 / 60);

@@ -14,6 +14,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/CampusScreen.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/MailList.hpp"
@@ -150,7 +151,7 @@ protected:
         runUntil(
             [this] {
                 const auto* m = main();
-                return !busy() && !(m && m->homeTower && m->homeTower->isScrolling());
+                return !busy() && !(m && m->home->homeTower && m->home->homeTower->isScrolling());
             },
             300);
         harness().frame();
@@ -158,7 +159,7 @@ protected:
     bool open(const std::vector<const char*>& taps) {
         for (const std::string name : taps) {
             if (name == "tower bottom") {
-                auto& tower = *main()->homeTower;
+                auto& tower = *main()->home->homeTower;
                 tower.setVerticalScrollPosition(tower.maxVerticalScrollPosition());
                 harness().frame();
             } else {
@@ -172,7 +173,7 @@ protected:
     // A tower object scrolled into the middle of the view, as a player would drag it there (a
     // short tablet screen shows fewer floors).
     void showInTower(const std::string& name) {
-        auto* tower = main() ? main()->homeTower.get() : nullptr;
+        auto* tower = main() ? main()->home->homeTower.get() : nullptr;
         auto* target = harness().find(name);
         if (!tower || !target || !tower->isAncestorOf(*target)) return;
         const double y = target->bounds(&tower->content()).y - tower->height() / 3;
@@ -204,7 +205,7 @@ protected:
             harness().pressBack();
             settle();
         }
-        for (int i = 0; i < 3 && !tapOn(main()->bottomBar->homeBtn.get()); ++i) {
+        for (int i = 0; i < 3 && !tapOn(main()->home->bottomBar->homeBtn.get()); ++i) {
             if (!tapAClose()) break;
             settle();
         }
@@ -237,7 +238,7 @@ protected:
     }
     // The tower stands on the bottom bar: no stage shows in the band just above it.
     void standsOnTheBar(const std::string& name) {
-        const int bar = static_cast<int>(main()->bottomBar->y());
+        const int bar = static_cast<int>(main()->home->bottomBar->y());
         EXPECT_EQ(bareStagePoints(shotFile(name), harness().stage().color(), bar - 16, bar),
                   std::vector<std::string>{})
             << name;
@@ -351,7 +352,7 @@ TEST_P(ScreensOnEveryShape, EveryGameScreen) {
 TEST_P(ScreensOnEveryShape, ATowerOfOneFloor) {
     ASSERT_TRUE(returningPlayer(language(), [](server::Database&, int64_t) {}));
     settle();
-    auto& tower = *main()->homeTower;
+    auto& tower = *main()->home->homeTower;
     look("small-tower");
     standsOnTheBar("small-tower");
     tower.setVerticalScrollPosition(0);
@@ -373,8 +374,8 @@ TEST_P(ScreensOnEveryShape, ATowerOfOneFloor) {
             .run();
     }
     game::LocalSaveData::endTimeBeginnersWings(0);
-    main()->homeFigures->showBeginnersWings();
-    ASSERT_TRUE(main()->homeFigures->beginnersWings);
+    main()->home->homeFigures->showBeginnersWings();
+    ASSERT_TRUE(main()->home->homeFigures->beginnersWings);
     for (const auto& [name, taps] :
          {std::pair{"beginners-hour", std::vector<const char*>{}},
           std::pair{"beginners-hour-ranking", std::vector<const char*>{"rankingBtn"}}}) {
@@ -382,8 +383,8 @@ TEST_P(ScreensOnEveryShape, ATowerOfOneFloor) {
         tower.setVerticalScrollPosition(game::TowerGeometry::floorTop(1, 1));
         ASSERT_TRUE(open(taps));
         look(name);
-        ASSERT_TRUE(main()->homeFigures->beginnersWings);
-        EXPECT_EQ(controlsUnder(harness().stage(), *main()->homeFigures->beginnersWings),
+        ASSERT_TRUE(main()->home->homeFigures->beginnersWings);
+        EXPECT_EQ(controlsUnder(harness().stage(), *main()->home->homeFigures->beginnersWings),
                   std::vector<std::string>{});
     }
 }
@@ -449,7 +450,7 @@ TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
     settle();
 
     // The mailbox with its mail, and one mail open.
-    ASSERT_TRUE(tapOn(m.homeTower->mailBtn.get()));
+    ASSERT_TRUE(tapOn(m.home->homeTower->mailBtn.get()));
     ASSERT_TRUE(runUntil([&] {
         return m.mailWindow->mailList && !busy() && m.mailWindow->mailList->popup()->rows() > 0;
     }));

@@ -1,5 +1,6 @@
 // A change whose answer was lost: the game loads the server's state again and plays on from it.
 #include "game/Root.hpp"
+#include "game/screens/Home.hpp"
 #include "platform/core/Ref.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
@@ -11,7 +12,7 @@ class GameStateReloadScene : public GameScene {
 protected:
     bool reload() {
         main()->reloadGameState();
-        return runUntil([this] { return !busy() && main()->homeTower; });
+        return runUntil([this] { return !busy() && main()->home->homeTower; });
     }
 };
 

@@ -8,6 +8,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/VideoRewards.hpp"
 #include "game/screens/BottomBar.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/RewardedAds.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/runtime/Random.hpp"
@@ -36,7 +37,7 @@ protected:
     // The more tab, tapped where the finger lands on its left side.
     bool tapMoreTab() {
         auto hit = harness().tap(platform::display::Point{530, 996});
-        return hit && hit.get() == main()->bottomBar->gridBtn.get();
+        return hit && hit.get() == main()->home->bottomBar->gridBtn.get();
     }
     bool runUntilFreshTitle() {
         return runUntil([this] { return harness().find("touchthescreen") && !busy(); });

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/screens/Home.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
 #include "game/view/figures/FigureState.hpp"
@@ -156,7 +157,7 @@ TEST_F(StaffWindowScene, APickFromTheSeatPickerIsSeatedAndTakenOffOnTheServersAn
     homeWithStaff();
     game::Main& m = *main();
     // An empty desk of floor 1 opens the picker, as the floor view does.
-    m.removeHomeWindow();
+    m.home->removeHomeWindow();
     m.staffOffice->floorNumForPlacement = 1;
     m.staffOffice->roomNumForPlacement = 3;
     m.drawStaffWindow();

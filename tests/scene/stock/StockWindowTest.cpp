@@ -9,6 +9,7 @@
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/screens/BottomBar.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/RankingWindow.hpp"
 #include "game/screens/StockSale.hpp"
 #include "game/screens/StockWindow.hpp"
@@ -268,7 +269,7 @@ TEST_F(StockWindowScene, TheTradingEventRunsItsOwnMarketAndShowsItsInformationOn
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
     EXPECT_TRUE(m.tradingEvent.isUserInSimulation);
     EXPECT_TRUE(m.topBar.simulationTopBar->visible());
-    EXPECT_TRUE(m.bottomBar->exitBtn->visible());
+    EXPECT_TRUE(m.home->bottomBar->exitBtn->visible());
     EXPECT_TRUE(m.tradingEvent.isSimulationInfoOpen2);
     EXPECT_TRUE(game::LocalSaveData::getData().flag("isSimulationInfoOpen2"));
     ASSERT_TRUE(m.tradingEventEntry->popups->infoPopup()) << "the information shows by itself";
@@ -293,7 +294,7 @@ TEST_F(StockWindowScene, TheTutorialShowsItsOwnHoldingsAndHoldsTheMarketStill) {
     Main& m = *main();
     game::Session::isTutorialOn = 2;
     m.tutorialDirector.isStockTutorialEnd = false;
-    m.removeHomeWindow();
+    m.home->removeHomeWindow();
     m.drawStockWindow(2);
     m.windowRouter.setCurrent(game::screens::STOCK_WINDOW);
     // Every answer is in, the mail checks' server time among them.

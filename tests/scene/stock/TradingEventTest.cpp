@@ -6,6 +6,7 @@
 
 #include "game/Root.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/StartUpNotices.hpp"
 #include "game/screens/TradingEventEntry.hpp"
@@ -168,12 +169,12 @@ TEST_F(TradingEventScene, TheInformationPopupOverTheHomeScreenHidesItWhileItIsUp
     Main& m = *main();
     ASSERT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
     m.tradingEventEntry->showSimulationEventInfoPopup();
-    EXPECT_FALSE(m.homeTower->visible());
+    EXPECT_FALSE(m.home->homeTower->visible());
     // The market has not brought the period yet: the server tells it.
     EXPECT_TRUE(runUntil([this] { return showsText("12/20 - 12/27"); }));
     screenshot("trading_event_info_ja.png");
     ASSERT_TRUE(harness().tap("closeBtn"));
-    EXPECT_TRUE(m.homeTower->visible());
+    EXPECT_TRUE(m.home->homeTower->visible());
     EXPECT_FALSE(Main::isWindowOpen());
 }
 

@@ -9,6 +9,7 @@
 #include "game/app/tables/StoreOffers.hpp"
 #include "game/app/tables/VideoRewards.hpp"
 #include "game/screens/CubeStore.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/RewardedAds.hpp"
 #include "game/screens/StaffOffice.hpp"
@@ -128,12 +129,12 @@ TEST_F(StoreScene, EachMoneyRowBuysItsAmountForItsPrice) {
     for (size_t row = 0; row < offers.size(); ++row) {
         ASSERT_TRUE(harness().tap("moreBtn")) << row;
         ASSERT_TRUE(m.stores->cubeStore);
-        EXPECT_FALSE(m.homeTower->visible()) << "the tower hides under the store";
+        EXPECT_FALSE(m.home->homeTower->visible()) << "the tower hides under the store";
         ASSERT_TRUE(buyRow(row)) << row;
         money += offers[row].amount;
         cubes -= offers[row].cubes;
         EXPECT_FALSE(m.stores->cubeStore) << "a buy closes the store";
-        EXPECT_TRUE(m.homeTower->visible());
+        EXPECT_TRUE(m.home->homeTower->visible());
         EXPECT_EQ(serverCubes(), cubes) << row;
         EXPECT_EQ(m.topBar.moneyNumText->text(), NumberFormat::style1(money)) << row;
         EXPECT_EQ(m.topBar.cubeNumText->text(), NumberFormat::style1(cubes)) << row;
@@ -418,7 +419,7 @@ TEST_F(StoreScene, AGiftBoxComesUnderTheSeededRollAndPaysOnceAfterItsVideo) {
     ASSERT_FALSE(m.figures.isGiftBoxOn);
     ASSERT_TRUE(runUntil([&m] { return m.figures.isGiftBoxOn; }, 60 * 60 * 3));
     EXPECT_EQ(m.figures.giftBoxShowTimestamp, firstBox());
-    m.homeTower->setVerticalScrollPosition(m.homeTower->maxVerticalScrollPosition());
+    m.home->homeTower->setVerticalScrollPosition(m.home->homeTower->maxVerticalScrollPosition());
     harness().frame();
     ASSERT_TRUE(harness().tap("giftBoxBtn"));
     EXPECT_TRUE(showsText(Root::SYS_TXT["AD_MOVIE_EXPLAIN"]));
@@ -436,9 +437,9 @@ TEST_F(StoreScene, YesOnAGiftBoxWithNoVideoSaysSoAndTheBoxStaysUsable) {
     Main& m = *main();
     m.figures.isGiftBoxOn = true;
     m.figures.giftBoxShowTimestamp = game::Session::timeStampFromServer;
-    m.removeMain();
-    m.createMainAgain();
-    m.homeTower->setVerticalScrollPosition(m.homeTower->maxVerticalScrollPosition());
+    m.home->removeMain();
+    m.home->createMainAgain();
+    m.home->homeTower->setVerticalScrollPosition(m.home->homeTower->maxVerticalScrollPosition());
     m.rewardedAds->rewardedVideo->setAvailable(false);
     harness().frame();
     for (int tap = 0; tap < 2; ++tap) {
@@ -476,9 +477,9 @@ void StoreScene::screenshots(const std::string& language) {
     m.topBar.simulationTopBar->setVisible(false);
     m.figures.isGiftBoxOn = true;
     m.figures.giftBoxShowTimestamp = game::Session::timeStampFromServer;
-    m.removeMain();
-    m.createMainAgain();
-    m.homeTower->setVerticalScrollPosition(m.homeTower->maxVerticalScrollPosition());
+    m.home->removeMain();
+    m.home->createMainAgain();
+    m.home->homeTower->setVerticalScrollPosition(m.home->homeTower->maxVerticalScrollPosition());
     play(1);
     const std::string box = (folder / ("giftbox-" + language + ".png")).string();
     EXPECT_TRUE(harness().screenshot(box));

@@ -5,6 +5,7 @@
 #include "game/Root.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/CompanyRename.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/Stores.hpp"
 #include "game/view/store/CompanyRenamePopup.hpp"
 #include "tests/scene/GameScene.hpp"
@@ -40,7 +41,7 @@ protected:
     // The more-menu's item-store button, from wherever the player is.
     bool openStore() {
         if (main()->windowRouter.current() != game::screens::GRID_WINDOW &&
-            !tapOn(main()->bottomBar->gridBtn.get()))
+            !tapOn(main()->home->bottomBar->gridBtn.get()))
             return false;
         return harness().tap("itemStoreBtn") && main()->stores->itemStore;
     }

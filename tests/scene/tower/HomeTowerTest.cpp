@@ -6,6 +6,7 @@
 
 #include "game/app/tables/GameSetting.hpp"
 #include "game/screens/BottomBar.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
@@ -37,19 +38,20 @@ TEST_F(HomeTowerScene, FloorsStandOnTheLobbyUnderTheTopBar) {
     homeWith("ja", 9);
     game::Main& m = *main();
     EXPECT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
-    ASSERT_NE(m.homeTower, nullptr);
-    EXPECT_DOUBLE_EQ(m.homeTower->y(), 106);
-    ASSERT_EQ(m.homeTower->floorYelloBtnArray.size(), 10u);
+    ASSERT_NE(m.home->homeTower, nullptr);
+    EXPECT_DOUBLE_EQ(m.home->homeTower->y(), 106);
+    ASSERT_EQ(m.home->homeTower->floorYelloBtnArray.size(), 10u);
     for (int32_t f = 1; f <= 9; ++f)
-        EXPECT_DOUBLE_EQ(m.homeTower->floorYelloBtnArray[f]->y(), TowerGeometry::floorTop(f, 9));
-    EXPECT_EQ(m.maxKeepNum, 1);
+        EXPECT_DOUBLE_EQ(m.home->homeTower->floorYelloBtnArray[f]->y(),
+                         TowerGeometry::floorTop(f, 9));
+    EXPECT_EQ(m.home->maxKeepNum, 1);
     // A returning player looks at the top floors, as far as the tower reaches.
-    EXPECT_DOUBLE_EQ(m.homeTower->verticalScrollPosition(),
-                     std::clamp(TowerGeometry::returningScroll(9, m.homeTower->viewHeight()), 0.0,
-                                m.homeTower->maxVerticalScrollPosition()));
-    ASSERT_NE(m.bottomBar, nullptr);
+    EXPECT_DOUBLE_EQ(m.home->homeTower->verticalScrollPosition(),
+                     std::clamp(TowerGeometry::returningScroll(9, m.home->homeTower->viewHeight()),
+                                0.0, m.home->homeTower->maxVerticalScrollPosition()));
+    ASSERT_NE(m.home->bottomBar, nullptr);
     EXPECT_NE(harness().find("homeBtn"), nullptr);
-    EXPECT_FALSE(m.bottomBar->exitBtn->visible());
+    EXPECT_FALSE(m.home->bottomBar->exitBtn->visible());
     screenshot("home_ja_9.png");
 }
 
@@ -67,20 +69,20 @@ TEST_F(HomeTowerScene, GaugesShowTheRewardOfAFinishedProjectAndTheTimeOfARunning
     m.tower.sumOfWorkArray[4] = 50;
     if (m.roster.slots.empty()) m.roster.slots.resize(1);
     m.roster.slots[0].staffFloor = "2";
-    m.createProjectRedGageAndButton();
+    m.home->createProjectRedGageAndButton();
 
-    EXPECT_TRUE(m.homeTower->getRewardBtnArray[0]->visible());
-    EXPECT_FALSE(m.homeTower->projectGageBackImgArray[0]->visible());
-    EXPECT_FALSE(m.homeTower->getRewardBtnArray[1]->visible());
-    EXPECT_TRUE(m.homeTower->projectGageBackImgArray[1]->visible());
-    EXPECT_TRUE(m.homeTower->projectRemainTimeArray[1]->visible());
-    EXPECT_FALSE(m.homeTower->projectRemainTimeArray[1]->text().empty());
-    EXPECT_FALSE(m.homeTower->getRewardBtnArray[2]->visible());
-    EXPECT_FALSE(m.homeTower->projectGageBackImgArray[2]->visible());
+    EXPECT_TRUE(m.home->homeTower->getRewardBtnArray[0]->visible());
+    EXPECT_FALSE(m.home->homeTower->projectGageBackImgArray[0]->visible());
+    EXPECT_FALSE(m.home->homeTower->getRewardBtnArray[1]->visible());
+    EXPECT_TRUE(m.home->homeTower->projectGageBackImgArray[1]->visible());
+    EXPECT_TRUE(m.home->homeTower->projectRemainTimeArray[1]->visible());
+    EXPECT_FALSE(m.home->homeTower->projectRemainTimeArray[1]->text().empty());
+    EXPECT_FALSE(m.home->homeTower->getRewardBtnArray[2]->visible());
+    EXPECT_FALSE(m.home->homeTower->projectGageBackImgArray[2]->visible());
 
     // A desk incident's tap area over the floor's last desk leaves the reward button on top.
-    ASSERT_NE(m.homeFigures->smokeBtnArray[3], nullptr);
-    m.homeFigures->smokeBtnArray[3]->setVisible(true);
+    ASSERT_NE(m.home->homeFigures->smokeBtnArray[3], nullptr);
+    m.home->homeFigures->smokeBtnArray[3]->setVisible(true);
     EXPECT_TRUE(harness().tap("getRewardBtn1"));
 }
 
@@ -88,9 +90,9 @@ TEST_F(HomeTowerScene, LobbyUpgradesBringTheSecondSecretaryAndRoomForApplicants)
     homeWith("ja", 1);
     game::Main& m = *main();
     // The list button shows while an applicant waits.
-    EXPECT_EQ(m.homeTower->applicantsListBtn->visible(),
+    EXPECT_EQ(m.home->homeTower->applicantsListBtn->visible(),
               !m.applicants.keepApplicantIdArray.empty());
-    EXPECT_FALSE(m.homeTower->eventProjectBtn->visible());
+    EXPECT_FALSE(m.home->homeTower->eventProjectBtn->visible());
     struct Case {
         const char* level;
         int32_t keeps;
@@ -98,29 +100,29 @@ TEST_F(HomeTowerScene, LobbyUpgradesBringTheSecondSecretaryAndRoomForApplicants)
     };
     for (const Case c : {Case{"0", 1, false}, Case{"1", 3, true}, Case{"2", 5, true}}) {
         m.tower.officeUpgradeInfoArray[0] = c.level;
-        m.removeMain();
-        m.createMainAgain();
-        EXPECT_EQ(m.maxKeepNum, c.keeps) << c.level;
-        ASSERT_NE(m.homeTower->secretaryArt2, nullptr);
-        EXPECT_EQ(m.homeTower->secretaryArt2->visible(), c.secondSecretary) << c.level;
-        EXPECT_TRUE(m.homeTower->secretaryArt1->visible());
+        m.home->removeMain();
+        m.home->createMainAgain();
+        EXPECT_EQ(m.home->maxKeepNum, c.keeps) << c.level;
+        ASSERT_NE(m.home->homeTower->secretaryArt2, nullptr);
+        EXPECT_EQ(m.home->homeTower->secretaryArt2->visible(), c.secondSecretary) << c.level;
+        EXPECT_TRUE(m.home->homeTower->secretaryArt1->visible());
     }
 }
 
 TEST_F(HomeTowerScene, LeavingAndComingBackKeepsTheScrollPosition) {
     homeWith("ko", 40);
     game::Main& m = *main();
-    m.homeTower->setVerticalScrollPosition(3000);
-    m.removeMain();
-    EXPECT_EQ(m.homeTower, nullptr);
+    m.home->homeTower->setVerticalScrollPosition(3000);
+    m.home->removeMain();
+    EXPECT_EQ(m.home->homeTower, nullptr);
     EXPECT_EQ(harness().find("mainContainer"), nullptr);
-    EXPECT_NE(m.bottomBar->stage(), nullptr);  // the bars stay
-    m.createMainAgain();
-    ASSERT_NE(m.homeTower, nullptr);
-    EXPECT_DOUBLE_EQ(m.homeTower->verticalScrollPosition(), 3000);
-    EXPECT_EQ(m.homeTower->floorYelloBtnArray.size(), 41u);
-    m.homeTower->setVerticalScrollPosition(
-        TowerGeometry::returningScroll(40, m.homeTower->viewHeight()));
+    EXPECT_NE(m.home->bottomBar->stage(), nullptr);  // the bars stay
+    m.home->createMainAgain();
+    ASSERT_NE(m.home->homeTower, nullptr);
+    EXPECT_DOUBLE_EQ(m.home->homeTower->verticalScrollPosition(), 3000);
+    EXPECT_EQ(m.home->homeTower->floorYelloBtnArray.size(), 41u);
+    m.home->homeTower->setVerticalScrollPosition(
+        TowerGeometry::returningScroll(40, m.home->homeTower->viewHeight()));
     harness().frame();
     screenshot("home_ko_40.png");
 }
@@ -133,8 +135,8 @@ TEST_P(TowerHeightScene, EveryOpenFloorStandsWithTheNextOneAboveIt) {
     game::Main& m = *main();
     EXPECT_EQ(m.tower.currentMaxFloorNum, floors);
     EXPECT_EQ(m.roster.maxStaffNum, floors * 4);
-    ASSERT_EQ(m.homeTower->floorYelloBtnArray.size(), static_cast<size_t>(floors) + 1);
-    EXPECT_DOUBLE_EQ(m.homeTower->floorYelloBtnArray[floors]->y(),
+    ASSERT_EQ(m.home->homeTower->floorYelloBtnArray.size(), static_cast<size_t>(floors) + 1);
+    EXPECT_DOUBLE_EQ(m.home->homeTower->floorYelloBtnArray[floors]->y(),
                      TowerGeometry::floorTop(floors, floors));
     screenshot("home_ja_" + std::to_string(floors) + ".png");
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/RankingWindow.hpp"
 #include "game/screens/Stores.hpp"
@@ -125,7 +126,7 @@ TEST_F(TopBarLevelScene, RankingWindowCoversHomeUntilItsOwnCloseButton) {
     ASSERT_TRUE(harness().tap("rankingBtn"));
     ASSERT_NE(m.rankingWindow, nullptr);
     EXPECT_DOUBLE_EQ(m.rankingWindow->list().y(), m.playLayout.topbarHeight);
-    EXPECT_FALSE(m.homeTower->visible());
+    EXPECT_FALSE(m.home->homeTower->visible());
     EXPECT_TRUE(game::Main::isWindowOpen());
     EXPECT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
 
@@ -138,7 +139,7 @@ TEST_F(TopBarLevelScene, RankingWindowCoversHomeUntilItsOwnCloseButton) {
     ASSERT_TRUE(harness().tap("rankingCloseBtn"));
     EXPECT_EQ(m.rankingWindow, nullptr);
     EXPECT_EQ(harness().find("ranklist"), nullptr);
-    EXPECT_TRUE(m.homeTower->visible());
+    EXPECT_TRUE(m.home->homeTower->visible());
     EXPECT_FALSE(game::Main::isWindowOpen());
 
     // Logout drops an open ranking window with the rest of the session.

@@ -5,6 +5,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/tutorial/TutorialScene.hpp"
@@ -50,7 +51,7 @@ TEST_F(FirstStepsScene, APointingRowHidesTheBoxAndTheFingerBouncesOverTheHole) {
     EXPECT_NEAR(lowest, 692, 0.5) << "12 units down and back";
     // The lobby's applicant button lies in the hole, under the finger's picture.
     const auto hole = harness().find("tutorialHole")->bounds(&harness().stage());
-    const auto button = main()->homeTower->applicantsListBtn->bounds(&harness().stage());
+    const auto button = main()->home->homeTower->applicantsListBtn->bounds(&harness().stage());
     EXPECT_TRUE(hole.contains({button.x + button.width / 2, button.y + button.height / 2}));
 }
 

@@ -9,6 +9,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/screens/DeviceReminders.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/view/wings/BeginnersWings.hpp"
@@ -46,7 +47,8 @@ protected:
     }
     // The box while it is on the screen, shown or hidden.
     game::BeginnersWings* box() {
-        game::BeginnersWings* wings = main() ? main()->homeFigures->beginnersWings.get() : nullptr;
+        game::BeginnersWings* wings =
+            main() ? main()->home->homeFigures->beginnersWings.get() : nullptr;
         return wings && wings->stage() ? wings : nullptr;
     }
     std::string timeLeft() { return box() ? box()->timeText().text() : "no box"; }
@@ -133,7 +135,7 @@ TEST_F(WingsScene, TheSavedEndOfTheHourThroughSignUpReturnsAndTheHoursEnd) {
     EXPECT_EQ(box(), nullptr);
     EXPECT_EQ(LocalSaveData::endTimeBeginnersWings(), -1);
     EXPECT_EQ(main()->tower.projectTimeBonusRatio, 1);
-    EXPECT_FALSE(main()->isBeginnersWingsEnabled());
+    EXPECT_FALSE(main()->home->isBeginnersWingsEnabled());
 }
 
 TEST_F(WingsScene, AfterALogoutAReturningLoadStartsNoHour) {
@@ -176,13 +178,13 @@ TEST_F(WingsScene, HomeFramesCountTheHourDownAndEndIt) {
     EXPECT_FALSE(box()->visible());
     jumpClocks(3600);
     passSeconds(1);
-    EXPECT_TRUE(m.isBeginnersWingsEnabled());
+    EXPECT_TRUE(m.home->isBeginnersWingsEnabled());
     EXPECT_EQ(LocalSaveData::endTimeBeginnersWings(), kStart + 3600);
 
     // Home takes the count from the clock: the hour is over at its next frames.
     ASSERT_TRUE(harness().tap("homeBtn"));
     ASSERT_TRUE(runUntil([&] { return box() == nullptr; }, 200));
-    EXPECT_EQ(m.homeFigures->beginnersWings, nullptr);
+    EXPECT_EQ(m.home->homeFigures->beginnersWings, nullptr);
     EXPECT_EQ(m.tower.projectTimeBonusRatio, 1);
     EXPECT_EQ(LocalSaveData::endTimeBeginnersWings(), -1);
 }
@@ -196,7 +198,7 @@ TEST_F(WingsScene, ComingBackFromTheBackgroundCountsTheTimeAway) {
     ASSERT_NE(box(), nullptr);
     EXPECT_EQ(box()->elapsedTime, game::Session::timeStampFromServer - kStart);
     EXPECT_GE(box()->elapsedTime, 1800);
-    EXPECT_TRUE(m.isBeginnersWingsEnabled());
+    EXPECT_TRUE(m.home->isBeginnersWingsEnabled());
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
 
     // Away past the end: the box goes at once and home's next frames end the hour.
@@ -205,7 +207,7 @@ TEST_F(WingsScene, ComingBackFromTheBackgroundCountsTheTimeAway) {
     m.activate();
     ASSERT_NE(box(), nullptr);
     EXPECT_FALSE(box()->visible());
-    EXPECT_FALSE(m.isBeginnersWingsEnabled());
+    EXPECT_FALSE(m.home->isBeginnersWingsEnabled());
     ASSERT_TRUE(runUntil([&] { return box() == nullptr; }, 5));
     EXPECT_EQ(LocalSaveData::endTimeBeginnersWings(), -1);
     EXPECT_EQ(m.tower.projectTimeBonusRatio, 1);

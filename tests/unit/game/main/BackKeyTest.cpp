@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/screens/CompanyDetail.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/TradeShop.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
 
@@ -103,7 +104,7 @@ TEST_F(BackKey, EachPressFromEachStart) {
         EXPECT_EQ(main_->gridWindow, nullptr);
         EXPECT_EQ(main_->tradeShop, nullptr);
         if (c.window != game::screens::HOME_WINDOW) {
-            EXPECT_NE(main_->homeTower, nullptr);
+            EXPECT_NE(main_->home->homeTower, nullptr);
         }
         if (c.window == game::screens::TRADE_SHOP_WINDOW) {
             EXPECT_EQ(main_->stockDrawn, (std::vector<std::pair<int32_t, bool>>{{0, true}}));

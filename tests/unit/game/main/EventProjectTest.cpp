@@ -14,6 +14,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/XmlData_KO.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/utils/ModalStack.hpp"
@@ -65,14 +66,14 @@ protected:
         main_->tower.projectStartTimeArray.assign(120, -1);
         main_->tower.projectCompleteArray.assign(120, 0);
         main_->tower.sumOfWorkArray.assign(120, 0);
-        main_->homeTower = makeRef<game::screens::HomeTower>(main_->tower, nullptr, 800);
-        main_->homeTower->eventProjectBtn = makeRef<platform::display::Button>(nullptr);
-        main_->homeFigures->customerArt = makeRef<platform::display::Sprite>();
-        scene_.stage().addChild(main_->homeFigures->customerArt);
+        main_->home->homeTower = makeRef<game::screens::HomeTower>(main_->tower, nullptr, 800);
+        main_->home->homeTower->eventProjectBtn = makeRef<platform::display::Button>(nullptr);
+        main_->home->homeFigures->customerArt = makeRef<platform::display::Sprite>();
+        scene_.stage().addChild(main_->home->homeFigures->customerArt);
         offer(1, kNow - 100);
     }
     void TearDown() override {
-        main_->homeFigures->closeProposeEventProjectPopup();
+        main_->home->homeFigures->closeProposeEventProjectPopup();
         main_->dialogs.removeAlert();
         ModalStack::reset();
         game::Root::xmlData = nullptr;
@@ -84,7 +85,7 @@ protected:
         main_->figures.customerId = "6002";
         main_->figures.customerFloorNum = floor;
         main_->figures.timeStampForCustomer = arrivedAt;
-        main_->homeTower->eventProjectBtn->setVisible(true);
+        main_->home->homeTower->eventProjectBtn->setVisible(true);
         auto& save = game::LocalSaveData::getData();
         save.setText("customerId", "6002");
         save.setWhole("customerFloorNum", floor);
@@ -112,7 +113,7 @@ protected:
         return main_->dialogs.alertText ? main_->dialogs.alertText->text() : "";
     }
     bool tap(const char* name) { return scene_.harness.tap(name); }
-    bool proposalUp() { return main_->homeFigures->proposeEventProjectPopup != nullptr; }
+    bool proposalUp() { return main_->home->homeFigures->proposeEventProjectPopup != nullptr; }
     const std::string& text(const char* key) { return game::Root::SYS_TXT[key]; }
 
     sharedui::SharedUiScene scene_;
@@ -149,19 +150,19 @@ TEST_F(EventProject, RankTestCountsExactRanksOfTheFloorsFirstFourInSlotOrder) {
         std::vector<Member> members;
         for (const int32_t rank : c.ranks) members.push_back({"1004", rank});
         seat(c.floor, members);
-        EXPECT_EQ(main_->homeFigures->checkStaffRankForEventProject(c.floor), c.met)
+        EXPECT_EQ(main_->home->homeFigures->checkStaffRankForEventProject(c.floor), c.met)
             << "floor " << c.floor << ", " << c.ranks.size() << " staff";
     }
     // Staff of other floors never count.
     seat(2, {{"1004", 0}});
-    EXPECT_FALSE(main_->homeFigures->checkStaffRankForEventProject(1));
+    EXPECT_FALSE(main_->home->homeFigures->checkStaffRankForEventProject(1));
 }
 
 TEST_F(EventProject, ProposalShowsTheFloorsProjectAndYesStartsSlotThreeWithItsWork) {
     // A coder at the coding desk: 28. A designer at the design desk: 24. The CEO, level 11,
     // at the creative desk outside his job: 18 + 4, and creative as the floor favours: +10 %.
     seat(1, {{"1004", 0, 1}, {"1002", 0, 2}, {"1001", 6, 3, 0, 6000, "CHAR_CREATIVE"}});
-    main_->homeFigures->drawProposeEventProjectPopup();
+    main_->home->homeFigures->drawProposeEventProjectPopup();
     ASSERT_TRUE(proposalUp());
     EXPECT_TRUE(Main::isWindowOpen());
     auto* title =
@@ -178,7 +179,7 @@ TEST_F(EventProject, ProposalShowsTheFloorsProjectAndYesStartsSlotThreeWithItsWo
     EXPECT_NE(body->text().find(text("MONEY_EQ") + "-112\n\n"), std::string::npos);
     EXPECT_NE(body->text().find(text("MONEY_EQ") + "320" + text("PROPOSE_EXP_TICKET_0")),
               std::string::npos);
-    EXPECT_EQ(main_->homeFigures->remainTimeForCustomerText->text(),
+    EXPECT_EQ(main_->home->homeFigures->remainTimeForCustomerText->text(),
               text("REMAIN_TIME") + "58m 20s");
     const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(shots);
@@ -209,7 +210,7 @@ TEST_F(EventProject, RefusedYesKeepsTheOfferWaiting) {
         seat(1, c.members);
         main_->tower.projectStartTimeArray.assign(120, -1);
         if (c.busySlot > 0) main_->tower.projectStartTimeArray[c.busySlot - 1] = kNow - 10;
-        main_->homeFigures->drawProposeEventProjectPopup();
+        main_->home->homeFigures->drawProposeEventProjectPopup();
         ASSERT_TRUE(tap("yesBtn")) << c.what;
         EXPECT_EQ(alertShown(), c.alert) << c.what;
         EXPECT_TRUE(main_->starts.empty()) << c.what;
@@ -219,56 +220,57 @@ TEST_F(EventProject, RefusedYesKeepsTheOfferWaiting) {
     }
     // At stress 99 the start goes ahead.
     seat(1, {{"1004", 0, 1, 99}});
-    main_->homeFigures->drawProposeEventProjectPopup();
+    main_->home->homeFigures->drawProposeEventProjectPopup();
     ASSERT_TRUE(tap("yesBtn"));
     EXPECT_EQ(main_->starts.size(), 1u);
 }
 
 TEST_F(EventProject, CloseKeepsTheOfferAndNoSendsTheCustomerAway) {
-    main_->homeFigures->drawProposeEventProjectPopup();
+    main_->home->homeFigures->drawProposeEventProjectPopup();
     ASSERT_TRUE(tap("closeBtn"));
     EXPECT_FALSE(proposalUp());
     EXPECT_FALSE(Main::isWindowOpen());
     EXPECT_EQ(main_->figures.customerId, "6002");
-    EXPECT_TRUE(main_->homeTower->eventProjectBtn->visible());
+    EXPECT_TRUE(main_->home->homeTower->eventProjectBtn->visible());
 
     game::Session::timeStampFromServer += 60;
-    main_->homeFigures->drawProposeEventProjectPopup();
-    EXPECT_EQ(main_->homeFigures->remainTimeForCustomerText->text(),
+    main_->home->homeFigures->drawProposeEventProjectPopup();
+    EXPECT_EQ(main_->home->homeFigures->remainTimeForCustomerText->text(),
               text("REMAIN_TIME") + "57m 20s");
     ASSERT_TRUE(tap("noBtn"));
     EXPECT_FALSE(proposalUp());
-    EXPECT_EQ(main_->homeFigures->customerArt, nullptr);
+    EXPECT_EQ(main_->home->homeFigures->customerArt, nullptr);
     EXPECT_EQ(main_->figures.customerState, game::FigureState::STOP);
-    EXPECT_FALSE(main_->homeTower->eventProjectBtn->visible());
+    EXPECT_FALSE(main_->home->homeTower->eventProjectBtn->visible());
     EXPECT_EQ(main_->figures.customerId, "");
     EXPECT_EQ(game::LocalSaveData::getData().text("customerId"), std::optional<std::string>(""));
 
     // Without an offer the button proposes nothing.
-    main_->homeFigures->drawProposeEventProjectPopup();
+    main_->home->homeFigures->drawProposeEventProjectPopup();
     EXPECT_FALSE(proposalUp());
 
     // A proposal that went down with every other modal comes up again on the next tap.
     offer(1, kNow);
-    main_->homeFigures->drawProposeEventProjectPopup();
+    main_->home->homeFigures->drawProposeEventProjectPopup();
     ModalStack::closeAll();
-    main_->homeFigures->drawProposeEventProjectPopup();
+    main_->home->homeFigures->drawProposeEventProjectPopup();
     EXPECT_TRUE(Main::isWindowOpen());
 }
 
 TEST_F(EventProject, TheOfferRunningOutClosesItsProposal) {
     offer(1, kNow - 3598);
-    main_->homeFigures->drawProposeEventProjectPopup();
+    main_->home->homeFigures->drawProposeEventProjectPopup();
     ASSERT_TRUE(proposalUp());
     main_->gameTimerHandler();
     ASSERT_TRUE(proposalUp());
-    EXPECT_EQ(main_->homeFigures->remainTimeForCustomerText->text(), text("REMAIN_TIME") + "1s");
+    EXPECT_EQ(main_->home->homeFigures->remainTimeForCustomerText->text(),
+              text("REMAIN_TIME") + "1s");
     main_->gameTimerHandler();
     EXPECT_FALSE(proposalUp());
     EXPECT_FALSE(Main::isWindowOpen());
-    EXPECT_EQ(main_->homeFigures->remainTimeForCustomerText, nullptr);
+    EXPECT_EQ(main_->home->homeFigures->remainTimeForCustomerText, nullptr);
     EXPECT_EQ(main_->figures.customerFloorNum, 0);
-    EXPECT_FALSE(main_->homeTower->eventProjectBtn->visible());
+    EXPECT_FALSE(main_->home->homeTower->eventProjectBtn->visible());
     EXPECT_EQ(scene_.harness.find("yesBtn"), nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/app/tables/StaffRules.hpp"
 #include "game/app/tables/XmlData_KO.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/state/StaffTableRow.hpp"
 #include "game/utils/Distinct.hpp"
@@ -106,7 +107,9 @@ protected:
     class BonusMain : public Main {
     public:
         bool wings = false;
-        bool isBeginnersWingsEnabled() const override { return wings; }
+        BonusMain() {
+            home->isBeginnersWingsEnabled = [this] { return wings; };
+        }
     };
 
     Tables tables_;

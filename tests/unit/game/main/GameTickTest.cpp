@@ -13,6 +13,7 @@
 #include "game/app/tables/VisitorRules.hpp"
 #include "game/app/tables/XmlData_KO.hpp"
 #include "game/main/TowerDice.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/view/figures/FigureState.hpp"
@@ -59,9 +60,13 @@ public:
     int32_t requireTime = 0;
     bool videoReady = false;
 
+    TickMain() {
+        home->showCustomer = [this](int32_t floor, int32_t dice) {
+            customers.emplace_back(floor, dice);
+        };
+    }
     void projectFinish(int32_t k) override { finished.push_back(k); }
     int32_t getProjectRequireTime(int32_t, int32_t) const override { return requireTime; }
-    void showCustomer(int32_t floor, int32_t dice) override { customers.emplace_back(floor, dice); }
     void drawStockWindow(int32_t tab, bool simulation) override {
         stockRedraws.emplace_back(tab, simulation);
         Main::drawStockWindow(tab, simulation);
@@ -89,7 +94,7 @@ protected:
         main_->figures.staffStateArray.assign(180, 0);
         main_->tower.officeUpgradeInfoArray = {std::string("0")};
         main_->tower.currentMaxFloorNum = 1;
-        main_->maxKeepNum = 1;
+        main_->home->maxKeepNum = 1;
         main_->windowRouter.setCurrent(game::screens::HOME_WINDOW);
         game::CacheSaveData::vehicle_bonus_business = 0;
     }
@@ -154,7 +159,7 @@ TEST_F(GameTick, ApplicantArrivesOnTheLobbysBeat) {
 }
 
 TEST_F(GameTick, NoApplicantWhileTheLobbyIsShownOrSomeoneWalksOut) {
-    main_->maxKeepNum = 5;
+    main_->home->maxKeepNum = 5;
     main_->tower.officeUpgradeInfoArray = {std::string("1")};
     game::Session::timeStampFromServer = 1000;
     // Level 1 waits 20 s: 1010 brings nobody, 1020 brings a one-star applicant.
@@ -175,7 +180,7 @@ TEST_F(GameTick, NoApplicantWhileTheLobbyIsShownOrSomeoneWalksOut) {
 
 TEST_F(GameTick, SpecialApplicantOfATopLobbyStaysAnHour) {
     main_->tower.officeUpgradeInfoArray = {std::string("2")};
-    main_->maxKeepNum = 0;
+    main_->home->maxKeepNum = 0;
     game::Session::timeStampFromServer = 1'800'000'000;
     draws_ = {face(98, 100), face(39, 39)};
     tickTo(1'800'000'001);
@@ -263,7 +268,8 @@ TEST_F(GameTick, ProjectCountsDownToItsFinishReport) {
     main_->tower.sumOfWorkArray[1] = 30;
     auto gauge = makeRef<platform::display::Quad>(78, 10);
     auto text = makeRef<platform::display::TextField>(100, 20, "");
-    auto& home = main_->homeTower = makeRef<game::screens::HomeTower>(main_->tower, nullptr, 800);
+    auto& home = main_->home->homeTower =
+        makeRef<game::screens::HomeTower>(main_->tower, nullptr, 800);
     home->projectGageBackImgArray.resize(1);
     home->getRewardBtnArray.resize(1);
     home->projectRedGageArray = {gauge};

@@ -12,6 +12,7 @@
 #include "game/Main.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "platform/runtime/Random.hpp"
 #include "tests/unit/game/utils/SharedUiScene.hpp"
@@ -41,14 +42,16 @@ public:
     bool parking = false;
     bool vehicle = false;
 
+    FiguresMain() {
+        home->isParkingFloorShown = [this] { return parking; };
+        home->isVehicleOnParkingLot = [this] { return vehicle; };
+        home->toggleVovorInVehicle = [this](const std::string& staffId) {
+            vehicleToggles.push_back(staffId);
+            game::LocalSaveData::isVovorInVehicle(!staffId.empty());
+        };
+    }
     void projectStartAll(int32_t floor, int32_t slot) override {
         startAll.emplace_back(floor, slot);
-    }
-    bool isParkingFloorShown() const override { return parking; }
-    bool isVehicleOnParkingLot() const override { return vehicle; }
-    void toggleVovorInVehicle(const std::string& staffId) override {
-        vehicleToggles.push_back(staffId);
-        game::LocalSaveData::isVovorInVehicle(!staffId.empty());
     }
     void checkOtherQuest(const std::string& type) override { quests.push_back(type); }
 };
@@ -101,27 +104,27 @@ protected:
     // Home as createUI builds it, for `floors` open floors.
     void buildHome(int32_t floors) {
         for (int32_t f = 0; f < floors; ++f) main->tower.floorOpenInfoArray[f].isOfficeOpen = 1;
-        main->drawFloors();
-        main->homeFigures->createStaffs();
-        main->homeFigures->createSmoke();
-        main->homeFigures->createSpyAndReporter();
-        main->createProjectRedGageAndButton();
-        main->drawBottomBar();
-        main->createHomeButtons();
+        main->home->drawFloors();
+        main->home->homeFigures->createStaffs();
+        main->home->homeFigures->createSmoke();
+        main->home->homeFigures->createSpyAndReporter();
+        main->home->createProjectRedGageAndButton();
+        main->home->drawBottomBar();
+        main->home->createHomeButtons();
         main->windowRouter.setCurrent(game::screens::HOME_WINDOW);
     }
     void rebuildHome() {
-        main->removeMain();
-        main->createMainAgain();
+        main->home->removeMain();
+        main->home->createMainAgain();
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) scene.harness.frame();
     }
     platform::display::MovieClip& walker(size_t slot) {
-        return *main->homeFigures->staffArtArray.at(slot);
+        return *main->home->homeFigures->staffArtArray.at(slot);
     }
     platform::display::MovieClip& sitter(size_t slot) {
-        return *main->homeFigures->staffSitArtArray.at(slot);
+        return *main->home->homeFigures->staffSitArtArray.at(slot);
     }
 
     sharedui::SharedUiScene scene{{"graphics", "ui_ko"}, 1136};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/app/tables/XmlData_KO.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
 
@@ -97,10 +98,10 @@ TEST_F(QuestEntryPoints, TheFloorChainIsReadOffTheTowerAndNeverReported) {
 }
 
 TEST_F(QuestEntryPoints, TheProgressLoadReplacesTheChainsAndSetsTheMarks) {
-    main_->homeTower =
+    main_->home->homeTower =
         platform::core::makeRef<game::screens::HomeTower>(main_->tower, nullptr, 800);
-    main_->homeTower->newBadge = platform::core::makeRef<platform::display::Sprite>();
-    main_->homeTower->completeBadge = platform::core::makeRef<platform::display::Sprite>();
+    main_->home->homeTower->newBadge = platform::core::makeRef<platform::display::Sprite>();
+    main_->home->homeTower->completeBadge = platform::core::makeRef<platform::display::Sprite>();
     for (int32_t kind = 0; kind < game::QuestBook::KINDS; ++kind)
         main_->questBook.readFlagsOf(kind).assign(Main::QUEST_SLOTS, 1);
     main_->questWindow->loadQuestInfo();
@@ -117,8 +118,8 @@ TEST_F(QuestEntryPoints, TheProgressLoadReplacesTheChainsAndSetsTheMarks) {
         "success=1&floorQuestInfo=-1&projectQuestInfo=0,3,-1,0&staffQuestInfo=0&"
         "stockQuestInfo=0&otherQuestInfo=0");
     EXPECT_EQ(main_->questBook.projectQuestArray, (std::vector<int32_t>{-1, -1, -1, 0}));
-    EXPECT_FALSE(main_->homeTower->newBadge->visible());
-    EXPECT_FALSE(main_->homeTower->completeBadge->visible());
+    EXPECT_FALSE(main_->home->homeTower->newBadge->visible());
+    EXPECT_FALSE(main_->home->homeTower->completeBadge->visible());
 
     // The next floor quest was never opened on this device.
     main_->questBook.readFloorQuestArray[1] = 0;
@@ -126,16 +127,16 @@ TEST_F(QuestEntryPoints, TheProgressLoadReplacesTheChainsAndSetsTheMarks) {
     answerLast(
         "success=1&floorQuestInfo=-1&projectQuestInfo=0&staffQuestInfo=0&stockQuestInfo=0&"
         "otherQuestInfo=0");
-    EXPECT_TRUE(main_->homeTower->newBadge->visible());
-    EXPECT_FALSE(main_->homeTower->completeBadge->visible());
+    EXPECT_TRUE(main_->home->homeTower->newBadge->visible());
+    EXPECT_FALSE(main_->home->homeTower->completeBadge->visible());
 
     // A reward to claim wins.
     main_->questWindow->loadQuestInfo();
     answerLast(
         "success=1&floorQuestInfo=-1&projectQuestInfo=0&staffQuestInfo=1&stockQuestInfo=0&"
         "otherQuestInfo=0");
-    EXPECT_FALSE(main_->homeTower->newBadge->visible());
-    EXPECT_TRUE(main_->homeTower->completeBadge->visible());
+    EXPECT_FALSE(main_->home->homeTower->newBadge->visible());
+    EXPECT_TRUE(main_->home->homeTower->completeBadge->visible());
 }
 
 }  // namespace

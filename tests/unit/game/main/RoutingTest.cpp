@@ -8,6 +8,7 @@
 #include "game/screens/BankWindow.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/GridWindow.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/LobbyDesk.hpp"
 #include "game/screens/LobbyWindow.hpp"
 #include "game/screens/RankingWindow.hpp"
@@ -97,8 +98,8 @@ protected:
         main_ = makeRef<RoutedMain>();
         main_->addEventListener(Event::TRIGGERED,
                                 [this](Event& e) { main_->onMainButtonsClick(e); });
-        main_->bottomBar = makeRef<BottomBar>(100, 0);
-        main_->addChild(main_->bottomBar);
+        main_->home->bottomBar = makeRef<BottomBar>(100, 0);
+        main_->addChild(main_->home->bottomBar);
     }
     void TearDown() override {
         game::LocalSaveData::reset();
@@ -110,7 +111,7 @@ protected:
     }
     void tap(Tab button) {
         Event e(Event::TRIGGERED, true);
-        (main_->bottomBar.get()->*button)->dispatchEvent(e);
+        (main_->home->bottomBar.get()->*button)->dispatchEvent(e);
     }
 
     // The screens drawn last, the floor view after all: drawing it takes the home screen down.

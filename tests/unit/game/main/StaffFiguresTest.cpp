@@ -1,6 +1,7 @@
 // The staff figures of home, frame by frame: the stop-or-walk draw, the run to the desk, seated
 // figures that stop typing on an incident, the keyboard clatter, the CEO and his vehicle, the
 // lobby's applicant, and the places kept across a teardown and rebuild of home.
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/view/figures/DeskGeometry.hpp"
@@ -39,7 +40,7 @@ TEST_F(HomeFigures, AStandingFigureDrawsOnTheLastFramesOfEachCycle) {
 
     frames(63);
     EXPECT_EQ(main->figures.staffStateArray[1], game::FigureState::MOVE);
-    EXPECT_EQ(main->homeFigures->countForWalkAndStop, 59);
+    EXPECT_EQ(main->home->homeFigures->countForWalkAndStop, 59);
     frames(1);
     EXPECT_EQ(main->figures.staffStateArray[1], game::FigureState::STOP);
     EXPECT_DOUBLE_EQ(walker(1).x(), 266);
@@ -163,14 +164,14 @@ TEST_F(HomeFigures, TheCeoLeavesHisVehicleEveryFrameOfARunAndMayOnlyDriveWhenNot
 
     main->figures.staffStateArray[0] = game::FigureState::STOP;
     main->vehicleToggles.clear();
-    main->homeFigures->setVovorInVehicle();
+    main->home->homeFigures->setVovorInVehicle();
     EXPECT_EQ(main->vehicleToggles, std::vector<std::string>{"1001"});
     frames(1);
     EXPECT_FALSE(walker(0).visible());
 
     main->figures.staffStateArray[0] = game::FigureState::SIT;
     main->vehicleToggles.clear();
-    main->homeFigures->setVovorInVehicle();
+    main->home->homeFigures->setVovorInVehicle();
     EXPECT_TRUE(main->vehicleToggles.empty());
     EXPECT_TRUE(game::Main::isWindowOpen());  // the alert that he is at work
 }
@@ -179,33 +180,34 @@ TEST_F(HomeFigures, TheApplicantPacesTheLobbyAndARefusedOneWalksOut) {
     main->applicants.keepApplicantIdArray = {"1002", "1005"};
     buildHome(1);
     auto* applicant =
-        dynamic_cast<platform::display::MovieClip*>(main->homeFigures->applicantArt.get());
+        dynamic_cast<platform::display::MovieClip*>(main->home->homeFigures->applicantArt.get());
     ASSERT_NE(applicant, nullptr);
     EXPECT_EQ(applicant->name(), "staff1005_");
     EXPECT_DOUBLE_EQ(applicant->x(), 18);
-    EXPECT_TRUE(main->homeTower->applicantsListBtn->visible());
+    EXPECT_TRUE(main->home->homeTower->applicantsListBtn->visible());
     main->figures.applicantState = game::FigureState::MOVE;
     applicant->setX(110);
     frames(3);  // 111, 112, 113: past 112 it turns
     EXPECT_FALSE(FigureMotion::facesRight(*applicant));
-    EXPECT_DOUBLE_EQ(main->homeTower->applicantsListBtn->x(), applicant->x() - 84);
+    EXPECT_DOUBLE_EQ(main->home->homeTower->applicantsListBtn->x(), applicant->x() - 84);
 
     main->applicants.kickApplicantId = "1005";
     main->applicants.kickApplicantArtPositionX = 630;
     main->applicants.keepApplicantIdArray = {"1002"};
     rebuildHome();
-    applicant = dynamic_cast<platform::display::MovieClip*>(main->homeFigures->applicantArt.get());
+    applicant =
+        dynamic_cast<platform::display::MovieClip*>(main->home->homeFigures->applicantArt.get());
     ASSERT_NE(applicant, nullptr);
-    EXPECT_TRUE(main->homeTower->applicantsBad->visible());
-    EXPECT_FALSE(main->homeTower->applicantsListBtn->visible());
+    EXPECT_TRUE(main->home->homeTower->applicantsBad->visible());
+    EXPECT_FALSE(main->home->homeTower->applicantsListBtn->visible());
     frames(10);
     EXPECT_DOUBLE_EQ(applicant->x(), 640);
-    EXPECT_DOUBLE_EQ(main->homeTower->applicantsBad->x(), 652);
+    EXPECT_DOUBLE_EQ(main->home->homeTower->applicantsBad->x(), 652);
     frames(1);
     EXPECT_TRUE(main->applicants.kickApplicantId.empty());
     EXPECT_FALSE(applicant->visible());
     EXPECT_DOUBLE_EQ(applicant->x(), 18);
-    EXPECT_FALSE(main->homeTower->applicantsBad->visible());
+    EXPECT_FALSE(main->home->homeTower->applicantsBad->visible());
 }
 
 TEST_F(HomeFigures, LeavingHomeAndComingBackKeepsEveryFiguresPlaceFacingAndState) {
@@ -219,28 +221,28 @@ TEST_F(HomeFigures, LeavingHomeAndComingBackKeepsEveryFiguresPlaceFacingAndState
     main->figures.staffStateArray[1] = game::FigureState::MOVE;
     walker(1).setX(300);
     FigureMotion::face(walker(2), false, game::screens::HomeFigures::STAFF_ART_WIDTH);
-    main->homeFigures->spyArt->setX(250);
-    main->homeFigures->customerArt->setX(540);
-    main->homeFigures->applicantArt->setX(90);
+    main->home->homeFigures->spyArt->setX(250);
+    main->home->homeFigures->customerArt->setX(540);
+    main->home->homeFigures->applicantArt->setX(90);
     main->figures.spyTouchedNum = 5;
     frames(5);
 
     const double walkerX = walker(1).x(), secondX = walker(2).x();
-    const double spyX = main->homeFigures->spyArt->x(),
-                 customerX = main->homeFigures->customerArt->x();
-    const double applicantX = main->homeFigures->applicantArt->x();
+    const double spyX = main->home->homeFigures->spyArt->x(),
+                 customerX = main->home->homeFigures->customerArt->x();
+    const double applicantX = main->home->homeFigures->applicantArt->x();
     rebuildHome();
     EXPECT_DOUBLE_EQ(walker(1).x(), walkerX);
     EXPECT_EQ(main->figures.staffStateArray[1], game::FigureState::MOVE);
     EXPECT_TRUE(walker(1).isPlaying());
     EXPECT_DOUBLE_EQ(walker(2).x(), secondX);
     EXPECT_FALSE(FigureMotion::facesRight(walker(2)));
-    EXPECT_DOUBLE_EQ(main->homeFigures->spyArt->x(), spyX);
-    EXPECT_TRUE(main->homeFigures->spyArt->visible());
-    EXPECT_DOUBLE_EQ(main->homeFigures->spyArt->y(), TowerGeometry::floorTop(2, 2) + 104);
+    EXPECT_DOUBLE_EQ(main->home->homeFigures->spyArt->x(), spyX);
+    EXPECT_TRUE(main->home->homeFigures->spyArt->visible());
+    EXPECT_DOUBLE_EQ(main->home->homeFigures->spyArt->y(), TowerGeometry::floorTop(2, 2) + 104);
     EXPECT_EQ(main->figures.spyTouchedNum, 0);
-    EXPECT_DOUBLE_EQ(main->homeFigures->customerArt->x(), customerX);
-    EXPECT_DOUBLE_EQ(main->homeFigures->applicantArt->x(), applicantX);
+    EXPECT_DOUBLE_EQ(main->home->homeFigures->customerArt->x(), customerX);
+    EXPECT_DOUBLE_EQ(main->home->homeFigures->applicantArt->x(), applicantX);
     // The staff places serve one rebuild; the spy's too.
     EXPECT_TRUE(main->figures.beforeStaffArtArray.empty());
     EXPECT_FALSE(main->figures.beforeSpyArt.has_value());

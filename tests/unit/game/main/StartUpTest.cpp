@@ -7,6 +7,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "platform/runtime/DataFolder.hpp"
 #include "platform/runtime/LocalStore.hpp"
@@ -168,8 +169,8 @@ TEST_F(MainStartUp, ConstructionSizesTheTowerAndTheBanner) {
         game::AppSettings::height = c.height;
         auto main = makeRef<Main>();
         EXPECT_EQ(game::screens::PlayLayout::AD_HEIGHT, c.adHeight) << c.height;
-        EXPECT_EQ(main->homeFigures->smokeBtnArray.size(), size_t(c.floors * 4));
-        EXPECT_EQ(main->homeFigures->sleepingBubbleArray.size(), size_t(c.floors * 4));
+        EXPECT_EQ(main->home->homeFigures->smokeBtnArray.size(), size_t(c.floors * 4));
+        EXPECT_EQ(main->home->homeFigures->sleepingBubbleArray.size(), size_t(c.floors * 4));
     }
 }
 
