@@ -15,7 +15,6 @@
 #include "game/screens/BankWindow.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/CampusScreen.hpp"
-#include "game/screens/CompanyDetail.hpp"
 #include "game/screens/CubeStore.hpp"
 #include "game/screens/DeviceReminders.hpp"
 #include "game/screens/FloorView.hpp"
@@ -29,11 +28,11 @@
 #include "game/screens/MailDetail.hpp"
 #include "game/screens/MailList.hpp"
 #include "game/screens/MailWindow.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/screens/PictureBook.hpp"
 #include "game/screens/PictureBookCard.hpp"
 #include "game/screens/QuestDetail.hpp"
 #include "game/screens/QuestList.hpp"
-#include "game/screens/RankingWindow.hpp"
 #include "game/screens/RecruitWindow.hpp"
 #include "game/screens/RewardedAds.hpp"
 #include "game/screens/StaffCard.hpp"
@@ -42,7 +41,6 @@
 #include "game/screens/StaffWindow.hpp"
 #include "game/screens/StartUpNotice.hpp"
 #include "game/screens/StartUpNotices.hpp"
-#include "game/screens/StockSale.hpp"
 #include "game/screens/Stores.hpp"
 #include "game/screens/StoryTeller.hpp"
 #include "game/screens/TradeShop.hpp"
@@ -93,7 +91,7 @@ void forgetScreen(Main& m) {
            m.topBar.eventInfoBtn, m.topBar.chipMoreBtn, m.topBar.chipMoreBtn2,
            m.topBar.simulationTradeBtn, m.homeFigures->giftBoxBtn);
     forget(m.homeFigures->applicantArt, m.homeFigures->customerArt, m.homeFigures->spyArt,
-           m.homeFigures->reporterArt, m.stockWindow);
+           m.homeFigures->reporterArt);
     forget(m.staffOffice->staffWindow, m.homeTower);
     forget(m.topBar.simulationTopBar, m.bottomBar, m.homeFigures->giftShiningArt);
     forget(m.lobbyDesk->lobbyWindow, m.tradeShop);
@@ -157,13 +155,11 @@ void Main::endSession() {
     takeOff(homeFigures->floorParking);
     CacheSaveData::init();
 
-    stockMemory = {};
+    market->stockMemory = {};
     settings.hasUserVehicle = false;
     if (homeTower && homeTower->driveToCampusBtn) homeTower->driveToCampusBtn->setVisible(false);
     figures.isSpyOn = false;
     figures.isReporterOn = false;
-
-    shareMarket.clear();
 
     loadAnswer_.reset();
     isGamerSignUp_ = false;
@@ -186,8 +182,7 @@ void Main::endSession() {
     isOpenAlertQuestionForQuitGame = false;
     stores->forgetCubeStore();
     tradingEvent.chipBuyCount = 0;
-    companyDetail->forget();
-    stockSale->forget();
+    market->endSession();
     tutorialDirector.removeTutorialDialogBox();
     tutorialDirector.removeTutorialFinger();
     storyTeller->removeStoryDialogBox();
@@ -233,10 +228,6 @@ void Main::endSession() {
         campusScreen->close();
         takeOff(campusScreen);
     }
-    if (rankingWindow) rankingWindow->terminate();
-    takeOff(rankingWindow);
-    rankingWindowOpen = false;
-    isStockRedrawAfterRanking = false;
     // Whatever else the session put on the main object goes with it.
     intro_ = nullptr;
     removeChildren(0, -1, true);
