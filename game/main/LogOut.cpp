@@ -155,7 +155,6 @@ void Main::endSession() {
     takeOff(homeFigures->floorParking);
     CacheSaveData::init();
 
-    market->stockMemory = {};
     settings.hasUserVehicle = false;
     if (homeTower && homeTower->driveToCampusBtn) homeTower->driveToCampusBtn->setVisible(false);
     figures.isSpyOn = false;

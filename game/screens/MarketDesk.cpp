@@ -197,6 +197,8 @@ void MarketDesk::closeRankingWindow() {
 }
 
 void MarketDesk::endSession() {
+    // After the window's take-down, which keeps its places in the memory.
+    stockMemory = {};
     shareMarket.clear();
     companyDetail->forget();
     stockSale->forget();

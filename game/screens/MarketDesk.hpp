@@ -106,7 +106,8 @@ public:
     // The ranking window is up; a process-wide state that the game's modal check reads.
     static inline bool rankingWindowOpen = false;
 
-    // The session ended: the market's windows, caches and requests out are forgotten.
+    // The session ended, its windows taken down: the market's windows, caches, places and
+    // requests out are forgotten.
     void endSession();
 
 private:

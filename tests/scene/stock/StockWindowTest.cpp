@@ -162,6 +162,23 @@ TEST_F(StockWindowScene, TheMarketShowsARivalWithSeparatorsInItsNameOnItsOwnRow)
     EXPECT_EQ(m.market->stockWindow->scrollContainer()->verticalScrollPosition(), 0);
 }
 
+// The places the market keeps from one drawing to the next belong to the session: a logout
+// with the holdings up and moved on leaves none for the next player.
+TEST_F(StockWindowScene, ALogoutForgetsTheMarketsPlaces) {
+    marketPlayer();
+    Main& m = *main();
+    ASSERT_TRUE(openTab("stockBtn"));
+    ASSERT_TRUE(openTab("stockOwnTab"));
+    m.market->stockWindow->list()->dispatchEventWith(game::StockList::ON_SCROLL, false, 1);
+    harness().advance(0.5);
+    ASSERT_EQ(m.market->stockWindow->scrollContainer()->verticalScrollPosition(), 214);
+    m.logOut();
+    EXPECT_EQ(m.market->stockWindow, nullptr);
+    EXPECT_EQ(m.market->stockMemory.tab, game::screens::StockWindow::MARKET_TAB);
+    EXPECT_EQ(m.market->stockMemory.windowPosition, 0);
+    EXPECT_EQ(m.market->stockMemory.listPosition, 0);
+}
+
 TEST_F(StockWindowScene, TheThreeTabsInTheJapaneseEdition) {
     marketPlayer("ja");
     ASSERT_TRUE(openTab("stockBtn"));
