@@ -5,6 +5,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/GameSetting.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/utils/EditionFonts.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/display/FontRegistry.hpp"
@@ -30,7 +31,7 @@ void GameProcess::forgetProcessState() {
     CacheSaveData::init();
     // Modals of a game that was torn down are no longer on any stage.
     ModalStack::reset();
-    Main::rankingWindowOpen = false;
+    screens::MarketDesk::rankingWindowOpen = false;
 }
 
 }  // namespace game

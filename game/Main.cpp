@@ -7,7 +7,6 @@
 #include "game/screens/BankDesk.hpp"
 #include "game/screens/BankWindow.hpp"
 #include "game/screens/CampusScreen.hpp"
-#include "game/screens/CompanyDetail.hpp"
 #include "game/screens/CompanyRename.hpp"
 #include "game/screens/CubeStore.hpp"
 #include "game/screens/DeviceReminders.hpp"
@@ -22,12 +21,12 @@
 #include "game/screens/MailDetail.hpp"
 #include "game/screens/MailList.hpp"
 #include "game/screens/MailWindow.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/screens/PictureBook.hpp"
 #include "game/screens/PictureBookCard.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/QuestDetail.hpp"
 #include "game/screens/QuestList.hpp"
-#include "game/screens/RankingWindow.hpp"
 #include "game/screens/RatingPrompt.hpp"
 #include "game/screens/RecruitWindow.hpp"
 #include "game/screens/RewardedAds.hpp"
@@ -37,7 +36,6 @@
 #include "game/screens/StaffWindow.hpp"
 #include "game/screens/StartUpNotice.hpp"
 #include "game/screens/StartUpNotices.hpp"
-#include "game/screens/StockSale.hpp"
 #include "game/screens/Stores.hpp"
 #include "game/screens/StoryBox.hpp"
 #include "game/screens/StoryTeller.hpp"
@@ -77,8 +75,7 @@ Main::Main()
       stores(makeStores()),
       pictureBook(makePictureBook()),
       towerWorks(makeTowerWorks()),
-      companyDetail(makeCompanyDetail()),
-      stockSale(makeStockSale()) {
+      market(makeMarketDesk()) {
     setName("main");
     xmlData = Root::xmlData;
     staffOffice = makeStaffOffice();
@@ -105,7 +102,7 @@ Main::Main()
 Main::~Main() = default;
 
 bool Main::isWindowOpen() {
-    return ModalStack::isWindowOpen() || rankingWindowOpen;
+    return ModalStack::isWindowOpen() || screens::MarketDesk::rankingWindowOpen;
 }
 
 void Main::ready() {

@@ -15,7 +15,6 @@
 #include "game/CacheSaveData.hpp"
 #include "game/dialogs/Dialogs.hpp"
 #include "game/main/TutorialGame.hpp"
-#include "game/market/ShareMarket.hpp"
 #include "game/market/TradingEventState.hpp"
 #include "game/net/ServerAnswer.hpp"
 #include "game/net/UserData.hpp"
@@ -24,7 +23,6 @@
 #include "game/screens/PlayLayout.hpp"
 #include "game/screens/QuestChecks.hpp"
 #include "game/screens/QuestWindow.hpp"
-#include "game/screens/StockWindow.hpp"
 #include "game/screens/WebPageHost.hpp"
 #include "game/screens/WindowIds.hpp"
 #include "game/screens/WindowRouter.hpp"
@@ -67,6 +65,7 @@ class DeviceReminders;
 class IntroSlides;
 class LobbyDesk;
 class MailWindow;
+class MarketDesk;
 class PictureBook;
 class ProjectCycle;
 class RatingPrompt;
@@ -80,13 +79,10 @@ class TowerWorks;
 class TradeTicketClock;
 class TradingEventEntry;
 class CampusScreen;
-class CompanyDetail;
 class FloorView;
 class GarageScreen;
 class GridWindow;
 class Home;
-class RankingWindow;
-class StockSale;
 class TradeShop;
 }  // namespace screens
 
@@ -132,7 +128,6 @@ public:
     // --- Process-wide state that other classes read.
     // A modal (alert, question, pop-up) or the ranking window is up.
     static bool isWindowOpen();
-    static inline bool rankingWindowOpen = false;
 
     // --- Start-up.
     // The object's own added-to-stage listener, once.
@@ -155,14 +150,6 @@ public:
 
     // --- Formulas and lookups.
 
-    // --- Ranking (game/main/RankingWindow.cpp).
-    // The ranking window over `currentScreen` (the current window's scroll container, or none),
-    // which it shows again when it closes (game/main/RankingWindow.cpp).
-    void drawRankingWindow(platform::display::DisplayObject* currentScreen);
-    // The close button's end of it: the market takes the price step that waited.
-    void closeRankingWindow();
-    // The ranking while it is up.
-    platform::core::Ref<screens::RankingWindow> rankingWindow;
 
     // --- The player's vehicles: owned and in use, on the device (game/vehicles/Garage.hpp).
     Garage vehicleGarage{CacheSaveData::owned_vehicles};
@@ -228,12 +215,9 @@ public:
     std::vector<std::string> collectBookArray1, collectBookArray2, collectBookArray3,
         collectBookArray4, collectBookArray5;
 
-    // --- Share market and trading event.
-    int64_t recentStockChangeTime = 0;
-    int32_t refreshTimeOnServer = 0;
+    // --- The trading event's state: the market, the event's entry and the home's buttons read
+    // it.
     TradingEventState tradingEvent;
-    // The market list's caches and the step they know (game/market/ShareMarket.hpp).
-    ShareMarket shareMarket;
 
     // --- Settings, popups and flags.
     // The switches and day stamps the device keeps (restored in game/main/SharedObject.cpp).
@@ -294,7 +278,6 @@ public:
     void removeSelectStaffWindow();
     void removeLobbyApplicantWindow();
     void removeStaffWindow();
-    void removeStockWindow();
     void removeGridWindow();
     void removeCampusWindow();
     void removeVehicleControlVew();
@@ -316,10 +299,6 @@ public:
     virtual int32_t getProjectRequireTime(int32_t floor, int32_t slot) const {
         return ProjectRow::of(xmlData, floor, slot).requireTime;
     }
-    // Each takes down its tab's company detail, and only while that one is open.
-    void closeDetailStockInfo();
-    void closeDetailFavoriteStockInfo();
-    void closeDetailOwnStockInfo();
     // Trade tickets by the clock (game/screens/TradeTicketClock.hpp).
     platform::core::Ref<screens::TradeTicketClock> tradeTicketClock;
     virtual void drawBankWindow();
@@ -404,22 +383,10 @@ public:
     // The view while it exists, shown or under the seat picker.
     platform::core::Ref<screens::FloorView> floorView;
 
-    // --- Share market window (game/main/StockWindow.cpp): window 40 on tab 0 all, 1
-    // favourites or 2 own holdings, in normal play or in the trading event; built whole at every
-    // drawing. The caller that opens it anew sets the window id.
-    virtual void drawStockWindow(int32_t _tapNum = 0, bool isSimulationEventOn = false);
-    // The market drawn again for a new price step, on its tab and in its mode, with every
-    // alert and company detail over it closed. The ranking over it keeps its place: the market
-    // then waits (`isStockRedrawAfterRanking`) and is drawn again when the ranking closes.
-    void redrawStockWindowForNewPrices();
-    bool isStockRedrawAfterRanking = false;
-    // The market's drawing while it is up, and what the next drawing keeps of the last.
-    platform::core::Ref<screens::StockWindow> stockWindow;
-    screens::StockWindow::Memory stockMemory;
-    // A company's detail over the market, and the holdings' sales; each outlives the drawings
-    // (wired in game/main/CompanyDetail.cpp and game/main/StockSale.cpp).
-    platform::core::Ref<screens::CompanyDetail> companyDetail;
-    platform::core::Ref<screens::StockSale> stockSale;
+    // --- The share market (game/screens/MarketDesk.hpp, wired in game/main/MarketDesk.cpp):
+    // window 40 with its tabs and the trading event's mode, the company detail, the sales, the
+    // ranking over any window and the price steps' redraw.
+    platform::core::Ref<screens::MarketDesk> market;
 
     // --- The secretary's tutorials (game/tutorial/TutorialDirector.hpp).
     TutorialGame tutorialGame{*this};
@@ -446,8 +413,7 @@ private:
     platform::core::Ref<screens::StartUpNotices> makeStartUpNotices();
     platform::core::Ref<screens::StoryTeller> makeStoryTeller();
     platform::core::Ref<screens::IntroSlides> makeIntroSlides();
-    platform::core::Ref<screens::CompanyDetail> makeCompanyDetail();
-    platform::core::Ref<screens::StockSale> makeStockSale();
+    platform::core::Ref<screens::MarketDesk> makeMarketDesk();
     platform::core::Ref<screens::ProjectCycle> makeProjectCycle();
     platform::core::Ref<screens::BankDesk> makeBankDesk();
     platform::core::Ref<screens::TowerWorks> makeTowerWorks();

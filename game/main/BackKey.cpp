@@ -5,9 +5,9 @@
 #include "game/Root.hpp"
 #include "game/dialogs/AlertQuestion.hpp"
 #include "game/screens/BottomBar.hpp"
-#include "game/screens/CompanyDetail.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StartUpNotices.hpp"
 #include "game/utils/ProcessIndicator.hpp"
@@ -31,7 +31,7 @@ void Main::onKey(platform::display::Event& event) {
     key->preventDefault();
     if (loaderMC && loaderMC->visible()) return;
     if (startUpNotices->closeUpperStartUpNotice()) return;
-    if (isWindowOpen() || companyDetail->isOpen() || webPageHost.isCafeWebViewOpen() ||
+    if (isWindowOpen() || market->companyDetail->isOpen() || webPageHost.isCafeWebViewOpen() ||
         Session::isTutorialOn != 0)
         return;
     // A recruit under way comes back to the staff window that its blocker covers.
@@ -54,7 +54,7 @@ void Main::onKey(platform::display::Event& event) {
             }
         } else {
             // From the trade shop the market in its event mode comes first; home after it.
-            drawStockWindow(0, true);
+            market->drawStockWindow(0, true);
             windowRouter.setCurrent(screens::STOCK_WINDOW);
             countBackBtnPressed = 0;
         }

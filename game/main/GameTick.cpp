@@ -24,6 +24,7 @@
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/LobbyDesk.hpp"
 #include "game/screens/LobbyWindow.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/Stores.hpp"
 #include "game/screens/TopBarLevel.hpp"
@@ -229,13 +230,7 @@ void Main::gameTimerHandler() {
     if (clock % kStockPeriod == 0) topBarLevel->refreshGamerStockPriceFromServer();
 
     // The share market redraws itself once a period.
-    if (windowRouter.current() == screens::STOCK_WINDOW) {
-        if (screens::StockWindow::isPriceStep(clock, refreshTimeOnServer) &&
-            Session::isTutorialOn == 0 && !stores->cubeStore)
-            redrawStockWindowForNewPrices();
-        // After a redraw too: the new period's countdown shows from its first second.
-        if (stockWindow) stockWindow->tick(clock, refreshTimeOnServer);
-    }
+    if (windowRouter.current() == screens::STOCK_WINDOW) market->tick(clock);
 
     // Broken computers and sleepers; a small tower breaks more often.
     const int32_t openDesks = tower.currentMaxFloorNum * 4;

@@ -24,6 +24,7 @@
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/IntroSlides.hpp"
 #include "game/screens/MailWindow.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/screens/RewardedAds.hpp"
 #include "game/screens/StartUpNotices.hpp"
 #include "game/state/FloorCount.hpp"
@@ -192,15 +193,13 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
     collectBookArray3 = state.collectBook[2];
     collectBookArray4 = state.collectBook[3];
     collectBookArray5 = state.collectBook[4];
-    recentStockChangeTime = state.recentStockChangeTime;
-    refreshTimeOnServer = static_cast<int32_t>(recentStockChangeTime % 60);
+    market->takeStockChangeTime(state.recentStockChangeTime);
 
     if (signedUp) {
         applicants.keepApplicantIdArray.push_back("1002");
         save.setList("keepApplicantIdArray", nlohmann::json(applicants.keepApplicantIdArray));
         save.flush();
     }
-    shareMarket.setStockChangeTime(recentStockChangeTime);
     tradingEvent.simulationEventClosingTime3 = state.simulationEventClosingTime;
 
     const int32_t adStrip = AppSettings::isAdOn ? screens::PlayLayout::AD_HEIGHT : 0;

@@ -15,7 +15,6 @@
 #include "game/screens/BankWindow.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/CampusScreen.hpp"
-#include "game/screens/CompanyDetail.hpp"
 #include "game/screens/CubeStore.hpp"
 #include "game/screens/DeviceReminders.hpp"
 #include "game/screens/FloorView.hpp"
@@ -30,11 +29,11 @@
 #include "game/screens/MailDetail.hpp"
 #include "game/screens/MailList.hpp"
 #include "game/screens/MailWindow.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/screens/PictureBook.hpp"
 #include "game/screens/PictureBookCard.hpp"
 #include "game/screens/QuestDetail.hpp"
 #include "game/screens/QuestList.hpp"
-#include "game/screens/RankingWindow.hpp"
 #include "game/screens/RecruitWindow.hpp"
 #include "game/screens/RewardedAds.hpp"
 #include "game/screens/StaffCard.hpp"
@@ -43,7 +42,6 @@
 #include "game/screens/StaffWindow.hpp"
 #include "game/screens/StartUpNotice.hpp"
 #include "game/screens/StartUpNotices.hpp"
-#include "game/screens/StockSale.hpp"
 #include "game/screens/Stores.hpp"
 #include "game/screens/StoryTeller.hpp"
 #include "game/screens/TradeShop.hpp"
@@ -94,7 +92,7 @@ void forgetScreen(Main& m) {
            m.topBar.eventInfoBtn, m.topBar.chipMoreBtn, m.topBar.chipMoreBtn2,
            m.topBar.simulationTradeBtn, m.home->homeFigures->giftBoxBtn);
     forget(m.home->homeFigures->applicantArt, m.home->homeFigures->customerArt,
-           m.home->homeFigures->spyArt, m.home->homeFigures->reporterArt, m.stockWindow);
+           m.home->homeFigures->spyArt, m.home->homeFigures->reporterArt);
     forget(m.staffOffice->staffWindow, m.home->homeTower);
     forget(m.topBar.simulationTopBar, m.home->bottomBar, m.home->homeFigures->giftShiningArt);
     forget(m.lobbyDesk->lobbyWindow, m.tradeShop);
@@ -158,14 +156,11 @@ void Main::endSession() {
     takeOff(home->homeFigures->floorParking);
     CacheSaveData::init();
 
-    stockMemory = {};
     settings.hasUserVehicle = false;
     if (home->homeTower && home->homeTower->driveToCampusBtn)
         home->homeTower->driveToCampusBtn->setVisible(false);
     figures.isSpyOn = false;
     figures.isReporterOn = false;
-
-    shareMarket.clear();
 
     loadAnswer_.reset();
     isGamerSignUp_ = false;
@@ -188,8 +183,7 @@ void Main::endSession() {
     isOpenAlertQuestionForQuitGame = false;
     stores->forgetCubeStore();
     tradingEvent.chipBuyCount = 0;
-    companyDetail->forget();
-    stockSale->forget();
+    market->endSession();
     tutorialDirector.removeTutorialDialogBox();
     tutorialDirector.removeTutorialFinger();
     storyTeller->removeStoryDialogBox();
@@ -235,10 +229,6 @@ void Main::endSession() {
         campusScreen->close();
         takeOff(campusScreen);
     }
-    if (rankingWindow) rankingWindow->terminate();
-    takeOff(rankingWindow);
-    rankingWindowOpen = false;
-    isStockRedrawAfterRanking = false;
     // Whatever else the session put on the main object goes with it.
     intro_ = nullptr;
     removeChildren(0, -1, true);

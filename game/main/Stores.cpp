@@ -5,6 +5,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/screens/RewardedAds.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
@@ -35,8 +36,8 @@ platform::core::Ref<screens::Stores> Main::makeStores() {
         };
         if (windowRouter.current() == screens::HOME_WINDOW) show(home->homeTower);
         if (windowRouter.current() == screens::STAFF_WINDOW) show(staffOffice->staffWindow);
-        if (windowRouter.current() == screens::STOCK_WINDOW && stockWindow)
-            show(stockWindow->list());
+        if (windowRouter.current() == screens::STOCK_WINDOW && market->stockWindow)
+            show(market->stockWindow->list());
     };
     wiring.isVideoReady = [this] { return isRewardedVideoReady(); };
     wiring.playVideo = [this](const std::string& placement) {

@@ -4,6 +4,7 @@
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/screens/AnsweredBalance.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/utils/NumberFormat.hpp"
 
 namespace game {
@@ -20,7 +21,7 @@ void Main::drawTradeShop() {
             [this] {
                 closeTradeShopHandler();
                 if (windowRouter.current() != screens::STOCK_WINDOW) {
-                    drawStockWindow(0, true);
+                    market->drawStockWindow(0, true);
                     windowRouter.setCurrent(screens::STOCK_WINDOW);
                 }
             },

@@ -4,6 +4,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/screens/TradeTicketClock.hpp"
 #include "game/screens/TradingEventEntry.hpp"
 #include "platform/display/Stage.hpp"
@@ -28,7 +29,7 @@ platform::core::Ref<screens::TradingEventEntry> Main::makeTradingEventEntry() {
     wiring.openEventMarket = [this] {
         if (windowRouter.current() == screens::STOCK_WINDOW) return;
         windowRouter.takeDown();
-        drawStockWindow(0, true);
+        market->drawStockWindow(0, true);
         windowRouter.setCurrent(screens::STOCK_WINDOW);
     };
     return platform::core::makeRef<screens::TradingEventEntry>(tradingEvent, sounds, topBar,

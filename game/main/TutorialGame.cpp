@@ -10,6 +10,7 @@
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace game {
@@ -56,7 +57,8 @@ platform::ui::ScrollContainer* TutorialGame::list(ScrollEffect effect) {
         case ScrollEffect::FLOOR_VIEW_TO_500:
             return main_.floorView ? main_.floorView->officeControlScrollContainer.get() : nullptr;
         case ScrollEffect::LOCK_STOCK:
-            return main_.stockWindow ? main_.stockWindow->scrollContainer().get() : nullptr;
+            return main_.market->stockWindow ? main_.market->stockWindow->scrollContainer().get()
+                                             : nullptr;
         case ScrollEffect::NONE:
             break;
     }

@@ -22,6 +22,7 @@
 #include "game/screens/LobbyDesk.hpp"
 #include "game/screens/LobbyWindow.hpp"
 #include "game/screens/MailWindow.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
@@ -74,7 +75,7 @@ void Main::routeWindows() {
     windowRouter.add(screens::LOBBY_APPLICANT_WINDOW, [this] { removeLobbyApplicantWindow(); });
     windowRouter.add(screens::STAFF_WINDOW, [this] { removeStaffWindow(); });
     windowRouter.add(screens::BANK_WINDOW, [this] { bankDesk->removeBankWindow(); });
-    windowRouter.add(screens::STOCK_WINDOW, [this] { removeStockWindow(); });
+    windowRouter.add(screens::STOCK_WINDOW, [this] { market->removeStockWindow(); });
     windowRouter.add(screens::GRID_WINDOW, [this] { removeGridWindow(); });
     windowRouter.add(screens::PARKING_WINDOW, [this] { removeVehicleControlVew(); });
     windowRouter.add(screens::TRADE_SHOP_WINDOW, [this] { closeTradeShopHandler(); });
@@ -104,13 +105,6 @@ void Main::removeLobbyApplicantWindow() {
 void Main::removeStaffWindow() {
     if (windowRouter.current() != screens::STAFF_WINDOW) return;
     takeDown(staffOffice->staffWindow);
-}
-
-void Main::removeStockWindow() {
-    if (windowRouter.current() != screens::STOCK_WINDOW || !stockWindow) return;
-    stockWindow->takeDown();
-    stockWindow->removeFromParent(true);
-    stockWindow = nullptr;
 }
 
 void Main::removeGridWindow() {
@@ -210,7 +204,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                       70, cubes);
         tutorialDirector.tutorialStep(TutorialSite::BUILD_FINISH_NOW);
     } else if (is(topBar.rankingBtn)) {
-        if (rankingWindow) return;
+        if (market->rankingWindow) return;
         sounds.buttonSoundPlay();
         ScrollRef container;
         switch (windowRouter.current()) {
@@ -229,7 +223,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 if (bankDesk->bankWindow) container = bankDesk->bankWindow->scrollContainer();
                 break;
             case screens::STOCK_WINDOW:
-                if (stockWindow) container = stockWindow->scrollContainer();
+                if (market->stockWindow) container = market->stockWindow->scrollContainer();
                 break;
             case screens::GRID_WINDOW:
                 if (gridWindow) container = gridWindow->scrollContainer();
@@ -237,7 +231,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
             default:
                 break;
         }
-        drawRankingWindow(container.get());
+        market->drawRankingWindow(container.get());
         if (container) container->setVisible(false);
     } else if (is(topBar.freeBtn)) {
         sounds.buttonSoundPlay();
@@ -280,7 +274,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         sounds.buttonSoundPlay();
         leaveForTab(screens::STOCK_WINDOW);
         if (windowRouter.current() != screens::STOCK_WINDOW) {
-            drawStockWindow(0);
+            market->drawStockWindow(0);
             windowRouter.setCurrent(screens::STOCK_WINDOW);
             startTabTutorial(tutorialDirector.isStockTutorialEnd, 1004);
         }

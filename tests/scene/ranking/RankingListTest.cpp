@@ -8,6 +8,7 @@
 #include "game/Root.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/screens/RankingWindow.hpp"
 #include "game/view/ranking/RankingList.hpp"
 #include "game/view/ranking/RankingListItemRenderer.hpp"
@@ -76,7 +77,7 @@ protected:
     }
     RankingList& open() {
         EXPECT_TRUE(harness().tap("rankingBtn"));
-        return main()->rankingWindow->list();
+        return main()->market->rankingWindow->list();
     }
     bool loaded(RankingList& list) {
         return runUntil([&] { return !list.isLoadingData() && !busy(); }, 3000);
@@ -151,7 +152,7 @@ TEST_F(RankingScene, ATabThatFailsToLoadStillLetsTheOverlayClose) {
     // The wait blocks the touch; the close itself refuses as well.
     EXPECT_FALSE(harness().tap("rankingCloseBtn"));
     harness().find("rankingCloseBtn")->dispatchEventWith(platform::display::Event::TRIGGERED);
-    EXPECT_NE(main()->rankingWindow, nullptr) << "no close while a tab loads";
+    EXPECT_NE(main()->market->rankingWindow, nullptr) << "no close while a tab loads";
     ASSERT_TRUE(loaded(list));
 
     server_.reset();  // the game server is gone
@@ -163,7 +164,7 @@ TEST_F(RankingScene, ATabThatFailsToLoadStillLetsTheOverlayClose) {
     EXPECT_EQ(main()->dialogs.alertText->text(), game::Root::SYS_TXT["ALERT_ERR_RETRY"]);
     ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
     ASSERT_TRUE(harness().tap("rankingCloseBtn"));
-    EXPECT_EQ(main()->rankingWindow, nullptr);
+    EXPECT_EQ(main()->market->rankingWindow, nullptr);
     EXPECT_EQ(harness().find("ranklist"), nullptr);
     EXPECT_TRUE(main()->home->homeTower->visible());
     EXPECT_FALSE(busy());

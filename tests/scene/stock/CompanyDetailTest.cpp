@@ -11,6 +11,7 @@
 #include "game/app/tables/StockCommission.hpp"
 #include "game/net/NetManager.hpp"
 #include "game/screens/CompanyDetail.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/screens/StockSale.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/view/stock/CompanyDetailPopup.hpp"
@@ -88,8 +89,8 @@ protected:
     }
     std::vector<StockListItem> rows() {
         std::vector<StockListItem> out;
-        if (!main()->stockWindow || !main()->stockWindow->list()) return out;
-        for (const auto& item : main()->stockWindow->list()->list().dataProvider())
+        if (!main()->market->stockWindow || !main()->market->stockWindow->list()) return out;
+        for (const auto& item : main()->market->stockWindow->list()->list().dataProvider())
             if (const auto* row = std::any_cast<StockListItem>(&item)) out.push_back(*row);
         return out;
     }
@@ -99,11 +100,12 @@ protected:
     bool openTab(const std::string& button) { return harness().tap(button) && idle(); }
     // A tap on the company's name in the list.
     game::CompanyDetailPopup* openDetail(const std::string& uid) {
-        main()->stockWindow->list()->dispatchEventWith(StockList::COMPANY_DETAIL, true, uid);
+        main()->market->stockWindow->list()->dispatchEventWith(StockList::COMPANY_DETAIL, true,
+                                                               uid);
         Main& m = *main();
-        return m.companyDetail->popup(0)   ? m.companyDetail->popup(0)
-               : m.companyDetail->popup(1) ? m.companyDetail->popup(1)
-                                           : m.companyDetail->popup(2);
+        return m.market->companyDetail->popup(0)   ? m.market->companyDetail->popup(0)
+               : m.market->companyDetail->popup(1) ? m.market->companyDetail->popup(1)
+                                                   : m.market->companyDetail->popup(2);
     }
     void screenshot(const std::string& name) {
         const auto shots = std::filesystem::path(TB_BINARY_DIR) / "screenshots";
@@ -144,8 +146,8 @@ void CompanyDetailScene::showsTheThreeVariants(const std::string& language) {
         ASSERT_TRUE(openTab("stockBtn"));
         game::CompanyDetailPopup* detail = openDetail(kRivalId);
         ASSERT_NE(detail, nullptr);
-        ASSERT_EQ(detail, m.companyDetail->popup(0)) << "the market's variant";
-        EXPECT_TRUE(m.companyDetail->isOpen());
+        ASSERT_EQ(detail, m.market->companyDetail->popup(0)) << "the market's variant";
+        EXPECT_TRUE(m.market->companyDetail->isOpen());
         EXPECT_TRUE(Main::isWindowOpen());
         EXPECT_EQ(detail->titleText().text(), "Rival Works");
         EXPECT_EQ(detail->priceText().text(), "300(▲200 | +66.67%)");
@@ -164,12 +166,12 @@ void CompanyDetailScene::showsTheThreeVariants(const std::string& language) {
         EXPECT_FALSE(detail->defaultFavoriteButton().visible());
         screenshot("stock_detail_all_" + language + ".png");
         // Another tab's closer leaves it; its own takes it down whole.
-        m.closeDetailFavoriteStockInfo();
-        m.closeDetailOwnStockInfo();
-        EXPECT_TRUE(m.companyDetail->isOpen());
+        m.market->closeDetailFavoriteStockInfo();
+        m.market->closeDetailOwnStockInfo();
+        EXPECT_TRUE(m.market->companyDetail->isOpen());
         ASSERT_TRUE(harness().tap("closeBtnOnStock"));
-        EXPECT_EQ(m.companyDetail->popup(0), nullptr);
-        EXPECT_FALSE(m.companyDetail->isOpen());
+        EXPECT_EQ(m.market->companyDetail->popup(0), nullptr);
+        EXPECT_FALSE(m.market->companyDetail->isOpen());
         EXPECT_FALSE(Main::isWindowOpen());
         EXPECT_EQ(harness().find("companyDetail"), nullptr);
 
@@ -178,20 +180,20 @@ void CompanyDetailScene::showsTheThreeVariants(const std::string& language) {
         ASSERT_NE(detail, nullptr);
         EXPECT_TRUE(detail->defaultFavoriteButton().visible());
         EXPECT_FALSE(detail->registeredFavoriteButton().visible());
-        m.closeDetailStockInfo();
+        m.market->closeDetailStockInfo();
 
         ASSERT_TRUE(openTab("stockFavoriteTab"));
         detail = openDetail(kRivalId);
-        ASSERT_EQ(detail, m.companyDetail->popup(1));
+        ASSERT_EQ(detail, m.market->companyDetail->popup(1));
         EXPECT_TRUE(detail->registeredFavoriteButton().visible());
         screenshot("stock_detail_favorite_" + language + ".png");
-        m.closeDetailFavoriteStockInfo();
+        m.market->closeDetailFavoriteStockInfo();
 
         ASSERT_TRUE(openTab("stockOwnTab"));
         detail = openDetail(house_);
-        ASSERT_EQ(detail, m.companyDetail->popup(2));
+        ASSERT_EQ(detail, m.market->companyDetail->popup(2));
         screenshot("stock_detail_own_" + language + ".png");
-        m.closeDetailOwnStockInfo();
+        m.market->closeDetailOwnStockInfo();
         EXPECT_FALSE(Main::isWindowOpen());
     }
 }
@@ -231,14 +233,14 @@ TEST_F(CompanyDetailScene, TheDayIssueRefusesOnTheDeviceAndTheServersRefusalsSho
     EXPECT_EQ(detail->soldAmountText().text(), text["STOCK_REMAIN_NUM_TODAY"] + "4");
     closeAlerts();
     // The market's cache keeps the new count for the next drawing.
-    m.closeDetailStockInfo();
+    m.market->closeDetailStockInfo();
     ASSERT_TRUE(openTab("stockFavoriteTab"));
     ASSERT_TRUE(harness().tap("stockAllTab"));
     EXPECT_FALSE(busy()) << "drawn from the cache";
     detail = openDetail(kRivalId);
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->soldAmountText().text(), text["STOCK_REMAIN_NUM_TODAY"] + "4");
-    m.closeDetailStockInfo();
+    m.market->closeDetailStockInfo();
 
     // A suspended house company: the server's code 3 and its message, nothing bought.
     {
@@ -264,7 +266,7 @@ TEST_F(CompanyDetailScene, TheDayIssueRefusesOnTheDeviceAndTheServersRefusalsSho
     ASSERT_TRUE(idle());
     EXPECT_TRUE(showsText(text["ALERT_NOT_ENOUGH_MONEY"]));
     closeAlerts();
-    m.closeDetailStockInfo();
+    m.market->closeDetailStockInfo();
     EXPECT_FALSE(Main::isWindowOpen());
 }
 
@@ -286,7 +288,7 @@ TEST_F(CompanyDetailScene, FavouritesAndTheAttendanceAnswerByTheirCodes) {
     closeAlerts();
     // Reopened from the same drawing it shows the default icon; a second register is the
     // server's code 2.
-    m.closeDetailStockInfo();
+    m.market->closeDetailStockInfo();
     detail = openDetail(house_);
     EXPECT_TRUE(detail->defaultFavoriteButton().visible());
     ASSERT_TRUE(harness().tap("defaultFavoriteRegBtn"));
@@ -303,11 +305,11 @@ TEST_F(CompanyDetailScene, FavouritesAndTheAttendanceAnswerByTheirCodes) {
     EXPECT_EQ(m.topBar.fameNumText->text(), "90");
     EXPECT_EQ(detail->loginInfoText().text(), text["LAST_ATTEND_TERM_4"])
         << "no one signs in for a house company";
-    m.closeDetailStockInfo();
+    m.market->closeDetailStockInfo();
     // A reveal does not carry over.
     detail = openDetail(house_);
     EXPECT_FALSE(detail->loginInfoText().visible());
-    m.closeDetailStockInfo();
+    m.market->closeDetailStockInfo();
 
     // Removing from the favourites' variant redraws that tab without the company.
     ASSERT_TRUE(openTab("stockFavoriteTab"));
@@ -316,8 +318,8 @@ TEST_F(CompanyDetailScene, FavouritesAndTheAttendanceAnswerByTheirCodes) {
     ASSERT_TRUE(harness().tap("favoriteRegBtn"));
     ASSERT_TRUE(idle());
     EXPECT_TRUE(showsText(text["ALERT_FAVOR_STOCK_REMOVE"]));
-    EXPECT_EQ(m.companyDetail->popup(1), nullptr);
-    EXPECT_EQ(m.stockWindow->tab(), 1);
+    EXPECT_EQ(m.market->companyDetail->popup(1), nullptr);
+    EXPECT_EQ(m.market->stockWindow->tab(), 1);
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_EQ(rows()[0].uid, house_);
 }
@@ -330,12 +332,12 @@ TEST_F(CompanyDetailScene, BoughtSharesShowOnTheHoldingsAndSellOneByOneOrAllForT
     openDetail(house_);
     // Its first price, as the clock stands still within the step.
     const int64_t price = 4200;
-    EXPECT_EQ(main()->companyDetail->popup(0)->priceText().text(), "4,200(▲0 | +0.00%)");
+    EXPECT_EQ(main()->market->companyDetail->popup(0)->priceText().text(), "4,200(▲0 | +0.00%)");
     ASSERT_TRUE(harness().tap("buy10StockBtn"));
     ASSERT_TRUE(idle());
     EXPECT_EQ(serverMoney(), start - 10 * price - fee(10 * price));
     closeAlerts();
-    m.closeDetailStockInfo();
+    m.market->closeDetailStockInfo();
 
     // From the holdings tab a purchase reopens the detail over the fresh holdings.
     ASSERT_TRUE(openTab("stockOwnTab"));
@@ -346,15 +348,15 @@ TEST_F(CompanyDetailScene, BoughtSharesShowOnTheHoldingsAndSellOneByOneOrAllForT
     openDetail(house_);
     ASSERT_TRUE(harness().tap("buyStockBtn"));
     ASSERT_TRUE(idle());
-    ASSERT_NE(m.companyDetail->popup(2), nullptr) << "opened again";
+    ASSERT_NE(m.market->companyDetail->popup(2), nullptr) << "opened again";
     EXPECT_EQ(rows()[3].boughtAmount, "12");
     closeAlerts();
-    m.closeDetailOwnStockInfo();
+    m.market->closeDetailOwnStockInfo();
 
     // One purchase of the house company sold: the balance moves by the server's proceeds.
     const int64_t beforeSale = serverMoney();
     own = rows();
-    m.stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, own[4]);
+    m.market->stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, own[4]);
     EXPECT_TRUE(busy());
     ASSERT_TRUE(idle());
     EXPECT_EQ(serverMoney(), beforeSale + price - fee(price));
@@ -363,7 +365,7 @@ TEST_F(CompanyDetailScene, BoughtSharesShowOnTheHoldingsAndSellOneByOneOrAllForT
 
     // All of the rival at once.
     const int64_t beforeAll = serverMoney();
-    m.stockWindow->list()->dispatchEventWith(StockList::SELL_ALL, true, rows()[0]);
+    m.market->stockWindow->list()->dispatchEventWith(StockList::SELL_ALL, true, rows()[0]);
     ASSERT_TRUE(idle());
     EXPECT_EQ(serverMoney(), beforeAll + 5 * 1200 - fee(5 * 1200));
     EXPECT_EQ(shownMoney(), serverMoney());
@@ -391,23 +393,23 @@ TEST_F(CompanyDetailScene, ASuspendedHoldingAsksFirstAndASecondTapWhileItsSaleIs
     const auto own = rows();
     ASSERT_EQ(own[3].trash, "1");
     const int64_t before = serverMoney();
-    m.stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, own[4]);
+    m.market->stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, own[4]);
     ASSERT_TRUE(showsText(game::Root::SYS_TXT["ALERT_Q_SELL_SUSPENDED_COM"]));
     EXPECT_EQ(game::Root::netManager->pendingRequestCount(), 0u) << "nothing before Yes";
     ASSERT_TRUE(harness().tap("yesBtn"));
     EXPECT_FALSE(busy()) << "Yes sends without the wait";
     EXPECT_EQ(game::Root::netManager->pendingRequestCount(), 1u);
     // The player taps again at once: no question, no second sale.
-    m.stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, own[4]);
-    m.stockWindow->list()->dispatchEventWith(StockList::SELL_ALL, true, own[3]);
+    m.market->stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, own[4]);
+    m.market->stockWindow->list()->dispatchEventWith(StockList::SELL_ALL, true, own[3]);
     EXPECT_FALSE(Main::isWindowOpen());
     EXPECT_EQ(game::Root::netManager->pendingRequestCount(), 1u);
-    ASSERT_TRUE(runUntil([&] { return !m.stockSale->isOut(); }));
+    ASSERT_TRUE(runUntil([&] { return !m.market->stockSale->isOut(); }));
     ASSERT_TRUE(idle());
     EXPECT_EQ(serverMoney(), before) << "a delisted company's shares go for nothing";
     EXPECT_EQ(rows().size(), 3u) << "only the rival's holdings are left";
     // The next sale goes out again.
-    m.stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, rows()[1]);
+    m.market->stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, rows()[1]);
     EXPECT_TRUE(busy());
     ASSERT_TRUE(idle());
 }
@@ -422,8 +424,8 @@ TEST_F(CompanyDetailScene, AnAnswerAfterThePriceStepsRedrawStillReachesThePlayer
     ASSERT_NE(openDetail(kRivalId), nullptr);
     const int64_t before = serverMoney();
     ASSERT_TRUE(harness().tap("buyStockBtn"));
-    m.redrawStockWindowForNewPrices();
-    EXPECT_FALSE(m.companyDetail->isOpen());
+    m.market->redrawStockWindowForNewPrices();
+    EXPECT_FALSE(m.market->companyDetail->isOpen());
     ASSERT_TRUE(idle());
     EXPECT_TRUE(showsText(text["ALERT_BUY_STOCK_COMP"]));
     EXPECT_EQ(serverMoney(), before - 1200 - fee(1200));
@@ -432,10 +434,10 @@ TEST_F(CompanyDetailScene, AnAnswerAfterThePriceStepsRedrawStillReachesThePlayer
 
     ASSERT_TRUE(openTab("stockOwnTab"));
     const int64_t beforeSale = serverMoney();
-    m.stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, rows()[1]);
-    m.redrawStockWindowForNewPrices();
+    m.market->stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, rows()[1]);
+    m.market->redrawStockWindowForNewPrices();
     ASSERT_TRUE(idle());
-    EXPECT_FALSE(m.stockSale->isOut());
+    EXPECT_FALSE(m.market->stockSale->isOut());
     EXPECT_GT(serverMoney(), beforeSale);
     EXPECT_EQ(shownMoney(), serverMoney());
 }
@@ -447,10 +449,10 @@ TEST_F(CompanyDetailScene, ASaleWithNoAnswerTakesTheWaitDownAndFreesTheSellContr
     ASSERT_TRUE(openTab("stockOwnTab"));
     const auto own = rows();
     server_.reset();  // the game server is gone
-    m.stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, own[1]);
-    EXPECT_TRUE(m.stockSale->isOut());
+    m.market->stockWindow->list()->dispatchEventWith(StockList::SELL_EACH, true, own[1]);
+    EXPECT_TRUE(m.market->stockSale->isOut());
     ASSERT_TRUE(runUntil([&] { return !busy(); }, 3000));
-    EXPECT_FALSE(m.stockSale->isOut());
+    EXPECT_FALSE(m.market->stockSale->isOut());
     EXPECT_EQ(rows().size(), own.size()) << "the list stays as it was";
 }
 
@@ -459,11 +461,11 @@ TEST_F(CompanyDetailScene, TheEventMarketsDetailKeepsItsOwnFavouritesAndClosesWi
     Main& m = *main();
     ASSERT_TRUE(openTab("stockBtn"));
     m.tradingEvent.simulationEventClosingTime3 = game::Session::timeStampFromServer + 3600;
-    m.removeStockWindow();
-    m.drawStockWindow(0, true);
+    m.market->removeStockWindow();
+    m.market->drawStockWindow(0, true);
     ASSERT_TRUE(idle());
     m.dialogs.removeAlert();
-    m.closeDetailStockInfo();
+    m.market->closeDetailStockInfo();
     ASSERT_NE(openDetail(house_), nullptr);
     ASSERT_TRUE(harness().tap("defaultFavoriteRegBtn"));
     ASSERT_TRUE(idle());
@@ -471,12 +473,12 @@ TEST_F(CompanyDetailScene, TheEventMarketsDetailKeepsItsOwnFavouritesAndClosesWi
               1)
         << "on the event's board";
     m.dialogs.removeAlert();
-    m.closeDetailStockInfo();
+    m.market->closeDetailStockInfo();
 
     m.tradingEvent.simulationEventClosingTime3 = game::Session::timeStampFromServer - 1;
     EXPECT_EQ(openDetail(house_), nullptr);
     EXPECT_TRUE(showsText(game::Root::SYS_TXT["ALERT_END_EVENT"]));
-    EXPECT_FALSE(m.companyDetail->isOpen());
+    EXPECT_FALSE(m.market->companyDetail->isOpen());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/Home.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/screens/RankingWindow.hpp"
 #include "game/screens/StockSale.hpp"
 #include "game/screens/StockWindow.hpp"
@@ -74,8 +75,8 @@ protected:
     }
     std::vector<StockListItem> rows() {
         std::vector<StockListItem> out;
-        if (!main()->stockWindow || !main()->stockWindow->list()) return out;
-        for (const auto& item : main()->stockWindow->list()->list().dataProvider())
+        if (!main()->market->stockWindow || !main()->market->stockWindow->list()) return out;
+        for (const auto& item : main()->market->stockWindow->list()->list().dataProvider())
             if (const auto* row = std::any_cast<StockListItem>(&item)) out.push_back(*row);
         return out;
     }
@@ -110,7 +111,7 @@ TEST_F(StockWindowScene, TheMarketShowsARivalWithSeparatorsInItsNameOnItsOwnRow)
     Main& m = *main();
     ASSERT_TRUE(openTab("stockBtn"));
     EXPECT_EQ(m.windowRouter.current(), game::screens::STOCK_WINDOW);
-    EXPECT_TRUE(m.stockWindow->isLoadComplete());
+    EXPECT_TRUE(m.market->stockWindow->isLoadComplete());
     const auto market = rows();
     ASSERT_EQ(market.size(), 6u) << "the rival and the five house companies";
     // Dearest first: the rival's 3,000,000,000 heads the list with its own id and price.
@@ -119,8 +120,8 @@ TEST_F(StockWindowScene, TheMarketShowsARivalWithSeparatorsInItsNameOnItsOwnRow)
     EXPECT_EQ(market[0].price, "3000000000");
     EXPECT_EQ(market[1].name, "별빛물산");
     EXPECT_EQ(market[1].price, "12800");
-    auto* first =
-        dynamic_cast<game::StockListItemRenderer*>(m.stockWindow->list()->list().itemRendererAt(0));
+    auto* first = dynamic_cast<game::StockListItemRenderer*>(
+        m.market->stockWindow->list()->list().itemRendererAt(0));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->nameText().text(), kRivalName);
     EXPECT_EQ(first->priceText().text(), "3,000,000,000");
@@ -144,21 +145,39 @@ TEST_F(StockWindowScene, TheMarketShowsARivalWithSeparatorsInItsNameOnItsOwnRow)
     EXPECT_EQ(own[2].boughtAmount, "3");
     EXPECT_TRUE(own[3].isTotalStock);
     EXPECT_EQ(own[3].uid, kHouseId);
-    EXPECT_EQ(m.stockWindow->holdingCompanies(), (std::vector<std::string>{kRivalId, kHouseId}));
+    EXPECT_EQ(m.market->stockWindow->holdingCompanies(),
+              (std::vector<std::string>{kRivalId, kHouseId}));
     screenshot("stock_own_ko.png");
 
     // The finger moving the list on takes the header off the top; a redraw in place (as after
     // a sale) keeps it off; the finger moving back brings it again.
-    m.stockWindow->list()->dispatchEventWith(game::StockList::ON_SCROLL, false, 1);
+    m.market->stockWindow->list()->dispatchEventWith(game::StockList::ON_SCROLL, false, 1);
     harness().advance(0.5);
-    EXPECT_EQ(m.stockWindow->scrollContainer()->verticalScrollPosition(), 214);
-    m.removeStockWindow();
-    m.drawStockWindow(2);
+    EXPECT_EQ(m.market->stockWindow->scrollContainer()->verticalScrollPosition(), 214);
+    m.market->removeStockWindow();
+    m.market->drawStockWindow(2);
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
-    EXPECT_EQ(m.stockWindow->scrollContainer()->verticalScrollPosition(), 214);
-    m.stockWindow->list()->dispatchEventWith(game::StockList::ON_SCROLL, false, -1);
+    EXPECT_EQ(m.market->stockWindow->scrollContainer()->verticalScrollPosition(), 214);
+    m.market->stockWindow->list()->dispatchEventWith(game::StockList::ON_SCROLL, false, -1);
     harness().advance(0.5);
-    EXPECT_EQ(m.stockWindow->scrollContainer()->verticalScrollPosition(), 0);
+    EXPECT_EQ(m.market->stockWindow->scrollContainer()->verticalScrollPosition(), 0);
+}
+
+// The places the market keeps from one drawing to the next belong to the session: a logout
+// with the holdings up and moved on leaves none for the next player.
+TEST_F(StockWindowScene, ALogoutForgetsTheMarketsPlaces) {
+    marketPlayer();
+    Main& m = *main();
+    ASSERT_TRUE(openTab("stockBtn"));
+    ASSERT_TRUE(openTab("stockOwnTab"));
+    m.market->stockWindow->list()->dispatchEventWith(game::StockList::ON_SCROLL, false, 1);
+    harness().advance(0.5);
+    ASSERT_EQ(m.market->stockWindow->scrollContainer()->verticalScrollPosition(), 214);
+    m.logOut();
+    EXPECT_EQ(m.market->stockWindow, nullptr);
+    EXPECT_EQ(m.market->stockMemory.tab, game::screens::StockWindow::MARKET_TAB);
+    EXPECT_EQ(m.market->stockMemory.windowPosition, 0);
+    EXPECT_EQ(m.market->stockMemory.listPosition, 0);
 }
 
 TEST_F(StockWindowScene, TheThreeTabsInTheJapaneseEdition) {
@@ -187,24 +206,24 @@ TEST_F(StockWindowScene, TheMarketTabComesFromItsCacheUntilARefreshOrTheNextStep
     // A refresh on the favourites makes the next market drawing load again; its button comes
     // once the clip has turned.
     ASSERT_TRUE(openTab("stockFavoriteTab"));
-    EXPECT_FALSE(m.stockWindow->refreshButton()->visible());
+    EXPECT_FALSE(m.market->stockWindow->refreshButton()->visible());
     harness().advance(3);
-    EXPECT_TRUE(m.stockWindow->refreshButton()->visible());
+    EXPECT_TRUE(m.market->stockWindow->refreshButton()->visible());
     ASSERT_TRUE(harness().tap("refreshBtn"));
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
-    EXPECT_TRUE(m.stockMemory.isRefreshTouched);
+    EXPECT_TRUE(m.market->stockMemory.isRefreshTouched);
     ASSERT_TRUE(harness().tap("stockAllTab"));
     EXPECT_TRUE(busy()) << "the market loads again";
-    EXPECT_FALSE(m.stockMemory.isRefreshTouched);
+    EXPECT_FALSE(m.market->stockMemory.isRefreshTouched);
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
 
     // A drawing replaced while its request is out: only the latest drawing's rows show.
     ASSERT_TRUE(harness().tap("stockOwnTab"));
     ASSERT_TRUE(busy());
-    m.removeStockWindow();
-    m.drawStockWindow(1);
+    m.market->removeStockWindow();
+    m.market->drawStockWindow(1);
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
-    EXPECT_EQ(m.stockWindow->tab(), 1);
+    EXPECT_EQ(m.market->stockWindow->tab(), 1);
     EXPECT_EQ(rows().size(), 1u);
 }
 
@@ -213,15 +232,15 @@ TEST_F(StockWindowScene, TheTickRedrawsTheMarketAtTheStepsSecondWithAFullCountdo
     Main& m = *main();
     ASSERT_TRUE(openTab("stockBtn"));
     ASSERT_TRUE(openTab("stockFavoriteTab"));
-    m.refreshTimeOnServer = 20;
+    m.market->refreshTimeOnServer = 20;
     game::Session::timeStampFromServer = (game::Session::timeStampFromServer / 180 + 1) * 180 + 21;
     play(1);
-    EXPECT_EQ(m.stockWindow->countdownText()->text(), "1s");
+    EXPECT_EQ(m.market->stockWindow->countdownText()->text(), "1s");
     countDrawings();
     play(1);
     EXPECT_EQ(drawings_, 1) << "drawn again on its tab";
-    EXPECT_EQ(m.stockWindow->tab(), 1);
-    EXPECT_EQ(m.stockWindow->countdownText()->text(), "180s");
+    EXPECT_EQ(m.market->stockWindow->tab(), 1);
+    EXPECT_EQ(m.market->stockWindow->countdownText()->text(), "180s");
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
     EXPECT_EQ(rows().size(), 1u);
 }
@@ -234,19 +253,20 @@ TEST_F(StockWindowScene, TheRankingOverTheMarketKeepsItsPlaceThroughThePriceStep
     Main& m = *main();
     ASSERT_TRUE(openTab("stockBtn"));
     ASSERT_TRUE(harness().tap("rankingBtn"));
-    auto* ranking = m.rankingWindow.get();
+    auto* ranking = m.market->rankingWindow.get();
     ASSERT_TRUE(ranking);
     ASSERT_TRUE(runUntil([&] { return !busy() && !ranking->list().isLoadingData(); }));
-    m.refreshTimeOnServer = 20;
+    m.market->refreshTimeOnServer = 20;
     game::Session::timeStampFromServer = (game::Session::timeStampFromServer / 180 + 1) * 180 + 21;
     countDrawings();
     play(3);
     EXPECT_EQ(drawings_, 0) << "the market waits under the ranking";
     EXPECT_TRUE(harness().pressBack()) << "the key is the game's";
-    EXPECT_EQ(m.rankingWindow.get(), ranking) << "the back key waits while the ranking is up";
+    EXPECT_EQ(m.market->rankingWindow.get(), ranking)
+        << "the back key waits while the ranking is up";
 
     ASSERT_TRUE(harness().tap("rankingCloseBtn")) << "the close button is uncovered";
-    EXPECT_FALSE(m.rankingWindow);
+    EXPECT_FALSE(m.market->rankingWindow);
     EXPECT_FALSE(Main::isWindowOpen());
     EXPECT_EQ(drawings_, 1) << "the new prices once the ranking is gone";
     EXPECT_EQ(m.windowRouter.current(), game::screens::STOCK_WINDOW);
@@ -263,8 +283,8 @@ TEST_F(StockWindowScene, TheTradingEventRunsItsOwnMarketAndShowsItsInformationOn
     ASSERT_TRUE(openTab("stockBtn"));
     ASSERT_FALSE(m.topBar.simulationTopBar->visible());
 
-    m.removeStockWindow();
-    m.drawStockWindow(0, true);
+    m.market->removeStockWindow();
+    m.market->drawStockWindow(0, true);
     EXPECT_TRUE(busy()) << "the event market never draws the normal market's rows";
     ASSERT_TRUE(runUntil([&] { return !busy(); }));
     EXPECT_TRUE(m.tradingEvent.isUserInSimulation);
@@ -295,7 +315,7 @@ TEST_F(StockWindowScene, TheTutorialShowsItsOwnHoldingsAndHoldsTheMarketStill) {
     game::Session::isTutorialOn = 2;
     m.tutorialDirector.isStockTutorialEnd = false;
     m.home->removeHomeWindow();
-    m.drawStockWindow(2);
+    m.market->drawStockWindow(2);
     m.windowRouter.setCurrent(game::screens::STOCK_WINDOW);
     // Every answer is in, the mail checks' server time among them.
     ASSERT_TRUE(runUntil([&] { return !busy(); }) && allAnswered());
@@ -305,18 +325,18 @@ TEST_F(StockWindowScene, TheTutorialShowsItsOwnHoldingsAndHoldsTheMarketStill) {
     EXPECT_EQ(shown[0].uid, "tutorialCompanyId1");
 
     // No redraw while the tutorial runs; the countdown still runs.
-    m.refreshTimeOnServer = 0;
+    m.market->refreshTimeOnServer = 0;
     game::Session::timeStampFromServer = (game::Session::timeStampFromServer / 180 + 1) * 180 + 1;
     countDrawings();
     play(3);
     EXPECT_EQ(drawings_, 0);
     // Through the step's second, whatever the phase of the tick.
-    EXPECT_TRUE(m.stockWindow->countdownText()->text() == "180s" ||
-                m.stockWindow->countdownText()->text() == "179s")
-        << m.stockWindow->countdownText()->text();
+    EXPECT_TRUE(m.market->stockWindow->countdownText()->text() == "180s" ||
+                m.market->stockWindow->countdownText()->text() == "179s")
+        << m.market->stockWindow->countdownText()->text();
 
     // Once the company is sold the tab is empty, whatever the server holds.
-    m.stockSale->isJjockbakStockSold = true;
+    m.market->stockSale->isJjockbakStockSold = true;
     ASSERT_TRUE(openTab("stockOwnTab"));
     EXPECT_TRUE(rows().empty());
     game::Session::isTutorialOn = 0;
@@ -332,7 +352,7 @@ TEST_F(StockWindowScene, AListThatFailsBuildsNothingAndItsRefreshWaitsForTheNext
     server_.reset();  // the game server is gone
     ASSERT_TRUE(harness().tap("stockFavoriteTab"));
     ASSERT_TRUE(runUntil([&] { return !busy(); }, 3000)) << "the wait comes down";
-    EXPECT_FALSE(m.stockWindow->isLoadComplete());
+    EXPECT_FALSE(m.market->stockWindow->isLoadComplete());
     EXPECT_TRUE(rows().empty());
     // The player is told.
     ASSERT_NE(m.dialogs.alertText, nullptr);
@@ -341,11 +361,12 @@ TEST_F(StockWindowScene, AListThatFailsBuildsNothingAndItsRefreshWaitsForTheNext
     // tells of it, and each alert is closed as it comes.
     ASSERT_TRUE(runUntil([&] {
         if (m.dialogs.alertText) harness().tap("closeBtnOnAlert");
-        return !m.dialogs.alertText && m.stockWindow && m.stockWindow->refreshButton()->visible();
+        return !m.dialogs.alertText && m.market->stockWindow &&
+               m.market->stockWindow->refreshButton()->visible();
     }));
     ASSERT_TRUE(harness().tap("refreshBtn"));
     EXPECT_FALSE(busy()) << "the refresh does nothing after a failed load";
-    EXPECT_FALSE(m.stockMemory.isRefreshTouched);
+    EXPECT_FALSE(m.market->stockMemory.isRefreshTouched);
     // The market tab still draws from its cache.
     ASSERT_TRUE(harness().tap("stockAllTab"));
     EXPECT_EQ(rows().size(), 6u);

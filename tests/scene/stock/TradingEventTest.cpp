@@ -8,6 +8,7 @@
 #include "game/net/NetManager.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/screens/StartUpNotices.hpp"
 #include "game/screens/TradingEventEntry.hpp"
 #include "server/Database.hpp"
@@ -154,8 +155,8 @@ TEST_F(TradingEventScene, TheInformationPopupShowsThePeriodOnceByItselfAndCloses
     EXPECT_FALSE(Main::isWindowOpen());
 
     // The market drawn again does not bring it back; the top bar's button does.
-    m.removeStockWindow();
-    m.drawStockWindow(0, true);
+    m.market->removeStockWindow();
+    m.market->drawStockWindow(0, true);
     ASSERT_TRUE(settled());
     EXPECT_FALSE(m.tradingEventEntry->popups->infoPopup());
     ASSERT_TRUE(harness().tap("eventInfoBtn"));

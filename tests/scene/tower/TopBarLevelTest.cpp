@@ -5,6 +5,7 @@
 
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/screens/RankingWindow.hpp"
 #include "game/screens/Stores.hpp"
 #include "game/screens/StoryTeller.hpp"
@@ -124,20 +125,20 @@ TEST_F(TopBarLevelScene, FallsAndReturnsToSeenLevelsOpenNothing) {
 TEST_F(TopBarLevelScene, RankingWindowCoversHomeUntilItsOwnCloseButton) {
     game::Main& m = *main();
     ASSERT_TRUE(harness().tap("rankingBtn"));
-    ASSERT_NE(m.rankingWindow, nullptr);
-    EXPECT_DOUBLE_EQ(m.rankingWindow->list().y(), m.playLayout.topbarHeight);
+    ASSERT_NE(m.market->rankingWindow, nullptr);
+    EXPECT_DOUBLE_EQ(m.market->rankingWindow->list().y(), m.playLayout.topbarHeight);
     EXPECT_FALSE(m.home->homeTower->visible());
     EXPECT_TRUE(game::Main::isWindowOpen());
     EXPECT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
 
     // A second tap on the bar's button opens nothing more, once the first tab has loaded.
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
-    auto* first = m.rankingWindow.get();
+    auto* first = m.market->rankingWindow.get();
     ASSERT_TRUE(harness().tap("rankingBtn"));
-    EXPECT_EQ(m.rankingWindow.get(), first);
+    EXPECT_EQ(m.market->rankingWindow.get(), first);
 
     ASSERT_TRUE(harness().tap("rankingCloseBtn"));
-    EXPECT_EQ(m.rankingWindow, nullptr);
+    EXPECT_EQ(m.market->rankingWindow, nullptr);
     EXPECT_EQ(harness().find("ranklist"), nullptr);
     EXPECT_TRUE(m.home->homeTower->visible());
     EXPECT_FALSE(game::Main::isWindowOpen());
@@ -145,7 +146,7 @@ TEST_F(TopBarLevelScene, RankingWindowCoversHomeUntilItsOwnCloseButton) {
     // Logout drops an open ranking window with the rest of the session.
     ASSERT_TRUE(harness().tap("rankingBtn"));
     m.logOut();
-    EXPECT_EQ(m.rankingWindow, nullptr);
+    EXPECT_EQ(m.market->rankingWindow, nullptr);
     EXPECT_FALSE(game::Main::isWindowOpen());
 }
 

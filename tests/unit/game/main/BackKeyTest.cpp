@@ -4,29 +4,27 @@
 
 #include "game/screens/CompanyDetail.hpp"
 #include "game/screens/Home.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/screens/TradeShop.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
 
 namespace {
 
-using game::Main;
 using platform::core::makeRef;
 
-class BackKeyMain : public Main {
-public:
-    std::vector<std::pair<int32_t, bool>> stockDrawn;
-    void drawStockWindow(int32_t tab, bool simulation) override {
-        stockDrawn.emplace_back(tab, simulation);
-    }
-};
-
-class BackKey : public mainscene::MainScene<BackKeyMain> {
+class BackKey : public mainscene::MainScene<> {
 protected:
     BackKey() {
+        // The market's drawings, written down as they begin.
+        main_->market->drawn = [this, bars = main_->market->drawn](int32_t tab, bool simulation) {
+            stockDrawn.emplace_back(tab, simulation);
+            bars(tab, simulation);
+        };
         main_->roster.slotLimit = 100;
         main_->initArrays();
         main_->activateListeners();
     }
+    std::vector<std::pair<int32_t, bool>> stockDrawn;
     bool quitAsked() { return main_->isOpenAlertQuestionForQuitGame && shown("alertQuestion"); }
     bool shown(const char* name) { return scene_.harness.find(name) != nullptr; }
     // Window `id`, drawn.
@@ -91,7 +89,7 @@ TEST_F(BackKey, EachPressFromEachStart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        main_->stockDrawn.clear();
+        stockDrawn.clear();
         enter(c.window);
         main_->countBackBtnPressed = c.count;
         for (const Step& step : c.steps) {
@@ -107,7 +105,7 @@ TEST_F(BackKey, EachPressFromEachStart) {
             EXPECT_NE(main_->home->homeTower, nullptr);
         }
         if (c.window == game::screens::TRADE_SHOP_WINDOW) {
-            EXPECT_EQ(main_->stockDrawn, (std::vector<std::pair<int32_t, bool>>{{0, true}}));
+            EXPECT_EQ(stockDrawn, (std::vector<std::pair<int32_t, bool>>{{0, true}}));
         }
         scene_.harness.pressBack();  // declines the question for the next case
     }
@@ -150,8 +148,9 @@ TEST_F(BackKey, WaitsWhileSomethingElseHasThePlayer) {
          [&] {
              game::StockColumns columns;
              columns.uid = {"rival1"};
-             main_->companyDetail->open(game::screens::StockWindow::MARKET_TAB, columns, "rival1");
-             ASSERT_TRUE(main_->companyDetail->isOpen());
+             main_->market->companyDetail->open(game::screens::StockWindow::MARKET_TAB, columns,
+                                                "rival1");
+             ASSERT_TRUE(main_->market->companyDetail->isOpen());
          }},
         {"web view", [&] { main_->webPageHost.showWebVeiw("https://example.org/notice"); }},
         {"tutorial", [&] { game::Session::isTutorialOn = 1; }},
@@ -170,7 +169,7 @@ TEST_F(BackKey, WaitsWhileSomethingElseHasThePlayer) {
         EXPECT_FALSE(main_->isOpenAlertQuestionForQuitGame);
         indicator_->hideAll();
         main_->dialogs.removeAlert();
-        main_->closeDetailStockInfo();
+        main_->market->closeDetailStockInfo();
         main_->webPageHost.closeWebView();
         game::Session::isTutorialOn = 0;
         main_->removeGridWindow();

@@ -15,6 +15,7 @@
 #include "game/main/TowerDice.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/view/figures/FigureState.hpp"
 #include "platform/runtime/App.hpp"
@@ -56,7 +57,6 @@ class TickMain : public Main {
 public:
     std::vector<int32_t> finished;
     std::vector<std::pair<int32_t, int32_t>> customers;
-    std::vector<std::pair<int32_t, bool>> stockRedraws;
     int32_t requireTime = 0;
     bool videoReady = false;
 
@@ -67,10 +67,6 @@ public:
     }
     void projectFinish(int32_t k) override { finished.push_back(k); }
     int32_t getProjectRequireTime(int32_t, int32_t) const override { return requireTime; }
-    void drawStockWindow(int32_t tab, bool simulation) override {
-        stockRedraws.emplace_back(tab, simulation);
-        Main::drawStockWindow(tab, simulation);
-    }
     bool isRewardedVideoReady() const override { return videoReady; }
 };
 
@@ -229,16 +225,21 @@ TEST_F(GameTick, CustomerComesByTheSharedRollAndLeavesAfterAnHour) {
 
 TEST_F(GameTick, ShareMarketRedrawsOncePerPeriod) {
     main_->windowRouter.setCurrent(game::screens::STOCK_WINDOW);
-    main_->refreshTimeOnServer = 7;
-    // The market up on the holdings, drawn before the clock runs.
-    main_->Main::drawStockWindow(2, false);
+    main_->market->refreshTimeOnServer = 7;
+    // The market up on the holdings, drawn before the clock runs; the redraws are written down.
+    main_->market->drawStockWindow(2, false);
+    std::vector<std::pair<int32_t, bool>> stockRedraws;
+    main_->market->drawn = [&stockRedraws, bars = main_->market->drawn](int32_t tab, bool event) {
+        stockRedraws.emplace_back(tab, event);
+        bars(tab, event);
+    };
     game::Session::timeStampFromServer = 180 * 100;
     tickTo(180 * 100 + 9);
-    EXPECT_TRUE(main_->stockRedraws.empty());
-    EXPECT_EQ(main_->stockWindow->countdownText()->text(), "1s");
+    EXPECT_TRUE(stockRedraws.empty());
+    EXPECT_EQ(main_->market->stockWindow->countdownText()->text(), "1s");
     tickTo(180 * 100 + 10);
-    EXPECT_EQ(main_->stockRedraws, (std::vector<std::pair<int32_t, bool>>{{2, false}}));
-    EXPECT_EQ(main_->stockWindow->countdownText()->text(), "180s");
+    EXPECT_EQ(stockRedraws, (std::vector<std::pair<int32_t, bool>>{{2, false}}));
+    EXPECT_EQ(main_->market->stockWindow->countdownText()->text(), "180s");
     EXPECT_EQ(main_->windowRouter.current(), game::screens::STOCK_WINDOW);
     // During a tutorial the period's redraw is skipped, not put off.
     game::Session::isTutorialOn = 1;
@@ -246,7 +247,7 @@ TEST_F(GameTick, ShareMarketRedrawsOncePerPeriod) {
     game::Session::isTutorialOn = 0;
     main_->tradingEvent.isUserInSimulation = true;
     tickTo(180 * 102 + 10);
-    EXPECT_EQ(main_->stockRedraws, (std::vector<std::pair<int32_t, bool>>{{2, false}, {2, true}}));
+    EXPECT_EQ(stockRedraws, (std::vector<std::pair<int32_t, bool>>{{2, false}, {2, true}}));
 }
 
 TEST_F(GameTick, BackgroundAppQuitsAfter180Ticks) {

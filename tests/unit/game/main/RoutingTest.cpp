@@ -11,6 +11,7 @@
 #include "game/screens/Home.hpp"
 #include "game/screens/LobbyDesk.hpp"
 #include "game/screens/LobbyWindow.hpp"
+#include "game/screens/MarketDesk.hpp"
 #include "game/screens/RankingWindow.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/TradeShop.hpp"
@@ -28,13 +29,13 @@ using platform::core::makeRef;
 using platform::display::Button;
 using platform::display::Event;
 
-// The main object with the windows' drawings written down instead of run.
+// The main object with the windows' drawings written down instead of run; the market's are
+// written down as they begin.
 class RoutedMain : public Main {
 public:
     std::vector<std::string> drawn;
     void drawStaffWindow() override { drawn.push_back("staff"); }
     void drawBankWindow() override { drawn.push_back("bank"); }
-    void drawStockWindow(int32_t, bool) override { drawn.push_back("stock"); }
     void drawGridWindow(int32_t) override { drawn.push_back("grid"); }
 };
 
@@ -85,11 +86,11 @@ constexpr Pieces kGrid{[](Main& m) {
                        },
                        [](const Main& m) { return m.gridWindow != nullptr; }};
 constexpr Pieces kRanking{[](Main& m) {
-                              m.rankingWindow = makeRef<game::screens::RankingWindow>(
+                              m.market->rankingWindow = makeRef<game::screens::RankingWindow>(
                                   0, 100, nullptr, game::screens::RankingWindow::Wiring{});
-                              m.addChild(m.rankingWindow);
+                              m.addChild(m.market->rankingWindow);
                           },
-                          [](const Main& m) { return m.rankingWindow != nullptr; }};
+                          [](const Main& m) { return m.market->rankingWindow != nullptr; }};
 
 class Routing : public ::testing::Test {
 protected:
@@ -98,6 +99,11 @@ protected:
         main_ = makeRef<RoutedMain>();
         main_->addEventListener(Event::TRIGGERED,
                                 [this](Event& e) { main_->onMainButtonsClick(e); });
+        main_->market->drawn = [m = main_.get(), bars = main_->market->drawn](int32_t tab,
+                                                                              bool event) {
+            m->drawn.push_back("stock");
+            bars(tab, event);
+        };
         main_->home->bottomBar = makeRef<BottomBar>(100, 0);
         main_->addChild(main_->home->bottomBar);
     }
