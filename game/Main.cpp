@@ -25,6 +25,7 @@
 #include "game/screens/MailDetail.hpp"
 #include "game/screens/MailList.hpp"
 #include "game/screens/MailWindow.hpp"
+#include "game/screens/MoneyRain.hpp"
 #include "game/screens/PictureBook.hpp"
 #include "game/screens/PictureBookCard.hpp"
 #include "game/screens/ProjectCycle.hpp"
@@ -91,6 +92,7 @@ Main::Main()
       stockSale(makeStockSale()) {
     setName("main");
     xmlData = Root::xmlData;
+    moneyRain = makeRef<screens::MoneyRain>(sounds, *this);
     homeFigures = makeRef<screens::HomeFigures>(
         screens::HomeFigures::Records{figures, roster, tower, applicants, player, vehicleGarage},
         screens::HomeFigures::Home{
@@ -112,7 +114,7 @@ Main::Main()
         screens::HomeFigures::Wiring{
             [this](const std::string& type) { checkOtherQuest(type); },
             [this] { questChecks.checkAllQuestForBadge(); },
-            [this](int64_t money) { createBillArt(money); },
+            [this](int64_t money) { moneyRain->createBillArt(money); },
             [this](const std::string& placement) {
                 return rewardedAds->playRewardedVideo(placement);
             },

@@ -67,6 +67,7 @@ class DeviceReminders;
 class IntroSlides;
 class LobbyDesk;
 class MailWindow;
+class MoneyRain;
 class PictureBook;
 class ProjectCycle;
 class RatingPrompt;
@@ -209,8 +210,8 @@ public:
                      [] { return Session::isTutorialOn != 0; }, [this] { return stage(); }}};
 
     // --- Bill rain and number format.
-    // The falling notes that greet a money gain.
-    void createBillArt(int64_t _getMoneyNum);
+    // The falling notes that greet a money gain (game/screens/MoneyRain.hpp).
+    platform::core::Ref<screens::MoneyRain> moneyRain;
     template <typename Number>
     static std::string numberFormat(Number number, int maxDecimals = 0, bool forceDecimals = false,
                                     bool siStyle = false) {

@@ -2,6 +2,7 @@
 #include "game/screens/MailWindow.hpp"
 #include "game/Main.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/MoneyRain.hpp"
 
 namespace game {
 
@@ -14,7 +15,7 @@ platform::core::Ref<screens::MailWindow> Main::makeMailWindow() {
         if (homeTower && homeTower->newBadgeForMessage)
             homeTower->newBadgeForMessage->setVisible(shown);
     };
-    wiring.billRain = [this](int64_t money) { createBillArt(money); };
+    wiring.billRain = [this](int64_t money) { moneyRain->createBillArt(money); };
     return platform::core::makeRef<screens::MailWindow>(roster, dialogs, sounds, topBar,
                                                         std::move(wiring));
 }

@@ -7,6 +7,7 @@
 
 #include "game/Main.hpp"
 #include "game/net/LooseNumber.hpp"
+#include "game/screens/MoneyRain.hpp"
 #include "game/screens/TopBarLevel.hpp"
 
 namespace game {
@@ -36,7 +37,7 @@ void Main::onUserStatusUpdate(platform::display::Event& event) {
 
     topBarLevel->refreshTopbarText();
     const double gained = LooseNumber::parse(gamer.money.value_or("")).value_or(0) - moneyBefore;
-    createBillArt(static_cast<int32_t>(
+    moneyRain->createBillArt(static_cast<int32_t>(
         std::clamp(gained, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max()))));
 }
 
