@@ -8,13 +8,12 @@
 #include "game/screens/BankDesk.hpp"
 #include "game/screens/BankWindow.hpp"
 #include "game/screens/BottomBar.hpp"
-#include "game/screens/CampusScreen.hpp"
+#include "game/screens/CampusDesk.hpp"
 #include "game/screens/CompanyDetail.hpp"
 #include "game/screens/CompanyRename.hpp"
 #include "game/screens/CubeStore.hpp"
 #include "game/screens/DeviceReminders.hpp"
 #include "game/screens/FloorView.hpp"
-#include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
@@ -47,7 +46,6 @@
 #include "game/screens/StoryTeller.hpp"
 #include "game/screens/TopBarLevel.hpp"
 #include "game/screens/TowerWorks.hpp"
-#include "game/screens/TradeShop.hpp"
 #include "game/screens/TradeTicketClock.hpp"
 #include "game/screens/TradingEventEntry.hpp"
 #include "game/screens/WebPage.hpp"
@@ -93,8 +91,10 @@ Main::Main()
     setName("main");
     xmlData = Root::xmlData;
     moneyRain = makeRef<screens::MoneyRain>(sounds, *this);
+    campusDesk = makeCampusDesk();
     homeFigures = makeRef<screens::HomeFigures>(
-        screens::HomeFigures::Records{figures, roster, tower, applicants, player, vehicleGarage},
+        screens::HomeFigures::Records{figures, roster, tower, applicants, player,
+                                      campusDesk->vehicleGarage},
         screens::HomeFigures::Home{
             [this]() -> platform::ui::ScrollContainer* { return homeTower.get(); },
             [this]() -> TowerArt* { return homeTower ? homeTower->art() : nullptr; },
@@ -120,7 +120,8 @@ Main::Main()
             },
             [this] { return isParkingFloorShown(); },
             [this](const std::string& staffId) { toggleVovorInVehicle(staffId); },
-            [this] { drawVehicleControlView(); }, [this](Event& e) { onUserStatusUpdate(e); },
+            [this] { campusDesk->drawVehicleControlView(); },
+            [this](Event& e) { campusDesk->onUserStatusUpdate(e); },
             [this](int32_t floor) {
                 const ProjectRow row =
                     projects->getProjectRequiredMoneyAndTime(floor, kEventProjectSlot);

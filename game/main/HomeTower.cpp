@@ -4,6 +4,7 @@
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/screens/BottomBar.hpp"
+#include "game/screens/CampusDesk.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/MailWindow.hpp"
 #include "game/screens/ProjectCycle.hpp"
@@ -48,7 +49,7 @@ void Main::createUI() {
 void Main::drawFloors() {
     const double screenHeight = playLayout.gamerScreenHeight.value_or(stageHeight(*this) - 80);
     screens::HomeTower::Wiring wiring;
-    wiring.driveToCampus = [this] { showCampusScreen(); };
+    wiring.driveToCampus = [this] { campusDesk->showCampusScreen(); };
     // The first argument names no floor: every idle floor starts.
     wiring.startAllWork = [this](int32_t slot) { projectStartAll(10000, slot); };
     homeTower = makeRef<screens::HomeTower>(tower, xmlData, screenHeight - playLayout.topbarHeight,

@@ -14,12 +14,11 @@
 #include "game/screens/BankDesk.hpp"
 #include "game/screens/BankWindow.hpp"
 #include "game/screens/BottomBar.hpp"
-#include "game/screens/CampusScreen.hpp"
+#include "game/screens/CampusDesk.hpp"
 #include "game/screens/CompanyDetail.hpp"
 #include "game/screens/CubeStore.hpp"
 #include "game/screens/DeviceReminders.hpp"
 #include "game/screens/FloorView.hpp"
-#include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
@@ -45,7 +44,6 @@
 #include "game/screens/StockSale.hpp"
 #include "game/screens/Stores.hpp"
 #include "game/screens/StoryTeller.hpp"
-#include "game/screens/TradeShop.hpp"
 #include "game/screens/TradingEventEntry.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/utils/ProcessIndicator.hpp"
@@ -96,7 +94,7 @@ void forgetScreen(Main& m) {
            m.homeFigures->reporterArt, m.stockWindow);
     forget(m.staffOffice->staffWindow, m.homeTower);
     forget(m.topBar.simulationTopBar, m.bottomBar, m.homeFigures->giftShiningArt);
-    forget(m.lobbyDesk->lobbyWindow, m.tradeShop);
+    forget(m.lobbyDesk->lobbyWindow);
     m.mailWindow->forget();
     m.questWindow->forget();
     forget(m.bankDesk->bankWindow, m.gridWindow);
@@ -170,11 +168,7 @@ void Main::endSession() {
 
     questBook.reset();
 
-    // The garage goes without telling the server which vehicle is in use: the session is over.
-    if (garageScreen) {
-        garageScreen->close();
-        takeOff(garageScreen);
-    }
+    campusDesk->endSession();
     windowRouter.takeDown();
     sounds.stopAllSounds();
 
@@ -229,10 +223,6 @@ void Main::endSession() {
     staffOffice->endSession();
     Root::toggleBlockLayer(false);
 
-    if (campusScreen) {
-        campusScreen->close();
-        takeOff(campusScreen);
-    }
     if (rankingWindow) rankingWindow->terminate();
     takeOff(rankingWindow);
     rankingWindowOpen = false;
