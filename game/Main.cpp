@@ -6,12 +6,12 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/screens/BankDesk.hpp"
 #include "game/screens/BankWindow.hpp"
-#include "game/screens/CampusScreen.hpp"
+#include "game/screens/BottomBar.hpp"
+#include "game/screens/CampusDesk.hpp"
 #include "game/screens/CompanyRename.hpp"
 #include "game/screens/CubeStore.hpp"
 #include "game/screens/DeviceReminders.hpp"
 #include "game/screens/FloorView.hpp"
-#include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/IntroSlides.hpp"
@@ -22,6 +22,7 @@
 #include "game/screens/MailList.hpp"
 #include "game/screens/MailWindow.hpp"
 #include "game/screens/MarketDesk.hpp"
+#include "game/screens/MoneyRain.hpp"
 #include "game/screens/PictureBook.hpp"
 #include "game/screens/PictureBookCard.hpp"
 #include "game/screens/ProjectCycle.hpp"
@@ -41,7 +42,6 @@
 #include "game/screens/StoryTeller.hpp"
 #include "game/screens/TopBarLevel.hpp"
 #include "game/screens/TowerWorks.hpp"
-#include "game/screens/TradeShop.hpp"
 #include "game/screens/TradeTicketClock.hpp"
 #include "game/screens/TradingEventEntry.hpp"
 #include "game/screens/WebPage.hpp"
@@ -78,6 +78,8 @@ Main::Main()
       market(makeMarketDesk()) {
     setName("main");
     xmlData = Root::xmlData;
+    moneyRain = makeRef<screens::MoneyRain>(sounds, *this);
+    campusDesk = makeCampusDesk();
     staffOffice = makeStaffOffice();
     lobbyDesk = makeLobbyDesk();
 

@@ -61,11 +61,13 @@ class IXmlData;
 class ProcessIndicator;
 namespace screens {
 class BankDesk;
+class CampusDesk;
 class DeviceReminders;
 class IntroSlides;
 class LobbyDesk;
 class MailWindow;
 class MarketDesk;
+class MoneyRain;
 class PictureBook;
 class ProjectCycle;
 class RatingPrompt;
@@ -78,18 +80,13 @@ class TopBarLevel;
 class TowerWorks;
 class TradeTicketClock;
 class TradingEventEntry;
-class CampusScreen;
 class FloorView;
-class GarageScreen;
 class GridWindow;
 class Home;
-class TradeShop;
 }  // namespace screens
 
 class Main : public platform::display::Sprite {
 public:
-    static constexpr const char* STATUS_UPDATE = "statusUpdate";
-
     // Seconds between applicants at lobby level 0, and at levels 1 and 2.
     static constexpr int32_t APPLICANT_TIME_COUNT1 = 10;
     static constexpr int32_t APPLICANT_TIME_COUNT2 = 20;
@@ -150,14 +147,6 @@ public:
 
     // --- Formulas and lookups.
 
-
-    // --- The player's vehicles: owned and in use, on the device (game/vehicles/Garage.hpp).
-    Garage vehicleGarage{CacheSaveData::owned_vehicles};
-
-    // "statusUpdate" of the campus and the parking floor: money, cubes, fame, experience and
-    // server time as texts; "-1", an empty text or a missing value leaves the old one.
-    virtual void onUserStatusUpdate(platform::display::Event& event);
-
     // --- Dialogs (game/dialogs/Dialogs.hpp) and sounds (game/sound/GameSounds.hpp).
     // A No/Yes question whose Yes does what `_type` says, with the parameters given.
     void alertQuestion(const std::string& _content, int32_t _type, int32_t _param = 0,
@@ -177,8 +166,8 @@ public:
                      [] { return Session::isTutorialOn != 0; }, [this] { return stage(); }}};
 
     // --- Bill rain and number format.
-    // The falling notes that greet a money gain.
-    void createBillArt(int64_t _getMoneyNum);
+    // The falling notes that greet a money gain (game/screens/MoneyRain.hpp).
+    platform::core::Ref<screens::MoneyRain> moneyRain;
     template <typename Number>
     static std::string numberFormat(Number number, int maxDecimals = 0, bool forceDecimals = false,
                                     bool siStyle = false) {
@@ -199,6 +188,9 @@ public:
 
     // --- Floors, projects and desks.
     Tower tower;
+
+    // --- The player's vehicles: owned and in use, on the device (game/vehicles/Garage.hpp).
+    Garage vehicleGarage{CacheSaveData::owned_vehicles};
 
     // --- The home's figures and visitors from one build of home to the next.
     HomeFiguresState figures;
@@ -273,15 +265,11 @@ public:
     // calls the current one's.
     void routeWindows();
     void onMainButtonsClick(platform::display::Event& event);
-    void drawVehicleControlView();
     void removeOfficeControlWindow();
     void removeSelectStaffWindow();
     void removeLobbyApplicantWindow();
     void removeStaffWindow();
     void removeGridWindow();
-    void removeCampusWindow();
-    void removeVehicleControlVew();
-    void closeTradeShopHandler();
 
     // --- Project cycle (game/screens/ProjectCycle.hpp, wired in game/main/ProjectCycle.cpp):
     // start, start on every idle floor, the finish report, the cube finish and the collection;
@@ -302,17 +290,10 @@ public:
     // Trade tickets by the clock (game/screens/TradeTicketClock.hpp).
     platform::core::Ref<screens::TradeTicketClock> tradeTicketClock;
     virtual void drawBankWindow();
-    // --- The trade shop (game/main/TradeShop.cpp): window 80, the event staff for chips.
-    virtual void drawTradeShop();
-    // The shop while it is up.
-    platform::core::Ref<screens::TradeShop> tradeShop;
-    // Row 0 to 3: the server hires the row's staff member for its chips.
-    // The hire the shop's exchange made: chips, money, the slot and the staff book; false for a
-    // broken answer, of which nothing is taken.
-    bool takeTradeShopHire(const ServerAnswer& answer);
-    // The campus, window 90 (game/main/CampusWindow.cpp): opened from home, closed by its back
-    // button; the tick hands it the clock.
-    virtual void showCampusScreen();
+    // --- The campus (window 90), the garage (the parking window) and the trade shop (window 80),
+    // with the player's vehicles and the balances the campus and the parking floor bring
+    // (game/screens/CampusDesk.hpp, wired in game/main/CampusDesk.cpp).
+    platform::core::Ref<screens::CampusDesk> campusDesk;
     // --- The mailbox (game/screens/MailWindow.hpp).
     platform::core::Ref<screens::MailWindow> mailWindow;
     // --- The quest window and the progress load (game/screens/QuestWindow.hpp).
@@ -392,11 +373,6 @@ public:
     TutorialGame tutorialGame{*this};
     TutorialDirector tutorialDirector{tutorialGame};
 
-    // --- Widgets the tick and the router reach; drawn by the tower, the bars and the windows.
-    // Views of their own, each while it exists.
-    platform::core::Ref<screens::CampusScreen> campusScreen;
-    platform::core::Ref<screens::GarageScreen> garageScreen;
-
     // The last load answer and whether it followed a sign-up; none until one came.
     const std::optional<ServerAnswer>& loadAnswer() const { return loadAnswer_; }
     bool isGamerSignUp() const { return isGamerSignUp_; }
@@ -422,6 +398,7 @@ private:
     platform::core::Ref<screens::StaffOffice> makeStaffOffice();
     platform::core::Ref<screens::LobbyDesk> makeLobbyDesk();
     platform::core::Ref<screens::Home> makeHome();
+    platform::core::Ref<screens::CampusDesk> makeCampusDesk();
     // The quest and mail windows' panel, centred in the play area of the stage as it is now.
     PanelPopup::Layout panelPopupLayout() const;
 

@@ -1,6 +1,7 @@
 // The bank's place in the game: it hands the game its quests, bill rain and rating box.
 #include "game/screens/BankDesk.hpp"
 #include "game/Main.hpp"
+#include "game/screens/MoneyRain.hpp"
 #include "game/screens/RatingPrompt.hpp"
 
 namespace game {
@@ -8,7 +9,7 @@ namespace game {
 platform::core::Ref<screens::BankDesk> Main::makeBankDesk() {
     screens::BankDesk::Wiring wiring;
     wiring.productAsked = [this](const std::string& quest) { checkOtherQuest(quest); };
-    wiring.billRain = [this](int64_t money) { createBillArt(money); };
+    wiring.billRain = [this](int64_t money) { moneyRain->createBillArt(money); };
     wiring.ratingBox = [this] { ratingPrompt->checkShowRatingBox(); };
     return platform::core::makeRef<screens::BankDesk>(
         screens::BankDesk::Game{*this, player, xmlData, playLayout.topbarHeight,

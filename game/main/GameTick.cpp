@@ -16,7 +16,7 @@
 #include "game/main/TowerDice.hpp"
 #include "game/screens/BankDesk.hpp"
 #include "game/screens/BottomBar.hpp"
-#include "game/screens/CampusScreen.hpp"
+#include "game/screens/CampusDesk.hpp"
 #include "game/screens/CubeStore.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/Home.hpp"
@@ -79,7 +79,7 @@ void Main::gameTimerHandler() {
     screens::HomeTower* shownTower = onHome ? home->homeTower.get() : nullptr;
     const int64_t clock = ++Session::timeStampFromServer;
 
-    if (windowRouter.current() == screens::CAMPUS_WINDOW && campusScreen) campusScreen->tick(clock);
+    campusDesk->tick(clock);
 
     // Projects, floor by floor.
     int32_t busyFloors = 0;

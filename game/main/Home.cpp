@@ -2,7 +2,9 @@
 // the tower's campus drive, project clocks, floor opening and badges are the game's.
 #include "game/screens/Home.hpp"
 #include "game/Main.hpp"
+#include "game/screens/CampusDesk.hpp"
 #include "game/screens/MailWindow.hpp"
+#include "game/screens/MoneyRain.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/RewardedAds.hpp"
 #include "game/screens/TopBarLevel.hpp"
@@ -22,12 +24,12 @@ platform::core::Ref<screens::Home> Main::makeHome() {
     screens::HomeFigures::Wiring figuresWiring;
     figuresWiring.countQuest = [this](const std::string& type) { checkOtherQuest(type); };
     figuresWiring.checkQuestBadges = [this] { questChecks.checkAllQuestForBadge(); };
-    figuresWiring.billRain = [this](int64_t money) { createBillArt(money); };
+    figuresWiring.billRain = [this](int64_t money) { moneyRain->createBillArt(money); };
     figuresWiring.playRewardedVideo = [this](const std::string& placement) {
         return rewardedAds->playRewardedVideo(placement);
     };
-    figuresWiring.showVehicleControl = [this] { drawVehicleControlView(); };
-    figuresWiring.statusUpdate = [this](Event& e) { onUserStatusUpdate(e); };
+    figuresWiring.showVehicleControl = [this] { campusDesk->drawVehicleControlView(); };
+    figuresWiring.statusUpdate = [this](Event& e) { campusDesk->onUserStatusUpdate(e); };
     figuresWiring.eventProjectOf = [this](int32_t floor) {
         const ProjectRow row = projects->getProjectRequiredMoneyAndTime(floor, kEventProjectSlot);
         return screens::HomeFigures::EventProjectOffer{row.title, row.discription, row.requireMoney,
@@ -44,7 +46,7 @@ platform::core::Ref<screens::Home> Main::makeHome() {
 
     screens::Home::Wiring wiring;
     wiring.drawTopBar = [this] { topBarLevel->drawTopBar(); };
-    wiring.driveToCampus = [this] { showCampusScreen(); };
+    wiring.driveToCampus = [this] { campusDesk->showCampusScreen(); };
     // The first argument names no floor: every idle floor starts.
     wiring.startAllWork = [this](int32_t slot) { projectStartAll(10000, slot); };
     wiring.buildOfficeFinish = [this](int32_t floor) { towerWorks->buildOfficeFinish(floor); };

@@ -14,11 +14,10 @@
 #include "game/screens/BankDesk.hpp"
 #include "game/screens/BankWindow.hpp"
 #include "game/screens/BottomBar.hpp"
-#include "game/screens/CampusScreen.hpp"
+#include "game/screens/CampusDesk.hpp"
 #include "game/screens/CubeStore.hpp"
 #include "game/screens/DeviceReminders.hpp"
 #include "game/screens/FloorView.hpp"
-#include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
@@ -44,7 +43,6 @@
 #include "game/screens/StartUpNotices.hpp"
 #include "game/screens/Stores.hpp"
 #include "game/screens/StoryTeller.hpp"
-#include "game/screens/TradeShop.hpp"
 #include "game/screens/TradingEventEntry.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/utils/ProcessIndicator.hpp"
@@ -95,7 +93,7 @@ void forgetScreen(Main& m) {
            m.home->homeFigures->spyArt, m.home->homeFigures->reporterArt);
     forget(m.staffOffice->staffWindow, m.home->homeTower);
     forget(m.topBar.simulationTopBar, m.home->bottomBar, m.home->homeFigures->giftShiningArt);
-    forget(m.lobbyDesk->lobbyWindow, m.tradeShop);
+    forget(m.lobbyDesk->lobbyWindow);
     m.mailWindow->forget();
     m.questWindow->forget();
     forget(m.bankDesk->bankWindow, m.gridWindow);
@@ -167,11 +165,7 @@ void Main::endSession() {
 
     questBook.reset();
 
-    // The garage goes without telling the server which vehicle is in use: the session is over.
-    if (garageScreen) {
-        garageScreen->close();
-        takeOff(garageScreen);
-    }
+    campusDesk->endSession();
     windowRouter.takeDown();
     sounds.stopAllSounds();
 
@@ -225,10 +219,6 @@ void Main::endSession() {
     staffOffice->endSession();
     Root::toggleBlockLayer(false);
 
-    if (campusScreen) {
-        campusScreen->close();
-        takeOff(campusScreen);
-    }
     // Whatever else the session put on the main object goes with it.
     intro_ = nullptr;
     removeChildren(0, -1, true);

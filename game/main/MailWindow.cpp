@@ -3,6 +3,7 @@
 #include "game/Main.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/MoneyRain.hpp"
 
 namespace game {
 
@@ -15,7 +16,7 @@ platform::core::Ref<screens::MailWindow> Main::makeMailWindow() {
         if (home->homeTower && home->homeTower->newBadgeForMessage)
             home->homeTower->newBadgeForMessage->setVisible(shown);
     };
-    wiring.billRain = [this](int64_t money) { createBillArt(money); };
+    wiring.billRain = [this](int64_t money) { moneyRain->createBillArt(money); };
     return platform::core::makeRef<screens::MailWindow>(roster, dialogs, sounds, topBar,
                                                         std::move(wiring));
 }

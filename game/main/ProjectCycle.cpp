@@ -4,6 +4,7 @@
 #include "game/Main.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
+#include "game/screens/MoneyRain.hpp"
 #include "game/screens/RatingPrompt.hpp"
 #include "game/screens/TopBarLevel.hpp"
 
@@ -35,7 +36,7 @@ platform::core::Ref<screens::ProjectCycle> Main::makeProjectCycle() {
         questChecks.checkProjectQuest(projectIndex);
     };
     wiring.questBadge = [this] { questChecks.checkAllQuestForBadge(); };
-    wiring.billRain = [this](int64_t money) { createBillArt(money); };
+    wiring.billRain = [this](int64_t money) { moneyRain->createBillArt(money); };
     wiring.refreshLevel = [this] { topBarLevel->refreshGamerLevel(); };
     wiring.ratingPrompt = [this] { ratingPrompt->checkShowRatingBox(); };
     wiring.isWindowOpen = [] { return isWindowOpen(); };

@@ -13,8 +13,8 @@
 #include "game/screens/BankDesk.hpp"
 #include "game/screens/BankWindow.hpp"
 #include "game/screens/BottomBar.hpp"
+#include "game/screens/CampusDesk.hpp"
 #include "game/screens/FloorView.hpp"
-#include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
@@ -27,7 +27,6 @@
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
 #include "game/screens/Stores.hpp"
-#include "game/screens/TradeShop.hpp"
 #include "game/screens/TradingEventEntry.hpp"
 #include "game/tutorial/TutorialProgress.hpp"
 #include "platform/display/Stage.hpp"
@@ -77,9 +76,9 @@ void Main::routeWindows() {
     windowRouter.add(screens::BANK_WINDOW, [this] { bankDesk->removeBankWindow(); });
     windowRouter.add(screens::STOCK_WINDOW, [this] { market->removeStockWindow(); });
     windowRouter.add(screens::GRID_WINDOW, [this] { removeGridWindow(); });
-    windowRouter.add(screens::PARKING_WINDOW, [this] { removeVehicleControlVew(); });
-    windowRouter.add(screens::TRADE_SHOP_WINDOW, [this] { closeTradeShopHandler(); });
-    windowRouter.add(screens::CAMPUS_WINDOW, [this] { removeCampusWindow(); });
+    windowRouter.add(screens::PARKING_WINDOW, [this] { campusDesk->removeVehicleControlView(); });
+    windowRouter.add(screens::TRADE_SHOP_WINDOW, [this] { campusDesk->closeTradeShopHandler(); });
+    windowRouter.add(screens::CAMPUS_WINDOW, [this] { campusDesk->removeCampusWindow(); });
 }
 
 void Main::removeOfficeControlWindow() {
@@ -111,37 +110,6 @@ void Main::removeGridWindow() {
     if (windowRouter.current() != screens::GRID_WINDOW || !gridWindow) return;
     gridWindow->removeFromParent(true);
     gridWindow = nullptr;
-}
-
-void Main::removeVehicleControlVew() {
-    if (!garageScreen) return;
-    // The server learns the vehicle in use each time the garage is left.
-    garageScreen->leave();
-    garageScreen->removeFromParent(true);
-    garageScreen = nullptr;
-}
-
-void Main::closeTradeShopHandler() {
-    if (windowRouter.current() != screens::TRADE_SHOP_WINDOW) return;
-    if (!tradeShop) return;
-    tradeShop->removeFromParent(true);
-    tradeShop = nullptr;
-}
-
-void Main::drawVehicleControlView() {
-    home->removeMain();
-    // The buy popup is centred in a room of this height between the bars.
-    constexpr int32_t kPopUpRoom = 600;
-    garageScreen = platform::core::makeRef<screens::GarageScreen>(
-        screens::GarageScreen::Records{vehicleGarage, *player, settings.hasUserVehicle, xmlData},
-        dialogs, sounds, topBar,
-        screens::GarageScreen::Layout{
-            playLayout.gamerScreenHeight.value_or(0) - playLayout.topbarHeight,
-            static_cast<double>(playLayout.topbarHeight),
-            static_cast<double>(playLayout.getPosYtoCenter(kPopUpRoom))});
-    garageScreen->setY(playLayout.topbarHeight);
-    addChild(garageScreen);
-    windowRouter.setCurrent(screens::PARKING_WINDOW);
 }
 
 void Main::onMainButtonsClick(platform::display::Event& event) {
@@ -323,7 +291,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         sounds.buttonSoundPlay();
         if (windowRouter.current() != screens::TRADE_SHOP_WINDOW) {
             windowRouter.takeDown();
-            drawTradeShop();
+            campusDesk->drawTradeShop();
             windowRouter.setCurrent(screens::TRADE_SHOP_WINDOW);
         }
     } else if (isOnTower(&screens::HomeTower::cafeBtn)) {

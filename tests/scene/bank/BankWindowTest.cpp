@@ -6,9 +6,9 @@
 
 #include "game/Root.hpp"
 #include "game/app/tables/BankRules.hpp"
-#include "game/main/BillRain.hpp"
 #include "game/screens/BankDesk.hpp"
 #include "game/screens/BankWindow.hpp"
+#include "game/view/component/BillRain.hpp"
 #include "platform/display/Stage.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"

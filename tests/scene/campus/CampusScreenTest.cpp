@@ -12,7 +12,7 @@
 #include "game/app/tables/CampusRules.hpp"
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/campus/CampusData.hpp"
-#include "game/screens/CampusScreen.hpp"
+#include "game/screens/CampusDesk.hpp"
 #include "game/view/campus/CampusView.hpp"
 #include "game/view/campus/ConstructItemRenderer.hpp"
 #include "game/view/campus/ConstructList.hpp"
@@ -76,7 +76,10 @@ protected:
         ASSERT_EQ(main()->windowRouter.current(), game::screens::CAMPUS_WINDOW);
         ASSERT_TRUE(runUntil([this] { return campus() && campus()->isLoadedData() && !busy(); }));
     }
-    CampusView* campus() { return main()->campusScreen ? main()->campusScreen->view() : nullptr; }
+    CampusView* campus() {
+        return main()->campusDesk->campusScreen ? main()->campusDesk->campusScreen->view()
+                                                : nullptr;
+    }
     bool campusTutorial_ = false;
     BuildingAreaObject& plot(int32_t areaId) { return *campus()->plot(areaId); }
     bool settled() {
@@ -211,7 +214,7 @@ TEST_F(CampusScene, ABuildingIsBuiltCollectedUpgradedFinishedAndTheCampusComesBa
     // Leaving and coming back: the plots as the server holds them.
     ASSERT_TRUE(harness().tap("campus_btnBack"));
     EXPECT_EQ(main()->windowRouter.current(), game::screens::HOME_WINDOW);
-    EXPECT_EQ(main()->campusScreen, nullptr);
+    EXPECT_EQ(main()->campusDesk->campusScreen, nullptr);
     EXPECT_FALSE(main()->sounds.citySoundChannel && main()->sounds.citySoundChannel->playing());
     openCampus();
     EXPECT_EQ(plot(1).buildType(), 121);
@@ -336,7 +339,7 @@ TEST_F(CampusScene, APlayerWithACampusGetsNoTutorialAndTheBackKeyLeavesIt) {
     ASSERT_TRUE(main()->sounds.citySoundChannel && main()->sounds.citySoundChannel->playing());
     ASSERT_TRUE(harness().pressBack());
     EXPECT_EQ(main()->windowRouter.current(), game::screens::HOME_WINDOW);
-    EXPECT_EQ(main()->campusScreen, nullptr);
+    EXPECT_EQ(main()->campusDesk->campusScreen, nullptr);
     EXPECT_FALSE(main()->sounds.citySoundChannel->playing());
     EXPECT_NE(harness().find("btn_campus"), nullptr);
 }
@@ -358,7 +361,7 @@ TEST_F(CampusScene, ANewCampusLeavesTheBackKeyWorking) {
     EXPECT_TRUE(game::LocalSaveData::isCampusTutorialEnd());
     ASSERT_TRUE(harness().pressBack());
     EXPECT_EQ(main()->windowRouter.current(), game::screens::HOME_WINDOW);
-    EXPECT_EQ(main()->campusScreen, nullptr);
+    EXPECT_EQ(main()->campusDesk->campusScreen, nullptr);
 }
 
 TEST_F(CampusScene, TheCitizensRoamAndTheCarSlidesInWithoutLeaking) {

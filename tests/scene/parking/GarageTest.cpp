@@ -5,6 +5,7 @@
 
 #include "game/CacheSaveData.hpp"
 #include "game/Root.hpp"
+#include "game/screens/CampusDesk.hpp"
 #include "game/screens/GarageScreen.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
@@ -57,7 +58,8 @@ protected:
         harness().advance(0.5);
     }
     VehicleControlView* garage() {
-        return main()->garageScreen ? main()->garageScreen->view() : nullptr;
+        return main()->campusDesk->garageScreen ? main()->campusDesk->garageScreen->view()
+                                                : nullptr;
     }
     int32_t owned(int32_t vehicle) { return game::CacheSaveData::owned_vehicles.at(vehicle); }
     int64_t serverState(int vehicle) {

@@ -13,6 +13,7 @@
 
 #include "game/app/LocalSaveData.hpp"
 #include "game/screens/BottomBar.hpp"
+#include "game/screens/CampusDesk.hpp"
 #include "game/screens/CampusScreen.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
@@ -478,11 +479,11 @@ TEST_P(ScreensOnEveryShape, NoticesMailTheCampusAndTheTradingEvent) {
     game::LocalSaveData::isCampusTutorialEnd(true);
     ASSERT_TRUE(open({"btn_campus"}));
     ASSERT_TRUE(runUntil([&] {
-        auto* campus = m.campusScreen ? m.campusScreen->view() : nullptr;
+        auto* campus = m.campusDesk->campusScreen ? m.campusDesk->campusScreen->view() : nullptr;
         return campus && campus->isLoadedData() && !busy();
     }));
     look("campus", true);
-    auto* campus = m.campusScreen->view();
+    auto* campus = m.campusDesk->campusScreen->view();
     ASSERT_TRUE(tapOn(campus->plot(3)));
     harness().frame();
     look("campus-picked", true);

@@ -8,6 +8,7 @@
 #include "game/Root.hpp"
 #include "game/app/tables/TradeShopOffers.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/CampusDesk.hpp"
 #include "game/screens/StartUpNotices.hpp"
 #include "game/screens/TradeShop.hpp"
 #include "platform/display/TextField.hpp"
@@ -93,9 +94,10 @@ protected:
         EXPECT_EQ(m.roster.filledCount(), staffBefore + 1);
         EXPECT_EQ(serverValue("SELECT COUNT(*) FROM staff WHERE staff_id = 3098"), 1);
         EXPECT_EQ(m.windowRouter.current(), game::screens::TRADE_SHOP_WINDOW);
-        ASSERT_EQ(m.tradeShop->rows().size(), 4u) << "drawn again with fresh numbers";
-        EXPECT_NE(m.tradeShop->rows()[3]->descriptionText->text().find(": 1/3"), std::string::npos)
-            << m.tradeShop->rows()[3]->descriptionText->text();
+        ASSERT_EQ(m.campusDesk->tradeShop->rows().size(), 4u) << "drawn again with fresh numbers";
+        EXPECT_NE(m.campusDesk->tradeShop->rows()[3]->descriptionText->text().find(": 1/3"),
+                  std::string::npos)
+            << m.campusDesk->tradeShop->rows()[3]->descriptionText->text();
         ASSERT_TRUE(harness().tap("closeBtnOnAlert"));
         ASSERT_TRUE(settled());
         EXPECT_FALSE(Main::isWindowOpen());
@@ -124,13 +126,13 @@ protected:
     // Scrolls the shop to the row and taps its exchange button.
     bool tapExchange(int row) {
         Main& m = *main();
-        m.tradeShop->scrollContainer().setVerticalScrollPosition(
-            m.tradeShop->rows().at(static_cast<size_t>(row))->y());
+        m.campusDesk->tradeShop->scrollContainer().setVerticalScrollPosition(
+            m.campusDesk->tradeShop->rows().at(static_cast<size_t>(row))->y());
         harness().frame();
         return harness().tap("exchangeBtn" + std::to_string(row));
     }
     bool greyed(int row) {
-        const auto& shown = *main()->tradeShop->rows().at(static_cast<size_t>(row));
+        const auto& shown = *main()->campusDesk->tradeShop->rows().at(static_cast<size_t>(row));
         EXPECT_NE(shown.exchangeBtn->visible(), shown.exchangeDefaultBtn->visible()) << row;
         return shown.exchangeDefaultBtn->visible();
     }
@@ -151,7 +153,7 @@ TEST_F(TradeShopScene, TheShopGreysEachRowWhoseLimitThePlayerHasReached) {
     for (const Case& c : cases) {
         setTakes(c.takes);
         openShop();
-        ASSERT_EQ(main()->tradeShop->rows().size(), 4u);
+        ASSERT_EQ(main()->campusDesk->tradeShop->rows().size(), 4u);
         for (int row = 0; row < 4; ++row)
             EXPECT_EQ(greyed(row), c.greyed[static_cast<size_t>(row)])
                 << "row " << row << " after " << c.takes[static_cast<size_t>(row)] << " takes";
@@ -233,7 +235,7 @@ TEST_F(TradeShopScene, WithTheServerGoneTheShopStaysEmptyAndClosesAndNoWaitIsLef
     server_.reset();  // the game server is gone
     ASSERT_TRUE(tapExchange(3));
     ASSERT_TRUE(runUntil([this] { return !busy(); })) << "a failed exchange ends its wait";
-    EXPECT_EQ(main()->tradeShop->rows().size(), 4u) << "the shop stays as it was";
+    EXPECT_EQ(main()->campusDesk->tradeShop->rows().size(), 4u) << "the shop stays as it was";
     // Each failure is told.
     const auto told = [this] {
         return main()->dialogs.alertText &&
@@ -242,14 +244,15 @@ TEST_F(TradeShopScene, WithTheServerGoneTheShopStaysEmptyAndClosesAndNoWaitIsLef
     };
     ASSERT_TRUE(told());
 
-    main()->tradeShop->scrollContainer().setVerticalScrollPosition(0);
+    main()->campusDesk->tradeShop->scrollContainer().setVerticalScrollPosition(0);
     harness().frame();
     ASSERT_TRUE(harness().tap("closeBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     ASSERT_TRUE(harness().tap("simulationTradeBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); })) << "a failed load ends its wait";
     EXPECT_EQ(main()->windowRouter.current(), game::screens::TRADE_SHOP_WINDOW);
-    EXPECT_TRUE(main()->tradeShop->rows().empty()) << "an empty shop with its close button";
+    EXPECT_TRUE(main()->campusDesk->tradeShop->rows().empty())
+        << "an empty shop with its close button";
     ASSERT_TRUE(told());
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_EQ(main()->windowRouter.current(), game::screens::STOCK_WINDOW);

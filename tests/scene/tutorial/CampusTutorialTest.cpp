@@ -6,7 +6,7 @@
 
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/CampusRules.hpp"
-#include "game/screens/CampusScreen.hpp"
+#include "game/screens/CampusDesk.hpp"
 #include "game/view/campus/CampusView.hpp"
 #include "tests/scene/tutorial/TutorialScene.hpp"
 
@@ -20,7 +20,8 @@ class CampusTutorialScene : public TutorialScene,
                             public ::testing::WithParamInterface<const char*> {
 protected:
     game::CampusView* campus() {
-        return main()->campusScreen ? main()->campusScreen->view() : nullptr;
+        return main()->campusDesk->campusScreen ? main()->campusDesk->campusScreen->view()
+                                                : nullptr;
     }
 };
 

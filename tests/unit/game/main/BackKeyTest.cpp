@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/screens/CampusDesk.hpp"
 #include "game/screens/CompanyDetail.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/MarketDesk.hpp"
@@ -38,10 +39,10 @@ protected:
                 main_->drawGridWindow();
                 break;
             case game::screens::TRADE_SHOP_WINDOW:
-                main_->tradeShop =
+                main_->campusDesk->tradeShop =
                     makeRef<game::screens::TradeShop>(main_->roster, main_->dialogs, main_->sounds,
                                                       0, 10, game::screens::TradeShop::Wiring{});
-                main_->addChild(main_->tradeShop);
+                main_->addChild(main_->campusDesk->tradeShop);
                 break;
             default:
                 break;
@@ -100,7 +101,7 @@ TEST_F(BackKey, EachPressFromEachStart) {
         // The window that was open is gone, and home stands in its place.
         EXPECT_EQ(main_->floorView, nullptr);
         EXPECT_EQ(main_->gridWindow, nullptr);
-        EXPECT_EQ(main_->tradeShop, nullptr);
+        EXPECT_EQ(main_->campusDesk->tradeShop, nullptr);
         if (c.window != game::screens::HOME_WINDOW) {
             EXPECT_NE(main_->home->homeTower, nullptr);
         }

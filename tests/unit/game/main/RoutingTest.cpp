@@ -7,6 +7,7 @@
 #include "game/screens/BankDesk.hpp"
 #include "game/screens/BankWindow.hpp"
 #include "game/screens/BottomBar.hpp"
+#include "game/screens/CampusDesk.hpp"
 #include "game/screens/GridWindow.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/LobbyDesk.hpp"
@@ -62,12 +63,12 @@ constexpr Pieces kLobby{[](Main& m) {
                         },
                         [](const Main& m) { return m.lobbyDesk->lobbyWindow != nullptr; }};
 constexpr Pieces kTradeShop{[](Main& m) {
-                                m.tradeShop = makeRef<game::screens::TradeShop>(
+                                m.campusDesk->tradeShop = makeRef<game::screens::TradeShop>(
                                     m.roster, m.dialogs, m.sounds, 0, 100,
                                     game::screens::TradeShop::Wiring{});
-                                m.addChild(m.tradeShop);
+                                m.addChild(m.campusDesk->tradeShop);
                             },
-                            [](const Main& m) { return m.tradeShop != nullptr; }};
+                            [](const Main& m) { return m.campusDesk->tradeShop != nullptr; }};
 constexpr Pieces kBank{[](Main& m) {
                            m.bankDesk->bankWindow = makeRef<game::screens::BankWindow>(
                                *m.player, tables(), m.dialogs, m.topBar,

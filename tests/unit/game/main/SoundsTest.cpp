@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "game/Main.hpp"
-#include "game/main/BillRain.hpp"
+#include "game/screens/MoneyRain.hpp"
+#include "game/view/component/BillRain.hpp"
 #include "platform/runtime/Random.hpp"
 #include "tests/unit/game/utils/SharedUiScene.hpp"
 
@@ -156,12 +157,12 @@ TEST_F(MainSounds, BillRainFallsOverEverythingAndGoes) {
     scene_.stage().addChild(main_);
     platform::runtime::Random::install(
         std::make_unique<platform::runtime::SequenceRandom>(std::vector<double>{0.5, 0.999, 0}));
-    main_->createBillArt(99999);
+    main_->moneyRain->createBillArt(99999);
     EXPECT_EQ(scene_.harness.find("billRain"), nullptr);
 
     // Silent with effects off, but the notes still fall.
     main_->settings.isEffectOn = false;
-    main_->createBillArt(100000);
+    main_->moneyRain->createBillArt(100000);
     auto* rain = dynamic_cast<BillRain*>(scene_.harness.find("billRain"));
     ASSERT_NE(rain, nullptr);
     EXPECT_EQ(rain->numChildren(), 50);

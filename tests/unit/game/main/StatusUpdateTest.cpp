@@ -6,6 +6,8 @@
 
 #include "game/Main.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/CampusDesk.hpp"
+#include "game/view/campus/CampusView.hpp"
 #include "platform/runtime/DataFolder.hpp"
 #include "tests/unit/platform/runtime/TempFolder.hpp"
 
@@ -33,8 +35,8 @@ protected:
         platform::runtime::DataFolder::reset();
     }
     void report(std::vector<std::string> values) {
-        platform::display::Event event(Main::STATUS_UPDATE, false, std::move(values));
-        main_->onUserStatusUpdate(event);
+        platform::display::Event event(game::CampusView::STATUS_UPDATE, false, std::move(values));
+        main_->campusDesk->onUserStatusUpdate(event);
     }
     std::vector<std::string> balances() {
         const auto& g = *main_->player;
@@ -66,8 +68,8 @@ TEST_F(StatusUpdate, NumbersOfZeroOrMoreReplaceTheBalancesInOrder) {
 }
 
 TEST_F(StatusUpdate, AnythingButTextsChangesNothing) {
-    platform::display::Event event(Main::STATUS_UPDATE, false, 2500);
-    main_->onUserStatusUpdate(event);
+    platform::display::Event event(game::CampusView::STATUS_UPDATE, false, 2500);
+    main_->campusDesk->onUserStatusUpdate(event);
     EXPECT_EQ(balances(), (std::vector<std::string>{"1000", "5", "3", "40", "100"}));
 }
 

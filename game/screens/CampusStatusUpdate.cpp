@@ -1,15 +1,17 @@
 // Balances that the campus and the parking floor bring from their own requests.
 #include <algorithm>
+#include <any>
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/Main.hpp"
 #include "game/net/LooseNumber.hpp"
-#include "game/screens/TopBarLevel.hpp"
+#include "game/screens/CampusDesk.hpp"
+#include "game/state/Session.hpp"
 
-namespace game {
+namespace game::screens {
 
 namespace {
 
@@ -22,10 +24,10 @@ std::optional<double> reported(const std::vector<std::string>& values, size_t at
 
 }  // namespace
 
-void Main::onUserStatusUpdate(platform::display::Event& event) {
+void CampusDesk::onUserStatusUpdate(platform::display::Event& event) {
     const auto* values = std::any_cast<std::vector<std::string>>(&event.data());
-    if (!values || !player) return;
-    PlayerState& gamer = *player;
+    if (!values || !game_.player) return;
+    PlayerState& gamer = *game_.player;
     const double moneyBefore = LooseNumber::parse(gamer.money.value_or("")).value_or(0);
     const std::array<ServerText*, 4> balances = {&gamer.money, &gamer.cube, &gamer.fame,
                                                  &gamer.gamerExp};
@@ -34,10 +36,10 @@ void Main::onUserStatusUpdate(platform::display::Event& event) {
     if (const auto serverTime = reported(*values, balances.size()))
         Session::timeStampFromServer = static_cast<int64_t>(*serverTime);
 
-    topBarLevel->refreshTopbarText();
+    wiring_.refreshTopBar();
     const double gained = LooseNumber::parse(gamer.money.value_or("")).value_or(0) - moneyBefore;
-    createBillArt(static_cast<int32_t>(
+    wiring_.billRain(static_cast<int32_t>(
         std::clamp(gained, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max()))));
 }
 
-}  // namespace game
+}  // namespace game::screens

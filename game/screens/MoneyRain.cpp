@@ -1,17 +1,18 @@
-#include "game/Main.hpp"
-#include "game/main/BillRain.hpp"
+#include "game/screens/MoneyRain.hpp"
+
+#include "game/view/component/BillRain.hpp"
 #include "platform/display/Stage.hpp"
 
-namespace game {
+namespace game::screens {
 
-void Main::createBillArt(int64_t _getMoneyNum) {
+void MoneyRain::createBillArt(int64_t _getMoneyNum) {
     const int32_t notes = BillRain::noteCount(_getMoneyNum);
     if (notes == 0) return;
-    sounds.billSoundPlay();
+    sounds_.billSoundPlay();
     // On top of the stage, so the notes fall over every window and dialog that is up.
-    auto* onStage = stage();
+    auto* onStage = onStage_.stage();
     if (!onStage) return;
     onStage->addChild(platform::core::makeRef<BillRain>(notes));
 }
 
-}  // namespace game
+}  // namespace game::screens

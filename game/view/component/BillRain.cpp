@@ -1,4 +1,4 @@
-#include "game/main/BillRain.hpp"
+#include "game/view/component/BillRain.hpp"
 
 #include <array>
 #include <numbers>
