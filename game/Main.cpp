@@ -13,6 +13,7 @@
 #include "game/screens/CompanyRename.hpp"
 #include "game/screens/CubeStore.hpp"
 #include "game/screens/DeviceReminders.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
@@ -25,6 +26,7 @@
 #include "game/screens/MailDetail.hpp"
 #include "game/screens/MailList.hpp"
 #include "game/screens/MailWindow.hpp"
+#include "game/screens/MoreMenu.hpp"
 #include "game/screens/PictureBook.hpp"
 #include "game/screens/PictureBookCard.hpp"
 #include "game/screens/ProjectCycle.hpp"
@@ -110,7 +112,7 @@ Main::Main()
             [this]() -> platform::display::Sprite* { return parent() ? parent() : this; }},
         dialogs, sounds, topBar,
         screens::HomeFigures::Wiring{
-            [this](const std::string& type) { checkOtherQuest(type); },
+            [this](const std::string& type) { questChecks.checkOtherQuest(type); },
             [this] { questChecks.checkAllQuestForBadge(); },
             [this](int64_t money) { createBillArt(money); },
             [this](const std::string& placement) {
@@ -148,6 +150,8 @@ Main::Main()
     routeWindows();
     deviceReminders = makeRef<screens::DeviceReminders>(player, settings.isPushOn);
     deviceReminders->startLocalNotifications();
+    floorRoom = makeFloorRoom();
+    moreMenu = makeMoreMenu();
     rewardedAds = makeRef<screens::RewardedAds>(
         figures, *homeFigures, player, dialogs, sounds, topBar,
         screens::RewardedAds::Wiring{
@@ -177,10 +181,6 @@ void Main::showIntroScreen() {
     intro_ = makeRef<IntroScreen>();
     intro_->addEventListener(IntroScreen::LOAD_COMPLETE, [this](Event& e) { loadComplete(e); });
     addChild(intro_);
-}
-
-bool Main::isRewardedVideoReady() const {
-    return rewardedAds->isRewardedVideoReady();
 }
 
 void Main::leaveNotification(const DeviceNotification& notification, int64_t seconds) {

@@ -67,6 +67,7 @@ class DeviceReminders;
 class IntroSlides;
 class LobbyDesk;
 class MailWindow;
+class MoreMenu;
 class PictureBook;
 class ProjectCycle;
 class RatingPrompt;
@@ -82,9 +83,8 @@ class TradingEventEntry;
 class BottomBar;
 class CampusScreen;
 class CompanyDetail;
-class FloorView;
+class FloorRoom;
 class GarageScreen;
-class GridWindow;
 class HomeFigures;
 class HomeTower;
 class RankingWindow;
@@ -313,12 +313,10 @@ public:
     void returnToHome();
     void drawVehicleControlView();
     void removeHomeWindow();
-    void removeOfficeControlWindow();
     void removeSelectStaffWindow();
     void removeLobbyApplicantWindow();
     void removeStaffWindow();
     void removeStockWindow();
-    void removeGridWindow();
     void removeCampusWindow();
     void removeVehicleControlVew();
     void closeTradeShopHandler();
@@ -389,24 +387,15 @@ public:
     // The rating prompt, once the money has passed its threshold (game/screens/RatingPrompt.hpp).
     platform::core::Ref<screens::RatingPrompt> ratingPrompt;
 
-    // --- More-menu and settings (game/screens/GridWindow.hpp): -1 main page, 0 staff book,
-    // 1 help, 2 settings.
-    virtual void drawGridWindow(int32_t selectedBtn = -1);
-    // None while the menu is closed.
-    platform::core::Ref<screens::GridWindow> gridWindow;
-    // Taps, menu visits, bank requests and ("gamerMoney") the player's money count toward the
-    // other quests (game/screens/QuestChecks.hpp).
-    virtual void checkOtherQuest(const std::string& _type) { questChecks.checkOtherQuest(_type); }
+    // --- More-menu and settings (game/screens/MoreMenu.hpp, wired in game/main/GridWindow.cpp).
+    platform::core::Ref<screens::MoreMenu> moreMenu;
     // --- The cube stores, the item store and the rename (game/screens/Stores.hpp).
     platform::core::Ref<screens::Stores> stores;
-    virtual void drawItemStorePopup();
     // The staff book's card (game/screens/PictureBook.hpp).
     platform::core::Ref<screens::PictureBook> pictureBook;
-    virtual void onChangePictureBooklist(int32_t selectedIndex);
 
     // --- Rewarded videos and the offer wall (game/screens/RewardedAds.hpp).
     platform::core::Ref<screens::RewardedAds> rewardedAds;
-    virtual bool isRewardedVideoReady() const;
 
     // --- Floor building and upgrades (game/screens/TowerWorks.hpp); floor 0 is the lobby. The
     // question answers and the floor view reach these by name.
@@ -429,14 +418,8 @@ public:
     virtual bool isBeginnersWingsEnabled() const;
     virtual void showCustomer(int32_t floorNum, int32_t dice);
 
-    // --- Floor view (game/screens/FloorView, opened in game/main/FloorView.cpp): window 11,
-    // one open floor's desks, work points, synergy, projects and upgrade, built whole on every
-    // open and redraw.
-    virtual void drawOfficeControlView(int32_t floorNum);
-    // The view of that floor is the current window.
-    bool isFloorViewShown(int32_t floor) const;
-    // The view while it exists, shown or under the seat picker.
-    platform::core::Ref<screens::FloorView> floorView;
+    // --- Floor view (game/screens/FloorRoom.hpp, wired in game/main/FloorView.cpp): window 11.
+    platform::core::Ref<screens::FloorRoom> floorRoom;
 
     // --- Share market window (game/main/StockWindow.cpp): window 40 on tab 0 all, 1
     // favourites or 2 own holdings, in normal play or in the trading event; built whole at every
@@ -489,6 +472,8 @@ private:
     platform::core::Ref<screens::TopBarLevel> makeTopBarLevel();
     platform::core::Ref<screens::StaffOffice> makeStaffOffice();
     platform::core::Ref<screens::LobbyDesk> makeLobbyDesk();
+    platform::core::Ref<screens::FloorRoom> makeFloorRoom();
+    platform::core::Ref<screens::MoreMenu> makeMoreMenu();
     // The quest and mail windows' panel, centred in the play area of the stage as it is now.
     PanelPopup::Layout panelPopupLayout() const;
 

@@ -18,12 +18,14 @@
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/CampusScreen.hpp"
 #include "game/screens/CubeStore.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/LobbyDesk.hpp"
 #include "game/screens/LobbyWindow.hpp"
 #include "game/screens/ProjectCycle.hpp"
+#include "game/screens/RewardedAds.hpp"
 #include "game/screens/Stores.hpp"
 #include "game/screens/TopBarLevel.hpp"
 #include "game/screens/TowerWorks.hpp"
@@ -86,7 +88,7 @@ void Main::gameTimerHandler() {
         bool hasProject = false;
         bool hasDone = false;
         // The cards of the floor shown count down with the tower.
-        if (isFloorViewShown(f)) floorView->tick();
+        if (floorRoom->isFloorViewShown(f)) floorRoom->floorView->tick();
         for (int32_t s = 1; s <= 3; ++s) {
             const int32_t k = (f - 1) * 3 + (s - 1);
             if (!inRange(tower.projectStartTimeArray, k) || tower.projectStartTimeArray[k] == -1)
@@ -331,7 +333,7 @@ void Main::gameTimerHandler() {
     }
 
     // The gift box comes and goes only while a video can be shown.
-    if (isRewardedVideoReady()) {
+    if (rewardedAds->isRewardedVideoReady()) {
         if (!figures.isGiftBoxOn) {
             // The server rolls the same seed to know which boxes it may pay.
             figures.diceForGiftBox = VideoRewards::giftBoxRoll(figures.giftBoxSeed, clock);

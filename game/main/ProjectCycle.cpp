@@ -2,6 +2,7 @@
 // the rating prompt and the device's notifications are the game's.
 #include "game/screens/ProjectCycle.hpp"
 #include "game/Main.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/RatingPrompt.hpp"
 #include "game/screens/TopBarLevel.hpp"
@@ -14,7 +15,7 @@ platform::core::Ref<screens::ProjectCycle> Main::makeProjectCycle() {
     wiring.isHomeCurrent = [this] { return windowRouter.current() == screens::HOME_WINDOW; };
     wiring.makeHomeCurrent = [this] { windowRouter.setCurrent(screens::HOME_WINDOW); };
     wiring.rebuildHome = [this](bool customersProject) {
-        removeOfficeControlWindow();
+        floorRoom->removeOfficeControlWindow();
         if (customersProject) {
             removeHomeWindow();
             // The customer's offer is used up.
@@ -25,10 +26,10 @@ platform::core::Ref<screens::ProjectCycle> Main::makeProjectCycle() {
         createMainAgain();
         windowRouter.setCurrent(screens::HOME_WINDOW);
     };
-    wiring.isFloorViewShown = [this](int32_t floor) { return isFloorViewShown(floor); };
+    wiring.isFloorViewShown = [this](int32_t floor) { return floorRoom->isFloorViewShown(floor); };
     wiring.redrawFloorView = [this](int32_t floor) {
-        removeOfficeControlWindow();
-        drawOfficeControlView(floor);
+        floorRoom->removeOfficeControlWindow();
+        floorRoom->drawOfficeControlView(floor);
     };
     wiring.projectQuest = [this](int32_t projectIndex) {
         questChecks.checkProjectQuest(projectIndex);

@@ -5,14 +5,12 @@
 namespace game {
 
 screens::QuestChecks::Wiring Main::questChecksWiring() {
-    return {[this](const std::string& type) { checkOtherQuest(type); },
-            [this](QuestBook::Mark mark) {
-                if (!homeTower) return;
-                if (homeTower->newBadge)
-                    homeTower->newBadge->setVisible(mark == QuestBook::Mark::New);
-                if (homeTower->completeBadge)
-                    homeTower->completeBadge->setVisible(mark == QuestBook::Mark::Complete);
-            }};
+    return {[this](QuestBook::Mark mark) {
+        if (!homeTower) return;
+        if (homeTower->newBadge) homeTower->newBadge->setVisible(mark == QuestBook::Mark::New);
+        if (homeTower->completeBadge)
+            homeTower->completeBadge->setVisible(mark == QuestBook::Mark::Complete);
+    }};
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ void Main::drawRankingWindow(platform::display::DisplayObject* currentScreen) {
             if (Main* m = self.get()) m->closeRankingWindow();
         }});
     addChild(rankingWindow);
-    checkOtherQuest("ranking");
+    questChecks.checkOtherQuest("ranking");
 }
 
 void Main::closeRankingWindow() {

@@ -37,16 +37,12 @@ platform::core::Ref<screens::Stores> Main::makeStores() {
         if (windowRouter.current() == screens::STOCK_WINDOW && stockWindow)
             show(stockWindow->list());
     };
-    wiring.isVideoReady = [this] { return isRewardedVideoReady(); };
+    wiring.isVideoReady = [this] { return rewardedAds->isRewardedVideoReady(); };
     wiring.playVideo = [this](const std::string& placement) {
         return rewardedAds->playRewardedVideo(placement);
     };
     return platform::core::makeRef<screens::Stores>(tradingEvent.chipBuyCount, dialogs, sounds,
                                                     topBar, std::move(wiring));
-}
-
-void Main::drawItemStorePopup() {
-    stores->drawItemStorePopup();
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/screens/BankDesk.hpp"
 #include "game/screens/BankWindow.hpp"
 #include "game/screens/BottomBar.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GarageScreen.hpp"
 #include "game/screens/GridWindow.hpp"
@@ -21,6 +22,7 @@
 #include "game/screens/LobbyDesk.hpp"
 #include "game/screens/LobbyWindow.hpp"
 #include "game/screens/MailWindow.hpp"
+#include "game/screens/MoreMenu.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
@@ -66,7 +68,8 @@ void takeDown(Screen& screen) {
 // own button.
 void Main::routeWindows() {
     windowRouter.add(screens::HOME_WINDOW, [this] { removeHomeWindow(); });
-    windowRouter.add(screens::OFFICE_CONTROL_WINDOW, [this] { removeOfficeControlWindow(); });
+    windowRouter.add(screens::OFFICE_CONTROL_WINDOW,
+                     [this] { floorRoom->removeOfficeControlWindow(); });
     // Nothing shows the floor view hidden under the seat picker again: it goes with it.
     windowRouter.add(
         screens::SELECT_STAFF_WINDOW, [this] { removeSelectStaffWindow(); },
@@ -75,7 +78,7 @@ void Main::routeWindows() {
     windowRouter.add(screens::STAFF_WINDOW, [this] { removeStaffWindow(); });
     windowRouter.add(screens::BANK_WINDOW, [this] { bankDesk->removeBankWindow(); });
     windowRouter.add(screens::STOCK_WINDOW, [this] { removeStockWindow(); });
-    windowRouter.add(screens::GRID_WINDOW, [this] { removeGridWindow(); });
+    windowRouter.add(screens::GRID_WINDOW, [this] { moreMenu->removeGridWindow(); });
     windowRouter.add(screens::PARKING_WINDOW, [this] { removeVehicleControlVew(); });
     windowRouter.add(screens::TRADE_SHOP_WINDOW, [this] { closeTradeShopHandler(); });
     windowRouter.add(screens::CAMPUS_WINDOW, [this] { removeCampusWindow(); });
@@ -85,14 +88,6 @@ void Main::removeHomeWindow() {
     if (windowRouter.current() != screens::HOME_WINDOW) return;
     if (homeTower) homeTower->removeEventListeners(platform::display::Event::ENTER_FRAME);
     removeMain();
-}
-
-void Main::removeOfficeControlWindow() {
-    if (windowRouter.current() != screens::OFFICE_CONTROL_WINDOW) return;
-    if (floorView) {
-        floorView->removeFromParent(true);
-        floorView = nullptr;
-    }
 }
 
 void Main::removeSelectStaffWindow() {
@@ -117,12 +112,6 @@ void Main::removeStockWindow() {
     stockWindow->takeDown();
     stockWindow->removeFromParent(true);
     stockWindow = nullptr;
-}
-
-void Main::removeGridWindow() {
-    if (windowRouter.current() != screens::GRID_WINDOW || !gridWindow) return;
-    gridWindow->removeFromParent(true);
-    gridWindow = nullptr;
 }
 
 void Main::removeVehicleControlVew() {
@@ -248,7 +237,8 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 container = homeTower;
                 break;
             case screens::OFFICE_CONTROL_WINDOW:
-                if (floorView) container = floorView->officeControlScrollContainer;
+                if (floorRoom->floorView)
+                    container = floorRoom->floorView->officeControlScrollContainer;
                 break;
             case screens::SELECT_STAFF_WINDOW:
             case screens::STAFF_WINDOW:
@@ -262,7 +252,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 if (stockWindow) container = stockWindow->scrollContainer();
                 break;
             case screens::GRID_WINDOW:
-                if (gridWindow) container = gridWindow->scrollContainer();
+                if (moreMenu->gridWindow) container = moreMenu->gridWindow->scrollContainer();
                 break;
             default:
                 break;
@@ -318,7 +308,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         sounds.buttonSoundPlay();
         // Tapped again it goes back to its main page.
         windowRouter.takeDown();
-        drawGridWindow();
+        moreMenu->drawGridWindow();
         windowRouter.setCurrent(screens::GRID_WINDOW);
     } else if (isOnTower(&screens::HomeTower::mailBtn)) {
         sounds.buttonSoundPlay();
@@ -374,7 +364,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 if (homeTower && homeTower->isScrolling()) return;
                 sounds.buttonSoundPlay();
                 removeMain();
-                drawOfficeControlView(static_cast<int32_t>(i));
+                floorRoom->drawOfficeControlView(static_cast<int32_t>(i));
                 windowRouter.setCurrent(screens::OFFICE_CONTROL_WINDOW);
                 tutorialDirector.tutorialStep(TutorialSite::FLOOR_BUTTON);
                 return;

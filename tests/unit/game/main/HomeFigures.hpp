@@ -50,7 +50,6 @@ public:
         vehicleToggles.push_back(staffId);
         game::LocalSaveData::isVovorInVehicle(!staffId.empty());
     }
-    void checkOtherQuest(const std::string& type) override { quests.push_back(type); }
 };
 
 class HomeFigures : public ::testing::Test {
@@ -61,6 +60,9 @@ protected:
         game::GameSetting::MAX_AVAIL_FLOOR = 40;
         platform::runtime::Random::install(std::make_unique<ScriptedRandom>(draws));
         main = platform::core::makeRef<FiguresMain>();
+        main->questChecks.checkOtherQuest = [m = main.get()](const std::string& type) {
+            m->quests.push_back(type);
+        };
         main->removeEventListeners(platform::display::Event::ADDED_TO_STAGE);
         main->roster.slotLimit = kSlots;
         main->initArrays();
