@@ -11,6 +11,7 @@
 #include "game/screens/CompanyRename.hpp"
 #include "game/screens/CubeStore.hpp"
 #include "game/screens/DeviceReminders.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GridWindow.hpp"
 #include "game/screens/Home.hpp"
@@ -23,6 +24,7 @@
 #include "game/screens/MailWindow.hpp"
 #include "game/screens/MarketDesk.hpp"
 #include "game/screens/MoneyRain.hpp"
+#include "game/screens/MoreMenu.hpp"
 #include "game/screens/PictureBook.hpp"
 #include "game/screens/PictureBookCard.hpp"
 #include "game/screens/ProjectCycle.hpp"
@@ -91,6 +93,8 @@ Main::Main()
     routeWindows();
     deviceReminders = makeRef<screens::DeviceReminders>(player, settings.isPushOn);
     deviceReminders->startLocalNotifications();
+    floorRoom = makeFloorRoom();
+    moreMenu = makeMoreMenu();
     rewardedAds = makeRef<screens::RewardedAds>(
         figures, *home->homeFigures, player, dialogs, sounds, topBar,
         screens::RewardedAds::Wiring{
@@ -120,10 +124,6 @@ void Main::showIntroScreen() {
     intro_ = makeRef<IntroScreen>();
     intro_->addEventListener(IntroScreen::LOAD_COMPLETE, [this](Event& e) { loadComplete(e); });
     addChild(intro_);
-}
-
-bool Main::isRewardedVideoReady() const {
-    return rewardedAds->isRewardedVideoReady();
 }
 
 void Main::leaveNotification(const DeviceNotification& notification, int64_t seconds) {

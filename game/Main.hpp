@@ -66,6 +66,7 @@ class DeviceReminders;
 class IntroSlides;
 class LobbyDesk;
 class MailWindow;
+class MoreMenu;
 class MarketDesk;
 class MoneyRain;
 class PictureBook;
@@ -80,8 +81,7 @@ class TopBarLevel;
 class TowerWorks;
 class TradeTicketClock;
 class TradingEventEntry;
-class FloorView;
-class GridWindow;
+class FloorRoom;
 class Home;
 }  // namespace screens
 
@@ -265,11 +265,9 @@ public:
     // calls the current one's.
     void routeWindows();
     void onMainButtonsClick(platform::display::Event& event);
-    void removeOfficeControlWindow();
     void removeSelectStaffWindow();
     void removeLobbyApplicantWindow();
     void removeStaffWindow();
-    void removeGridWindow();
 
     // --- Project cycle (game/screens/ProjectCycle.hpp, wired in game/main/ProjectCycle.cpp):
     // start, start on every idle floor, the finish report, the cube finish and the collection;
@@ -326,24 +324,15 @@ public:
     // The rating prompt, once the money has passed its threshold (game/screens/RatingPrompt.hpp).
     platform::core::Ref<screens::RatingPrompt> ratingPrompt;
 
-    // --- More-menu and settings (game/screens/GridWindow.hpp): -1 main page, 0 staff book,
-    // 1 help, 2 settings.
-    virtual void drawGridWindow(int32_t selectedBtn = -1);
-    // None while the menu is closed.
-    platform::core::Ref<screens::GridWindow> gridWindow;
-    // Taps, menu visits, bank requests and ("gamerMoney") the player's money count toward the
-    // other quests (game/screens/QuestChecks.hpp).
-    virtual void checkOtherQuest(const std::string& _type) { questChecks.checkOtherQuest(_type); }
+    // --- More-menu and settings (game/screens/MoreMenu.hpp, wired in game/main/GridWindow.cpp).
+    platform::core::Ref<screens::MoreMenu> moreMenu;
     // --- The cube stores, the item store and the rename (game/screens/Stores.hpp).
     platform::core::Ref<screens::Stores> stores;
-    virtual void drawItemStorePopup();
     // The staff book's card (game/screens/PictureBook.hpp).
     platform::core::Ref<screens::PictureBook> pictureBook;
-    virtual void onChangePictureBooklist(int32_t selectedIndex);
 
     // --- Rewarded videos and the offer wall (game/screens/RewardedAds.hpp).
     platform::core::Ref<screens::RewardedAds> rewardedAds;
-    virtual bool isRewardedVideoReady() const;
 
     // --- Floor building and upgrades (game/screens/TowerWorks.hpp); floor 0 is the lobby. The
     // question answers and the floor view reach these by name.
@@ -355,14 +344,8 @@ public:
     virtual void usingCubeForUpgrade(int32_t floor, int32_t cubeNum);
     virtual void upgradeOfficeFinish(int32_t floor);
 
-    // --- Floor view (game/screens/FloorView, opened in game/main/FloorView.cpp): window 11,
-    // one open floor's desks, work points, synergy, projects and upgrade, built whole on every
-    // open and redraw.
-    virtual void drawOfficeControlView(int32_t floorNum);
-    // The view of that floor is the current window.
-    bool isFloorViewShown(int32_t floor) const;
-    // The view while it exists, shown or under the seat picker.
-    platform::core::Ref<screens::FloorView> floorView;
+    // --- Floor view (game/screens/FloorRoom.hpp, wired in game/main/FloorView.cpp): window 11.
+    platform::core::Ref<screens::FloorRoom> floorRoom;
 
     // --- The share market (game/screens/MarketDesk.hpp, wired in game/main/MarketDesk.cpp):
     // window 40 with its tabs and the trading event's mode, the company detail, the sales, the
@@ -397,6 +380,8 @@ private:
     platform::core::Ref<screens::TopBarLevel> makeTopBarLevel();
     platform::core::Ref<screens::StaffOffice> makeStaffOffice();
     platform::core::Ref<screens::LobbyDesk> makeLobbyDesk();
+    platform::core::Ref<screens::FloorRoom> makeFloorRoom();
+    platform::core::Ref<screens::MoreMenu> makeMoreMenu();
     platform::core::Ref<screens::Home> makeHome();
     platform::core::Ref<screens::CampusDesk> makeCampusDesk();
     // The quest and mail windows' panel, centred in the play area of the stage as it is now.

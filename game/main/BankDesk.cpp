@@ -8,7 +8,7 @@ namespace game {
 
 platform::core::Ref<screens::BankDesk> Main::makeBankDesk() {
     screens::BankDesk::Wiring wiring;
-    wiring.productAsked = [this](const std::string& quest) { checkOtherQuest(quest); };
+    wiring.productAsked = [this](const std::string& quest) { questChecks.checkOtherQuest(quest); };
     wiring.billRain = [this](int64_t money) { moneyRain->createBillArt(money); };
     wiring.ratingBox = [this] { ratingPrompt->checkShowRatingBox(); };
     return platform::core::makeRef<screens::BankDesk>(

@@ -1,24 +1,19 @@
-// The floor view opens here: the game's state and services, and what its buttons set off.
-#include "game/screens/FloorView.hpp"
+// The floor view's place in the game: the game's state and services, and what its buttons set
+// off.
 #include "game/Main.hpp"
-#include "game/Root.hpp"
-#include "game/app/AppSettings.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/TowerWorks.hpp"
 #include "game/state/ProjectTimes.hpp"
 #include "game/utils/PersonalityIndex.hpp"
 #include "game/utils/ProcessIndicator.hpp"
-#include "platform/display/Stage.hpp"
 
 namespace game {
 
 using platform::core::makeRef;
 
-void Main::drawOfficeControlView(int32_t floorNum) {
-    const double stageHeight = stage() ? stage()->stageHeight() : AppSettings::height;
-    const double height =
-        playLayout.gamerScreenHeight.value_or(stageHeight - 80) - playLayout.topbarHeight;
+platform::core::Ref<screens::FloorRoom> Main::makeFloorRoom() {
     screens::FloorView::Wiring wiring;
     wiring.project = [this](int32_t floor, int32_t slot) {
         const ProjectRow row = projects->getProjectRequiredMoneyAndTime(floor, slot);
@@ -56,19 +51,9 @@ void Main::drawOfficeControlView(int32_t floorNum) {
     };
     wiring.tutorialStep = [this](TutorialSite site) { tutorialDirector.tutorialStep(site); };
 
-    if (floorView) floorView->removeFromParent(true);
-    floorView = makeRef<screens::FloorView>(
-        floorNum, screens::FloorView::Frame{static_cast<double>(playLayout.topbarHeight), height},
-        roster, tower, xmlData, dialogs, sounds, std::move(wiring));
-    addChildAt(floorView, 0);
-    // The answers of what it reports may draw the view again.
-    const auto view = floorView;
-    view->open();
-}
-
-bool Main::isFloorViewShown(int32_t floor) const {
-    return windowRouter.current() == screens::OFFICE_CONTROL_WINDOW && floorView &&
-           floorView->floor() == floor;
+    return makeRef<screens::FloorRoom>(
+        screens::FloorRoom::Game{*this, playLayout, roster, tower, xmlData, windowRouter}, dialogs,
+        sounds, std::move(wiring));
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/Root.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/Home.hpp"
 #include "game/utils/ProcessIndicator.hpp"
@@ -27,8 +28,9 @@ void Main::reloadGameState() {
             // A tutorial pointing into a floor view goes on in that floor view.
             const int32_t floorView =
                 Session::isTutorialOn != 0 &&
-                        m->windowRouter.current() == screens::OFFICE_CONTROL_WINDOW && m->floorView
-                    ? m->floorView->floor()
+                        m->windowRouter.current() == screens::OFFICE_CONTROL_WINDOW &&
+                        m->floorRoom->floorView
+                    ? m->floorRoom->floorView->floor()
                     : 0;
             // What was still out belongs to the state that is replaced, waits included.
             Root::netManager->dropPendingAnswers();
@@ -37,7 +39,7 @@ void Main::reloadGameState() {
             if (!m->startPlay(answer, false)) return;
             if (floorView > 0 && floorView <= m->tower.currentMaxFloorNum) {
                 m->home->removeMain();
-                m->drawOfficeControlView(floorView);
+                m->floorRoom->drawOfficeControlView(floorView);
                 m->windowRouter.setCurrent(screens::OFFICE_CONTROL_WINDOW);
             }
             m->tutorialDirector.resumeTutorial();

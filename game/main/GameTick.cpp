@@ -18,6 +18,7 @@
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/CampusDesk.hpp"
 #include "game/screens/CubeStore.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
@@ -26,6 +27,7 @@
 #include "game/screens/LobbyWindow.hpp"
 #include "game/screens/MarketDesk.hpp"
 #include "game/screens/ProjectCycle.hpp"
+#include "game/screens/RewardedAds.hpp"
 #include "game/screens/Stores.hpp"
 #include "game/screens/TopBarLevel.hpp"
 #include "game/screens/TowerWorks.hpp"
@@ -88,7 +90,7 @@ void Main::gameTimerHandler() {
         bool hasProject = false;
         bool hasDone = false;
         // The cards of the floor shown count down with the tower.
-        if (isFloorViewShown(f)) floorView->tick();
+        if (floorRoom->isFloorViewShown(f)) floorRoom->floorView->tick();
         for (int32_t s = 1; s <= 3; ++s) {
             const int32_t k = (f - 1) * 3 + (s - 1);
             if (!inRange(tower.projectStartTimeArray, k) || tower.projectStartTimeArray[k] == -1)
@@ -332,7 +334,7 @@ void Main::gameTimerHandler() {
     }
 
     // The gift box comes and goes only while a video can be shown.
-    if (isRewardedVideoReady()) {
+    if (rewardedAds->isRewardedVideoReady()) {
         if (!figures.isGiftBoxOn) {
             // The server rolls the same seed to know which boxes it may pay.
             figures.diceForGiftBox = VideoRewards::giftBoxRoll(figures.giftBoxSeed, clock);

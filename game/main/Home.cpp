@@ -22,7 +22,9 @@ constexpr int32_t kEventProjectSlot = 3;
 platform::core::Ref<screens::Home> Main::makeHome() {
     using platform::display::Event;
     screens::HomeFigures::Wiring figuresWiring;
-    figuresWiring.countQuest = [this](const std::string& type) { checkOtherQuest(type); };
+    figuresWiring.countQuest = [this](const std::string& type) {
+        questChecks.checkOtherQuest(type);
+    };
     figuresWiring.checkQuestBadges = [this] { questChecks.checkAllQuestForBadge(); };
     figuresWiring.billRain = [this](int64_t money) { moneyRain->createBillArt(money); };
     figuresWiring.playRewardedVideo = [this](const std::string& placement) {

@@ -17,6 +17,7 @@
 #include "game/screens/CampusDesk.hpp"
 #include "game/screens/CubeStore.hpp"
 #include "game/screens/DeviceReminders.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GridWindow.hpp"
 #include "game/screens/Home.hpp"
@@ -29,6 +30,7 @@
 #include "game/screens/MailList.hpp"
 #include "game/screens/MailWindow.hpp"
 #include "game/screens/MarketDesk.hpp"
+#include "game/screens/MoreMenu.hpp"
 #include "game/screens/PictureBook.hpp"
 #include "game/screens/PictureBookCard.hpp"
 #include "game/screens/QuestDetail.hpp"
@@ -81,7 +83,7 @@ void forgetScreen(Main& m) {
         forgetAll(*list);
     forgetAll(m.home->homeFigures->smokeBtnArray);
     m.staffOffice->staffBlocker.forget();
-    forget(m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.floorView);
+    forget(m.topBar.levelGage, m.topBar.backOnTopBarForSimulation, m.floorRoom->floorView);
     forget(m.topBar.companyNameText, m.topBar.companyStockText, m.topBar.levelNumText,
            m.topBar.fameNumText, m.topBar.moneyNumText, m.topBar.cubeNumText,
            m.topBar.simulationNoticeTimeText, m.topBar.chipNumText, m.topBar.tradeTicketNumText,
@@ -96,7 +98,7 @@ void forgetScreen(Main& m) {
     forget(m.lobbyDesk->lobbyWindow);
     m.mailWindow->forget();
     m.questWindow->forget();
-    forget(m.bankDesk->bankWindow, m.gridWindow);
+    forget(m.bankDesk->bankWindow, m.moreMenu->gridWindow);
     m.startUpNotices->forget();
     m.pictureBook->forget();
     m.tradingEventEntry->popups->forget();

@@ -15,7 +15,7 @@ platform::core::Ref<screens::MarketDesk> Main::makeMarketDesk() {
     wiring.stockQuest = [this](int32_t type, int32_t price, int32_t amount) {
         questChecks.checkStockQuest(type, price, amount);
     };
-    wiring.otherQuest = [this](const std::string& quest) { checkOtherQuest(quest); };
+    wiring.otherQuest = [this](const std::string& quest) { questChecks.checkOtherQuest(quest); };
     wiring.eventInfo = [this] { tradingEventEntry->showSimulationEventInfoPopup(); };
     wiring.ratingBox = [this] { ratingPrompt->checkShowRatingBox(); };
     wiring.cubeStoreUp = [this] { return static_cast<bool>(stores->cubeStore); };

@@ -1,6 +1,7 @@
 // The staff book's card wiring: the book is the more-menu's, the play area the game's.
 #include "game/Main.hpp"
 #include "game/screens/GridWindow.hpp"
+#include "game/screens/MoreMenu.hpp"
 #include "game/screens/PictureBook.hpp"
 #include "game/view/grid/PictureBookStaffPopup.hpp"
 
@@ -10,7 +11,7 @@ platform::core::Ref<screens::PictureBook> Main::makePictureBook() {
     screens::PictureBook::Wiring wiring;
     wiring.stage = [this] { return stage(); };
     wiring.bookList = [this]() -> platform::ui::List* {
-        return gridWindow ? gridWindow->page().pictureBookList.get() : nullptr;
+        return moreMenu->gridWindow ? moreMenu->gridWindow->page().pictureBookList.get() : nullptr;
     };
     wiring.playTop = [this] { return static_cast<double>(playLayout.topbarHeight); };
     wiring.playBottom = [this](double stageHeight) {
@@ -21,10 +22,6 @@ platform::core::Ref<screens::PictureBook> Main::makePictureBook() {
             playLayout.getPosYtoCenter(static_cast<int32_t>(PictureBookStaffPopup::PANEL_HEIGHT)));
     };
     return platform::core::makeRef<screens::PictureBook>(sounds, std::move(wiring));
-}
-
-void Main::onChangePictureBooklist(int32_t selectedIndex) {
-    pictureBook->onChangePictureBooklist(selectedIndex);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // the rating prompt and the device's notifications are the game's.
 #include "game/screens/ProjectCycle.hpp"
 #include "game/Main.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/MoneyRain.hpp"
@@ -16,7 +17,7 @@ platform::core::Ref<screens::ProjectCycle> Main::makeProjectCycle() {
     wiring.isHomeCurrent = [this] { return windowRouter.current() == screens::HOME_WINDOW; };
     wiring.makeHomeCurrent = [this] { windowRouter.setCurrent(screens::HOME_WINDOW); };
     wiring.rebuildHome = [this](bool customersProject) {
-        removeOfficeControlWindow();
+        floorRoom->removeOfficeControlWindow();
         if (customersProject) {
             home->removeHomeWindow();
             // The customer's offer is used up.
@@ -27,10 +28,10 @@ platform::core::Ref<screens::ProjectCycle> Main::makeProjectCycle() {
         home->createMainAgain();
         windowRouter.setCurrent(screens::HOME_WINDOW);
     };
-    wiring.isFloorViewShown = [this](int32_t floor) { return isFloorViewShown(floor); };
+    wiring.isFloorViewShown = [this](int32_t floor) { return floorRoom->isFloorViewShown(floor); };
     wiring.redrawFloorView = [this](int32_t floor) {
-        removeOfficeControlWindow();
-        drawOfficeControlView(floor);
+        floorRoom->removeOfficeControlWindow();
+        floorRoom->drawOfficeControlView(floor);
     };
     wiring.projectQuest = [this](int32_t projectIndex) {
         questChecks.checkProjectQuest(projectIndex);

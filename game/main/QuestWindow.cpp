@@ -13,7 +13,7 @@ platform::core::Ref<screens::QuestWindow> Main::makeQuestWindow() {
     wiring.questOf = [this](int32_t kind) { return questChecks.getQuestDetailInfoArray(kind); };
     wiring.recheckQuests = [this] {
         questChecks.checkFloorQuest();
-        checkOtherQuest("gamerMoney");
+        questChecks.checkOtherQuest("gamerMoney");
     };
     wiring.checkBadge = [this] { questChecks.checkAllQuestForBadge(); };
     wiring.refreshLevel = [this] { topBarLevel->refreshGamerLevel(); };

@@ -6,14 +6,13 @@
 namespace game {
 
 screens::QuestChecks::Wiring Main::questChecksWiring() {
-    return {[this](const std::string& type) { checkOtherQuest(type); },
-            [this](QuestBook::Mark mark) {
-                if (!home->homeTower) return;
-                if (home->homeTower->newBadge)
-                    home->homeTower->newBadge->setVisible(mark == QuestBook::Mark::New);
-                if (home->homeTower->completeBadge)
-                    home->homeTower->completeBadge->setVisible(mark == QuestBook::Mark::Complete);
-            }};
+    return {[this](QuestBook::Mark mark) {
+        if (!home->homeTower) return;
+        if (home->homeTower->newBadge)
+            home->homeTower->newBadge->setVisible(mark == QuestBook::Mark::New);
+        if (home->homeTower->completeBadge)
+            home->homeTower->completeBadge->setVisible(mark == QuestBook::Mark::Complete);
+    }};
 }
 
 }  // namespace game

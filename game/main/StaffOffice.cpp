@@ -3,6 +3,7 @@
 #include "game/screens/StaffOffice.hpp"
 #include "game/Main.hpp"
 #include "game/app/AppSettings.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/ProjectCycle.hpp"
@@ -44,17 +45,17 @@ platform::core::Ref<screens::StaffOffice> Main::makeStaffOffice() {
         if (Main* main = self.get()) main->removeSelectStaffWindow();
     };
     wiring.takeDownFloorView = [self] {
-        if (Main* main = self.get()) main->removeOfficeControlWindow();
+        if (Main* main = self.get()) main->floorRoom->removeOfficeControlWindow();
     };
     wiring.drawFloorView = [self](int32_t floor) {
-        if (Main* main = self.get()) main->drawOfficeControlView(floor);
+        if (Main* main = self.get()) main->floorRoom->drawOfficeControlView(floor);
     };
     wiring.uncoverFloorView = [self] {
         Main* main = self.get();
         if (!main) return;
-        if (main->floorView) {
-            main->floorView->officeControlQuad->setVisible(true);
-            main->floorView->officeControlScrollContainer->setVisible(true);
+        if (main->floorRoom->floorView) {
+            main->floorRoom->floorView->officeControlQuad->setVisible(true);
+            main->floorRoom->floorView->officeControlScrollContainer->setVisible(true);
         }
         main->windowRouter.setCurrent(screens::OFFICE_CONTROL_WINDOW);
     };

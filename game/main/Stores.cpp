@@ -39,16 +39,12 @@ platform::core::Ref<screens::Stores> Main::makeStores() {
         if (windowRouter.current() == screens::STOCK_WINDOW && market->stockWindow)
             show(market->stockWindow->list());
     };
-    wiring.isVideoReady = [this] { return isRewardedVideoReady(); };
+    wiring.isVideoReady = [this] { return rewardedAds->isRewardedVideoReady(); };
     wiring.playVideo = [this](const std::string& placement) {
         return rewardedAds->playRewardedVideo(placement);
     };
     return platform::core::makeRef<screens::Stores>(tradingEvent.chipBuyCount, dialogs, sounds,
                                                     topBar, std::move(wiring));
-}
-
-void Main::drawItemStorePopup() {
-    stores->drawItemStorePopup();
 }
 
 }  // namespace game

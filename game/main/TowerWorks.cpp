@@ -2,6 +2,7 @@
 // device's notifications announce a floor's end.
 #include "game/screens/TowerWorks.hpp"
 #include "game/Main.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/LobbyDesk.hpp"
 #include "game/screens/LobbyWindow.hpp"
@@ -17,7 +18,8 @@ platform::core::Ref<screens::TowerWorks> Main::makeTowerWorks() {
         home->createMainAgain();
     };
     wiring.shownFloorView = [this]() -> screens::FloorView* {
-        return windowRouter.current() == screens::OFFICE_CONTROL_WINDOW ? floorView.get() : nullptr;
+        return windowRouter.current() == screens::OFFICE_CONTROL_WINDOW ? floorRoom->floorView.get()
+                                                                        : nullptr;
     };
     wiring.lobbyShown = [this] {
         return windowRouter.current() == screens::LOBBY_APPLICANT_WINDOW;

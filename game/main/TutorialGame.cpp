@@ -6,6 +6,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/dialogs/AlertQuestion.hpp"
 #include "game/screens/BottomBar.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
@@ -55,7 +56,9 @@ platform::ui::ScrollContainer* TutorialGame::list(ScrollEffect effect) {
             return main_.home->homeTower.get();
         case ScrollEffect::LOCK_FLOOR_VIEW:
         case ScrollEffect::FLOOR_VIEW_TO_500:
-            return main_.floorView ? main_.floorView->officeControlScrollContainer.get() : nullptr;
+            return main_.floorRoom->floorView
+                       ? main_.floorRoom->floorView->officeControlScrollContainer.get()
+                       : nullptr;
         case ScrollEffect::LOCK_STOCK:
             return main_.market->stockWindow ? main_.market->stockWindow->scrollContainer().get()
                                              : nullptr;

@@ -14,6 +14,7 @@
 #include "game/screens/BankWindow.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/CampusDesk.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/GridWindow.hpp"
 #include "game/screens/Home.hpp"
@@ -23,6 +24,7 @@
 #include "game/screens/LobbyWindow.hpp"
 #include "game/screens/MailWindow.hpp"
 #include "game/screens/MarketDesk.hpp"
+#include "game/screens/MoreMenu.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
@@ -66,7 +68,8 @@ void takeDown(Screen& screen) {
 // own button.
 void Main::routeWindows() {
     windowRouter.add(screens::HOME_WINDOW, [this] { home->removeHomeWindow(); });
-    windowRouter.add(screens::OFFICE_CONTROL_WINDOW, [this] { removeOfficeControlWindow(); });
+    windowRouter.add(screens::OFFICE_CONTROL_WINDOW,
+                     [this] { floorRoom->removeOfficeControlWindow(); });
     // Nothing shows the floor view hidden under the seat picker again: it goes with it.
     windowRouter.add(
         screens::SELECT_STAFF_WINDOW, [this] { removeSelectStaffWindow(); },
@@ -75,18 +78,10 @@ void Main::routeWindows() {
     windowRouter.add(screens::STAFF_WINDOW, [this] { removeStaffWindow(); });
     windowRouter.add(screens::BANK_WINDOW, [this] { bankDesk->removeBankWindow(); });
     windowRouter.add(screens::STOCK_WINDOW, [this] { market->removeStockWindow(); });
-    windowRouter.add(screens::GRID_WINDOW, [this] { removeGridWindow(); });
+    windowRouter.add(screens::GRID_WINDOW, [this] { moreMenu->removeGridWindow(); });
     windowRouter.add(screens::PARKING_WINDOW, [this] { campusDesk->removeVehicleControlView(); });
     windowRouter.add(screens::TRADE_SHOP_WINDOW, [this] { campusDesk->closeTradeShopHandler(); });
     windowRouter.add(screens::CAMPUS_WINDOW, [this] { campusDesk->removeCampusWindow(); });
-}
-
-void Main::removeOfficeControlWindow() {
-    if (windowRouter.current() != screens::OFFICE_CONTROL_WINDOW) return;
-    if (floorView) {
-        floorView->removeFromParent(true);
-        floorView = nullptr;
-    }
 }
 
 void Main::removeSelectStaffWindow() {
@@ -104,12 +99,6 @@ void Main::removeLobbyApplicantWindow() {
 void Main::removeStaffWindow() {
     if (windowRouter.current() != screens::STAFF_WINDOW) return;
     takeDown(staffOffice->staffWindow);
-}
-
-void Main::removeGridWindow() {
-    if (windowRouter.current() != screens::GRID_WINDOW || !gridWindow) return;
-    gridWindow->removeFromParent(true);
-    gridWindow = nullptr;
 }
 
 void Main::onMainButtonsClick(platform::display::Event& event) {
@@ -180,7 +169,8 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 container = home->homeTower;
                 break;
             case screens::OFFICE_CONTROL_WINDOW:
-                if (floorView) container = floorView->officeControlScrollContainer;
+                if (floorRoom->floorView)
+                    container = floorRoom->floorView->officeControlScrollContainer;
                 break;
             case screens::SELECT_STAFF_WINDOW:
             case screens::STAFF_WINDOW:
@@ -194,7 +184,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 if (market->stockWindow) container = market->stockWindow->scrollContainer();
                 break;
             case screens::GRID_WINDOW:
-                if (gridWindow) container = gridWindow->scrollContainer();
+                if (moreMenu->gridWindow) container = moreMenu->gridWindow->scrollContainer();
                 break;
             default:
                 break;
@@ -250,7 +240,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         sounds.buttonSoundPlay();
         // Tapped again it goes back to its main page.
         windowRouter.takeDown();
-        drawGridWindow();
+        moreMenu->drawGridWindow();
         windowRouter.setCurrent(screens::GRID_WINDOW);
     } else if (isOnTower(&screens::HomeTower::mailBtn)) {
         sounds.buttonSoundPlay();
@@ -306,7 +296,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 if (home->homeTower && home->homeTower->isScrolling()) return;
                 sounds.buttonSoundPlay();
                 home->removeMain();
-                drawOfficeControlView(static_cast<int32_t>(i));
+                floorRoom->drawOfficeControlView(static_cast<int32_t>(i));
                 windowRouter.setCurrent(screens::OFFICE_CONTROL_WINDOW);
                 tutorialDirector.tutorialStep(TutorialSite::FLOOR_BUTTON);
                 return;

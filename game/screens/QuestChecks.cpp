@@ -13,7 +13,11 @@ namespace game::screens {
 
 QuestChecks::QuestChecks(QuestBook& book, const Tower& tower,
                          const platform::core::Ref<PlayerState>& player, Wiring wiring)
-    : book_(book), tower_(tower), player_(player), wiring_(std::move(wiring)) {}
+    : checkOtherQuest([this](const std::string& type) { countOtherQuest(type); }),
+      book_(book),
+      tower_(tower),
+      player_(player),
+      wiring_(std::move(wiring)) {}
 
 QuestDetailInfo QuestChecks::getQuestDetailInfoArray(int32_t kind) const {
     if (!Root::xmlData) return QuestDetailInfo{};
@@ -64,7 +68,7 @@ void QuestChecks::checkStockQuest(int32_t _type, int32_t _price, int32_t _amount
         _price, _amount);
 }
 
-void QuestChecks::checkOtherQuest(const std::string& _type) {
+void QuestChecks::countOtherQuest(const std::string& _type) {
     const QuestDetailInfo current = getQuestDetailInfoArray(QuestRules::OTHER);
     const int64_t money = !player_ ? 0 : LooseNumber::toInt64(player_->money.value_or(""));
     CheckQuestManager::otherQuest(_type, book_.otherQuestArray, current.questOrder, current.count,
@@ -75,7 +79,7 @@ void QuestChecks::checkOtherQuest(const std::string& _type) {
 
 void QuestChecks::checkAllQuestForBadge() {
     checkFloorQuest();
-    wiring_.otherQuest("gamerMoney");
+    checkOtherQuest("gamerMoney");
     if (!Root::xmlData) return;
     wiring_.showLobbyMark(book_.lobbyMark(*Root::xmlData, Root::SYS_TXT));
 }

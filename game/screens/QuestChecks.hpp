@@ -17,8 +17,6 @@ class QuestChecks {
 public:
     // What the checks set off outside the quest book.
     struct Wiring {
-        // Counts an event toward the other quests (the money check of the marks goes here too).
-        std::function<void(const std::string& type)> otherQuest;
         // The lobby's marks as the chains call for; nothing while home is down.
         std::function<void(QuestBook::Mark mark)> showLobbyMark;
     };
@@ -40,15 +38,21 @@ public:
     // Share events: 0 bought (price, amount), 1 sold (price), 2 a favourite added.
     void checkStockQuest(int32_t _type, int32_t _price = -1, int32_t _amount = -1);
     // Taps, menu visits, bank requests and ("gamerMoney") the player's money count toward the
-    // other quests.
-    void checkOtherQuest(const std::string& _type);
+    // other quests. A member the features call, so that a test can stand in for the count.
+    std::function<void(const std::string& type)> checkOtherQuest;
     // Reads the floor and money quests again, then shows the lobby mark the chains call for.
     void checkAllQuestForBadge();
     // Reports a counted step; the step stands whatever the server answers.
     void saveQuestCountOnServer(int32_t _questType, int32_t _questOrder,
                                 int32_t _questCurrentCount);
 
+    // It hands itself to its own count.
+    QuestChecks(const QuestChecks&) = delete;
+    QuestChecks& operator=(const QuestChecks&) = delete;
+
 private:
+    void countOtherQuest(const std::string& type);
+
     QuestBook& book_;
     const Tower& tower_;
     const platform::core::Ref<PlayerState>& player_;

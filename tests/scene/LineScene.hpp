@@ -5,6 +5,7 @@
 
 #include "game/Main.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/Home.hpp"
 #include "tests/scene/GameScene.hpp"
 #include "tests/scene/ServerLine.hpp"
@@ -37,7 +38,7 @@ protected:
     bool reloaded() {
         return this->runUntil([this] {
             game::Main* m = this->main();
-            return !this->busy() && m && (m->home->homeTower || m->floorView);
+            return !this->busy() && m && (m->home->homeTower || m->floorRoom->floorView);
         });
     }
     std::string mainAlert() {

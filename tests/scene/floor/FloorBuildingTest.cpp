@@ -7,6 +7,7 @@
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/ProjectRules.hpp"
 #include "game/screens/DeviceReminders.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
@@ -199,7 +200,7 @@ TEST_F(BuildingScene, UpgradesFinishOnlyOnTheirOwnViewAndTheirCubesFollowTheTime
     // Floor 5's 3,600 s and the lobby's 3,000 s run out while floor 6's view is up.
     const auto viewFloor = [&m](int32_t floor) {
         m.windowRouter.takeDown();
-        m.drawOfficeControlView(floor);
+        m.floorRoom->drawOfficeControlView(floor);
         m.windowRouter.setCurrent(game::screens::OFFICE_CONTROL_WINDOW);
     };
     viewFloor(6);
@@ -245,10 +246,10 @@ TEST_F(BuildingScene, TheUpgradeButtonRestsUnderTheRunningUpgradeAndComesBackWhe
         return object != nullptr;
     };
     m.home->removeMain();
-    m.drawOfficeControlView(5);
+    m.floorRoom->drawOfficeControlView(5);
     m.windowRouter.setCurrent(game::screens::OFFICE_CONTROL_WINDOW);
-    m.floorView->officeControlScrollContainer->setVerticalScrollPosition(
-        m.floorView->officeControlScrollContainer->maxVerticalScrollPosition());
+    m.floorRoom->floorView->officeControlScrollContainer->setVerticalScrollPosition(
+        m.floorRoom->floorView->officeControlScrollContainer->maxVerticalScrollPosition());
     harness().frame();
     ASSERT_TRUE(harness().tap("upgradeBtn"));
     ASSERT_TRUE(answerYes());

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/Home.hpp"
 #include "tests/scene/GameScene.hpp"
@@ -44,8 +45,8 @@ TEST_F(FloorViewScene, OpenedFromTheTowerItShowsTheStaffAndTheRunningProject) {
     ASSERT_TRUE(harness().tap("floorBtn1"));
     harness().frame();
     EXPECT_EQ(m.windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
-    ASSERT_NE(m.floorView, nullptr);
-    EXPECT_EQ(m.floorView->floor(), 1);
+    ASSERT_NE(m.floorRoom->floorView, nullptr);
+    EXPECT_EQ(m.floorRoom->floorView->floor(), 1);
     EXPECT_EQ(m.home->homeTower, nullptr);
     for (const char* portrait : {"staff1001_01", "staff1003_01", "staff3005_01"})
         EXPECT_TRUE(shown(portrait)) << portrait;
@@ -60,20 +61,20 @@ TEST_F(FloorViewScene, OpenedFromTheTowerItShowsTheStaffAndTheRunningProject) {
     EXPECT_TRUE(shown("upgradeBtn"));
 
     // The tick counts the card down.
-    const std::string before = m.floorView->projCurrentRemainTimeTextArray[0]->text();
+    const std::string before = m.floorRoom->floorView->projCurrentRemainTimeTextArray[0]->text();
     EXPECT_NE(before, "--h --m --s");
     harness().advance(1.0);
-    EXPECT_NE(m.floorView->projCurrentRemainTimeTextArray[0]->text(), before);
+    EXPECT_NE(m.floorRoom->floorView->projCurrentRemainTimeTextArray[0]->text(), before);
     screenshot("floor_view_running.png");
-    m.floorView->officeControlScrollContainer->setVerticalScrollPosition(
-        m.floorView->officeControlScrollContainer->maxVerticalScrollPosition());
+    m.floorRoom->floorView->officeControlScrollContainer->setVerticalScrollPosition(
+        m.floorRoom->floorView->officeControlScrollContainer->maxVerticalScrollPosition());
     harness().frame();
     screenshot("floor_view_cards.png");
 
     // Home leaves the view and builds the tower again.
     ASSERT_TRUE(harness().tap("homeBtn"));
     EXPECT_EQ(m.windowRouter.current(), game::screens::HOME_WINDOW);
-    EXPECT_EQ(m.floorView, nullptr);
+    EXPECT_EQ(m.floorRoom->floorView, nullptr);
     EXPECT_EQ(harness().find("startBtn1"), nullptr);
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/ProjectCycle.hpp"
@@ -271,7 +272,7 @@ TEST_F(StaffCardScene, FromTheFloorViewAFiringEndsInThatFloorAndARefusedPromotio
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));
     EXPECT_EQ(m.windowRouter.current(), game::screens::STAFF_WINDOW);
-    EXPECT_EQ(m.floorView, nullptr);
+    EXPECT_EQ(m.floorRoom->floorView, nullptr);
     ASSERT_NE(m.staffOffice->staffCard->popup(), nullptr);
     EXPECT_EQ(m.staffOffice->staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
     ASSERT_NE(m.dialogs.alertText, nullptr);
@@ -309,7 +310,7 @@ TEST_F(StaffCardScene, UnseatingTheCeoTakesHimOutOfTheParkedVehicleAndNobodyElse
         SCOPED_TRACE(desk);
         game::LocalSaveData::isVovorInVehicle(true);
         m.home->removeHomeWindow();
-        m.drawOfficeControlView(1);
+        m.floorRoom->drawOfficeControlView(1);
         m.windowRouter.setCurrent(game::screens::OFFICE_CONTROL_WINDOW);
         ASSERT_TRUE(harness().tap("officeDesk" + std::to_string(desk)));
         ASSERT_TRUE(harness().tap("clearBtn"));

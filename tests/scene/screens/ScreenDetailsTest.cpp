@@ -11,6 +11,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/app/tables/IXmlData.hpp"
 #include "game/screens/BottomBar.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
@@ -99,8 +100,8 @@ TEST_F(ScreenDetails, ARunningProjectsCardShowsOnlyItsCountdownLayer) {
     ASSERT_TRUE(playerWithARunningProject());
     ASSERT_TRUE(harness().tap("floorBtn1"));
     harness().frame();
-    ASSERT_NE(main()->floorView, nullptr);
-    const game::screens::FloorView& view = *main()->floorView;
+    ASSERT_NE(main()->floorRoom->floorView, nullptr);
+    const game::screens::FloorView& view = *main()->floorRoom->floorView;
     // The card's pieces, found whether shown or not.
     auto* card = dynamic_cast<Sprite*>(view.projectListBackCoverImgArray[0]->parent());
     ASSERT_NE(card, nullptr);

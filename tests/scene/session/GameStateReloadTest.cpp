@@ -1,5 +1,6 @@
 // A change whose answer was lost: the game loads the server's state again and plays on from it.
 #include "game/Root.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/Home.hpp"
 #include "platform/core/Ref.hpp"
 #include "server/Database.hpp"
@@ -40,7 +41,7 @@ TEST_F(GameStateReloadScene, TheServersStateIsShownAgainAndTheScreenIsBuiltOnce)
     EXPECT_EQ(m.tower.projectStartTimeArray[0], started);
     EXPECT_EQ(m.player->money, "499900");
     EXPECT_TRUE(showsText("499,900"));
-    EXPECT_EQ(m.floorView, nullptr);
+    EXPECT_EQ(m.floorRoom->floorView, nullptr);
 
     // Every reload builds one screen: nothing of the one before stays.
     const long live = platform::core::RefCounted::liveCount();

@@ -7,6 +7,7 @@
 #include "game/Root.hpp"
 #include "game/net/NetManager.hpp"
 #include "game/screens/GridWindow.hpp"
+#include "game/screens/MoreMenu.hpp"
 #include "game/state/StaffTableRow.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/view/grid/PictureBookStaffPopup.hpp"
@@ -86,7 +87,7 @@ TEST_F(StaffBookScene, ACollectedMembersCellOpensHisCardAndASilhouettesOpensNoth
     ASSERT_TRUE(harness().tap("closeBtn"));
     EXPECT_EQ(card(), nullptr);
     EXPECT_FALSE(Main::isWindowOpen());
-    EXPECT_EQ(main()->gridWindow->page().pictureBookList->selectedIndex(), -1);
+    EXPECT_EQ(main()->moreMenu->gridWindow->page().pictureBookList->selectedIndex(), -1);
     ASSERT_TRUE(harness().tap("pictureBook1002")) << "the same cell opens the card again";
     EXPECT_NE(card(), nullptr);
 }

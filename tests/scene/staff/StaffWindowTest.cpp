@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
@@ -107,7 +108,7 @@ TEST_F(StaffWindowScene, LeavingTheSeatPickerByBackOrATabTakesTheHiddenFloorView
         else
             ASSERT_TRUE(harness().tap(way)) << way;
         harness().frame();
-        EXPECT_EQ(m.floorView, nullptr) << way;
+        EXPECT_EQ(m.floorRoom->floorView, nullptr) << way;
         EXPECT_EQ(harness().find("officeControlQuad"), nullptr) << way;
         ASSERT_TRUE(harness().tap("homeBtn")) << way;
         harness().frame();

@@ -4,8 +4,10 @@
 
 #include "game/screens/CampusDesk.hpp"
 #include "game/screens/CompanyDetail.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/MarketDesk.hpp"
+#include "game/screens/MoreMenu.hpp"
 #include "game/screens/TradeShop.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
 
@@ -33,10 +35,10 @@ protected:
         main_->windowRouter.setCurrent(id);
         switch (id) {
             case game::screens::OFFICE_CONTROL_WINDOW:
-                main_->drawOfficeControlView(1);
+                main_->floorRoom->drawOfficeControlView(1);
                 break;
             case game::screens::GRID_WINDOW:
-                main_->drawGridWindow();
+                main_->moreMenu->drawGridWindow();
                 break;
             case game::screens::TRADE_SHOP_WINDOW:
                 main_->campusDesk->tradeShop =
@@ -99,8 +101,8 @@ TEST_F(BackKey, EachPressFromEachStart) {
             EXPECT_EQ(quitAsked(), step.quitAsked);
         }
         // The window that was open is gone, and home stands in its place.
-        EXPECT_EQ(main_->floorView, nullptr);
-        EXPECT_EQ(main_->gridWindow, nullptr);
+        EXPECT_EQ(main_->floorRoom->floorView, nullptr);
+        EXPECT_EQ(main_->moreMenu->gridWindow, nullptr);
         EXPECT_EQ(main_->campusDesk->tradeShop, nullptr);
         if (c.window != game::screens::HOME_WINDOW) {
             EXPECT_NE(main_->home->homeTower, nullptr);
@@ -165,7 +167,7 @@ TEST_F(BackKey, WaitsWhileSomethingElseHasThePlayer) {
         EXPECT_TRUE(scene_.harness.pressBack());
         EXPECT_TRUE(scene_.harness.pressBack());
         EXPECT_EQ(main_->windowRouter.current(), game::screens::GRID_WINDOW);
-        EXPECT_NE(main_->gridWindow, nullptr);
+        EXPECT_NE(main_->moreMenu->gridWindow, nullptr);
         EXPECT_EQ(main_->countBackBtnPressed, 0);
         EXPECT_FALSE(main_->isOpenAlertQuestionForQuitGame);
         indicator_->hideAll();
@@ -173,7 +175,7 @@ TEST_F(BackKey, WaitsWhileSomethingElseHasThePlayer) {
         main_->market->closeDetailStockInfo();
         main_->webPageHost.closeWebView();
         game::Session::isTutorialOn = 0;
-        main_->removeGridWindow();
+        main_->moreMenu->removeGridWindow();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/Root.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/figures/FigureState.hpp"
@@ -21,8 +22,10 @@ namespace {
 using game::Main;
 using platform::core::makeRef;
 
-class SeatingMain : public Main {
+// The game's floor view with its drawings written down instead of run.
+class SeatingFloorRoom : public game::screens::FloorRoom {
 public:
+    explicit SeatingFloorRoom(const FloorRoom& room) : FloorRoom(room) {}
     std::vector<int32_t> floorsDrawn;
     void drawOfficeControlView(int32_t floor) override { floorsDrawn.push_back(floor); }
 };
@@ -34,7 +37,9 @@ protected:
     void SetUp() override {
         game::Root::netManager = &net_;
         game::Session::userData = game::UserData("kim01", "pw", 77, 5);
-        main_ = makeRef<SeatingMain>();
+        main_ = makeRef<Main>();
+        floorRoom_ = makeRef<SeatingFloorRoom>(*main_->floorRoom);
+        main_->floorRoom = floorRoom_;
         main_->roster.slotLimit = kSlots;
         main_->initArrays();
         main_->roster.slots.resize(kSlots);
@@ -64,7 +69,8 @@ protected:
                           clock_,
                           {"http://127.0.0.1:8080/ko/", "http://127.0.0.1:8080/ja/",
                            "http://127.0.0.1:8080", "ko", "1.5.02"}};
-    platform::core::Ref<SeatingMain> main_;
+    platform::core::Ref<Main> main_;
+    platform::core::Ref<SeatingFloorRoom> floorRoom_;
 };
 
 TEST_F(DeskPlacement, PlacementSendsTheDeskAndTakesTheAnswersSeat) {
@@ -80,7 +86,7 @@ TEST_F(DeskPlacement, PlacementSendsTheDeskAndTakesTheAnswersSeat) {
     transport_.answer(0, "success=1&randomKey=77&staffOrder=7&staffFloor=3&staffRoom=2");
     EXPECT_EQ(seat(7), "3/2");
     EXPECT_EQ(main_->figures.staffStateArray[7], game::FigureState::STOP);
-    EXPECT_EQ(main_->floorsDrawn, std::vector<int32_t>{3});
+    EXPECT_EQ(floorRoom_->floorsDrawn, std::vector<int32_t>{3});
 }
 
 TEST_F(DeskPlacement, ARefusedOrBrokenPlacementLeavesEverySeat) {
@@ -95,7 +101,7 @@ TEST_F(DeskPlacement, ARefusedOrBrokenPlacementLeavesEverySeat) {
              Case{"lost on the way", nullptr},
          }) {
         transport_.sent.clear();
-        main_->floorsDrawn.clear();
+        floorRoom_->floorsDrawn.clear();
         main_->staffOffice->staffPlacementHandler(2, 1, 2);
         if (c.answer)
             transport_.answer(0, c.answer);
@@ -105,7 +111,7 @@ TEST_F(DeskPlacement, ARefusedOrBrokenPlacementLeavesEverySeat) {
             EXPECT_EQ(seat(slot), slot == 5 ? "5/4" : "/") << c.what << " slot " << slot;
         EXPECT_EQ(main_->figures.staffStateArray[2], game::FigureState::SIT) << c.what;
         // The floor view that the seat picker hid comes back for the desk's floor.
-        EXPECT_EQ(main_->floorsDrawn, std::vector<int32_t>{1}) << c.what;
+        EXPECT_EQ(floorRoom_->floorsDrawn, std::vector<int32_t>{1}) << c.what;
     }
 }
 
@@ -118,15 +124,15 @@ TEST_F(DeskPlacement, ClearEmptiesTheSeatAndDrawsTheFloorAgain) {
     EXPECT_EQ(seat(5), "/");
     EXPECT_EQ(main_->figures.staffStateArray[5], game::FigureState::SIT)
         << "the figure keeps its state";
-    EXPECT_EQ(main_->floorsDrawn, std::vector<int32_t>{5});
+    EXPECT_EQ(floorRoom_->floorsDrawn, std::vector<int32_t>{5});
 
     main_->roster.slots[5].staffFloor = "5";
     main_->roster.slots[5].staffRoom = "4";
-    main_->floorsDrawn.clear();
+    floorRoom_->floorsDrawn.clear();
     main_->staffOffice->staffClearHandler(5, 5);
     transport_.answer(1, "success=0&randomKey=77&staffOrder=5");
     EXPECT_EQ(seat(5), "5/4");
-    EXPECT_TRUE(main_->floorsDrawn.empty());
+    EXPECT_TRUE(floorRoom_->floorsDrawn.empty());
 }
 
 TEST_F(DeskPlacement, TheBusySignGoesWithEveryEndOfARequest) {

@@ -10,6 +10,7 @@
 #include "game/app/LanguagePack.hpp"
 #include "game/app/tables/GameSetting.hpp"
 #include "game/app/tables/XmlData_KO.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/StaffOffice.hpp"
@@ -113,8 +114,8 @@ protected:
         s.staffStress = stress;
     }
     void open() {
-        main_->removeOfficeControlWindow();
-        main_->drawOfficeControlView(kFloor);
+        main_->floorRoom->removeOfficeControlWindow();
+        main_->floorRoom->drawOfficeControlView(kFloor);
         main_->windowRouter.setCurrent(game::screens::OFFICE_CONTROL_WINDOW);
         main_->calls.clear();
         scene_.harness.frame();
@@ -185,8 +186,9 @@ TEST_F(FloorView, CardsShowIdleRunningAndDoneProjects) {
         EXPECT_EQ(collects, c.collects) << c.what;
         EXPECT_TRUE(shown("upgradeBtn")) << c.what;
         // The upgrade area sits under the last card shown.
-        if (first) idleUpgradeY = main_->floorView->upgradeBtn->y();
-        EXPECT_EQ(main_->floorView->upgradeBtn->y() > idleUpgradeY, c.eventCard) << c.what;
+        if (first) idleUpgradeY = main_->floorRoom->floorView->upgradeBtn->y();
+        EXPECT_EQ(main_->floorRoom->floorView->upgradeBtn->y() > idleUpgradeY, c.eventCard)
+            << c.what;
         EXPECT_TRUE(main_->calls.empty()) << c.what;
     }
 
@@ -199,13 +201,14 @@ TEST_F(FloorView, CardsShowIdleRunningAndDoneProjects) {
     main_->tower.projectCompleteArray[kFirstProject + 1] = 1;
     main_->tower.projectStartTimeArray[kFirstProject + 2] = -1;
     open();
-    const std::string& left = main_->floorView->projCurrentRemainTimeTextArray[0]->text();
+    const std::string& left =
+        main_->floorRoom->floorView->projCurrentRemainTimeTextArray[0]->text();
     EXPECT_NE(left, "--h --m --s");
     EXPECT_TRUE(shown("immediateCompleteBtn1"));
-    EXPECT_GT(main_->floorView->projectRedGageOnOfficeControlArray[0]->width(), 0);
-    EXPECT_LT(main_->floorView->projectRedGageOnOfficeControlArray[0]->width(), 78);
+    EXPECT_GT(main_->floorRoom->floorView->projectRedGageOnOfficeControlArray[0]->width(), 0);
+    EXPECT_LT(main_->floorRoom->floorView->projectRedGageOnOfficeControlArray[0]->width(), 78);
     EXPECT_TRUE(shown("getMoneyBtn2"));
-    EXPECT_EQ(main_->floorView->projRewardMoneyArray[1]->text(),
+    EXPECT_EQ(main_->floorRoom->floorView->projRewardMoneyArray[1]->text(),
               text("REWARD") + ":" +
                   std::string(tables_.projectXML().row(kFirstProject + 1).value("rewardMoney")) +
                   " (+0%)");
@@ -311,8 +314,8 @@ TEST_F(FloorView, EachTapReachesItsMember) {
     EXPECT_EQ(main_->windowRouter.current(), game::screens::SELECT_STAFF_WINDOW);
     EXPECT_EQ(main_->staffOffice->floorNumForPlacement, kFloor);
     EXPECT_EQ(main_->staffOffice->roomNumForPlacement, 4);
-    EXPECT_FALSE(main_->floorView->officeControlScrollContainer->visible());
-    EXPECT_FALSE(main_->floorView->officeControlQuad->visible());
+    EXPECT_FALSE(main_->floorRoom->floorView->officeControlScrollContainer->visible());
+    EXPECT_FALSE(main_->floorRoom->floorView->officeControlQuad->visible());
 }
 
 TEST_F(FloorView, AStartNeedsWorkAndRestedStaff) {
@@ -376,21 +379,21 @@ TEST_F(FloorView, WhatRanOutIsFinishedAsTheViewIsBuilt) {
     main_->tower.sumOfWorkArray[kFirstProject + 1] = 92;
     main_->tower.officeUpgradeInfoArray[kFloor] = "1";
     main_->tower.officeUpgradeStartTime[kFloor] = kNow - 10'000'000;
-    main_->drawOfficeControlView(kFloor);
+    main_->floorRoom->drawOfficeControlView(kFloor);
     EXPECT_EQ(main_->calls,
               (std::vector<std::string>{"projectFinish(4)", "upgradeOfficeFinish(2)"}));
-    ASSERT_NE(main_->floorView, nullptr);
-    EXPECT_EQ(main_->floorView->floor(), kFloor);
+    ASSERT_NE(main_->floorRoom->floorView, nullptr);
+    EXPECT_EQ(main_->floorRoom->floorView->floor(), kFloor);
 }
 
 // A floor drawn again over one still up, as a late answer may do, leaves one view standing.
 TEST_F(FloorView, ADrawingReplacesTheViewStillUp) {
-    main_->drawOfficeControlView(kFloor);
-    const platform::core::Weak<game::screens::FloorView> first(main_->floorView);
-    main_->drawOfficeControlView(kFloor);
+    main_->floorRoom->drawOfficeControlView(kFloor);
+    const platform::core::Weak<game::screens::FloorView> first(main_->floorRoom->floorView);
+    main_->floorRoom->drawOfficeControlView(kFloor);
     EXPECT_EQ(first.get(), nullptr);
-    ASSERT_NE(main_->floorView, nullptr);
-    EXPECT_EQ(main_->floorView->parent(), main_.get());
+    ASSERT_NE(main_->floorRoom->floorView, nullptr);
+    EXPECT_EQ(main_->floorRoom->floorView->parent(), main_.get());
 }
 
 }  // namespace

@@ -17,11 +17,15 @@
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/MarketDesk.hpp"
 #include "game/screens/ProjectCycle.hpp"
+#include "game/screens/RewardedAds.hpp"
 #include "game/view/figures/FigureState.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/ext/RewardedVideo.hpp"
 #include "platform/runtime/App.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/DataFolder.hpp"
 #include "platform/runtime/Random.hpp"
+#include "platform/runtime/TimerQueue.hpp"
 #include "tests/unit/platform/runtime/TempFolder.hpp"
 
 namespace {
@@ -58,7 +62,6 @@ public:
     std::vector<int32_t> finished;
     std::vector<std::pair<int32_t, int32_t>> customers;
     int32_t requireTime = 0;
-    bool videoReady = false;
 
     TickMain() {
         home->showCustomer = [this](int32_t floor, int32_t dice) {
@@ -67,7 +70,6 @@ public:
     }
     void projectFinish(int32_t k) override { finished.push_back(k); }
     int32_t getProjectRequireTime(int32_t, int32_t) const override { return requireTime; }
-    bool isRewardedVideoReady() const override { return videoReady; }
 };
 
 class GameTick : public ::testing::Test {
@@ -339,19 +341,29 @@ TEST_F(GameTick, GiftBoxOnlyWhileAVideoIsReady) {
     while (!game::VideoRewards::giftBoxAppears(main_->figures.giftBoxSeed, 101) ||
            !game::VideoRewards::giftBoxAppears(main_->figures.giftBoxSeed, 102))
         ++main_->figures.giftBoxSeed;
+    // The ad kit, set up, whose network has a video or none.
+    platform::runtime::ManualClock clock{0};
+    platform::runtime::TimerQueue timers{clock};
+    const auto stage = makeRef<platform::display::Stage>();
+    main_->rewardedAds->rewardedVideo = makeRef<platform::ext::RewardedVideo>(*stage, timers);
+    platform::ext::RewardedVideo& kit = *main_->rewardedAds->rewardedVideo;
+    kit.init("game");
+    kit.setAvailable(false);
     game::Session::timeStampFromServer = 100;
     main_->gameTimerHandler();
     EXPECT_FALSE(main_->figures.isGiftBoxOn);
-    main_->videoReady = true;
+    kit.setAvailable(true);
     main_->gameTimerHandler();
     EXPECT_TRUE(main_->figures.isGiftBoxOn);
     // Without a video it neither leaves nor comes.
-    main_->videoReady = false;
+    kit.setAvailable(false);
     tickTo(500);
     EXPECT_TRUE(main_->figures.isGiftBoxOn);
-    main_->videoReady = true;
+    kit.setAvailable(true);
     main_->gameTimerHandler();
     EXPECT_FALSE(main_->figures.isGiftBoxOn);
+    // The kit goes before its clock and stage.
+    main_->rewardedAds->rewardedVideo = nullptr;
 }
 
 }  // namespace

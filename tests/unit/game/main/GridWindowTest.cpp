@@ -9,6 +9,7 @@
 #include "game/screens/CompanyRename.hpp"
 #include "game/screens/DeviceReminders.hpp"
 #include "game/screens/GridWindow.hpp"
+#include "game/screens/MoreMenu.hpp"
 #include "game/screens/Stores.hpp"
 #include "game/screens/WebPage.hpp"
 #include "game/view/grid/PictureBookItem.hpp"
@@ -20,19 +21,16 @@ using game::LocalSaveData;
 using game::Main;
 using platform::core::makeRef;
 
-class GridMain : public Main {
-public:
-    std::vector<std::string> calls;
-    void checkOtherQuest(const std::string& event) override { calls.push_back(event); }
-    void drawItemStorePopup() override { calls.push_back("itemStore"); }
-    void onChangePictureBooklist(int32_t index) override {
-        calls.push_back("card " + std::to_string(index));
-    }
-};
-
-class GridWindow : public mainscene::MainScene<GridMain> {
+class GridWindow : public mainscene::MainScene<> {
 protected:
     GridWindow() {
+        // What the menu sets off outside it, written down instead of run.
+        game::screens::GridWindow::Wiring& wiring = main_->moreMenu->wiring;
+        wiring.visited = [this](const std::string& event) { calls_.push_back(event); };
+        wiring.openItemStore = [this] { calls_.push_back("itemStore"); };
+        wiring.bookRowPicked = [this](int32_t index) {
+            calls_.push_back("card " + std::to_string(index));
+        };
         game::Root::xmlData = &tables_;
         main_->xmlData = &tables_;
         game::AppSettings::TUTOR_URL = "https://example.org/tutor";
@@ -41,16 +39,17 @@ protected:
     ~GridWindow() override { game::Root::xmlData = nullptr; }
 
     void open(int32_t page) {
-        main_->removeGridWindow();
+        main_->moreMenu->removeGridWindow();
         main_->windowRouter.setCurrent(game::screens::GRID_WINDOW);
-        main_->drawGridWindow(page);
+        main_->moreMenu->drawGridWindow(page);
     }
     bool tap(const char* name) { return scene_.harness.tap(name); }
     bool shown(const char* name) { return scene_.harness.find(name) != nullptr; }
-    std::string helpText() { return main_->gridWindow->page().helpText->text(); }
+    std::string helpText() { return main_->moreMenu->gridWindow->page().helpText->text(); }
     std::string helpRow(int row) { return std::string(tables_.helpXML().row(row).text()); }
 
     game::XmlData_KO tables_;
+    std::vector<std::string> calls_;
 };
 
 TEST_F(GridWindow, EachEntryOfTheMainPageLeadsWhereItSays) {
@@ -70,11 +69,11 @@ TEST_F(GridWindow, EachEntryOfTheMainPageLeadsWhereItSays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         main_->webPageHost.closeWebView();
-        main_->calls.clear();
+        calls_.clear();
         open(-1);
         ASSERT_TRUE(tap(c.entry));
         EXPECT_TRUE(shown(c.shows));
-        EXPECT_EQ(main_->calls, c.calls);
+        EXPECT_EQ(calls_, c.calls);
         EXPECT_EQ(main_->windowRouter.current(), game::screens::GRID_WINDOW);
     }
     ASSERT_TRUE(main_->webPageHost.webPage);
@@ -82,11 +81,11 @@ TEST_F(GridWindow, EachEntryOfTheMainPageLeadsWhereItSays) {
 }
 
 TEST_F(GridWindow, ATapWhileTheMenuScrollsDoesNothing) {
-    main_->gridWindow->scrollContainer()->scrollToPosition(0, 100, 1);
+    main_->moreMenu->gridWindow->scrollContainer()->scrollToPosition(0, 100, 1);
     scene_.harness.frame();
-    ASSERT_TRUE(main_->gridWindow->scrollContainer()->isScrolling());
+    ASSERT_TRUE(main_->moreMenu->gridWindow->scrollContainer()->isScrolling());
     platform::display::Event tapped(platform::display::Event::TRIGGERED, true);
-    main_->gridWindow->page().settingBtn->dispatchEvent(tapped);
+    main_->moreMenu->gridWindow->page().settingBtn->dispatchEvent(tapped);
     EXPECT_TRUE(shown("collectBookBtn"));
     EXPECT_FALSE(shown("logoutBtn"));
 }
@@ -96,17 +95,17 @@ TEST_F(GridWindow, HelpPagesStopAtBothEndsAndStartAtTheFirst) {
     ASSERT_GT(last, 1);
     open(1);
     ASSERT_TRUE(tap("prevBtn"));
-    EXPECT_EQ(main_->gridWindow->helpPage(), 0);
+    EXPECT_EQ(main_->moreMenu->gridWindow->helpPage(), 0);
     EXPECT_EQ(helpText(), helpRow(0));
     for (int page = 1; page <= last; ++page) ASSERT_TRUE(tap("nextBtn"));
     EXPECT_EQ(helpText(), helpRow(last));
     ASSERT_TRUE(tap("nextBtn"));
-    EXPECT_EQ(main_->gridWindow->helpPage(), last);
+    EXPECT_EQ(main_->moreMenu->gridWindow->helpPage(), last);
     EXPECT_EQ(helpText(), helpRow(last));
     ASSERT_TRUE(tap("prevBtn"));
     EXPECT_EQ(helpText(), helpRow(last - 1));
     open(1);
-    EXPECT_EQ(main_->gridWindow->helpPage(), 0);
+    EXPECT_EQ(main_->moreMenu->gridWindow->helpPage(), 0);
     EXPECT_EQ(helpText(), helpRow(0));
 }
 
@@ -146,7 +145,7 @@ TEST_F(GridWindow, TheSwitchesActAtOnceAndAreKept) {
         for (bool expected : {false, true}) {
             ASSERT_TRUE(tap(c.tapArea));
             EXPECT_EQ(main_->settings.*c.setting, expected);
-            EXPECT_EQ((main_->gridWindow->page().*c.mark)->visible(), expected);
+            EXPECT_EQ((main_->moreMenu->gridWindow->page().*c.mark)->visible(), expected);
             EXPECT_EQ(LocalSaveData::getData().flag(c.key), expected);
             c.heard(expected);
         }
@@ -173,7 +172,7 @@ TEST_F(GridWindow, OnIOSTheNotificationSwitchWaitsForLeave) {
     open(2);
     ASSERT_TRUE(tap("checkBtnForPush"));
     EXPECT_FALSE(main_->settings.isPushOn);
-    EXPECT_FALSE(main_->gridWindow->page().checkIconForPush->visible());
+    EXPECT_FALSE(main_->moreMenu->gridWindow->page().checkIconForPush->visible());
     EXPECT_TRUE(main_->deviceReminders->localNotifications->isRegistered());
     ASSERT_TRUE(tap("checkBtnForPush"));
     EXPECT_TRUE(main_->settings.isPushOn);
@@ -184,7 +183,7 @@ TEST_F(GridWindow, TheStaffBookListsEveryStaffRowAndOpensOnlyCollectedOnes) {
     main_->collectBookArray1 = {"1", "0", ""};
     main_->collectBookArray2 = {"0", "2"};
     open(0);
-    const auto& items = main_->gridWindow->page().pictureBookList->dataProvider();
+    const auto& items = main_->moreMenu->gridWindow->page().pictureBookList->dataProvider();
     ASSERT_EQ(static_cast<int>(items.size()), tables_.staffXML().rowCount());
     struct Case {
         const char* id;
@@ -202,7 +201,7 @@ TEST_F(GridWindow, TheStaffBookListsEveryStaffRowAndOpensOnlyCollectedOnes) {
     EXPECT_EQ(std::any_cast<game::PictureBookItem>(items.front()).id,
               std::string(tables_.staffXML().row(0).value("id")));
     ASSERT_TRUE(tap("pictureBook1001"));
-    EXPECT_EQ(main_->calls, std::vector<std::string>{"card 0"});
+    EXPECT_EQ(calls_, std::vector<std::string>{"card 0"});
 }
 
 TEST_F(GridWindow, TheNameCheckShowsOneLineByTheAnswer) {

@@ -53,7 +53,6 @@ public:
     void projectStartAll(int32_t floor, int32_t slot) override {
         startAll.emplace_back(floor, slot);
     }
-    void checkOtherQuest(const std::string& type) override { quests.push_back(type); }
 };
 
 class HomeFigures : public ::testing::Test {
@@ -64,6 +63,9 @@ protected:
         game::GameSetting::MAX_AVAIL_FLOOR = 40;
         platform::runtime::Random::install(std::make_unique<ScriptedRandom>(draws));
         main = platform::core::makeRef<FiguresMain>();
+        main->questChecks.checkOtherQuest = [m = main.get()](const std::string& type) {
+            m->quests.push_back(type);
+        };
         main->removeEventListeners(platform::display::Event::ADDED_TO_STAGE);
         main->roster.slotLimit = kSlots;
         main->initArrays();

@@ -1,5 +1,6 @@
 // Logout ends the whole session: nothing of it stays up, listens, or reaches the next one.
 #include "game/app/LocalSaveData.hpp"
+#include "game/screens/MoreMenu.hpp"
 #include "game/screens/TopBarLevel.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
@@ -17,7 +18,7 @@ TEST_F(LogOut, ClosesEveryDialogThePopupsAndTheWebViewAndForgetsTheSession) {
     main_->roster.slotLimit = 100;
     main_->initArrays();
     main_->windowRouter.setCurrent(game::screens::GRID_WINDOW);
-    main_->drawGridWindow(2);
+    main_->moreMenu->drawGridWindow(2);
     main_->settings.isBgmOn = false;
     main_->settings.doNotShowToday3 = 1234;
     main_->questBook.otherQuestArray[4] = 9;

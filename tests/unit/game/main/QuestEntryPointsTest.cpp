@@ -64,13 +64,14 @@ TEST_F(QuestEntryPoints, EachCheckStepsTheCurrentQuestOnlyForAFittingEvent) {
          [](Main& m) { m.questChecks.checkStockQuest(0, 999, 1); }, 0},
         {"a favourite", QuestRules::STOCK, 2, "0",
          [](Main& m) { m.questChecks.checkStockQuest(2); }, 1},
-        {"a repair", QuestRules::OTHER, 0, "0", [](Main& m) { m.checkOtherQuest("repair"); }, 1},
+        {"a repair", QuestRules::OTHER, 0, "0",
+         [](Main& m) { m.questChecks.checkOtherQuest("repair"); }, 1},
         {"a coffee for a repair quest", QuestRules::OTHER, 0, "0",
-         [](Main& m) { m.checkOtherQuest("coffee"); }, 0},
+         [](Main& m) { m.questChecks.checkOtherQuest("coffee"); }, 0},
         {"money past 32 bits", QuestRules::OTHER, 34, "3000000000",
-         [](Main& m) { m.checkOtherQuest("gamerMoney"); }, 1},
+         [](Main& m) { m.questChecks.checkOtherQuest("gamerMoney"); }, 1},
         {"money one short", QuestRules::OTHER, 8, "2999",
-         [](Main& m) { m.checkOtherQuest("gamerMoney"); }, 0},
+         [](Main& m) { m.questChecks.checkOtherQuest("gamerMoney"); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,11 +8,13 @@
 #include "game/screens/BankWindow.hpp"
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/CampusDesk.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/GridWindow.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/LobbyDesk.hpp"
 #include "game/screens/LobbyWindow.hpp"
 #include "game/screens/MarketDesk.hpp"
+#include "game/screens/MoreMenu.hpp"
 #include "game/screens/RankingWindow.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/TradeShop.hpp"
@@ -37,7 +39,17 @@ public:
     std::vector<std::string> drawn;
     void drawStaffWindow() override { drawn.push_back("staff"); }
     void drawBankWindow() override { drawn.push_back("bank"); }
-    void drawGridWindow(int32_t) override { drawn.push_back("grid"); }
+};
+
+// The game's more-menu with its drawing written down, in the main object's list, instead of run.
+class RoutedMoreMenu : public game::screens::MoreMenu {
+public:
+    RoutedMoreMenu(const MoreMenu& menu, std::vector<std::string>& drawn)
+        : MoreMenu(menu), drawn_(drawn) {}
+    void drawGridWindow(int32_t) override { drawn_.push_back("grid"); }
+
+private:
+    std::vector<std::string>& drawn_;
 };
 
 // A window's pieces, as if it had been drawn, and whether they are still there.
@@ -51,8 +63,8 @@ const game::IXmlData& tables() {
     return ja;
 }
 
-constexpr Pieces kFloorView{[](Main& m) { m.drawOfficeControlView(1); },
-                            [](const Main& m) { return m.floorView != nullptr; }};
+constexpr Pieces kFloorView{[](Main& m) { m.floorRoom->drawOfficeControlView(1); },
+                            [](const Main& m) { return m.floorRoom->floorView != nullptr; }};
 constexpr Pieces kStaffList{[](Main& m) { m.Main::drawStaffWindow(); },
                             [](const Main& m) { return m.staffOffice->staffWindow != nullptr; }};
 constexpr Pieces kLobby{[](Main& m) {
@@ -77,7 +89,7 @@ constexpr Pieces kBank{[](Main& m) {
                        },
                        [](const Main& m) { return m.bankDesk->bankWindow != nullptr; }};
 constexpr Pieces kGrid{[](Main& m) {
-                           m.gridWindow = makeRef<game::screens::GridWindow>(
+                           m.moreMenu->gridWindow = makeRef<game::screens::GridWindow>(
                                game::screens::GridWindow::MAIN_PAGE, nullptr, m.sounds,
                                game::screens::GridWindow::Switches{
                                    m.settings.isBgmOn, m.settings.isEffectOn, m.settings.isPushOn},
@@ -85,7 +97,7 @@ constexpr Pieces kGrid{[](Main& m) {
                                game::screens::GridWindow::Layout{},
                                game::screens::GridWindow::Wiring{});
                        },
-                       [](const Main& m) { return m.gridWindow != nullptr; }};
+                       [](const Main& m) { return m.moreMenu->gridWindow != nullptr; }};
 constexpr Pieces kRanking{[](Main& m) {
                               m.market->rankingWindow = makeRef<game::screens::RankingWindow>(
                                   0, 100, nullptr, game::screens::RankingWindow::Wiring{});
@@ -98,6 +110,7 @@ protected:
     void SetUp() override {
         platform::runtime::DataFolder::set(folder_.path());
         main_ = makeRef<RoutedMain>();
+        main_->moreMenu = makeRef<RoutedMoreMenu>(*main_->moreMenu, main_->drawn);
         main_->addEventListener(Event::TRIGGERED,
                                 [this](Event& e) { main_->onMainButtonsClick(e); });
         main_->market->drawn = [m = main_.get(), bars = main_->market->drawn](int32_t tab,

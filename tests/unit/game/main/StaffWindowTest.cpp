@@ -8,6 +8,7 @@
 #include "game/CacheSaveData.hpp"
 #include "game/Main.hpp"
 #include "game/Root.hpp"
+#include "game/screens/FloorRoom.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
@@ -227,8 +228,8 @@ TEST_F(StaffWindow, AChoiceInTheBarDrawsTheWindowAgainUnderIt) {
 }
 
 TEST_F(StaffWindow, ThePickerOffersOnlyMembersWhoSitNowhere) {
-    main_->drawOfficeControlView(2);
-    main_->floorView->officeControlQuad->setVisible(false);
+    main_->floorRoom->drawOfficeControlView(2);
+    main_->floorRoom->floorView->officeControlQuad->setVisible(false);
     openPicker(2, 3);
     EXPECT_EQ(tappable(), std::vector<int32_t>{1}) << "the CEO and the floor-2 member are covered";
     EXPECT_NE(child("closeBtn"), nullptr);
@@ -254,7 +255,7 @@ TEST_F(StaffWindow, ThePickerOffersOnlyMembersWhoSitNowhere) {
     EXPECT_EQ(main_->staffOffice->roomNumForPlacement, 3);
     press(child("closeBtn"));
     EXPECT_EQ(main_->windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);
-    EXPECT_TRUE(main_->floorView->officeControlQuad->visible());
+    EXPECT_TRUE(main_->floorRoom->floorView->officeControlQuad->visible());
     EXPECT_EQ(main_->staffOffice->staffWindow, nullptr);
 }
 
