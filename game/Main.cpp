@@ -30,6 +30,7 @@
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/QuestDetail.hpp"
 #include "game/screens/QuestList.hpp"
+#include "game/screens/QuestionAnswers.hpp"
 #include "game/screens/RankingWindow.hpp"
 #include "game/screens/RatingPrompt.hpp"
 #include "game/screens/RecruitWindow.hpp"
@@ -130,10 +131,11 @@ Main::Main()
                 return screens::HomeFigures::FloorWork{work.sumOfWork, work.sumOfSynergy};
             },
             [this](int32_t floor, int32_t slot, int32_t work, int32_t synergy) {
-                projectStart(floor, slot, work, synergy);
+                projects->projectStart(floor, slot, work, synergy);
             }});
     staffOffice = makeStaffOffice();
     lobbyDesk = makeLobbyDesk();
+    questionAnswers = makeQuestionAnswers();
 
     const size_t floors = static_cast<size_t>(std::max(GameSetting::MAX_AVAIL_FLOOR, 0));
     homeFigures->smokeImageArray.resize(floors * 4);

@@ -105,14 +105,14 @@ void Main::gameTimerHandler() {
             for (const StaffData& staff : roster.slots)
                 if (textToInt(staff.staffFloor) == f) ++staffOnFloor;
             const ProjectTimes times =
-                projects->getProjectTimes(getProjectRequireTime(f, s), staffOnFloor, k);
+                projects->getProjectTimes(projects->getProjectRequireTime(f, s), staffOnFloor, k);
             const int64_t remain = std::max(times.projectRemainTime, 0);
             if (home && inRange(home->projectRemainTimeArray, f - 1)) {
                 setText(home->projectRemainTimeArray[floorAt], NumberFormat::secondToHour(remain));
                 setGauge(home->projectRedGageArray[floorAt], remain, times.projectOriginalTime);
             }
             // Asked again every tick until an answer marks the project done.
-            if (remain < 1) projectFinish(k);
+            if (remain < 1) projects->projectFinish(k);
         }
         const size_t floorAt = static_cast<size_t>(f - 1);
         if (hasProject) {

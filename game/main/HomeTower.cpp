@@ -50,7 +50,7 @@ void Main::drawFloors() {
     screens::HomeTower::Wiring wiring;
     wiring.driveToCampus = [this] { showCampusScreen(); };
     // The first argument names no floor: every idle floor starts.
-    wiring.startAllWork = [this](int32_t slot) { projectStartAll(10000, slot); };
+    wiring.startAllWork = [this](int32_t slot) { projects->projectStartAll(10000, slot); };
     homeTower = makeRef<screens::HomeTower>(tower, xmlData, screenHeight - playLayout.topbarHeight,
                                             std::move(wiring));
     homeTower->setY(playLayout.topbarHeight);
@@ -97,7 +97,7 @@ void Main::createProjectRedGageAndButton() {
         }
         const ProjectGauge gauge = ProjectGauge::of(started);
         homeTower->art()->showGauge(floor, gauge);
-        for (const int32_t k : gauge.finishedNow) projectFinish(k);
+        for (const int32_t k : gauge.finishedNow) projects->projectFinish(k);
     }
     homeTower->raiseGauges();
 }

@@ -52,14 +52,6 @@ void removePieces(Backdrop& backdrop, Container& container) {
     }
 }
 
-// A screen goes whole, with its widgets and their listeners.
-template <typename Screen>
-void takeDown(Screen& screen) {
-    if (!screen) return;
-    screen->removeFromParent(true);
-    screen = nullptr;
-}
-
 }  // namespace
 
 // The ranking list is no window of its own: it lies over the current one and closes only by its
@@ -69,10 +61,11 @@ void Main::routeWindows() {
     windowRouter.add(screens::OFFICE_CONTROL_WINDOW, [this] { removeOfficeControlWindow(); });
     // Nothing shows the floor view hidden under the seat picker again: it goes with it.
     windowRouter.add(
-        screens::SELECT_STAFF_WINDOW, [this] { removeSelectStaffWindow(); },
+        screens::SELECT_STAFF_WINDOW, [this] { staffOffice->removeSelectStaffWindow(); },
         screens::OFFICE_CONTROL_WINDOW);
-    windowRouter.add(screens::LOBBY_APPLICANT_WINDOW, [this] { removeLobbyApplicantWindow(); });
-    windowRouter.add(screens::STAFF_WINDOW, [this] { removeStaffWindow(); });
+    windowRouter.add(screens::LOBBY_APPLICANT_WINDOW,
+                     [this] { lobbyDesk->removeLobbyApplicantWindow(); });
+    windowRouter.add(screens::STAFF_WINDOW, [this] { staffOffice->removeStaffWindow(); });
     windowRouter.add(screens::BANK_WINDOW, [this] { bankDesk->removeBankWindow(); });
     windowRouter.add(screens::STOCK_WINDOW, [this] { removeStockWindow(); });
     windowRouter.add(screens::GRID_WINDOW, [this] { removeGridWindow(); });
@@ -93,23 +86,6 @@ void Main::removeOfficeControlWindow() {
         floorView->removeFromParent(true);
         floorView = nullptr;
     }
-}
-
-void Main::removeSelectStaffWindow() {
-    if (windowRouter.current() != screens::SELECT_STAFF_WINDOW) return;
-    takeDown(staffOffice->staffWindow);
-}
-
-void Main::removeLobbyApplicantWindow() {
-    if (windowRouter.current() != screens::LOBBY_APPLICANT_WINDOW || !lobbyDesk->lobbyWindow)
-        return;
-    lobbyDesk->lobbyWindow->removeFromParent(true);
-    lobbyDesk->lobbyWindow = nullptr;
-}
-
-void Main::removeStaffWindow() {
-    if (windowRouter.current() != screens::STAFF_WINDOW) return;
-    takeDown(staffOffice->staffWindow);
 }
 
 void Main::removeStockWindow() {
@@ -294,7 +270,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 [](const StaffData& a, const StaffData& b) { return a.order < b.order; });
             staffOffice->staffFilter = {};
             staffOffice->floorNumForPlacement = staffOffice->roomNumForPlacement = -1;
-            drawStaffWindow();
+            staffOffice->drawStaffWindow();
             windowRouter.setCurrent(screens::STAFF_WINDOW);
             startTabTutorial(tutorialDirector.isStaffTutorialEnd, 1002);
         }
@@ -302,7 +278,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         sounds.buttonSoundPlay();
         leaveForTab(screens::BANK_WINDOW);
         if (windowRouter.current() != screens::BANK_WINDOW) {
-            drawBankWindow();
+            bankDesk->drawBankWindow();
             windowRouter.setCurrent(screens::BANK_WINDOW);
             startTabTutorial(tutorialDirector.isBankTutorialEnd, 1003);
         }
@@ -380,7 +356,8 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 return;
             }
         for (size_t j = 0; j < rewardButtons.size(); ++j)
-            if (is(rewardButtons[j])) return getProjectReward(static_cast<int32_t>(j) + 1);
+            if (is(rewardButtons[j]))
+                return projects->getProjectReward(static_cast<int32_t>(j) + 1);
         for (size_t i = 0; i < homeFigures->smokeBtnArray.size(); ++i)
             if (is(homeFigures->smokeBtnArray[i]))
                 return homeFigures->deskIncidentTap(static_cast<int32_t>(i));

@@ -20,6 +20,7 @@
 #include "platform/runtime/Clock.hpp"
 #include "platform/runtime/DataFolder.hpp"
 #include "platform/runtime/Random.hpp"
+#include "tests/unit/game/main/StandInProjects.hpp"
 #include "tests/unit/platform/runtime/TempFolder.hpp"
 
 namespace {
@@ -59,8 +60,12 @@ public:
     int32_t requireTime = 0;
     bool videoReady = false;
 
-    void projectFinish(int32_t k) override { finished.push_back(k); }
-    int32_t getProjectRequireTime(int32_t, int32_t) const override { return requireTime; }
+    TickMain() {
+        game::testing::StandInProjects::Calls calls;
+        calls.finish = [this](int32_t k) { finished.push_back(k); };
+        calls.requireTime = [this](int32_t, int32_t) { return requireTime; };
+        game::testing::StandInProjects::install(*this, std::move(calls));
+    }
     void showCustomer(int32_t floor, int32_t dice) override { customers.emplace_back(floor, dice); }
     void drawStockWindow(int32_t tab, bool simulation) override {
         stockRedraws.emplace_back(tab, simulation);

@@ -14,6 +14,7 @@
 #include "game/app/tables/GameSetting.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "platform/runtime/Random.hpp"
+#include "tests/unit/game/main/StandInProjects.hpp"
 #include "tests/unit/game/utils/SharedUiScene.hpp"
 
 namespace figures {
@@ -41,8 +42,12 @@ public:
     bool parking = false;
     bool vehicle = false;
 
-    void projectStartAll(int32_t floor, int32_t slot) override {
-        startAll.emplace_back(floor, slot);
+    FiguresMain() {
+        game::testing::StandInProjects::Calls calls;
+        calls.startAll = [this](int32_t floor, int32_t slot) {
+            startAll.emplace_back(floor, slot);
+        };
+        game::testing::StandInProjects::install(*this, std::move(calls));
     }
     bool isParkingFloorShown() const override { return parking; }
     bool isVehicleOnParkingLot() const override { return vehicle; }
