@@ -51,9 +51,6 @@ platform::core::Ref<screens::StaffOffice> Main::makeStaffOffice() {
         }
         main->windowRouter.setCurrent(screens::OFFICE_CONTROL_WINDOW);
     };
-    wiring.openCard = [self](int32_t slot, int32_t floor, int32_t room, const std::string& param) {
-        if (Main* main = self.get()) main->staffOffice->showStaffPopup(slot, floor, room, param);
-    };
     wiring.staffQuest = [self](int32_t type, int32_t slot, const std::string& staffId,
                                const std::string& param) {
         if (Main* main = self.get()) main->questChecks.checkStaffQuest(type, slot, staffId, param);

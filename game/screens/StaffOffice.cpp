@@ -54,11 +54,11 @@ void StaffOffice::drawStaffWindow() {
             office->selectStaffPositionY = scrolled;
             if (place.isPicker()) {
                 office->removeSelectStaffWindow();
-                office->wiring_.openCard(slot, place.floorNum, place.roomNum, "placement");
+                office->showStaffPopup(slot, place.floorNum, place.roomNum, "placement");
                 office->tutorialDirector_.tutorialStep(TutorialSite::SEAT_PICK_BOX);
             } else {
                 office->removeStaffWindow();
-                office->wiring_.openCard(slot, -1, -1, "none");
+                office->showStaffPopup(slot, -1, -1, "none");
             }
         },
         [self] {
@@ -262,7 +262,7 @@ StaffCard& StaffOffice::ensureStaffCard() {
     };
     wiring.reopen = [self](int32_t slot) {
         if (StaffOffice* office = self.get())
-            office->wiring_.openCard(slot, office->floorNumForPlacement, -1, "none");
+            office->showStaffPopup(slot, office->floorNumForPlacement, -1, "none");
     };
     wiring.backToList = [self] {
         if (StaffOffice* office = self.get()) {
@@ -273,7 +273,7 @@ StaffCard& StaffOffice::ensureStaffCard() {
     wiring.promoted = [self](int32_t slot, int32_t floor) {
         StaffOffice* office = self.get();
         if (office && office->backFromCard(floor))
-            if (StaffOffice* still = self.get()) still->wiring_.openCard(slot, -1, -1, "none");
+            if (StaffOffice* still = self.get()) still->showStaffPopup(slot, -1, -1, "none");
     };
     wiring.fired = [self](int32_t floor) {
         StaffOffice* office = self.get();

@@ -51,9 +51,6 @@ public:
         std::function<void(int32_t floor)> drawFloorView;
         // The picker's close: the floor view hidden under it is the current window again.
         std::function<void()> uncoverFloorView;
-        // The card of a slot, opened by the game over the window it came from.
-        std::function<void(int32_t slot, int32_t floor, int32_t room, const std::string& param)>
-            openCard;
         // Counts a staff event toward the staff quest: 0 hire, 1 education, 2 vacation,
         // 3 promotion, 4 firing.
         std::function<void(int32_t type, int32_t slot, const std::string& staffId,
