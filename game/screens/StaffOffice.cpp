@@ -26,6 +26,8 @@ StaffOffice::StaffOffice(platform::display::Sprite& host, StaffRoster& roster, T
                          const platform::core::Ref<PlayerState>& player, Dialogs& dialogs,
                          GameSounds& sounds, TopBar& topBar, TutorialDirector& tutorialDirector,
                          WindowRouter& windowRouter, Windows windows, Wiring wiring)
+    // The blocker reads the play area through its own copy of the reading, so that it never
+    // reaches back into the office that made it.
     : staffBlocker(
           host, [area = wiring.playArea] { return area().stageHeight; },
           [area = wiring.playArea] { return area().top; }),
