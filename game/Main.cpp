@@ -30,6 +30,7 @@
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/QuestDetail.hpp"
 #include "game/screens/QuestList.hpp"
+#include "game/screens/QuestionAnswers.hpp"
 #include "game/screens/RatingPrompt.hpp"
 #include "game/screens/RecruitWindow.hpp"
 #include "game/screens/RewardedAds.hpp"
@@ -84,6 +85,7 @@ Main::Main()
     campusDesk = makeCampusDesk();
     staffOffice = makeStaffOffice();
     lobbyDesk = makeLobbyDesk();
+    questionAnswers = makeQuestionAnswers();
 
     // The strip kept free is the banner's own height, so the bottom bar sits on its top edge.
     screens::PlayLayout::AD_HEIGHT = platform::ext::BannerAd::heightOn(AppSettings::height);

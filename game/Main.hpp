@@ -30,7 +30,6 @@
 #include "game/state/Applicants.hpp"
 #include "game/state/HomeFiguresState.hpp"
 #include "game/state/PlayerState.hpp"
-#include "game/state/ProjectRow.hpp"
 #include "game/state/ServerText.hpp"
 #include "game/state/Session.hpp"
 #include "game/state/Settings.hpp"
@@ -71,6 +70,7 @@ class MarketDesk;
 class MoneyRain;
 class PictureBook;
 class ProjectCycle;
+class QuestionAnswers;
 class RatingPrompt;
 class RewardedAds;
 class StaffOffice;
@@ -106,21 +106,10 @@ public:
     // the staff list (window 20), the seat picker (window 12), the card, recruiting, the list's
     // purchases and the desks' seating.
     platform::core::Ref<screens::StaffOffice> staffOffice;
-    // Their entry points that the question answers and the floor view reach by name.
-    virtual void drawStaffWindow();
-    virtual void showStaffPopup(int32_t _staffOrder, int32_t floorNum = -1, int32_t roomNum = -1,
-                                const std::string& _param = "none");
-    virtual void promoteStaff(int32_t s, int32_t money);
-    virtual void fireStaff(int32_t _staffOrder);
-    virtual void allStaffStressOut(int32_t money);
-    virtual void buyStaffBox(int32_t _param);
 
     // --- Lobby applicants and hiring (game/screens/LobbyDesk.hpp, wired in game/main/Lobby.cpp):
     // the lobby window (window 13), the hire and the special applicant's renewal.
     platform::core::Ref<screens::LobbyDesk> lobbyDesk;
-    // The Yes of the hire and renewal questions, by name.
-    virtual void hireApplicant(int32_t cost, const std::string& staffId, int32_t applicantOrder);
-    virtual void usingCubeForSpecialApplicant(int32_t cubeNum);
 
     // --- Process-wide state that other classes read.
     // A modal (alert, question, pop-up) or the ranking window is up.
@@ -152,18 +141,14 @@ public:
     void alertQuestion(const std::string& _content, int32_t _type, int32_t _param = 0,
                        const std::string& _param2 = "", int32_t _param3 = -1,
                        std::function<void()> callbackOnYes = nullptr);
-    // What a question's answer does: the type's action, then the bookkeeping of a decline.
-    void answerQuestionYes(const Question& question);
-    void answerQuestionNo(const Question& question);
+    // What a question's answer does: the type's action, then the bookkeeping of a decline
+    // (game/screens/QuestionAnswers.hpp, wired in game/main/Dialogs.cpp).
+    platform::core::Ref<screens::QuestionAnswers> questionAnswers;
 
     GameSounds sounds{{[this] { return settings.isBgmOn; }, [this] { return settings.isEffectOn; },
                        [this] { return isIntroShowing(); }}};
     // The open alerts and questions; the newest alert's pieces are `dialogs.alertText`...
-    Dialogs dialogs{sounds,
-                    {[this](const Question& q) { answerQuestionYes(q); },
-                     [this](const Question& q) { answerQuestionNo(q); },
-                     [this] { return Session::userData && gameTimer; },
-                     [] { return Session::isTutorialOn != 0; }, [this] { return stage(); }}};
+    Dialogs dialogs{sounds, dialogsWiring()};
 
     // --- Bill rain and number format.
     // The falling notes that greet a money gain (game/screens/MoneyRain.hpp).
@@ -173,11 +158,6 @@ public:
                                     bool siStyle = false) {
         return NumberFormat::style1(number, maxDecimals, forceDecimals, siStyle);
     }
-
-    // --- Actions of the questions, built with their features.
-    // The bank's cube finishes (game/screens/BankDesk.hpp).
-    virtual void useCubeForDeposit(int32_t cubeNum);
-    virtual void useCubeForInvest(int32_t cubeNum);
 
     // --- The player.
     // Always one record; a logout starts a fresh one.
@@ -265,29 +245,15 @@ public:
     // calls the current one's.
     void routeWindows();
     void onMainButtonsClick(platform::display::Event& event);
-    void removeSelectStaffWindow();
-    void removeLobbyApplicantWindow();
-    void removeStaffWindow();
 
     // --- Project cycle (game/screens/ProjectCycle.hpp, wired in game/main/ProjectCycle.cpp):
     // start, start on every idle floor, the finish report, the cube finish and the collection;
-    // the CEO's forms. The seams the floor view, the tower, the tick and the questions call.
+    // the CEO's forms.
     platform::core::Ref<screens::ProjectCycle> projects;
-    virtual void projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
-                              int32_t sumOfSynergy);
-    virtual void projectStartAll(int32_t floorNum, int32_t roomNum);
-    virtual void projectFinish(int32_t _projectNum);
-    virtual void usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum);
-    virtual void getProjectReward(int32_t floorNum);
 
     // --- Members the features build; the tick, the load and the router call them.
-    // The project table's time for a floor's slot.
-    virtual int32_t getProjectRequireTime(int32_t floor, int32_t slot) const {
-        return ProjectRow::of(xmlData, floor, slot).requireTime;
-    }
     // Trade tickets by the clock (game/screens/TradeTicketClock.hpp).
     platform::core::Ref<screens::TradeTicketClock> tradeTicketClock;
-    virtual void drawBankWindow();
     // --- The campus (window 90), the garage (the parking window) and the trade shop (window 80),
     // with the player's vehicles and the balances the campus and the parking floor bring
     // (game/screens/CampusDesk.hpp, wired in game/main/CampusDesk.cpp).
@@ -334,15 +300,8 @@ public:
     // --- Rewarded videos and the offer wall (game/screens/RewardedAds.hpp).
     platform::core::Ref<screens::RewardedAds> rewardedAds;
 
-    // --- Floor building and upgrades (game/screens/TowerWorks.hpp); floor 0 is the lobby. The
-    // question answers and the floor view reach these by name.
+    // --- Floor building and upgrades (game/screens/TowerWorks.hpp); floor 0 is the lobby.
     platform::core::Ref<screens::TowerWorks> towerWorks;
-    virtual void buildNextOfficeStartOnServer(const ServerAnswer& answer);
-    virtual void usingCubeForBuild(int32_t cubeNum);
-    virtual void askOfficeUpgrade(int32_t floor);
-    virtual void startUpgradeOffice(int32_t floor);
-    virtual void usingCubeForUpgrade(int32_t floor, int32_t cubeNum);
-    virtual void upgradeOfficeFinish(int32_t floor);
 
     // --- Floor view (game/screens/FloorRoom.hpp, wired in game/main/FloorView.cpp): window 11.
     platform::core::Ref<screens::FloorRoom> floorRoom;
@@ -384,6 +343,8 @@ private:
     platform::core::Ref<screens::MoreMenu> makeMoreMenu();
     platform::core::Ref<screens::Home> makeHome();
     platform::core::Ref<screens::CampusDesk> makeCampusDesk();
+    platform::core::Ref<screens::QuestionAnswers> makeQuestionAnswers();
+    Dialogs::Wiring dialogsWiring();
     // The quest and mail windows' panel, centred in the play area of the stage as it is now.
     PanelPopup::Layout panelPopupLayout() const;
 

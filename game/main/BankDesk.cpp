@@ -17,16 +17,4 @@ platform::core::Ref<screens::BankDesk> Main::makeBankDesk() {
         dialogs, topBar, std::move(wiring));
 }
 
-void Main::useCubeForDeposit(int32_t cubeNum) {
-    bankDesk->useCubeForDeposit(cubeNum);
-}
-
-void Main::useCubeForInvest(int32_t cubeNum) {
-    bankDesk->useCubeForInvest(cubeNum);
-}
-
-void Main::drawBankWindow() {
-    bankDesk->drawBankWindow();
-}
-
 }  // namespace game

@@ -1,34 +1,15 @@
-// What each yes/no question's answer does.
+// Where each yes/no question's answer goes: into the room that asked.
 #include "game/Main.hpp"
 #include "game/Root.hpp"
+#include "game/screens/BankDesk.hpp"
+#include "game/screens/LobbyDesk.hpp"
+#include "game/screens/ProjectCycle.hpp"
+#include "game/screens/QuestionAnswers.hpp"
 #include "game/screens/StaffOffice.hpp"
-#include "game/utils/ProcessIndicator.hpp"
+#include "game/screens/TowerWorks.hpp"
+#include "platform/runtime/App.hpp"
 
 namespace game {
-
-namespace {
-
-// What each question asks, by its type code.
-enum QuestionType : int32_t {
-    FINISH_DEPOSIT = 10,
-    FINISH_INVEST = 20,
-    FINISH_PROJECT = 30,
-    HIRE_APPLICANT = 40,
-    REFRESH_SPECIAL_APPLICANT = 50,
-    BUILD_OFFICE = 60,
-    FINISH_BUILD_OFFICE = 70,
-    UPGRADE_OFFICE = 80,
-    FINISH_UPGRADE = 90,
-    FIRE_STAFF = 100,
-    PROMOTE_STAFF = 110,
-    QUIT_GAME = 120,
-    ALL_STAFF_VACATION = 130,
-    BUY_STAFF_BOX = 140,
-    SELL_SUSPENDED_SHARES = 150,
-    GIFT_BOX_VIDEO = 160,
-};
-
-}  // namespace
 
 void Main::alertQuestion(const std::string& _content, int32_t _type, int32_t _param,
                          const std::string& _param2, int32_t _param3,
@@ -37,79 +18,54 @@ void Main::alertQuestion(const std::string& _content, int32_t _type, int32_t _pa
                           Question{_type, _param, _param2, _param3, std::move(callbackOnYes)});
 }
 
-void Main::answerQuestionYes(const Question& q) {
-    switch (q.type) {
-        case FINISH_DEPOSIT:
-            useCubeForDeposit(q.param);
-            break;
-        case FINISH_INVEST:
-            useCubeForInvest(q.param);
-            break;
-        case FINISH_PROJECT:
-            usingCubeForProject(q.param, q.param3);
-            break;
-        case HIRE_APPLICANT:
-            hireApplicant(q.param, q.param2, q.param3);
-            break;
-        case REFRESH_SPECIAL_APPLICANT:
-            usingCubeForSpecialApplicant(q.param);
-            break;
-        case BUILD_OFFICE:
-            if (Root::loaderMC) Root::loaderMC->setVisible(true);
-            if (Root::netManager && Session::userData)
-                Root::netManager->buildNextOffice(
-                    *Session::userData, q.param, tower.currentMaxFloorNum,
-                    [this](const ServerAnswer& answer) { buildNextOfficeStartOnServer(answer); });
-            break;
-        case FINISH_BUILD_OFFICE:
-            usingCubeForBuild(q.param);
-            break;
-        case UPGRADE_OFFICE:
-            startUpgradeOffice(q.param);
-            break;
-        case FINISH_UPGRADE:
-            usingCubeForUpgrade(q.param, q.param3);
-            break;
-        case FIRE_STAFF:
-            staffOffice->staffBlocker.takeDown();
-            fireStaff(q.param);
-            break;
-        case PROMOTE_STAFF:
-            promoteStaff(q.param, q.param3);
-            break;
-        case QUIT_GAME:
-            if (Root::app) Root::app->exit();
-            break;
-        case ALL_STAFF_VACATION:
-            allStaffStressOut(q.param);
-            break;
-        case BUY_STAFF_BOX:
-            buyStaffBox(q.param);
-            break;
-        case SELL_SUSPENDED_SHARES:
-        case GIFT_BOX_VIDEO:
-            if (q.callbackOnYes) q.callbackOnYes();
-            break;
-        default:
-            break;
-    }
+Dialogs::Wiring Main::dialogsWiring() {
+    return {[this](const Question& q) { questionAnswers->yes(q); },
+            [this](const Question& q) { questionAnswers->no(q); },
+            [this] { return Session::userData && gameTimer; },
+            [] { return Session::isTutorialOn != 0; }, [this] { return stage(); }};
 }
 
-void Main::answerQuestionNo(const Question& q) {
-    switch (q.type) {
-        case FIRE_STAFF:
-        case PROMOTE_STAFF:
-            staffOffice->staffBlocker.takeDown();
-            showStaffPopup(q.param, staffOffice->floorNumForPlacement);
-            break;
-        case QUIT_GAME:
-            isOpenAlertQuestionForQuitGame = false;
-            break;
-        default:
-            break;
-    }
+platform::core::Ref<screens::QuestionAnswers> Main::makeQuestionAnswers() {
+    screens::QuestionAnswers::Actions actions;
+    actions.useCubeForDeposit = [this](int32_t cubes) { bankDesk->useCubeForDeposit(cubes); };
+    actions.useCubeForInvest = [this](int32_t cubes) { bankDesk->useCubeForInvest(cubes); };
+    actions.usingCubeForProject = [this](int32_t projectOrder, int32_t cubes) {
+        projects->usingCubeForProject(projectOrder, cubes);
+    };
+    actions.hireApplicant = [this](int32_t cost, const std::string& staffId,
+                                   int32_t applicantOrder) {
+        lobbyDesk->hireApplicant(cost, staffId, applicantOrder);
+    };
+    actions.usingCubeForSpecialApplicant = [this](int32_t cubes) {
+        lobbyDesk->usingCubeForSpecialApplicant(cubes);
+    };
+    actions.buildNextOfficeStartOnServer = [this](const ServerAnswer& answer) {
+        towerWorks->buildNextOfficeStartOnServer(answer);
+    };
+    actions.usingCubeForBuild = [this](int32_t cubes) { towerWorks->usingCubeForBuild(cubes); };
+    actions.startUpgradeOffice = [this](int32_t floor) { towerWorks->startUpgradeOffice(floor); };
+    actions.usingCubeForUpgrade = [this](int32_t floor, int32_t cubes) {
+        towerWorks->usingCubeForUpgrade(floor, cubes);
+    };
+    actions.fireStaff = [this](int32_t slot) { staffOffice->fireStaff(slot); };
+    actions.promoteStaff = [this](int32_t slot, int32_t money) {
+        staffOffice->promoteStaff(slot, money);
+    };
+    actions.takeDownStaffBlocker = [this] { staffOffice->staffBlocker.takeDown(); };
+    actions.reopenStaffCard = [this](int32_t slot) {
+        staffOffice->showStaffPopup(slot, staffOffice->floorNumForPlacement);
+    };
+    actions.allStaffStressOut = [this](int32_t money) { staffOffice->allStaffStressOut(money); };
+    actions.buyStaffBox = [this](int32_t cubes) { staffOffice->buyStaffBox(cubes); };
+    actions.exitApp = [] {
+        if (Root::app) Root::app->exit();
+    };
+    actions.quitDeclined = [this] { isOpenAlertQuestionForQuitGame = false; };
     // On home the next back key asks to quit at once.
-    countBackBtnPressed = windowRouter.current() == screens::HOME_WINDOW ? 1 : 0;
+    actions.declined = [this] {
+        countBackBtnPressed = windowRouter.current() == screens::HOME_WINDOW ? 1 : 0;
+    };
+    return platform::core::makeRef<screens::QuestionAnswers>(tower, std::move(actions));
 }
 
 }  // namespace game

@@ -31,20 +31,20 @@ platform::core::Ref<screens::FloorRoom> Main::makeFloorRoom() {
         return towerWorks->upgradeRemainingTime(floor);
     };
     wiring.startProject = [this](int32_t floor, int32_t slot, int32_t workSum, int32_t synergy) {
-        projectStart(floor, slot, workSum, synergy);
+        projects->projectStart(floor, slot, workSum, synergy);
     };
-    wiring.finishProject = [this](int32_t order) { projectFinish(order); };
-    wiring.collect = [this](int32_t floor) { getProjectReward(floor); };
-    wiring.askUpgrade = [this](int32_t floor) { askOfficeUpgrade(floor); };
-    wiring.finishUpgrade = [this](int32_t floor) { upgradeOfficeFinish(floor); };
+    wiring.finishProject = [this](int32_t order) { projects->projectFinish(order); };
+    wiring.collect = [this](int32_t floor) { projects->getProjectReward(floor); };
+    wiring.askUpgrade = [this](int32_t floor) { towerWorks->askOfficeUpgrade(floor); };
+    wiring.finishUpgrade = [this](int32_t floor) { towerWorks->upgradeOfficeFinish(floor); };
     wiring.showStaffCard = [this](int32_t slot, int32_t floor) {
-        showStaffPopup(slot, floor, -1, "staffAlreadyPlaced");
+        staffOffice->showStaffPopup(slot, floor, -1, "staffAlreadyPlaced");
     };
     wiring.pickSeat = [this](int32_t floor, int32_t room) {
         if (loaderMC) loaderMC->setVisible(true);
         staffOffice->floorNumForPlacement = floor;
         staffOffice->roomNumForPlacement = room;
-        drawStaffWindow();
+        staffOffice->drawStaffWindow();
         windowRouter.setCurrent(screens::SELECT_STAFF_WINDOW);
         if (loaderMC) loaderMC->setVisible(false);
         tutorialDirector.tutorialStep(TutorialSite::EMPTY_DESK);

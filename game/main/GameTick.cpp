@@ -110,7 +110,7 @@ void Main::gameTimerHandler() {
             for (const StaffData& staff : roster.slots)
                 if (textToInt(staff.staffFloor) == f) ++staffOnFloor;
             const ProjectTimes times =
-                projects->getProjectTimes(getProjectRequireTime(f, s), staffOnFloor, k);
+                projects->getProjectTimes(projects->getProjectRequireTime(f, s), staffOnFloor, k);
             const int64_t remain = std::max(times.projectRemainTime, 0);
             if (shownTower && inRange(shownTower->projectRemainTimeArray, f - 1)) {
                 setText(shownTower->projectRemainTimeArray[floorAt],
@@ -119,7 +119,7 @@ void Main::gameTimerHandler() {
                          times.projectOriginalTime);
             }
             // Asked again every tick until an answer marks the project done.
-            if (remain < 1) projectFinish(k);
+            if (remain < 1) projects->projectFinish(k);
         }
         const size_t floorAt = static_cast<size_t>(f - 1);
         if (hasProject) {

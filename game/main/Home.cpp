@@ -43,19 +43,19 @@ platform::core::Ref<screens::Home> Main::makeHome() {
     };
     figuresWiring.projectStart = [this](int32_t floor, int32_t slot, int32_t work,
                                         int32_t synergy) {
-        projectStart(floor, slot, work, synergy);
+        projects->projectStart(floor, slot, work, synergy);
     };
 
     screens::Home::Wiring wiring;
     wiring.drawTopBar = [this] { topBarLevel->drawTopBar(); };
     wiring.driveToCampus = [this] { campusDesk->showCampusScreen(); };
     // The first argument names no floor: every idle floor starts.
-    wiring.startAllWork = [this](int32_t slot) { projectStartAll(10000, slot); };
+    wiring.startAllWork = [this](int32_t slot) { projects->projectStartAll(10000, slot); };
     wiring.buildOfficeFinish = [this](int32_t floor) { towerWorks->buildOfficeFinish(floor); };
     wiring.projectTimes = [this](int32_t requireTime, int32_t staffOnFloor, int32_t project) {
         return projects->getProjectTimes(requireTime, staffOnFloor, project);
     };
-    wiring.projectFinish = [this](int32_t project) { projectFinish(project); };
+    wiring.projectFinish = [this](int32_t project) { projects->projectFinish(project); };
     wiring.checkQuestBadges = [this] { questChecks.checkAllQuestForBadge(); };
     wiring.checkMessageBadge = [this] { mailWindow->checkBadgeMessage(); };
     wiring.backAtHome = [this] { countBackBtnPressed = 1; };

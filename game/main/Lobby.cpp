@@ -19,8 +19,12 @@ platform::core::Ref<screens::LobbyDesk> Main::makeLobbyDesk() {
         return screens::LobbyDesk::Layout{
             top, main->playLayout.gamerScreenHeight.value_or(AppSettings::height) - top};
     };
+    wiring.isShown = [self] {
+        Main* main = self.get();
+        return main && main->windowRouter.current() == screens::LOBBY_APPLICANT_WINDOW;
+    };
     wiring.askUpgrade = [self] {
-        if (Main* main = self.get()) main->askOfficeUpgrade(0);
+        if (Main* main = self.get()) main->towerWorks->askOfficeUpgrade(0);
     };
     wiring.upgradeRemaining = [self] {
         Main* main = self.get();
@@ -48,14 +52,6 @@ void Main::takeStaffBook(const ServerAnswer& answer) {
                                std::pair{&collectBookArray4, "collectBook4"},
                                std::pair{&collectBookArray5, "collectBook5"}})
         *list = ServerAnswer::split(answer.text(field), ',');
-}
-
-void Main::hireApplicant(int32_t cost, const std::string& staffId, int32_t applicantOrder) {
-    lobbyDesk->hireApplicant(cost, staffId, applicantOrder);
-}
-
-void Main::usingCubeForSpecialApplicant(int32_t cubeNum) {
-    lobbyDesk->usingCubeForSpecialApplicant(cubeNum);
 }
 
 }  // namespace game

@@ -52,25 +52,4 @@ platform::core::Ref<screens::ProjectCycle> Main::makeProjectCycle() {
         tutorialDirector, std::move(wiring));
 }
 
-void Main::projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
-                        int32_t sumOfSynergy) {
-    projects->projectStart(floorNum, roomNum, sumOfWork, sumOfSynergy);
-}
-
-void Main::projectStartAll(int32_t floorNum, int32_t roomNum) {
-    projects->projectStartAll(floorNum, roomNum);
-}
-
-void Main::projectFinish(int32_t _projectNum) {
-    projects->projectFinish(_projectNum);
-}
-
-void Main::usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum) {
-    projects->usingCubeForProject(_projectOrder, _cubeNum);
-}
-
-void Main::getProjectReward(int32_t floorNum) {
-    projects->getProjectReward(floorNum);
-}
-
 }  // namespace game

@@ -38,12 +38,6 @@ platform::core::Ref<screens::StaffOffice> Main::makeStaffOffice() {
         Main* main = self.get();
         return main && main->settings.cubeSaleEvent == 1;
     };
-    wiring.takeDownList = [self] {
-        if (Main* main = self.get()) main->removeStaffWindow();
-    };
-    wiring.takeDownPicker = [self] {
-        if (Main* main = self.get()) main->removeSelectStaffWindow();
-    };
     wiring.takeDownFloorView = [self] {
         if (Main* main = self.get()) main->floorRoom->removeOfficeControlWindow();
     };
@@ -58,9 +52,6 @@ platform::core::Ref<screens::StaffOffice> Main::makeStaffOffice() {
             main->floorRoom->floorView->officeControlScrollContainer->setVisible(true);
         }
         main->windowRouter.setCurrent(screens::OFFICE_CONTROL_WINDOW);
-    };
-    wiring.openCard = [self](int32_t slot, int32_t floor, int32_t room, const std::string& param) {
-        if (Main* main = self.get()) main->showStaffPopup(slot, floor, room, param);
     };
     wiring.staffQuest = [self](int32_t type, int32_t slot, const std::string& staffId,
                                const std::string& param) {
@@ -78,31 +69,6 @@ platform::core::Ref<screens::StaffOffice> Main::makeStaffOffice() {
         screens::StaffOffice::Windows{screens::OFFICE_CONTROL_WINDOW, screens::SELECT_STAFF_WINDOW,
                                       screens::STAFF_WINDOW},
         std::move(wiring));
-}
-
-void Main::drawStaffWindow() {
-    staffOffice->drawStaffWindow();
-}
-
-void Main::showStaffPopup(int32_t _staffOrder, int32_t floorNum, int32_t roomNum,
-                          const std::string& _param) {
-    staffOffice->showStaffPopup(_staffOrder, floorNum, roomNum, _param);
-}
-
-void Main::promoteStaff(int32_t s, int32_t money) {
-    staffOffice->promoteStaff(s, money);
-}
-
-void Main::fireStaff(int32_t _staffOrder) {
-    staffOffice->fireStaff(_staffOrder);
-}
-
-void Main::allStaffStressOut(int32_t money) {
-    staffOffice->allStaffStressOut(money);
-}
-
-void Main::buyStaffBox(int32_t _param) {
-    staffOffice->buyStaffBox(_param);
 }
 
 }  // namespace game

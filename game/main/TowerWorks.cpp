@@ -34,28 +34,4 @@ platform::core::Ref<screens::TowerWorks> Main::makeTowerWorks() {
         topBar, std::move(wiring));
 }
 
-void Main::buildNextOfficeStartOnServer(const ServerAnswer& answer) {
-    towerWorks->buildNextOfficeStartOnServer(answer);
-}
-
-void Main::usingCubeForBuild(int32_t cubeNum) {
-    towerWorks->usingCubeForBuild(cubeNum);
-}
-
-void Main::askOfficeUpgrade(int32_t floor) {
-    towerWorks->askOfficeUpgrade(floor);
-}
-
-void Main::startUpgradeOffice(int32_t floor) {
-    towerWorks->startUpgradeOffice(floor);
-}
-
-void Main::usingCubeForUpgrade(int32_t floor, int32_t cubeNum) {
-    towerWorks->usingCubeForUpgrade(floor, cubeNum);
-}
-
-void Main::upgradeOfficeFinish(int32_t floor) {
-    towerWorks->upgradeOfficeFinish(floor);
-}
-
 }  // namespace game

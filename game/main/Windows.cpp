@@ -54,14 +54,6 @@ void removePieces(Backdrop& backdrop, Container& container) {
     }
 }
 
-// A screen goes whole, with its widgets and their listeners.
-template <typename Screen>
-void takeDown(Screen& screen) {
-    if (!screen) return;
-    screen->removeFromParent(true);
-    screen = nullptr;
-}
-
 }  // namespace
 
 // The ranking list is no window of its own: it lies over the current one and closes only by its
@@ -72,33 +64,17 @@ void Main::routeWindows() {
                      [this] { floorRoom->removeOfficeControlWindow(); });
     // Nothing shows the floor view hidden under the seat picker again: it goes with it.
     windowRouter.add(
-        screens::SELECT_STAFF_WINDOW, [this] { removeSelectStaffWindow(); },
+        screens::SELECT_STAFF_WINDOW, [this] { staffOffice->removeSelectStaffWindow(); },
         screens::OFFICE_CONTROL_WINDOW);
-    windowRouter.add(screens::LOBBY_APPLICANT_WINDOW, [this] { removeLobbyApplicantWindow(); });
-    windowRouter.add(screens::STAFF_WINDOW, [this] { removeStaffWindow(); });
+    windowRouter.add(screens::LOBBY_APPLICANT_WINDOW,
+                     [this] { lobbyDesk->removeLobbyApplicantWindow(); });
+    windowRouter.add(screens::STAFF_WINDOW, [this] { staffOffice->removeStaffWindow(); });
     windowRouter.add(screens::BANK_WINDOW, [this] { bankDesk->removeBankWindow(); });
     windowRouter.add(screens::STOCK_WINDOW, [this] { market->removeStockWindow(); });
     windowRouter.add(screens::GRID_WINDOW, [this] { moreMenu->removeGridWindow(); });
     windowRouter.add(screens::PARKING_WINDOW, [this] { campusDesk->removeVehicleControlView(); });
     windowRouter.add(screens::TRADE_SHOP_WINDOW, [this] { campusDesk->closeTradeShopHandler(); });
     windowRouter.add(screens::CAMPUS_WINDOW, [this] { campusDesk->removeCampusWindow(); });
-}
-
-void Main::removeSelectStaffWindow() {
-    if (windowRouter.current() != screens::SELECT_STAFF_WINDOW) return;
-    takeDown(staffOffice->staffWindow);
-}
-
-void Main::removeLobbyApplicantWindow() {
-    if (windowRouter.current() != screens::LOBBY_APPLICANT_WINDOW || !lobbyDesk->lobbyWindow)
-        return;
-    lobbyDesk->lobbyWindow->removeFromParent(true);
-    lobbyDesk->lobbyWindow = nullptr;
-}
-
-void Main::removeStaffWindow() {
-    if (windowRouter.current() != screens::STAFF_WINDOW) return;
-    takeDown(staffOffice->staffWindow);
 }
 
 void Main::onMainButtonsClick(platform::display::Event& event) {
@@ -216,7 +192,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 [](const StaffData& a, const StaffData& b) { return a.order < b.order; });
             staffOffice->staffFilter = {};
             staffOffice->floorNumForPlacement = staffOffice->roomNumForPlacement = -1;
-            drawStaffWindow();
+            staffOffice->drawStaffWindow();
             windowRouter.setCurrent(screens::STAFF_WINDOW);
             startTabTutorial(tutorialDirector.isStaffTutorialEnd, 1002);
         }
@@ -224,7 +200,7 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
         sounds.buttonSoundPlay();
         leaveForTab(screens::BANK_WINDOW);
         if (windowRouter.current() != screens::BANK_WINDOW) {
-            drawBankWindow();
+            bankDesk->drawBankWindow();
             windowRouter.setCurrent(screens::BANK_WINDOW);
             startTabTutorial(tutorialDirector.isBankTutorialEnd, 1003);
         }
@@ -302,7 +278,8 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
                 return;
             }
         for (size_t j = 0; j < rewardButtons.size(); ++j)
-            if (is(rewardButtons[j])) return getProjectReward(static_cast<int32_t>(j) + 1);
+            if (is(rewardButtons[j]))
+                return projects->getProjectReward(static_cast<int32_t>(j) + 1);
         for (size_t i = 0; i < home->homeFigures->smokeBtnArray.size(); ++i)
             if (is(home->homeFigures->smokeBtnArray[i]))
                 return home->homeFigures->deskIncidentTap(static_cast<int32_t>(i));

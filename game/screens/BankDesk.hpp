@@ -45,7 +45,8 @@ public:
     BankDesk(Game game, Dialogs& dialogs, TopBar& topBar, Wiring wiring);
 
     // The window at the player's levels, under the top bar; the caller sets the window id.
-    void drawBankWindow();
+    // Virtual: tests write down who draws it.
+    virtual void drawBankWindow();
     // The window's countdowns, each second; a term that has run out is reported.
     void updateBankData();
     // Cubes end a running deposit or investment at once; its end is then reported.

@@ -32,6 +32,12 @@ LobbyDesk::LobbyDesk(platform::display::Sprite& host, Applicants& applicants, To
       tutorialDirector_(tutorialDirector),
       wiring_(std::move(wiring)) {}
 
+void LobbyDesk::removeLobbyApplicantWindow() {
+    if (!wiring_.isShown() || !lobbyWindow) return;
+    lobbyWindow->removeFromParent(true);
+    lobbyWindow = nullptr;
+}
+
 void LobbyDesk::drawLobbyApplicantsList() {
     const Layout layout = wiring_.layout();
     Weak<LobbyDesk> self(this);

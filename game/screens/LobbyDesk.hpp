@@ -31,6 +31,8 @@ public:
     // What the desk sets off outside it.
     struct Wiring {
         std::function<Layout()> layout;
+        // The lobby window is the current window.
+        std::function<bool()> isShown;
         // The lobby's upgrade: its question, its seconds left, and its area as it stands.
         std::function<void()> askUpgrade;
         std::function<int64_t()> upgradeRemaining;
@@ -50,6 +52,8 @@ public:
     void drawLobbyApplicantsList();
     // The lobby window while it is up.
     platform::core::Ref<LobbyWindow> lobbyWindow;
+    // Takes the window down, and only while it is the current one.
+    void removeLobbyApplicantWindow();
     // Asks whether to hire at the grade's price; the order is the place in the waiting list, -1
     // for the special applicant.
     void questionForHireApplicant(const std::string& staffId, int32_t applicantOrder = -1);

@@ -164,6 +164,10 @@ ProjectRow ProjectCycle::getProjectRequiredMoneyAndTime(int32_t _floorNum,
     return ProjectRow::of(records_.tables, _floorNum, _projectNum);
 }
 
+int32_t ProjectCycle::getProjectRequireTime(int32_t floor, int32_t slot) const {
+    return getProjectRequiredMoneyAndTime(floor, slot).requireTime;
+}
+
 ProjectTimes ProjectCycle::getProjectTimes(int32_t projectRequireTime, int32_t countStaff,
                                            int32_t projectOrder, int32_t tempSum) const {
     return ProjectTimes::of(records_.tower, Session::timeStampFromServer,

@@ -87,17 +87,22 @@ public:
     // The times of project `projectOrder` now; see ProjectTimes::of.
     ProjectTimes getProjectTimes(int32_t projectRequireTime, int32_t countStaff,
                                  int32_t projectOrder, int32_t tempSum = -1) const;
+    // The project table's time for a floor's slot.
+    virtual int32_t getProjectRequireTime(int32_t floor, int32_t slot) const;
+    // The cycle's entry points from the floor view, home, the tick and the questions are
+    // virtual: tests write down who reaches them.
     // Slot 1 to 3 of a floor with the work sum and synergy its staff give now.
-    void projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork, int32_t sumOfSynergy);
+    virtual void projectStart(int32_t floorNum, int32_t roomNum, int32_t sumOfWork,
+                              int32_t sumOfSynergy);
     // Slot 1 or 2 on every idle floor whose staff can work, as far as the money goes.
-    void projectStartAll(int32_t floorNum, int32_t roomNum);
+    virtual void projectStartAll(int32_t floorNum, int32_t roomNum);
     // Reports a run-out project (by index) finished; asked again each tick until confirmed.
-    void projectFinish(int32_t _projectNum);
+    virtual void projectFinish(int32_t _projectNum);
     // Pays cubes for the rest of a running project, then reports it finished.
-    void usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum);
+    virtual void usingCubeForProject(int32_t _projectOrder, int32_t _cubeNum);
     // Collects a floor's finished project; `onFail` takes a transport failure.
-    void getProjectReward(int32_t floorNum, std::function<void()> onComplete = nullptr,
-                          std::function<void()> onFail = nullptr);
+    virtual void getProjectReward(int32_t floorNum, std::function<void()> onComplete = nullptr,
+                                  std::function<void()> onFail = nullptr);
     // Collects every floor's, one request at a time; the first refusal or failure stops it.
     void getAllProjectReward();
     FloorWork floorWorkOf(int32_t floorNum) const;

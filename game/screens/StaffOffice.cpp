@@ -26,9 +26,11 @@ StaffOffice::StaffOffice(platform::display::Sprite& host, StaffRoster& roster, T
                          const platform::core::Ref<PlayerState>& player, Dialogs& dialogs,
                          GameSounds& sounds, TopBar& topBar, TutorialDirector& tutorialDirector,
                          WindowRouter& windowRouter, Windows windows, Wiring wiring)
+    // The blocker reads the play area through its own copy of the reading, so that it never
+    // reaches back into the office that made it.
     : staffBlocker(
-          host, [this] { return wiring_.playArea().stageHeight; },
-          [this] { return wiring_.playArea().top; }),
+          host, [area = wiring.playArea] { return area().stageHeight; },
+          [area = wiring.playArea] { return area().top; }),
       host_(host),
       roster_(roster),
       tower_(tower),
@@ -53,18 +55,18 @@ void StaffOffice::drawStaffWindow() {
             if (!office) return;
             office->selectStaffPositionY = scrolled;
             if (place.isPicker()) {
-                office->wiring_.takeDownPicker();
-                office->wiring_.openCard(slot, place.floorNum, place.roomNum, "placement");
+                office->removeSelectStaffWindow();
+                office->showStaffPopup(slot, place.floorNum, place.roomNum, "placement");
                 office->tutorialDirector_.tutorialStep(TutorialSite::SEAT_PICK_BOX);
             } else {
-                office->wiring_.takeDownList();
-                office->wiring_.openCard(slot, -1, -1, "none");
+                office->removeStaffWindow();
+                office->showStaffPopup(slot, -1, -1, "none");
             }
         },
         [self] {
             StaffOffice* office = self.get();
             if (!office) return;
-            office->wiring_.takeDownPicker();
+            office->removeSelectStaffWindow();
             office->wiring_.uncoverFloorView();
         },
         [self] {
@@ -75,6 +77,18 @@ void StaffOffice::drawStaffWindow() {
                                                        wiring_.listLayout(), wiring_.isCubeSale(),
                                                        dialogs_, sounds_, std::move(wiring));
     host_.addChild(staffWindow);
+}
+
+void StaffOffice::removeStaffWindow() {
+    if (windowRouter_.current() != windows_.staffList || !staffWindow) return;
+    staffWindow->removeFromParent(true);
+    staffWindow = nullptr;
+}
+
+void StaffOffice::removeSelectStaffWindow() {
+    if (windowRouter_.current() != windows_.seatPicker || !staffWindow) return;
+    staffWindow->removeFromParent(true);
+    staffWindow = nullptr;
 }
 
 void StaffOffice::refreshStaffListOnSort(int32_t floorNum) {
@@ -88,7 +102,7 @@ void StaffOffice::showStaffList(bool scrolledBack) {
                      [](const StaffData& a, const StaffData& b) { return a.order < b.order; });
     floorNumForPlacement = roomNumForPlacement = -1;
     wiring_.takeDownFloorView();
-    wiring_.takeDownList();
+    removeStaffWindow();
     drawStaffWindow();
     windowRouter_.setCurrent(windows_.staffList);
     if (scrolledBack && staffWindow) staffWindow->scrollTo(selectStaffPositionY);
@@ -250,7 +264,7 @@ StaffCard& StaffOffice::ensureStaffCard() {
     };
     wiring.reopen = [self](int32_t slot) {
         if (StaffOffice* office = self.get())
-            office->wiring_.openCard(slot, office->floorNumForPlacement, -1, "none");
+            office->showStaffPopup(slot, office->floorNumForPlacement, -1, "none");
     };
     wiring.backToList = [self] {
         if (StaffOffice* office = self.get()) {
@@ -261,12 +275,12 @@ StaffCard& StaffOffice::ensureStaffCard() {
     wiring.promoted = [self](int32_t slot, int32_t floor) {
         StaffOffice* office = self.get();
         if (office && office->backFromCard(floor))
-            if (StaffOffice* still = self.get()) still->wiring_.openCard(slot, -1, -1, "none");
+            if (StaffOffice* still = self.get()) still->showStaffPopup(slot, -1, -1, "none");
     };
     wiring.fired = [self](int32_t floor) {
         StaffOffice* office = self.get();
         if (!office) return;
-        office->wiring_.takeDownList();
+        office->removeStaffWindow();
         office->backFromCard(floor);
     };
     wiring.staffQuest = [self](int32_t type) {
@@ -286,7 +300,7 @@ void StaffOffice::showStaffPopup(int32_t _staffOrder, int32_t floorNum, int32_t 
     if (!inRange(roster_.slots, _staffOrder) || card.popup()) return;
     int32_t mode = StaffPopup::MODE_FLOOR;
     if (windowRouter_.current() == windows_.staffList) {
-        wiring_.takeDownList();
+        removeStaffWindow();
         mode = StaffPopup::MODE_STAFF_LIST;
     } else if (_param == "placement") {
         floorNumForPlacement = floorNum;

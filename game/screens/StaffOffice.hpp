@@ -45,15 +45,12 @@ public:
         // The room between the bars that the staff window fills.
         std::function<StaffWindow::Layout()> listLayout;
         std::function<bool()> isCubeSale;
-        // Each takes its window down while it is the current one.
-        std::function<void()> takeDownList, takeDownPicker, takeDownFloorView;
+        // Takes the floor view down while it is the current window.
+        std::function<void()> takeDownFloorView;
         // The floor view of that floor drawn afresh.
         std::function<void(int32_t floor)> drawFloorView;
         // The picker's close: the floor view hidden under it is the current window again.
         std::function<void()> uncoverFloorView;
-        // The card of a slot, opened by the game over the window it came from.
-        std::function<void(int32_t slot, int32_t floor, int32_t room, const std::string& param)>
-            openCard;
         // Counts a staff event toward the staff quest: 0 hire, 1 education, 2 vacation,
         // 3 promotion, 4 firing.
         std::function<void(int32_t type, int32_t slot, const std::string& staffId,
@@ -74,12 +71,16 @@ public:
     // --- Staff window and seat picker.
     // The staff list (the list's window) while `floorNumForPlacement` is -1, else the seat
     // picker for that floor's desk `roomNumForPlacement`; the caller sets the window id.
-    void drawStaffWindow();
+    // Virtual, as is the card's opening: tests write down who opens them.
+    virtual void drawStaffWindow();
     // Draws the window again with the stored filters; -1 the staff list, else the seat picker
     // for that floor.
     void refreshStaffListOnSort(int32_t floorNum);
     // The staff list drawn as the current window, in slot order, for the stored filters.
     void showStaffList(bool scrolledBack);
+    // Each takes its window down, and only while that is the current one.
+    void removeStaffWindow();
+    void removeSelectStaffWindow();
     // The staff window while it is up, and the filters it keeps from one opening to the next.
     platform::core::Ref<StaffWindow> staffWindow;
     StaffFilter staffFilter;
@@ -104,8 +105,8 @@ public:
     // --- The staff card, its promotion, firing and hold popups.
     // Opens the slot's card in the mode of the window it came from: the staff list, the seat
     // picker (`_param` "placement") or a floor view.
-    void showStaffPopup(int32_t _staffOrder, int32_t floorNum = -1, int32_t roomNum = -1,
-                        const std::string& _param = "none");
+    virtual void showStaffPopup(int32_t _staffOrder, int32_t floorNum = -1, int32_t roomNum = -1,
+                                const std::string& _param = "none");
     // The Yes of the promotion and fire questions.
     void promoteStaff(int32_t _staffOrder, int32_t _requireMoney);
     void fireStaff(int32_t _staffOrder);

@@ -72,11 +72,12 @@ public:
     void cancelNotificationForBuildingOffice(int32_t floor);
 
     // --- Upgrades. Their area lives in the floor view and in the lobby window, and an upgrade
-    // finishes only while that view is on screen.
-    void askOfficeUpgrade(int32_t floor);
+    // finishes only while that view is on screen. What the floor view sets off is virtual:
+    // tests write it down.
+    virtual void askOfficeUpgrade(int32_t floor);
     void startUpgradeOffice(int32_t floor);
-    void usingCubeForUpgrade(int32_t floor, int32_t cubeNum);
-    void upgradeOfficeFinish(int32_t floor);
+    virtual void usingCubeForUpgrade(int32_t floor, int32_t cubeNum);
+    virtual void upgradeOfficeFinish(int32_t floor);
     // The floor view of `floor`, or the lobby window for 0, is the current window.
     bool isUpgradeViewCurrent(int32_t floor) const;
     // Seconds the running upgrade of `floor` has left; meaningless while none runs.

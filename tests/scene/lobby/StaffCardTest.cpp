@@ -37,8 +37,8 @@ protected:
     void openCardFromList() {
         ASSERT_TRUE(harness().tap("staffBtn"));
         ASSERT_EQ(main()->windowRouter.current(), game::screens::STAFF_WINDOW);
-        main()->removeStaffWindow();
-        main()->showStaffPopup(1);
+        main()->staffOffice->removeStaffWindow();
+        main()->staffOffice->showStaffPopup(1);
         ASSERT_NE(main()->staffOffice->staffCard->popup(), nullptr);
         EXPECT_EQ(main()->staffOffice->staffCard->popup()->mode, game::StaffPopup::MODE_STAFF_LIST);
     }
@@ -224,11 +224,11 @@ TEST_F(StaffCardScene, ThePlacingCardSeatsTheMemberOrGoesBackToTheSameDesksPicke
     auto openPlacingCard = [&m, this] {
         m.staffOffice->floorNumForPlacement = 1;
         m.staffOffice->roomNumForPlacement = 2;
-        m.drawStaffWindow();
+        m.staffOffice->drawStaffWindow();
         m.windowRouter.setCurrent(game::screens::SELECT_STAFF_WINDOW);
-        m.removeSelectStaffWindow();
+        m.staffOffice->removeSelectStaffWindow();
         m.staffOffice->roomNumForPlacement = -1;
-        m.showStaffPopup(1, 1, 2, "placement");
+        m.staffOffice->showStaffPopup(1, 1, 2, "placement");
         ASSERT_NE(m.staffOffice->staffCard->popup(), nullptr);
         EXPECT_EQ(m.staffOffice->staffCard->popup()->mode, game::StaffPopup::MODE_PLACEMENT);
         EXPECT_EQ(harness().find("promotionBtn"), nullptr);
@@ -241,7 +241,7 @@ TEST_F(StaffCardScene, ThePlacingCardSeatsTheMemberOrGoesBackToTheSameDesksPicke
     EXPECT_EQ(m.staffOffice->roomNumForPlacement, 2);
     EXPECT_NE(m.staffOffice->staffWindow, nullptr);
 
-    m.removeSelectStaffWindow();
+    m.staffOffice->removeSelectStaffWindow();
     openPlacingCard();
     ASSERT_TRUE(harness().tap("placementBtn"));
     EXPECT_EQ(m.windowRouter.current(), game::screens::OFFICE_CONTROL_WINDOW);

@@ -161,7 +161,7 @@ TEST_F(StaffWindowScene, APickFromTheSeatPickerIsSeatedAndTakenOffOnTheServersAn
     m.home->removeHomeWindow();
     m.staffOffice->floorNumForPlacement = 1;
     m.staffOffice->roomNumForPlacement = 3;
-    m.drawStaffWindow();
+    m.staffOffice->drawStaffWindow();
     m.windowRouter.setCurrent(game::screens::SELECT_STAFF_WINDOW);
     harness().frame();
     ASSERT_NE(m.staffOffice->staffWindow, nullptr);

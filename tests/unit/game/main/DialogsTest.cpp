@@ -6,6 +6,7 @@
 #include "game/Main.hpp"
 #include "game/Root.hpp"
 #include "game/net/NetManager.hpp"
+#include "game/screens/QuestionAnswers.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/display/Stage.hpp"
@@ -19,35 +20,54 @@ using game::Main;
 using game::ModalStack;
 using platform::core::makeRef;
 
-// Records which action each answer reached, with its arguments.
+// Records which action each answer reached, with its arguments: the answers' actions, and the
+// staff card that a decline opens again, written down instead of run.
 class RecordingMain : public Main {
 public:
     std::vector<std::string> calls;
 
-    void useCubeForDeposit(int32_t c) override { record("useCubeForDeposit", c); }
-    void useCubeForInvest(int32_t c) override { record("useCubeForInvest", c); }
-    void usingCubeForProject(int32_t k, int32_t c) override { record("usingCubeForProject", k, c); }
-    void hireApplicant(int32_t cost, const std::string& id, int32_t place) override {
-        record("hireApplicant", cost, id, place);
+    RecordingMain() {
+        auto& a = questionAnswers->actions;
+        a.useCubeForDeposit = [this](int32_t c) { record("useCubeForDeposit", c); };
+        a.useCubeForInvest = [this](int32_t c) { record("useCubeForInvest", c); };
+        a.usingCubeForProject = [this](int32_t k, int32_t c) {
+            record("usingCubeForProject", k, c);
+        };
+        a.hireApplicant = [this](int32_t cost, const std::string& id, int32_t place) {
+            record("hireApplicant", cost, id, place);
+        };
+        a.usingCubeForSpecialApplicant = [this](int32_t c) {
+            record("usingCubeForSpecialApplicant", c);
+        };
+        a.buildNextOfficeStartOnServer = [this](const game::ServerAnswer& answer) {
+            record("buildNextOfficeStartOnServer", answer.text("success"));
+        };
+        a.usingCubeForBuild = [this](int32_t c) { record("usingCubeForBuild", c); };
+        a.startUpgradeOffice = [this](int32_t f) { record("startUpgradeOffice", f); };
+        a.usingCubeForUpgrade = [this](int32_t f, int32_t c) {
+            record("usingCubeForUpgrade", f, c);
+        };
+        a.fireStaff = [this](int32_t s) { record("fireStaff", s); };
+        a.promoteStaff = [this](int32_t s, int32_t m) { record("promoteStaff", s, m); };
+        a.allStaffStressOut = [this](int32_t m) { record("allStaffStressOut", m); };
+        a.buyStaffBox = [this](int32_t c) { record("buyStaffBox", c); };
+        staffOffice = makeRef<CardOffice>(*staffOffice, *this);
     }
-    void usingCubeForSpecialApplicant(int32_t c) override {
-        record("usingCubeForSpecialApplicant", c);
-    }
-    void buildNextOfficeStartOnServer(const game::ServerAnswer& a) override {
-        record("buildNextOfficeStartOnServer", a.text("success"));
-    }
-    void usingCubeForBuild(int32_t c) override { record("usingCubeForBuild", c); }
-    void startUpgradeOffice(int32_t f) override { record("startUpgradeOffice", f); }
-    void usingCubeForUpgrade(int32_t f, int32_t c) override { record("usingCubeForUpgrade", f, c); }
-    void fireStaff(int32_t s) override { record("fireStaff", s); }
-    void promoteStaff(int32_t s, int32_t m) override { record("promoteStaff", s, m); }
-    void showStaffPopup(int32_t s, int32_t f, int32_t, const std::string&) override {
-        record("showStaffPopup", s, f);
-    }
-    void allStaffStressOut(int32_t m) override { record("allStaffStressOut", m); }
-    void buyStaffBox(int32_t c) override { record("buyStaffBox", c); }
 
 private:
+    // The staff office as it is, with the card's opening written down.
+    class CardOffice : public game::screens::StaffOffice {
+    public:
+        CardOffice(const StaffOffice& office, RecordingMain& main)
+            : StaffOffice(office), main_(main) {}
+        void showStaffPopup(int32_t s, int32_t f, int32_t, const std::string&) override {
+            main_.record("showStaffPopup", s, f);
+        }
+
+    private:
+        RecordingMain& main_;
+    };
+
     template <typename... Args>
     void record(const char* name, const Args&... args) {
         std::string call = std::string(name) + "(";

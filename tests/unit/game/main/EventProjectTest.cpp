@@ -20,6 +20,7 @@
 #include "game/utils/ModalStack.hpp"
 #include "game/view/figures/FigureState.hpp"
 #include "platform/display/Image.hpp"
+#include "tests/unit/game/main/StandInProjects.hpp"
 #include "tests/unit/game/utils/SharedUiScene.hpp"
 
 namespace {
@@ -36,8 +37,12 @@ struct Start {
 class StartingMain : public Main {
 public:
     std::vector<Start> starts;
-    void projectStart(int32_t floor, int32_t slot, int32_t work, int32_t synergy) override {
-        starts.push_back({floor, slot, work, synergy});
+    StartingMain() {
+        game::testing::StandInProjects::Calls calls;
+        calls.start = [this](int32_t floor, int32_t slot, int32_t work, int32_t synergy) {
+            starts.push_back({floor, slot, work, synergy});
+        };
+        game::testing::StandInProjects::install(*this, std::move(calls));
     }
 };
 

@@ -14,7 +14,9 @@
 #include "game/screens/FloorView.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/StaffOffice.hpp"
+#include "game/screens/TowerWorks.hpp"
 #include "game/utils/ModalStack.hpp"
+#include "tests/unit/game/main/StandInProjects.hpp"
 #include "tests/unit/game/utils/SharedUiScene.hpp"
 
 namespace {
@@ -22,33 +24,55 @@ namespace {
 using game::Main;
 using platform::core::makeRef;
 
-// The main object with the members the view's buttons call written down instead of run.
+// The main object with the owners' members the view's buttons call written down instead of
+// run: each owner is the main object's own, copied, with those members standing in.
 class RecordingMain : public Main {
 public:
     std::vector<std::string> calls;
 
-    void projectStart(int32_t f, int32_t slot, int32_t work, int32_t synergy) override {
-        record("projectStart", f, slot, work, synergy);
-    }
-    void projectFinish(int32_t k) override { record("projectFinish", k); }
-    void usingCubeForProject(int32_t k, int32_t cubes) override {
-        record("usingCubeForProject", k, cubes);
-    }
-    void getProjectReward(int32_t f) override { record("getProjectReward", f); }
-    void askOfficeUpgrade(int32_t f) override { record("askOfficeUpgrade", f); }
-    void usingCubeForUpgrade(int32_t f, int32_t cubes) override {
-        record("usingCubeForUpgrade", f, cubes);
-    }
-    void upgradeOfficeFinish(int32_t f) override { record("upgradeOfficeFinish", f); }
-    void drawStaffWindow() override {
-        record("drawStaffWindow", staffOffice->floorNumForPlacement,
-               staffOffice->roomNumForPlacement);
-    }
-    void showStaffPopup(int32_t slot, int32_t f, int32_t room, const std::string& mode) override {
-        record("showStaffPopup", slot, f, room, mode);
+    RecordingMain() {
+        game::testing::StandInProjects::Calls calls;
+        calls.start = [this](int32_t f, int32_t slot, int32_t work, int32_t synergy) {
+            record("projectStart", f, slot, work, synergy);
+        };
+        calls.finish = [this](int32_t k) { record("projectFinish", k); };
+        calls.cubeFinish = [this](int32_t k, int32_t cubes) {
+            record("usingCubeForProject", k, cubes);
+        };
+        calls.collect = [this](int32_t f) { record("getProjectReward", f); };
+        game::testing::StandInProjects::install(*this, std::move(calls));
+        towerWorks = makeRef<Works>(*towerWorks, *this);
+        staffOffice = makeRef<Staff>(*staffOffice, *this);
     }
 
 private:
+    class Works : public game::screens::TowerWorks {
+    public:
+        Works(const TowerWorks& real, RecordingMain& main) : TowerWorks(real), m_(main) {}
+        void askOfficeUpgrade(int32_t f) override { m_.record("askOfficeUpgrade", f); }
+        void usingCubeForUpgrade(int32_t f, int32_t cubes) override {
+            m_.record("usingCubeForUpgrade", f, cubes);
+        }
+        void upgradeOfficeFinish(int32_t f) override { m_.record("upgradeOfficeFinish", f); }
+
+    private:
+        RecordingMain& m_;
+    };
+    class Staff : public game::screens::StaffOffice {
+    public:
+        Staff(const StaffOffice& real, RecordingMain& main) : StaffOffice(real), m_(main) {}
+        void drawStaffWindow() override {
+            m_.record("drawStaffWindow", floorNumForPlacement, roomNumForPlacement);
+        }
+        void showStaffPopup(int32_t slot, int32_t f, int32_t room,
+                            const std::string& mode) override {
+            m_.record("showStaffPopup", slot, f, room, mode);
+        }
+
+    private:
+        RecordingMain& m_;
+    };
+
     template <typename... Args>
     void record(const char* name, const Args&... args) {
         std::string call = std::string(name) + "(";

@@ -26,6 +26,7 @@
 #include "platform/runtime/DataFolder.hpp"
 #include "platform/runtime/Random.hpp"
 #include "platform/runtime/TimerQueue.hpp"
+#include "tests/unit/game/main/StandInProjects.hpp"
 #include "tests/unit/platform/runtime/TempFolder.hpp"
 
 namespace {
@@ -67,9 +68,11 @@ public:
         home->showCustomer = [this](int32_t floor, int32_t dice) {
             customers.emplace_back(floor, dice);
         };
+        game::testing::StandInProjects::Calls calls;
+        calls.finish = [this](int32_t k) { finished.push_back(k); };
+        calls.requireTime = [this](int32_t, int32_t) { return requireTime; };
+        game::testing::StandInProjects::install(*this, std::move(calls));
     }
-    void projectFinish(int32_t k) override { finished.push_back(k); }
-    int32_t getProjectRequireTime(int32_t, int32_t) const override { return requireTime; }
 };
 
 class GameTick : public ::testing::Test {

@@ -15,6 +15,7 @@
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "platform/runtime/Random.hpp"
+#include "tests/unit/game/main/StandInProjects.hpp"
 #include "tests/unit/game/utils/SharedUiScene.hpp"
 
 namespace figures {
@@ -49,9 +50,12 @@ public:
             vehicleToggles.push_back(staffId);
             game::LocalSaveData::isVovorInVehicle(!staffId.empty());
         };
-    }
-    void projectStartAll(int32_t floor, int32_t slot) override {
-        startAll.emplace_back(floor, slot);
+
+        game::testing::StandInProjects::Calls calls;
+        calls.startAll = [this](int32_t floor, int32_t slot) {
+            startAll.emplace_back(floor, slot);
+        };
+        game::testing::StandInProjects::install(*this, std::move(calls));
     }
 };
 

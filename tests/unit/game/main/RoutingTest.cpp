@@ -26,6 +26,7 @@ namespace {
 
 using game::Main;
 using game::screens::BottomBar;
+using game::screens::StaffOffice;
 // One of the bar's window buttons.
 using Tab = BottomBar::ButtonRef BottomBar::*;
 using platform::core::makeRef;
@@ -37,8 +38,30 @@ using platform::display::Event;
 class RoutedMain : public Main {
 public:
     std::vector<std::string> drawn;
-    void drawStaffWindow() override { drawn.push_back("staff"); }
-    void drawBankWindow() override { drawn.push_back("bank"); }
+    RoutedMain() {
+        staffOffice = makeRef<Staff>(*staffOffice, drawn);
+        bankDesk = makeRef<Bank>(*bankDesk, drawn);
+    }
+
+private:
+    class Staff : public game::screens::StaffOffice {
+    public:
+        Staff(const StaffOffice& office, std::vector<std::string>& drawn)
+            : StaffOffice(office), drawn_(drawn) {}
+        void drawStaffWindow() override { drawn_.push_back("staff"); }
+
+    private:
+        std::vector<std::string>& drawn_;
+    };
+    class Bank : public game::screens::BankDesk {
+    public:
+        Bank(const BankDesk& desk, std::vector<std::string>& drawn)
+            : BankDesk(desk), drawn_(drawn) {}
+        void drawBankWindow() override { drawn_.push_back("bank"); }
+
+    private:
+        std::vector<std::string>& drawn_;
+    };
 };
 
 // The game's more-menu with its drawing written down, in the main object's list, instead of run.
@@ -65,7 +88,7 @@ const game::IXmlData& tables() {
 
 constexpr Pieces kFloorView{[](Main& m) { m.floorRoom->drawOfficeControlView(1); },
                             [](const Main& m) { return m.floorRoom->floorView != nullptr; }};
-constexpr Pieces kStaffList{[](Main& m) { m.Main::drawStaffWindow(); },
+constexpr Pieces kStaffList{[](Main& m) { m.staffOffice->StaffOffice::drawStaffWindow(); },
                             [](const Main& m) { return m.staffOffice->staffWindow != nullptr; }};
 constexpr Pieces kLobby{[](Main& m) {
                             m.lobbyDesk->lobbyWindow = makeRef<game::screens::LobbyWindow>(

@@ -24,14 +24,26 @@ namespace {
 using game::Main;
 using platform::core::makeRef;
 
+// The main object whose staff office writes down the cards it is asked to open.
 class CardOpeningMain : public Main {
 public:
     std::vector<std::string> cards;
-    void showStaffPopup(int32_t slot, int32_t floor, int32_t room,
-                        const std::string& why) override {
-        cards.push_back(std::to_string(slot) + "," + std::to_string(floor) + "," +
-                        std::to_string(room) + "," + why);
-    }
+    CardOpeningMain() { staffOffice = makeRef<CardOffice>(*staffOffice, cards); }
+
+private:
+    class CardOffice : public game::screens::StaffOffice {
+    public:
+        CardOffice(const StaffOffice& office, std::vector<std::string>& cards)
+            : StaffOffice(office), cards_(cards) {}
+        void showStaffPopup(int32_t slot, int32_t floor, int32_t room,
+                            const std::string& why) override {
+            cards_.push_back(std::to_string(slot) + "," + std::to_string(floor) + "," +
+                             std::to_string(room) + "," + why);
+        }
+
+    private:
+        std::vector<std::string>& cards_;
+    };
 };
 
 // The visible pictures under `o` that stand in for a missing one.
@@ -101,13 +113,13 @@ protected:
     }
     void openList() {
         main_->staffOffice->floorNumForPlacement = main_->staffOffice->roomNumForPlacement = -1;
-        main_->drawStaffWindow();
+        main_->staffOffice->drawStaffWindow();
         main_->windowRouter.setCurrent(game::screens::STAFF_WINDOW);
     }
     void openPicker(int32_t floor, int32_t room) {
         main_->staffOffice->floorNumForPlacement = floor;
         main_->staffOffice->roomNumForPlacement = room;
-        main_->drawStaffWindow();
+        main_->staffOffice->drawStaffWindow();
         main_->windowRouter.setCurrent(game::screens::SELECT_STAFF_WINDOW);
     }
     std::vector<int32_t> tappable() const {
@@ -268,9 +280,9 @@ TEST_F(StaffWindow, DrawnAgainWhileItStandsTheWindowTakesThePlaceOfTheOldOne) {
                           Case{"list over picker", 2, -1}, Case{"picker over list", -1, 2}}) {
         main_->staffOffice->floorNumForPlacement = c.firstFloor;
         main_->staffOffice->roomNumForPlacement = 3;
-        main_->drawStaffWindow();
+        main_->staffOffice->drawStaffWindow();
         main_->staffOffice->floorNumForPlacement = c.thenFloor;
-        main_->drawStaffWindow();
+        main_->staffOffice->drawStaffWindow();
         EXPECT_EQ(named(*main_, "staffListScrollContainer"), 1) << c.what;
         EXPECT_EQ(child("closeBtn") != nullptr, c.thenFloor != -1) << c.what;
     }
