@@ -87,15 +87,6 @@ class Home;
 
 class Main : public platform::display::Sprite {
 public:
-    // Seconds between applicants at lobby level 0, and at levels 1 and 2.
-    static constexpr int32_t APPLICANT_TIME_COUNT1 = 10;
-    static constexpr int32_t APPLICANT_TIME_COUNT2 = 20;
-    static constexpr int32_t SPECIAL_APPLICANT_TIME_COUNT =
-        Applicants::SPECIAL_APPLICANT_TIME_COUNT;
-
-    static constexpr int32_t QUEST_SLOTS = QuestBook::QUEST_SLOTS;
-    static constexpr int32_t MAX_CUBES_FOR_TIME = 60;
-
     using Question = Dialogs::Question;
 
     // Reads the root's services; the title screen comes once the root adds it.
@@ -150,14 +141,8 @@ public:
     // The open alerts and questions; the newest alert's pieces are `dialogs.alertText`...
     Dialogs dialogs{sounds, dialogsWiring()};
 
-    // --- Bill rain and number format.
-    // The falling notes that greet a money gain (game/screens/MoneyRain.hpp).
+    // --- The falling notes that greet a money gain (game/screens/MoneyRain.hpp).
     platform::core::Ref<screens::MoneyRain> moneyRain;
-    template <typename Number>
-    static std::string numberFormat(Number number, int maxDecimals = 0, bool forceDecimals = false,
-                                    bool siStyle = false) {
-        return NumberFormat::style1(number, maxDecimals, forceDecimals, siStyle);
-    }
 
     // --- The player.
     // Always one record; a logout starts a fresh one.
@@ -225,12 +210,6 @@ public:
     // --- Home between the bars (game/screens/Home.hpp, wired in game/main/Home.cpp): the
     // tower with its figures, gauges and buttons, and the bottom bar.
     platform::core::Ref<screens::Home> home;
-
-    using ButtonRef = platform::core::Ref<platform::display::Button>;
-    using ObjectRef = platform::core::Ref<platform::display::DisplayObject>;
-    using TextRef = platform::core::Ref<platform::display::TextField>;
-    using QuadRef = platform::core::Ref<platform::display::Quad>;
-    using ScrollRef = platform::core::Ref<platform::ui::ScrollContainer>;
 
     // --- The one-second tick (game/main/GameTick.cpp): the clock, every countdown and the
     // tower's chance events. Started by the load, stopped by logout.

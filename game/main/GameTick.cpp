@@ -55,12 +55,14 @@ void show(const Ref& object, bool shown) {
     if (object) object->setVisible(shown);
 }
 
-void setText(const Main::TextRef& field, const std::string& text) {
+void setText(const platform::core::Ref<platform::display::TextField>& field,
+             const std::string& text) {
     if (field) field->setText(text);
 }
 
 // A gauge of 78 units shows what is left of the whole; empty when there is no whole.
-void setGauge(const Main::ObjectRef& gauge, int64_t remain, int64_t total) {
+void setGauge(const platform::core::Ref<platform::display::DisplayObject>& gauge, int64_t remain,
+              int64_t total) {
     if (!gauge) return;
     gauge->setWidth(total > 0 ? std::max<double>(0, kGaugeWidth * static_cast<double>(remain) /
                                                         static_cast<double>(total))
@@ -163,7 +165,8 @@ void Main::gameTimerHandler() {
     const int32_t lobbyLevel =
         tower.officeUpgradeInfoArray.empty() ? 0 : textToInt(tower.officeUpgradeInfoArray[0]);
     if (applicants.kickApplicantId.empty()) {
-        const int32_t interval = lobbyLevel == 0 ? APPLICANT_TIME_COUNT1 : APPLICANT_TIME_COUNT2;
+        const int32_t interval =
+            lobbyLevel == 0 ? Applicants::APPLICANT_TIME_COUNT1 : Applicants::APPLICANT_TIME_COUNT2;
         if (windowRouter.current() != screens::LOBBY_APPLICANT_WINDOW && clock % interval == 0 &&
             static_cast<int32_t>(applicants.keepApplicantIdArray.size()) < home->maxKeepNum) {
             const int32_t grade = TowerDice::applicantGrade(lobbyLevel, TowerDice::roll(100));
@@ -299,7 +302,7 @@ void Main::gameTimerHandler() {
         int64_t& shownAt;
         int32_t& touched;
         int32_t& dice;
-        ObjectRef& art;
+        platform::core::Ref<platform::display::DisplayObject>& art;
         double below;
     };
     for (Visitor v :

@@ -72,7 +72,7 @@ void Main::initSharedObject() {
     if (save.text("gamerId")) {
         settings.restore(save);
         for (const Flag& f : flags) f.field = save.flag(f.key);
-        for (const Marks& m : marks) m.field = savedInts(save, m.key, QUEST_SLOTS);
+        for (const Marks& m : marks) m.field = savedInts(save, m.key, QuestBook::QUEST_SLOTS);
     } else {
         settings.write(save);
         for (const Flag& f : flags) save.setFlag(f.key, f.field);

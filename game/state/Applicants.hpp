@@ -10,6 +10,9 @@ namespace game {
 
 class Applicants {
 public:
+    // Seconds between applicants at lobby level 0, and at levels 1 and 2.
+    static constexpr int32_t APPLICANT_TIME_COUNT1 = 10;
+    static constexpr int32_t APPLICANT_TIME_COUNT2 = 20;
     // Seconds the special applicant waits before another takes his place.
     static constexpr int32_t SPECIAL_APPLICANT_TIME_COUNT = 3600;
 

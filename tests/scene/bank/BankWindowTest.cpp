@@ -188,7 +188,7 @@ TEST_F(BankWindowScene, AnOverdueLoanIsRepaidWithTheExtraInterestItShows) {
     ASSERT_TRUE(settled());
     EXPECT_EQ(serverMoney(), 1'000'000 - repayment - 5'000);
     EXPECT_EQ(m.player->money, std::to_string(serverMoney()));
-    EXPECT_EQ(m.topBar.moneyNumText->text(), Main::numberFormat(serverMoney()));
+    EXPECT_EQ(m.topBar.moneyNumText->text(), game::NumberFormat::style1(serverMoney()));
     EXPECT_EQ(m.player->bankLoanLevel, 5);
 }
 

@@ -154,7 +154,7 @@ TEST_F(CampusScene, ABuildingIsBuiltCollectedUpgradedFinishedAndTheCampusComesBa
     EXPECT_EQ(plot(1).status(), CampusRules::ON_CONSTRUCT);
     EXPECT_EQ(server("status", 1), 1);
     EXPECT_EQ(serverMoney(), kMoney - price);
-    EXPECT_EQ(main()->topBar.moneyNumText->text(), Main::numberFormat(kMoney - price));
+    EXPECT_EQ(main()->topBar.moneyNumText->text(), game::NumberFormat::style1(kMoney - price));
 
     // Waited out: an hour, then the completion goes by itself.
     passSeconds(3600);

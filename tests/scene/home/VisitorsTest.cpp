@@ -76,7 +76,7 @@ TEST_P(VisitorTaps, TenTapsArePaidByTheServerAndSendTheVisitorAway) {
     (spy ? m.figures.spyShowTimestamp : m.figures.reporterShowTimestamp) = now;
     m.home->removeMain();
     m.home->createMainAgain();
-    const game::Main::ObjectRef visitor =
+    const platform::core::Ref<platform::display::DisplayObject> visitor =
         spy ? m.home->homeFigures->spyArt : m.home->homeFigures->reporterArt;
     ASSERT_NE(visitor, nullptr);
     ASSERT_TRUE(visitor->visible());
@@ -107,7 +107,7 @@ TEST_P(VisitorTaps, TenTapsArePaidByTheServerAndSendTheVisitorAway) {
     }
     EXPECT_EQ(paidTaps(GetParam().c_str()), 10);
     ASSERT_TRUE(runUntil([&] { return *m.player->money == std::to_string(start + paid); }));
-    EXPECT_TRUE(showsText(game::Main::numberFormat(start + paid)));
+    EXPECT_TRUE(showsText(game::NumberFormat::style1(start + paid)));
 }
 
 INSTANTIATE_TEST_SUITE_P(SpyAndReporter, VisitorTaps, ::testing::Values("spy", "reporter"));
@@ -151,14 +151,14 @@ TEST_F(FiguresScene, TheTopBarShowsTheDeskBonusTheServerGrants) {
         m.home->removeMain();
         m.home->createMainAgain();
         ASSERT_TRUE(harness().tap("deskTap0"));
-        EXPECT_EQ(m.topBar.moneyNumText->text(), game::Main::numberFormat(start));
+        EXPECT_EQ(m.topBar.moneyNumText->text(), game::NumberFormat::style1(start));
         ASSERT_TRUE(runUntil([&] { return !m.home->homeFigures->isRepairOn && !busy(); }));
         for (int frame = 0; frame < 60; ++frame) harness().frame();
         // Level 1, four halves.
         const int64_t granted = capped ? start : start + 2;
         EXPECT_EQ(serverMoney(), granted);
         EXPECT_EQ(m.player->money, std::to_string(granted));
-        EXPECT_EQ(m.topBar.moneyNumText->text(), game::Main::numberFormat(granted));
+        EXPECT_EQ(m.topBar.moneyNumText->text(), game::NumberFormat::style1(granted));
     }
 }
 

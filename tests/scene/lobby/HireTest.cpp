@@ -166,7 +166,7 @@ TEST_F(LobbyScene, ASpecialApplicantWhoseHourRanOutUnderTheQuestionIsNotHired) {
     const std::string gone = m.applicants.keepSpecialApplicantId;
     m.lobbyDesk->questionForHireApplicant(gone, -1);
     m.applicants.timeStampForSpecialApplicant =
-        game::Session::timeStampFromServer - m.SPECIAL_APPLICANT_TIME_COUNT;
+        game::Session::timeStampFromServer - game::Applicants::SPECIAL_APPLICANT_TIME_COUNT;
     ASSERT_TRUE(runUntil([&m] { return m.applicants.keepSpecialApplicantId.empty(); }, 200));
     ASSERT_TRUE(harness().tap("yesBtn"));
     ASSERT_TRUE(runUntil([this] { return !busy(); }));

@@ -59,7 +59,7 @@ protected:
     }
     // The chain with only its first quest at `first`.
     static std::vector<int32_t> firstAt(int32_t first) {
-        std::vector<int32_t> chain(Main::QUEST_SLOTS, 0);
+        std::vector<int32_t> chain(game::QuestBook::QUEST_SLOTS, 0);
         chain[0] = first;
         return chain;
     }
@@ -83,7 +83,7 @@ protected:
 TEST_F(QuestScene, HireProjectAndFloorMoveTheirChainsAndTheServerKeepsTheCounts) {
     ASSERT_TRUE(newPlayerAtHome("ko", "quester1"));
     Main& m = *main();
-    const std::vector<int32_t> untouched(Main::QUEST_SLOTS, 0);
+    const std::vector<int32_t> untouched(game::QuestBook::QUEST_SLOTS, 0);
     ASSERT_EQ(chains(), (std::vector{untouched, untouched, untouched, untouched, untouched}));
 
     hireFirstApplicant();
@@ -143,7 +143,7 @@ TEST_P(QuestMarkScene, TheLobbyMarksANewQuestThenARewardToClaim) {
     // Once every current quest was opened and none is complete, no mark stays.
     m.questBook.staffQuestArray[0] = 0;
     for (int32_t kind = 0; kind < game::QuestBook::KINDS; ++kind)
-        m.questBook.readFlagsOf(kind).assign(Main::QUEST_SLOTS, 1);
+        m.questBook.readFlagsOf(kind).assign(game::QuestBook::QUEST_SLOTS, 1);
     m.questChecks.checkAllQuestForBadge();
     EXPECT_FALSE(markShown(m.home->homeTower->completeBadge));
     EXPECT_FALSE(markShown(m.home->homeTower->newBadge));

@@ -89,7 +89,7 @@ TEST_F(QuestWindowScene, AHireCompletesTheStaffQuestAndItsClaimPaysTheTablesRewa
     EXPECT_EQ(server("cube"), cube + staff.rewardCube);
     EXPECT_EQ(staff.rewardExp, 195);
     EXPECT_EQ(staff.rewardMoney, 100);
-    EXPECT_EQ(m.topBar.moneyNumText->text(), Main::numberFormat(money + staff.rewardMoney));
+    EXPECT_EQ(m.topBar.moneyNumText->text(), game::NumberFormat::style1(money + staff.rewardMoney));
 
     // The list opened again on the chain's next quest, and the reward is gone from the server.
     ASSERT_TRUE(runUntil([&] { return m.questWindow->questList->popup()->rows() == 5; }));

@@ -228,7 +228,7 @@ TEST_F(CompanyDetailScene, TheDayIssueRefusesOnTheDeviceAndTheServersRefusalsSho
     EXPECT_EQ(serverMoney(), before - 1200 - fee(1200));
     EXPECT_EQ(fee(1200), 36);
     EXPECT_EQ(shownMoney(), serverMoney());
-    EXPECT_EQ(m.topBar.moneyNumText->text(), Main::numberFormat(serverMoney()));
+    EXPECT_EQ(m.topBar.moneyNumText->text(), game::NumberFormat::style1(serverMoney()));
     EXPECT_TRUE(showsText(text["STOCK_COMMISION"] + ":3%"));
     EXPECT_EQ(detail->soldAmountText().text(), text["STOCK_REMAIN_NUM_TODAY"] + "4");
     closeAlerts();
@@ -369,7 +369,7 @@ TEST_F(CompanyDetailScene, BoughtSharesShowOnTheHoldingsAndSellOneByOneOrAllForT
     ASSERT_TRUE(idle());
     EXPECT_EQ(serverMoney(), beforeAll + 5 * 1200 - fee(5 * 1200));
     EXPECT_EQ(shownMoney(), serverMoney());
-    EXPECT_EQ(m.topBar.moneyNumText->text(), Main::numberFormat(serverMoney()));
+    EXPECT_EQ(m.topBar.moneyNumText->text(), game::NumberFormat::style1(serverMoney()));
     own = rows();
     ASSERT_EQ(own.size(), 3u);
     EXPECT_EQ(own[0].uid, house_);

@@ -272,10 +272,10 @@ TEST_F(MainFormulas, DistinctValuesKeepFirstOrder) {
 }
 
 TEST(NumberFormatOnMain, IsTheViewsFormatter) {
-    EXPECT_EQ(Main::numberFormat(2500000), "2,500,000");
-    EXPECT_EQ(Main::numberFormat(-1000), "-1,000");
-    EXPECT_EQ(Main::numberFormat(std::string_view("5000")), "5,000");
-    EXPECT_EQ(Main::numberFormat(0.125, 2, false, true), "0,13");
+    EXPECT_EQ(game::NumberFormat::style1(2500000), "2,500,000");
+    EXPECT_EQ(game::NumberFormat::style1(-1000), "-1,000");
+    EXPECT_EQ(game::NumberFormat::style1(std::string_view("5000")), "5,000");
+    EXPECT_EQ(game::NumberFormat::style1(0.125, 2, false, true), "0,13");
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST_F(GridWindow, TheSwitchesActAtOnceAndAreKept) {
         const char* tapArea;
         const char* key;
         bool game::Settings::*setting;
-        Main::ObjectRef game::GridPage::*mark;
+        platform::core::Ref<platform::display::DisplayObject> game::GridPage::*mark;
         // What is heard or scheduled after each of two taps.
         std::function<void(bool on)> heard;
     };

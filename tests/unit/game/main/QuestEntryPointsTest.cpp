@@ -104,7 +104,7 @@ TEST_F(QuestEntryPoints, TheProgressLoadReplacesTheChainsAndSetsTheMarks) {
     main_->home->homeTower->newBadge = platform::core::makeRef<platform::display::Sprite>();
     main_->home->homeTower->completeBadge = platform::core::makeRef<platform::display::Sprite>();
     for (int32_t kind = 0; kind < game::QuestBook::KINDS; ++kind)
-        main_->questBook.readFlagsOf(kind).assign(Main::QUEST_SLOTS, 1);
+        main_->questBook.readFlagsOf(kind).assign(game::QuestBook::QUEST_SLOTS, 1);
     main_->questWindow->loadQuestInfo();
     ASSERT_EQ(lastOperation(), "load_quest_process");
     EXPECT_FALSE(busy());
