@@ -33,6 +33,7 @@
 #include "game/state/ServerText.hpp"
 #include "game/state/Session.hpp"
 #include "game/state/Settings.hpp"
+#include "game/state/StaffBook.hpp"
 #include "game/state/StaffData.hpp"
 #include "game/state/StaffRoster.hpp"
 #include "game/state/StaffTableRow.hpp"
@@ -169,8 +170,7 @@ public:
     screens::QuestChecks questChecks{questBook, tower, player, questChecksWiring()};
 
     // --- Staff book, one list per star grade.
-    std::vector<std::string> collectBookArray1, collectBookArray2, collectBookArray3,
-        collectBookArray4, collectBookArray5;
+    StaffBook staffBook;
 
     // --- The trading event's state: the market, the event's entry and the home's buttons read
     // it.
@@ -326,9 +326,6 @@ private:
     Dialogs::Wiring dialogsWiring();
     // The quest and mail windows' panel, centred in the play area of the stage as it is now.
     PanelPopup::Layout panelPopupLayout() const;
-
-    // A hire answer's staff book (game/main/Lobby.cpp).
-    void takeStaffBook(const ServerAnswer& answer);
 
     // The load answer into the state, home and the tick; false when an update is due.
     bool startPlay(const ServerAnswer& answer, bool signedUp);

@@ -21,7 +21,7 @@ platform::core::Ref<screens::CampusDesk> Main::makeCampusDesk() {
             home->homeTower->allMoneyGetBtn->setVisible(false);
     };
     wiring.drawEventMarket = [this] { market->drawStockWindow(0, true); };
-    wiring.takeStaffBook = [this](const ServerAnswer& answer) { takeStaffBook(answer); };
+    wiring.takeStaffBook = [this](const ServerAnswer& answer) { staffBook.take(answer); };
     wiring.eventClosingTime = [this] { return tradingEvent.simulationEventClosingTime3; };
     wiring.refreshTopBar = [this] { topBarLevel->refreshTopbarText(); };
     wiring.billRain = [this](int64_t money) { moneyRain->createBillArt(money); };

@@ -22,9 +22,9 @@ platform::core::Ref<screens::MoreMenu> Main::makeMoreMenu() {
         screens::MoreMenu::Game{
             *this, playLayout, xmlData,
             screens::GridWindow::Switches{settings.isBgmOn, settings.isEffectOn, settings.isPushOn},
-            screens::GridWindow::StaffBooks{&collectBookArray1, &collectBookArray2,
-                                            &collectBookArray3, &collectBookArray4,
-                                            &collectBookArray5},
+            screens::GridWindow::StaffBooks{&staffBook.lists[0], &staffBook.lists[1],
+                                            &staffBook.lists[2], &staffBook.lists[3],
+                                            &staffBook.lists[4]},
             deviceReminders, windowRouter},
         sounds, std::move(wiring));
 }

@@ -188,11 +188,7 @@ bool Main::startPlay(const ServerAnswer& answer, bool signedUp) {
             state.upgradeStartTime[l].empty() ? -1 : whole(state.upgradeStartTime[l]);
         tower.officeUpgradeComplete[l] = whole(state.upgradeComplete[l]);
     }
-    collectBookArray1 = state.collectBook[0];
-    collectBookArray2 = state.collectBook[1];
-    collectBookArray3 = state.collectBook[2];
-    collectBookArray4 = state.collectBook[3];
-    collectBookArray5 = state.collectBook[4];
+    staffBook.lists = state.collectBook;
     market->takeStockChangeTime(state.recentStockChangeTime);
 
     if (signedUp) {

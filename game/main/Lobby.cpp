@@ -34,7 +34,7 @@ platform::core::Ref<screens::LobbyDesk> Main::makeLobbyDesk() {
         if (Main* main = self.get()) main->towerWorks->showOfficeUpgradeArea(0);
     };
     wiring.takeStaffBook = [self](const ServerAnswer& answer) {
-        if (Main* main = self.get()) main->takeStaffBook(answer);
+        if (Main* main = self.get()) main->staffBook.take(answer);
     };
     wiring.staffQuest = [self](int32_t slot, const std::string& staffId) {
         if (Main* main = self.get())
@@ -43,15 +43,6 @@ platform::core::Ref<screens::LobbyDesk> Main::makeLobbyDesk() {
     return platform::core::makeRef<screens::LobbyDesk>(*this, applicants, tower, roster, player,
                                                        dialogs, sounds, topBar, tutorialDirector,
                                                        std::move(wiring));
-}
-
-void Main::takeStaffBook(const ServerAnswer& answer) {
-    for (auto [list, field] : {std::pair{&collectBookArray1, "collectBook1"},
-                               std::pair{&collectBookArray2, "collectBook2"},
-                               std::pair{&collectBookArray3, "collectBook3"},
-                               std::pair{&collectBookArray4, "collectBook4"},
-                               std::pair{&collectBookArray5, "collectBook5"}})
-        *list = ServerAnswer::split(answer.text(field), ',');
 }
 
 }  // namespace game

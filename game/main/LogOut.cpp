@@ -195,9 +195,7 @@ void Main::endSession() {
 
     player = platform::core::makeRef<PlayerState>();
     bankDesk->forgetReports();
-    for (auto* book : {&collectBookArray1, &collectBookArray2, &collectBookArray3,
-                       &collectBookArray4, &collectBookArray5})
-        book->clear();
+    staffBook.clear();
     initArrays();
     tower.officeUpgradeInfoArray.clear();
     figures.beforeStaffArtArray.clear();

@@ -45,7 +45,7 @@ platform::core::Ref<screens::ProjectCycle> Main::makeProjectCycle() {
         leaveNotification(notification, seconds);
     };
     wiring.takeBack = [this](int32_t id) { takeBackNotification(id); };
-    wiring.takeStaffBook = [this](const ServerAnswer& answer) { takeStaffBook(answer); };
+    wiring.takeStaffBook = [this](const ServerAnswer& answer) { staffBook.take(answer); };
     return platform::core::makeRef<screens::ProjectCycle>(
         screens::ProjectCycle::Records{roster, tower, figures, player, xmlData},
         screens::ProjectCycle::Home{home->homeTower, home->homeFigures}, dialogs, sounds, topBar,

@@ -61,7 +61,7 @@ platform::core::Ref<screens::StaffOffice> Main::makeStaffOffice() {
         if (Main* main = self.get()) main->projects->changeVovor(grade);
     };
     wiring.takeStaffBook = [self](const ServerAnswer& answer) {
-        if (Main* main = self.get()) main->takeStaffBook(answer);
+        if (Main* main = self.get()) main->staffBook.take(answer);
     };
     return platform::core::makeRef<screens::StaffOffice>(
         *this, roster, tower, figures, *home->homeFigures, player, dialogs, sounds, topBar,

@@ -81,7 +81,7 @@ TEST_F(LobbyScene, TheFirstApplicantIsHiredIntoTheFirstFreeSlot) {
     EXPECT_EQ(m.roster.filledCount(), 2);
     EXPECT_TRUE(m.applicants.keepApplicantIdArray.empty());
     EXPECT_TRUE(game::LocalSaveData::getData().value("keepApplicantIdArray").empty());
-    EXPECT_EQ(m.collectBookArray1.at(1), "1");
+    EXPECT_EQ(m.staffBook.lists[0].at(1), "1");
     // The window is drawn again: no card, the upgrade block where the cards would start.
     EXPECT_EQ(harness().find("applicantCard"), nullptr);
     ASSERT_NE(harness().find("upgradeBtn"), nullptr);

@@ -88,8 +88,8 @@ TEST_F(ProjectCycleScene, AStartedProjectCountsDownIsReportedAndPaysIntoTheTopBa
     EXPECT_FALSE(m.home->homeTower->getRewardBtnArray[0]->visible());
     // Level 10: the founder takes his second form, on the device and on the server.
     EXPECT_EQ(m.roster.slots[0].staffId, "2001");
-    ASSERT_TRUE(runUntil([&] { return !m.collectBookArray2.empty() && !busy(); }));
-    EXPECT_EQ(m.collectBookArray2[0], "1");
+    ASSERT_TRUE(runUntil([&] { return !m.staffBook.lists[1].empty() && !busy(); }));
+    EXPECT_EQ(m.staffBook.lists[1][0], "1");
     EXPECT_EQ(serverValue("SELECT staff_id FROM staff WHERE slot = 0"), 2001);
 }
 

@@ -180,8 +180,8 @@ TEST_F(GridWindow, OnIOSTheNotificationSwitchWaitsForLeave) {
 }
 
 TEST_F(GridWindow, TheStaffBookListsEveryStaffRowAndOpensOnlyCollectedOnes) {
-    main_->collectBookArray1 = {"1", "0", ""};
-    main_->collectBookArray2 = {"0", "2"};
+    main_->staffBook.lists[0] = {"1", "0", ""};
+    main_->staffBook.lists[1] = {"0", "2"};
     open(0);
     const auto& items = main_->moreMenu->gridWindow->page().pictureBookList->dataProvider();
     ASSERT_EQ(static_cast<int>(items.size()), tables_.staffXML().rowCount());
