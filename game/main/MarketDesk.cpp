@@ -26,7 +26,9 @@ platform::core::Ref<screens::MarketDesk> Main::makeMarketDesk() {
     desk->drawn = [this](int32_t, bool inEvent) {
         // The event's strip with its own ground, which a return home hid with it.
         for (const platform::core::Ref<platform::display::DisplayObject>& piece :
-             {platform::core::Ref<platform::display::DisplayObject>(topBar.simulationTopBar), platform::core::Ref<platform::display::DisplayObject>(topBar.backOnTopBarForSimulation)})
+             {platform::core::Ref<platform::display::DisplayObject>(topBar.simulationTopBar),
+              platform::core::Ref<platform::display::DisplayObject>(
+                  topBar.backOnTopBarForSimulation)})
             if (piece) piece->setVisible(inEvent);
         if (home->bottomBar) home->bottomBar->showExitOnly(inEvent);
     };

@@ -81,18 +81,24 @@ void Main::onMainButtonsClick(platform::display::Event& event) {
     countBackBtnPressed = 0;
     auto* target = event.target();
     if (!target) return;
-    auto is = [target](const platform::core::Ref<platform::display::Button>& button) { return button && button.get() == target; };
-    auto isTab = [this, &is](platform::core::Ref<platform::display::Button> screens::BottomBar::*tab) {
+    auto is = [target](const platform::core::Ref<platform::display::Button>& button) {
+        return button && button.get() == target;
+    };
+    auto isTab = [this,
+                  &is](platform::core::Ref<platform::display::Button> screens::BottomBar::*tab) {
         return home->bottomBar && is((*home->bottomBar).*tab);
     };
-    auto isOnTower = [this, &is](platform::core::Ref<platform::display::Button> screens::HomeTower::*button) {
-        return home->homeTower && is((*home->homeTower).*button);
-    };
+    auto isOnTower =
+        [this, &is](platform::core::Ref<platform::display::Button> screens::HomeTower::*button) {
+            return home->homeTower && is((*home->homeTower).*button);
+        };
     // Copies: a tap that leaves home takes the tower down.
     const std::vector<platform::core::Ref<platform::display::Button>> floorButtons =
-        home->homeTower ? home->homeTower->floorYelloBtnArray : std::vector<platform::core::Ref<platform::display::Button>>{};
+        home->homeTower ? home->homeTower->floorYelloBtnArray
+                        : std::vector<platform::core::Ref<platform::display::Button>>{};
     const std::vector<platform::core::Ref<platform::display::Button>> rewardButtons =
-        home->homeTower ? home->homeTower->getRewardBtnArray : std::vector<platform::core::Ref<platform::display::Button>>{};
+        home->homeTower ? home->homeTower->getRewardBtnArray
+                        : std::vector<platform::core::Ref<platform::display::Button>>{};
     // A tab leaves whatever window is current, then enters its own unless it is current.
     auto leaveForTab = [this](int32_t tab) {
         if (windowRouter.current() != tab) windowRouter.takeDown();
