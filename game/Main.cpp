@@ -1,4 +1,5 @@
 #include "game/Main.hpp"
+#include "game/main/Owners.hpp"
 
 #include "game/Root.hpp"
 #include "game/Tallowbrook.hpp"
@@ -63,29 +64,29 @@ using platform::core::makeRef;
 using platform::display::Event;
 
 Main::Main()
-    : topBarLevel(makeTopBarLevel()),
-      home(makeHome()),
-      bankDesk(makeBankDesk()),
-      projects(makeProjectCycle()),
+    : topBarLevel(make<screens::TopBarLevel>()),
+      home(make<screens::Home>()),
+      bankDesk(make<screens::BankDesk>()),
+      projects(make<screens::ProjectCycle>()),
       tradeTicketClock(makeRef<screens::TradeTicketClock>(topBar)),
-      mailWindow(makeMailWindow()),
-      questWindow(makeQuestWindow()),
-      tradingEventEntry(makeTradingEventEntry()),
-      startUpNotices(makeStartUpNotices()),
-      storyTeller(makeStoryTeller()),
-      introSlides(makeIntroSlides()),
+      mailWindow(make<screens::MailWindow>()),
+      questWindow(make<screens::QuestWindow>()),
+      tradingEventEntry(make<screens::TradingEventEntry>()),
+      startUpNotices(make<screens::StartUpNotices>()),
+      storyTeller(make<screens::StoryTeller>()),
+      introSlides(make<screens::IntroSlides>()),
       ratingPrompt(makeRef<screens::RatingPrompt>(player, [] { return isWindowOpen(); })),
-      stores(makeStores()),
-      pictureBook(makePictureBook()),
-      towerWorks(makeTowerWorks()),
-      market(makeMarketDesk()) {
+      stores(make<screens::Stores>()),
+      pictureBook(make<screens::PictureBook>()),
+      towerWorks(make<screens::TowerWorks>()),
+      market(make<screens::MarketDesk>()) {
     setName("main");
     xmlData = Root::xmlData;
     moneyRain = makeRef<screens::MoneyRain>(sounds, *this);
-    campusDesk = makeCampusDesk();
-    staffOffice = makeStaffOffice();
-    lobbyDesk = makeLobbyDesk();
-    questionAnswers = makeQuestionAnswers();
+    campusDesk = make<screens::CampusDesk>();
+    staffOffice = make<screens::StaffOffice>();
+    lobbyDesk = make<screens::LobbyDesk>();
+    questionAnswers = make<screens::QuestionAnswers>();
 
     // The strip kept free is the banner's own height, so the bottom bar sits on its top edge.
     screens::PlayLayout::AD_HEIGHT = platform::ext::BannerAd::heightOn(AppSettings::height);
@@ -95,8 +96,8 @@ Main::Main()
     routeWindows();
     deviceReminders = makeRef<screens::DeviceReminders>(player, settings.isPushOn);
     deviceReminders->startLocalNotifications();
-    floorRoom = makeFloorRoom();
-    moreMenu = makeMoreMenu();
+    floorRoom = make<screens::FloorRoom>();
+    moreMenu = make<screens::MoreMenu>();
     rewardedAds = makeRef<screens::RewardedAds>(
         figures, *home->homeFigures, player, dialogs, sounds, topBar,
         screens::RewardedAds::Wiring{
@@ -126,14 +127,6 @@ void Main::showIntroScreen() {
     intro_ = makeRef<IntroScreen>();
     intro_->addEventListener(IntroScreen::LOAD_COMPLETE, [this](Event& e) { loadComplete(e); });
     addChild(intro_);
-}
-
-void Main::leaveNotification(const DeviceNotification& notification, int64_t seconds) {
-    deviceReminders->leaveNotification(notification, seconds);
-}
-
-void Main::takeBackNotification(int32_t id) {
-    deviceReminders->takeBackNotification(id);
 }
 
 }  // namespace game

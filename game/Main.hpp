@@ -302,27 +302,11 @@ public:
 
 private:
     friend class TutorialGame;
-    platform::core::Ref<screens::TradingEventEntry> makeTradingEventEntry();
-    platform::core::Ref<screens::MailWindow> makeMailWindow();
-    platform::core::Ref<screens::QuestWindow> makeQuestWindow();
-    platform::core::Ref<screens::Stores> makeStores();
-    platform::core::Ref<screens::PictureBook> makePictureBook();
-    platform::core::Ref<screens::StartUpNotices> makeStartUpNotices();
-    platform::core::Ref<screens::StoryTeller> makeStoryTeller();
-    platform::core::Ref<screens::IntroSlides> makeIntroSlides();
-    platform::core::Ref<screens::MarketDesk> makeMarketDesk();
-    platform::core::Ref<screens::ProjectCycle> makeProjectCycle();
-    platform::core::Ref<screens::BankDesk> makeBankDesk();
-    platform::core::Ref<screens::TowerWorks> makeTowerWorks();
+    // Each room's owner, made once with the wiring that reaches the rest of the game; each
+    // maker is defined beside that wiring in game/main/ and declared in game/main/Owners.hpp.
+    template <typename Owner>
+    platform::core::Ref<Owner> make();
     screens::QuestChecks::Wiring questChecksWiring();
-    platform::core::Ref<screens::TopBarLevel> makeTopBarLevel();
-    platform::core::Ref<screens::StaffOffice> makeStaffOffice();
-    platform::core::Ref<screens::LobbyDesk> makeLobbyDesk();
-    platform::core::Ref<screens::FloorRoom> makeFloorRoom();
-    platform::core::Ref<screens::MoreMenu> makeMoreMenu();
-    platform::core::Ref<screens::Home> makeHome();
-    platform::core::Ref<screens::CampusDesk> makeCampusDesk();
-    platform::core::Ref<screens::QuestionAnswers> makeQuestionAnswers();
     Dialogs::Wiring dialogsWiring();
     // The quest and mail windows' panel, centred in the play area of the stage as it is now.
     PanelPopup::Layout panelPopupLayout() const;
@@ -336,9 +320,6 @@ private:
     // customer, and where the tutorial is.
     void forgetDeviceState();
     bool isReloadingGameState_ = false;
-    // The project and floor notifications reach the device through these.
-    void leaveNotification(const DeviceNotification& notification, int64_t seconds);
-    void takeBackNotification(int32_t id);
 
     // A new player's intro slides are up (the loops wait for them).
     bool isIntroShowing() const;

@@ -6,7 +6,8 @@
 
 namespace game {
 
-platform::core::Ref<screens::BankDesk> Main::makeBankDesk() {
+template <>
+platform::core::Ref<screens::BankDesk> Main::make<screens::BankDesk>() {
     screens::BankDesk::Wiring wiring;
     wiring.productAsked = [this](const std::string& quest) { questChecks.checkOtherQuest(quest); };
     wiring.billRain = [this](int64_t money) { moneyRain->createBillArt(money); };

@@ -10,7 +10,8 @@
 
 namespace game {
 
-platform::core::Ref<screens::CampusDesk> Main::makeCampusDesk() {
+template <>
+platform::core::Ref<screens::CampusDesk> Main::make<screens::CampusDesk>() {
     screens::CampusDesk::Wiring wiring;
     wiring.takeDownHome = [this] { home->removeMain(); };
     wiring.buildHomeAgain = [this] {

@@ -25,7 +25,8 @@ Dialogs::Wiring Main::dialogsWiring() {
             [] { return Session::isTutorialOn != 0; }, [this] { return stage(); }};
 }
 
-platform::core::Ref<screens::QuestionAnswers> Main::makeQuestionAnswers() {
+template <>
+platform::core::Ref<screens::QuestionAnswers> Main::make<screens::QuestionAnswers>() {
     screens::QuestionAnswers::Actions actions;
     actions.useCubeForDeposit = [this](int32_t cubes) { bankDesk->useCubeForDeposit(cubes); };
     actions.useCubeForInvest = [this](int32_t cubes) { bankDesk->useCubeForInvest(cubes); };

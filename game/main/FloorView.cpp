@@ -13,7 +13,8 @@ namespace game {
 
 using platform::core::makeRef;
 
-platform::core::Ref<screens::FloorRoom> Main::makeFloorRoom() {
+template <>
+platform::core::Ref<screens::FloorRoom> Main::make<screens::FloorRoom>() {
     screens::FloorView::Wiring wiring;
     wiring.project = [this](int32_t floor, int32_t slot) {
         const ProjectRow row = projects->getProjectRequiredMoneyAndTime(floor, slot);

@@ -9,7 +9,8 @@
 
 namespace game {
 
-platform::core::Ref<screens::MoreMenu> Main::makeMoreMenu() {
+template <>
+platform::core::Ref<screens::MoreMenu> Main::make<screens::MoreMenu>() {
     screens::GridWindow::Wiring wiring;
     wiring.visited = [this](const std::string& quest) { questChecks.checkOtherQuest(quest); };
     wiring.openItemStore = [this] { stores->drawItemStorePopup(); };

@@ -19,7 +19,8 @@ constexpr int32_t kEventProjectSlot = 3;
 
 }  // namespace
 
-platform::core::Ref<screens::Home> Main::makeHome() {
+template <>
+platform::core::Ref<screens::Home> Main::make<screens::Home>() {
     using platform::display::Event;
     screens::HomeFigures::Wiring figuresWiring;
     figuresWiring.countQuest = [this](const std::string& type) {

@@ -8,7 +8,8 @@
 
 namespace game {
 
-platform::core::Ref<screens::IntroSlides> Main::makeIntroSlides() {
+template <>
+platform::core::Ref<screens::IntroSlides> Main::make<screens::IntroSlides>() {
     screens::IntroSlides::Wiring wiring;
     wiring.player = [this] { return player.get(); };
     wiring.host = [this]() -> platform::display::Sprite* { return this; };

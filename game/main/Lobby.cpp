@@ -9,7 +9,8 @@ namespace game {
 
 using platform::core::Weak;
 
-platform::core::Ref<screens::LobbyDesk> Main::makeLobbyDesk() {
+template <>
+platform::core::Ref<screens::LobbyDesk> Main::make<screens::LobbyDesk>() {
     Weak<Main> self(this);
     screens::LobbyDesk::Wiring wiring;
     wiring.layout = [self] {

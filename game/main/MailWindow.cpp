@@ -7,7 +7,8 @@
 
 namespace game {
 
-platform::core::Ref<screens::MailWindow> Main::makeMailWindow() {
+template <>
+platform::core::Ref<screens::MailWindow> Main::make<screens::MailWindow>() {
     screens::MailWindow::Wiring wiring;
     wiring.layout = [this] { return panelPopupLayout(); };
     wiring.stage = [this] { return stage(); };

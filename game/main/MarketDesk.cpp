@@ -10,7 +10,8 @@
 
 namespace game {
 
-platform::core::Ref<screens::MarketDesk> Main::makeMarketDesk() {
+template <>
+platform::core::Ref<screens::MarketDesk> Main::make<screens::MarketDesk>() {
     screens::MarketDesk::Wiring wiring;
     wiring.stockQuest = [this](int32_t type, int32_t price, int32_t amount) {
         questChecks.checkStockQuest(type, price, amount);

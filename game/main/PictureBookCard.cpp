@@ -7,7 +7,8 @@
 
 namespace game {
 
-platform::core::Ref<screens::PictureBook> Main::makePictureBook() {
+template <>
+platform::core::Ref<screens::PictureBook> Main::make<screens::PictureBook>() {
     screens::PictureBook::Wiring wiring;
     wiring.stage = [this] { return stage(); };
     wiring.bookList = [this]() -> platform::ui::List* {

@@ -2,6 +2,7 @@
 // the rating prompt and the device's notifications are the game's.
 #include "game/screens/ProjectCycle.hpp"
 #include "game/Main.hpp"
+#include "game/screens/DeviceReminders.hpp"
 #include "game/screens/FloorRoom.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
@@ -11,7 +12,8 @@
 
 namespace game {
 
-platform::core::Ref<screens::ProjectCycle> Main::makeProjectCycle() {
+template <>
+platform::core::Ref<screens::ProjectCycle> Main::make<screens::ProjectCycle>() {
     screens::ProjectCycle::Wiring wiring;
     wiring.isBeginnersWingsEnabled = [this] { return home->isBeginnersWingsEnabled(); };
     wiring.isHomeCurrent = [this] { return windowRouter.current() == screens::HOME_WINDOW; };
@@ -42,9 +44,9 @@ platform::core::Ref<screens::ProjectCycle> Main::makeProjectCycle() {
     wiring.ratingPrompt = [this] { ratingPrompt->checkShowRatingBox(); };
     wiring.isWindowOpen = [] { return isWindowOpen(); };
     wiring.leave = [this](const DeviceNotification& notification, int64_t seconds) {
-        leaveNotification(notification, seconds);
+        deviceReminders->leaveNotification(notification, seconds);
     };
-    wiring.takeBack = [this](int32_t id) { takeBackNotification(id); };
+    wiring.takeBack = [this](int32_t id) { deviceReminders->takeBackNotification(id); };
     wiring.takeStaffBook = [this](const ServerAnswer& answer) { staffBook.take(answer); };
     return platform::core::makeRef<screens::ProjectCycle>(
         screens::ProjectCycle::Records{roster, tower, figures, player, xmlData},

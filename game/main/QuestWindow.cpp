@@ -4,7 +4,8 @@
 
 namespace game {
 
-platform::core::Ref<screens::QuestWindow> Main::makeQuestWindow() {
+template <>
+platform::core::Ref<screens::QuestWindow> Main::make<screens::QuestWindow>() {
     screens::QuestWindow::Wiring wiring;
     wiring.layout = [this] { return panelPopupLayout(); };
     wiring.stage = [this] { return stage(); };

@@ -13,7 +13,8 @@ namespace game {
 
 using platform::core::Weak;
 
-platform::core::Ref<screens::StaffOffice> Main::makeStaffOffice() {
+template <>
+platform::core::Ref<screens::StaffOffice> Main::make<screens::StaffOffice>() {
     Weak<Main> self(this);
     screens::StaffOffice::Wiring wiring;
     wiring.playArea = [self] {

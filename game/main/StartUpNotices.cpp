@@ -14,7 +14,8 @@ constexpr int32_t kNoticePanelHeight = 600;
 
 }  // namespace
 
-platform::core::Ref<screens::StartUpNotices> Main::makeStartUpNotices() {
+template <>
+platform::core::Ref<screens::StartUpNotices> Main::make<screens::StartUpNotices>() {
     screens::StartUpNotices::Wiring wiring;
     wiring.stage = [this] { return stage(); };
     wiring.layout = [this] {

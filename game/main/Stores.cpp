@@ -14,7 +14,8 @@
 
 namespace game {
 
-platform::core::Ref<screens::Stores> Main::makeStores() {
+template <>
+platform::core::Ref<screens::Stores> Main::make<screens::Stores>() {
     screens::Stores::Wiring wiring;
     wiring.stage = [this] { return stage(); };
     wiring.player = [this] { return player.get(); };

@@ -6,7 +6,8 @@
 
 namespace game {
 
-platform::core::Ref<screens::StoryTeller> Main::makeStoryTeller() {
+template <>
+platform::core::Ref<screens::StoryTeller> Main::make<screens::StoryTeller>() {
     screens::StoryTeller::Wiring wiring;
     wiring.cover = [this]() -> platform::display::Sprite* {
         if (auto* onStage = stage()) return onStage;

@@ -7,7 +7,8 @@
 
 namespace game {
 
-platform::core::Ref<screens::TopBarLevel> Main::makeTopBarLevel() {
+template <>
+platform::core::Ref<screens::TopBarLevel> Main::make<screens::TopBarLevel>() {
     return platform::core::makeRef<screens::TopBarLevel>(
         *this, topBar, player, playLayout, settings, sounds,
         screens::TopBarLevel::Wiring{

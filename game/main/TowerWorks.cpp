@@ -2,6 +2,7 @@
 // device's notifications announce a floor's end.
 #include "game/screens/TowerWorks.hpp"
 #include "game/Main.hpp"
+#include "game/screens/DeviceReminders.hpp"
 #include "game/screens/FloorRoom.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/LobbyDesk.hpp"
@@ -9,7 +10,8 @@
 
 namespace game {
 
-platform::core::Ref<screens::TowerWorks> Main::makeTowerWorks() {
+template <>
+platform::core::Ref<screens::TowerWorks> Main::make<screens::TowerWorks>() {
     screens::TowerWorks::Wiring wiring;
     wiring.homeShown = [this] { return windowRouter.current() == screens::HOME_WINDOW; };
     wiring.homeTower = [this] { return home->homeTower.get(); };
@@ -26,9 +28,9 @@ platform::core::Ref<screens::TowerWorks> Main::makeTowerWorks() {
     };
     wiring.lobbyWindow = [this] { return lobbyDesk->lobbyWindow.get(); };
     wiring.leaveNotification = [this](const DeviceNotification& notification, int64_t seconds) {
-        leaveNotification(notification, seconds);
+        deviceReminders->leaveNotification(notification, seconds);
     };
-    wiring.takeBackNotification = [this](int32_t id) { takeBackNotification(id); };
+    wiring.takeBackNotification = [this](int32_t id) { deviceReminders->takeBackNotification(id); };
     return platform::core::makeRef<screens::TowerWorks>(
         screens::TowerWorks::Game{tower, player, xmlData}, dialogs, sounds, tutorialDirector,
         topBar, std::move(wiring));

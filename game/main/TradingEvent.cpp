@@ -11,7 +11,8 @@
 
 namespace game {
 
-platform::core::Ref<screens::TradingEventEntry> Main::makeTradingEventEntry() {
+template <>
+platform::core::Ref<screens::TradingEventEntry> Main::make<screens::TradingEventEntry>() {
     screens::TradingEventEntry::Wiring wiring;
     wiring.place = [this]() -> screens::TradingEventPopups::Place {
         auto* onStage = stage() ? stage() : platform::display::Stage::current();
