@@ -44,6 +44,7 @@
 #include "game/screens/Stores.hpp"
 #include "game/screens/StoryBox.hpp"
 #include "game/screens/StoryTeller.hpp"
+#include "game/screens/TitleDesk.hpp"
 #include "game/screens/TopBarLevel.hpp"
 #include "game/screens/TowerWorks.hpp"
 #include "game/screens/TradeTicketClock.hpp"
@@ -51,7 +52,6 @@
 #include "game/screens/WebPage.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/utils/ProcessIndicator.hpp"
-#include "game/view/IntroScreen.hpp"
 #include "game/view/store/CompanyRenamePopup.hpp"
 #include "game/view/store/ItemStorePopup.hpp"
 #include "game/view/tutorial/IntroSlideShow.hpp"
@@ -64,7 +64,9 @@ using platform::core::makeRef;
 using platform::display::Event;
 
 Main::Main()
-    : topBarLevel(make<screens::TopBarLevel>()),
+    : sounds({[this] { return settings.isBgmOn; }, [this] { return settings.isEffectOn; },
+              [this] { return introSlides && introSlides->isShowing(); }}),
+      topBarLevel(make<screens::TopBarLevel>()),
       home(make<screens::Home>()),
       bankDesk(make<screens::BankDesk>()),
       projects(make<screens::ProjectCycle>()),
@@ -81,6 +83,11 @@ Main::Main()
       towerWorks(make<screens::TowerWorks>()),
       market(make<screens::MarketDesk>()) {
     setName("main");
+    titleDesk = makeRef<screens::TitleDesk>(
+        *this, Root::assets,
+        screens::TitleDesk::Wiring{
+            [this] { initSharedObject(); }, [this](Event& e) { loadComplete(e); },
+            [] { return Tallowbrook::assetFolder(Tallowbrook::INTRO_FOLDER); }});
     xmlData = Root::xmlData;
     moneyRain = makeRef<screens::MoneyRain>(sounds, *this);
     campusDesk = make<screens::CampusDesk>();
@@ -117,16 +124,7 @@ bool Main::isWindowOpen() {
 void Main::ready() {
     removeEventListeners(Event::ADDED_TO_STAGE);
     if (Root::loaderMC) Root::loaderMC->setVisible(false);
-    showIntroScreen();
-}
-
-void Main::showIntroScreen() {
-    initSharedObject();
-    // A title screen left by a load that ended in a logout goes; there is only ever one.
-    if (intro_) intro_->removeFromParent(true);
-    intro_ = makeRef<IntroScreen>();
-    intro_->addEventListener(IntroScreen::LOAD_COMPLETE, [this](Event& e) { loadComplete(e); });
-    addChild(intro_);
+    titleDesk->showIntroScreen();
 }
 
 }  // namespace game

@@ -56,7 +56,6 @@
 
 namespace game {
 
-class IntroScreen;
 class IXmlData;
 class ProcessIndicator;
 namespace screens {
@@ -80,6 +79,7 @@ class Stores;
 class StoryTeller;
 class TopBarLevel;
 class TowerWorks;
+class TitleDesk;
 class TradeTicketClock;
 class TradingEventEntry;
 class FloorRoom;
@@ -110,8 +110,8 @@ public:
     // --- Start-up.
     // The object's own added-to-stage listener, once.
     void ready();
-    // Restores the save and puts up a fresh title screen; also the road back after logout.
-    void showIntroScreen();
+    // The title screen, up at the start and again after logout (game/screens/TitleDesk.hpp).
+    platform::core::Ref<screens::TitleDesk> titleDesk;
     // Restores the switches, quest marks, popup stamps, lobby visitors and broken desks, or
     // writes the switches of a fresh device.
     void initSharedObject();
@@ -137,8 +137,8 @@ public:
     // (game/screens/QuestionAnswers.hpp, wired in game/main/Dialogs.cpp).
     platform::core::Ref<screens::QuestionAnswers> questionAnswers;
 
-    GameSounds sounds{{[this] { return settings.isBgmOn; }, [this] { return settings.isEffectOn; },
-                       [this] { return isIntroShowing(); }}};
+    // Quiet while a new player's intro slides are up (made in the constructor).
+    GameSounds sounds;
     // The open alerts and questions; the newest alert's pieces are `dialogs.alertText`...
     Dialogs dialogs{sounds, dialogsWiring()};
 
@@ -321,15 +321,10 @@ private:
     void forgetDeviceState();
     bool isReloadingGameState_ = false;
 
-    // A new player's intro slides are up (the loops wait for them).
-    bool isIntroShowing() const;
-    platform::core::Ref<IntroScreen> intro_;
     // What Main hears from objects it does not own, each taken off when Main goes: the back
     // key on the stage, the app's going away and coming back, and the ad kits' rewards.
     platform::display::Subscription onKeyListener_;
     platform::display::Subscription appDeactivate_, appActivate_;
-    // A title screen on its way.
-    bool isIntroReloading_ = false;
     std::optional<ServerAnswer> loadAnswer_;
     bool isGamerSignUp_ = false;
 };

@@ -28,8 +28,4 @@ platform::core::Ref<screens::IntroSlides> Main::make<screens::IntroSlides>() {
     return platform::core::makeRef<screens::IntroSlides>(applicants, sounds, std::move(wiring));
 }
 
-bool Main::isIntroShowing() const {
-    return introSlides && introSlides->isShowing();
-}
-
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "game/screens/MarketDesk.hpp"
 #include "game/screens/RewardedAds.hpp"
 #include "game/screens/StartUpNotices.hpp"
+#include "game/screens/TitleDesk.hpp"
 #include "game/state/FloorCount.hpp"
 #include "game/state/StaffTableRow.hpp"
 #include "game/store/FreeVideoCycle.hpp"
@@ -62,7 +63,7 @@ void Main::loadComplete(platform::display::Event& event) {
         UserData(save.text("gamerId").value_or(""), LocalSaveData::gamerPasswd().value_or(""),
                  LocalSaveData::randomKey(), static_cast<int32_t>(save.whole("gamer_idx")));
     // The title screen takes itself off once this returns; nothing keeps it after that.
-    intro_ = nullptr;
+    titleDesk->forget();
     if (!startPlay(loaded->answer, loaded->isGamerSignUp)) return;
 
     // The rating prompt's next threshold, above the money held now.

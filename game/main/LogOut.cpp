@@ -8,7 +8,6 @@
 #include "game/CacheSaveData.hpp"
 #include "game/Main.hpp"
 #include "game/Root.hpp"
-#include "game/Tallowbrook.hpp"
 #include "game/app/AppSettings.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/screens/BankDesk.hpp"
@@ -45,10 +44,10 @@
 #include "game/screens/StartUpNotices.hpp"
 #include "game/screens/Stores.hpp"
 #include "game/screens/StoryTeller.hpp"
+#include "game/screens/TitleDesk.hpp"
 #include "game/screens/TradingEventEntry.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/utils/ProcessIndicator.hpp"
-#include "game/view/IntroScreen.hpp"
 #include "game/view/ranking/RankingList.hpp"
 #include "game/view/tutorial/IntroSlideShow.hpp"
 #include "platform/anim/Juggler.hpp"
@@ -123,18 +122,7 @@ void Main::logOut() {
     endSession();
     forgetDeviceState();
 
-    // Two logouts close together still bring one title screen.
-    if (Root::assets && !isIntroReloading_) {
-        isIntroReloading_ = true;
-        Root::assets->enqueue(Tallowbrook::assetFolder(Tallowbrook::INTRO_FOLDER));
-        platform::core::Weak<Main> self(this);
-        Root::assets->loadQueue([self](double ratio) {
-            auto* main = self.get();
-            if (!main || ratio < 1) return;
-            main->isIntroReloading_ = false;
-            main->showIntroScreen();
-        });
-    }
+    titleDesk->reloadIntroScreen();
     if (Root::loaderMC) Root::loaderMC->hideAll();
 }
 
@@ -220,7 +208,7 @@ void Main::endSession() {
     Root::toggleBlockLayer(false);
 
     // Whatever else the session put on the main object goes with it.
-    intro_ = nullptr;
+    titleDesk->forget();
     removeChildren(0, -1, true);
     forgetScreen(*this);
 }
