@@ -31,7 +31,9 @@
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/QuestDetail.hpp"
 #include "game/screens/QuestList.hpp"
+#include "game/screens/QuestWindow.hpp"
 #include "game/screens/QuestionAnswers.hpp"
+#include "game/screens/RankingWindow.hpp"
 #include "game/screens/RatingPrompt.hpp"
 #include "game/screens/RecruitWindow.hpp"
 #include "game/screens/RewardedAds.hpp"
@@ -57,6 +59,7 @@
 #include "game/view/tutorial/IntroSlideShow.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/ext/BannerAd.hpp"
+#include "platform/runtime/Timer.hpp"
 
 namespace game {
 

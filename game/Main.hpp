@@ -4,55 +4,43 @@
 // wires them (game/main/, by feature); what is still its own is the routing, the load and
 // logout. It shows the title screen and takes the load answer that the title
 // screen hands over with "loadComplete"; it logs out when the account has signed in elsewhere.
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "game/CacheSaveData.hpp"
 #include "game/dialogs/Dialogs.hpp"
 #include "game/main/TutorialGame.hpp"
 #include "game/market/TradingEventState.hpp"
 #include "game/net/ServerAnswer.hpp"
-#include "game/net/UserData.hpp"
-#include "game/notifications/DeviceNotification.hpp"
 #include "game/quest/QuestBook.hpp"
 #include "game/screens/PlayLayout.hpp"
 #include "game/screens/QuestChecks.hpp"
-#include "game/screens/QuestWindow.hpp"
 #include "game/screens/WebPageHost.hpp"
-#include "game/screens/WindowIds.hpp"
 #include "game/screens/WindowRouter.hpp"
 #include "game/sound/GameSounds.hpp"
 #include "game/state/Applicants.hpp"
 #include "game/state/HomeFiguresState.hpp"
 #include "game/state/PlayerState.hpp"
-#include "game/state/ServerText.hpp"
 #include "game/state/Session.hpp"
 #include "game/state/Settings.hpp"
 #include "game/state/StaffBook.hpp"
-#include "game/state/StaffData.hpp"
 #include "game/state/StaffRoster.hpp"
-#include "game/state/StaffTableRow.hpp"
 #include "game/state/Tower.hpp"
 #include "game/tutorial/TutorialDirector.hpp"
-#include "game/utils/NumberFormat.hpp"
 #include "game/vehicles/Garage.hpp"
-#include "game/view/component/PanelPopup.hpp"
 #include "game/view/topbar/TopBar.hpp"
 #include "platform/core/Ref.hpp"
-#include "platform/display/Button.hpp"
 #include "platform/display/Event.hpp"
-#include "platform/display/Quad.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Subscription.hpp"
-#include "platform/display/TextField.hpp"
-#include "platform/runtime/LocalStore.hpp"
-#include "platform/runtime/Timer.hpp"
-#include "platform/ui/ScrollContainer.hpp"
+
+namespace platform::runtime {
+class LocalStore;
+class Timer;
+}  // namespace platform::runtime
 
 namespace game {
 
@@ -71,6 +59,7 @@ class MoneyRain;
 class PictureBook;
 class ProjectCycle;
 class QuestionAnswers;
+class QuestWindow;
 class RatingPrompt;
 class RewardedAds;
 class StaffOffice;
@@ -308,8 +297,6 @@ private:
     platform::core::Ref<Owner> make();
     screens::QuestChecks::Wiring questChecksWiring();
     Dialogs::Wiring dialogsWiring();
-    // The quest and mail windows' panel, centred in the play area of the stage as it is now.
-    PanelPopup::Layout panelPopupLayout() const;
 
     // The load answer into the state, home and the tick; false when an update is due.
     bool startPlay(const ServerAnswer& answer, bool signedUp);

@@ -10,6 +10,7 @@
 #include "game/screens/MarketDesk.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StartUpNotices.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 

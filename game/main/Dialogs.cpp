@@ -7,6 +7,8 @@
 #include "game/screens/QuestionAnswers.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/TowerWorks.hpp"
+#include "game/screens/WindowIds.hpp"
+#include "game/utils/ProcessIndicator.hpp"
 #include "platform/runtime/App.hpp"
 
 namespace game {

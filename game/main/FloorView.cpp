@@ -5,6 +5,7 @@
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/TowerWorks.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/state/ProjectTimes.hpp"
 #include "game/utils/PersonalityIndex.hpp"
 #include "game/utils/ProcessIndicator.hpp"

@@ -10,6 +10,7 @@
 #include "game/screens/FloorRoom.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/Home.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 
 namespace game {

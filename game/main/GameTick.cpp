@@ -32,6 +32,7 @@
 #include "game/screens/TopBarLevel.hpp"
 #include "game/screens/TowerWorks.hpp"
 #include "game/screens/TradeTicketClock.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/state/ProjectTimes.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/utils/NumberFormat.hpp"

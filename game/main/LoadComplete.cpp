@@ -25,6 +25,7 @@
 #include "game/screens/IntroSlides.hpp"
 #include "game/screens/MailWindow.hpp"
 #include "game/screens/MarketDesk.hpp"
+#include "game/screens/QuestWindow.hpp"
 #include "game/screens/RewardedAds.hpp"
 #include "game/screens/StartUpNotices.hpp"
 #include "game/screens/TitleDesk.hpp"
@@ -34,6 +35,7 @@
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/IntroScreen.hpp"
 #include "platform/runtime/App.hpp"
+#include "platform/runtime/Timer.hpp"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "game/app/AppSettings.hpp"
 #include "game/screens/LobbyDesk.hpp"
 #include "game/screens/TowerWorks.hpp"
+#include "game/screens/WindowIds.hpp"
 
 namespace game {
 

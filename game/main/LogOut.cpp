@@ -34,6 +34,8 @@
 #include "game/screens/PictureBookCard.hpp"
 #include "game/screens/QuestDetail.hpp"
 #include "game/screens/QuestList.hpp"
+#include "game/screens/QuestWindow.hpp"
+#include "game/screens/RankingWindow.hpp"
 #include "game/screens/RecruitWindow.hpp"
 #include "game/screens/RewardedAds.hpp"
 #include "game/screens/StaffCard.hpp"
@@ -51,6 +53,7 @@
 #include "game/view/ranking/RankingList.hpp"
 #include "game/view/tutorial/IntroSlideShow.hpp"
 #include "platform/anim/Juggler.hpp"
+#include "platform/runtime/Timer.hpp"
 
 namespace game {
 

@@ -10,7 +10,7 @@ namespace game {
 template <>
 platform::core::Ref<screens::MailWindow> Main::make<screens::MailWindow>() {
     screens::MailWindow::Wiring wiring;
-    wiring.layout = [this] { return panelPopupLayout(); };
+    wiring.layout = [this] { return playLayout.panelPopupLayout(); };
     wiring.stage = [this] { return stage(); };
     wiring.player = [this] { return player.get(); };
     wiring.newMailMark = [this](bool shown) {

@@ -8,6 +8,7 @@
 #include "game/screens/DeviceReminders.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/Stage.hpp"

@@ -2,6 +2,8 @@
 // the rating prompt and the device's notifications are the game's.
 #include "game/screens/ProjectCycle.hpp"
 #include "game/Main.hpp"
+#include "game/main/Owners.hpp"
+#include "game/notifications/DeviceNotification.hpp"
 #include "game/screens/DeviceReminders.hpp"
 #include "game/screens/FloorRoom.hpp"
 #include "game/screens/Home.hpp"
@@ -9,6 +11,7 @@
 #include "game/screens/MoneyRain.hpp"
 #include "game/screens/RatingPrompt.hpp"
 #include "game/screens/TopBarLevel.hpp"
+#include "game/screens/WindowIds.hpp"
 
 namespace game {
 

@@ -1,4 +1,5 @@
 // The quest window's wiring: the quests read off the game and the lobby's marks are the game's.
+#include "game/screens/QuestWindow.hpp"
 #include "game/Main.hpp"
 #include "game/screens/TopBarLevel.hpp"
 
@@ -7,7 +8,7 @@ namespace game {
 template <>
 platform::core::Ref<screens::QuestWindow> Main::make<screens::QuestWindow>() {
     screens::QuestWindow::Wiring wiring;
-    wiring.layout = [this] { return panelPopupLayout(); };
+    wiring.layout = [this] { return playLayout.panelPopupLayout(); };
     wiring.stage = [this] { return stage(); };
     wiring.player = [this] { return player.get(); };
     wiring.saveOnDevice = [this] { return saveOnDevice; };

@@ -7,6 +7,7 @@
 #include "game/app/tables/GameSetting.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/screens/DeviceReminders.hpp"
+#include "platform/runtime/LocalStore.hpp"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "game/screens/Home.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/StaffWindow.hpp"
+#include "game/screens/WindowIds.hpp"
 
 namespace game {
 

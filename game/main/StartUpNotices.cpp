@@ -5,6 +5,7 @@
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/StartUpNotice.hpp"
+#include "game/screens/WindowIds.hpp"
 
 namespace game {
 

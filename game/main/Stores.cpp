@@ -9,6 +9,7 @@
 #include "game/screens/RewardedAds.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "game/view/store/ItemStorePopup.hpp"
 

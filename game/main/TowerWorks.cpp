@@ -2,11 +2,14 @@
 // device's notifications announce a floor's end.
 #include "game/screens/TowerWorks.hpp"
 #include "game/Main.hpp"
+#include "game/main/Owners.hpp"
+#include "game/notifications/DeviceNotification.hpp"
 #include "game/screens/DeviceReminders.hpp"
 #include "game/screens/FloorRoom.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/LobbyDesk.hpp"
 #include "game/screens/LobbyWindow.hpp"
+#include "game/screens/WindowIds.hpp"
 
 namespace game {
 

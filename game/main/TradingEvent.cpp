@@ -7,6 +7,7 @@
 #include "game/screens/MarketDesk.hpp"
 #include "game/screens/TradeTicketClock.hpp"
 #include "game/screens/TradingEventEntry.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace game {

@@ -26,10 +26,12 @@
 #include "game/screens/MarketDesk.hpp"
 #include "game/screens/MoreMenu.hpp"
 #include "game/screens/ProjectCycle.hpp"
+#include "game/screens/QuestWindow.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
 #include "game/screens/Stores.hpp"
 #include "game/screens/TradingEventEntry.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/tutorial/TutorialProgress.hpp"
 #include "platform/display/Stage.hpp"
 

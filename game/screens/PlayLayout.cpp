@@ -21,4 +21,12 @@ double PlayLayout::stageHeightNow() const {
     return onStage_.stage() ? onStage_.stage()->stageHeight() : AppSettings::height;
 }
 
+PanelPopup::Layout PlayLayout::panelPopupLayout() const {
+    PanelPopup::Layout layout;
+    layout.stageWidth = AppSettings::width;
+    layout.stageHeight = stageHeightNow();
+    layout.panelTop = getPosYtoCenter(static_cast<int32_t>(PanelPopup::PANEL_HEIGHT));
+    return layout;
+}
+
 }  // namespace game::screens

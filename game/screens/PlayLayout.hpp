@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/view/component/PanelPopup.hpp"
+
 namespace platform::display {
 class DisplayObject;
 }
@@ -33,6 +35,8 @@ public:
     int32_t getPosYtoCenterBelowTopBar(int32_t panelHeight) const;
     // The stage's height, or the app's before the game is on a stage.
     double stageHeightNow() const;
+    // The quest and mail windows' panel, centred in the play area of the stage as it is now.
+    PanelPopup::Layout panelPopupLayout() const;
 
 private:
     const platform::display::DisplayObject& onStage_;

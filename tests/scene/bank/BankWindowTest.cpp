@@ -8,6 +8,8 @@
 #include "game/app/tables/BankRules.hpp"
 #include "game/screens/BankDesk.hpp"
 #include "game/screens/BankWindow.hpp"
+#include "game/screens/WindowIds.hpp"
+#include "game/utils/NumberFormat.hpp"
 #include "game/view/component/BillRain.hpp"
 #include "platform/display/Stage.hpp"
 #include "server/Database.hpp"

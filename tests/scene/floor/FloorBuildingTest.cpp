@@ -13,6 +13,7 @@
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/TowerWorks.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "platform/ext/LocalNotifications.hpp"
 #include "tests/scene/GameScene.hpp"

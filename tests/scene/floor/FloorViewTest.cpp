@@ -6,6 +6,7 @@
 #include "game/screens/FloorRoom.hpp"
 #include "game/screens/FloorView.hpp"
 #include "game/screens/Home.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "tests/scene/GameScene.hpp"
 
 namespace scene {

@@ -5,6 +5,7 @@
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/state/PlayerState.hpp"
 #include "tests/scene/GameScene.hpp"
 

@@ -8,6 +8,7 @@
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/utils/NumberFormat.hpp"
 #include "game/view/figures/FigureMotion.hpp"
 #include "platform/runtime/Random.hpp"
 #include "server/Database.hpp"

@@ -7,6 +7,7 @@
 #include "game/Root.hpp"
 #include "game/app/LocalSaveData.hpp"
 #include "game/screens/LobbyDesk.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 

@@ -6,6 +6,7 @@
 
 #include "game/screens/StaffCard.hpp"
 #include "game/screens/StaffOffice.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 

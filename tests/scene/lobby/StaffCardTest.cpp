@@ -12,6 +12,7 @@
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/StaffCard.hpp"
 #include "game/screens/StaffOffice.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/state/StaffTableRow.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"

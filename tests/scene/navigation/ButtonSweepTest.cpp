@@ -8,6 +8,7 @@
 
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/display/Button.hpp"
 #include "server/Database.hpp"

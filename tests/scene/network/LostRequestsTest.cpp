@@ -4,6 +4,7 @@
 
 #include "game/Root.hpp"
 #include "game/screens/ProjectCycle.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "tests/scene/LineScene.hpp"
 
 namespace scene {

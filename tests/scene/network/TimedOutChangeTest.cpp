@@ -6,6 +6,7 @@
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/ProjectCycle.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "tests/scene/LineScene.hpp"
 #include "tests/scene/tutorial/TutorialScene.hpp"
 

@@ -10,6 +10,7 @@
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/view/parking/VehicleControlView.hpp"
 #include "game/view/parking/VehicleListRenderer.hpp"
 #include "tests/scene/GameScene.hpp"

@@ -10,6 +10,7 @@
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/ProjectCycle.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 

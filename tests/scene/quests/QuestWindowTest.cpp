@@ -10,6 +10,8 @@
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
 #include "game/screens/QuestList.hpp"
+#include "game/screens/QuestWindow.hpp"
+#include "game/utils/NumberFormat.hpp"
 #include "tests/scene/GameScene.hpp"
 
 namespace scene {

@@ -6,6 +6,7 @@
 
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "platform/render/Painter.hpp"
 #include "platform/render/RecordingBackend.hpp"
 #include "tests/scene/GameScene.hpp"

@@ -26,6 +26,7 @@
 #include "game/screens/StoryTeller.hpp"
 #include "game/screens/TopBarLevel.hpp"
 #include "game/screens/TradingEventEntry.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/view/campus/CampusView.hpp"
 #include "game/view/tower/TowerGeometry.hpp"

@@ -2,6 +2,7 @@
 #include "game/Root.hpp"
 #include "game/screens/FloorRoom.hpp"
 #include "game/screens/Home.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "platform/core/Ref.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"

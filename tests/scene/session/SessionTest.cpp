@@ -10,6 +10,7 @@
 #include "game/screens/BottomBar.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/RewardedAds.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/runtime/Random.hpp"
 #include "server/Database.hpp"

@@ -9,6 +9,7 @@
 #include "game/net/NetManager.hpp"
 #include "game/screens/StaffCard.hpp"
 #include "game/screens/StaffOffice.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "platform/display/Stage.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"

@@ -8,6 +8,7 @@
 #include "game/screens/RecruitWindow.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/view/staff/RecruitPopup.hpp"
 #include "platform/display/TextField.hpp"
 #include "server/Database.hpp"

@@ -8,6 +8,7 @@
 #include "game/screens/Home.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/view/figures/FigureState.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"

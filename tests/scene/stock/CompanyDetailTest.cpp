@@ -14,6 +14,7 @@
 #include "game/screens/MarketDesk.hpp"
 #include "game/screens/StockSale.hpp"
 #include "game/utils/ModalStack.hpp"
+#include "game/utils/NumberFormat.hpp"
 #include "game/view/stock/CompanyDetailPopup.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "server/Database.hpp"

@@ -15,6 +15,7 @@
 #include "game/screens/StockSale.hpp"
 #include "game/screens/StockWindow.hpp"
 #include "game/screens/TradingEventEntry.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/view/ranking/RankingList.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "game/view/stock/StockListItemRenderer.hpp"

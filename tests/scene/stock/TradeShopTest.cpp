@@ -11,6 +11,7 @@
 #include "game/screens/CampusDesk.hpp"
 #include "game/screens/StartUpNotices.hpp"
 #include "game/screens/TradeShop.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "platform/display/TextField.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"

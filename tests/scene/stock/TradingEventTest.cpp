@@ -11,6 +11,7 @@
 #include "game/screens/MarketDesk.hpp"
 #include "game/screens/StartUpNotices.hpp"
 #include "game/screens/TradingEventEntry.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"
 

@@ -15,6 +15,7 @@
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
 #include "game/screens/Stores.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/utils/CountdownText.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "platform/runtime/Random.hpp"

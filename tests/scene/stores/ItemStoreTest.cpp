@@ -7,6 +7,7 @@
 #include "game/screens/CompanyRename.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/Stores.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/view/store/CompanyRenamePopup.hpp"
 #include "tests/scene/GameScene.hpp"
 

@@ -9,6 +9,7 @@
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/view/tower/TowerGeometry.hpp"
 #include "tests/scene/GameScene.hpp"
 

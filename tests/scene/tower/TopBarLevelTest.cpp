@@ -10,6 +10,7 @@
 #include "game/screens/Stores.hpp"
 #include "game/screens/StoryTeller.hpp"
 #include "game/screens/TopBarLevel.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/state/PlayerState.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/GameScene.hpp"

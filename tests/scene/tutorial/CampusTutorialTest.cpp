@@ -7,6 +7,8 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/app/tables/CampusRules.hpp"
 #include "game/screens/CampusDesk.hpp"
+#include "game/screens/CampusScreen.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/view/campus/CampusView.hpp"
 #include "tests/scene/tutorial/TutorialScene.hpp"
 

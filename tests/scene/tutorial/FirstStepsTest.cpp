@@ -7,6 +7,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "server/Database.hpp"
 #include "tests/scene/tutorial/TutorialScene.hpp"
 

@@ -12,6 +12,7 @@
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
 #include "game/screens/ProjectCycle.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/view/wings/BeginnersWings.hpp"
 #include "platform/display/TextField.hpp"
 #include "tests/scene/GameScene.hpp"

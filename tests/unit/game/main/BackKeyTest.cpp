@@ -9,6 +9,7 @@
 #include "game/screens/MarketDesk.hpp"
 #include "game/screens/MoreMenu.hpp"
 #include "game/screens/TradeShop.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
 
 namespace {

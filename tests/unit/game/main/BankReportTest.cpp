@@ -7,6 +7,7 @@
 #include "game/app/tables/XmlData_JA.hpp"
 #include "game/net/NetManager.hpp"
 #include "game/screens/BankDesk.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "platform/runtime/Clock.hpp"
 #include "tests/unit/game/net/RecordingTransport.hpp"
 

@@ -10,6 +10,7 @@
 #include "game/net/NetManager.hpp"
 #include "game/screens/FloorRoom.hpp"
 #include "game/screens/StaffOffice.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/utils/ProcessIndicator.hpp"
 #include "game/view/figures/FigureState.hpp"
 #include "platform/runtime/AssetManager.hpp"

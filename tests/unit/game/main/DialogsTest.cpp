@@ -8,6 +8,7 @@
 #include "game/net/NetManager.hpp"
 #include "game/screens/QuestionAnswers.hpp"
 #include "game/screens/StaffOffice.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/App.hpp"

@@ -15,6 +15,7 @@
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/TowerWorks.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "tests/unit/game/main/StandInProjects.hpp"
 #include "tests/unit/game/utils/SharedUiScene.hpp"

@@ -10,6 +10,7 @@
 #include "game/screens/ProjectCycle.hpp"
 #include "game/state/StaffTableRow.hpp"
 #include "game/utils/Distinct.hpp"
+#include "game/utils/NumberFormat.hpp"
 #include "game/utils/PersonalityIndex.hpp"
 
 namespace {

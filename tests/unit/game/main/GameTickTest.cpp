@@ -18,6 +18,8 @@
 #include "game/screens/MarketDesk.hpp"
 #include "game/screens/ProjectCycle.hpp"
 #include "game/screens/RewardedAds.hpp"
+#include "game/screens/WindowIds.hpp"
+#include "game/utils/NumberFormat.hpp"
 #include "game/view/figures/FigureState.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/ext/RewardedVideo.hpp"

@@ -12,6 +12,7 @@
 #include "game/screens/MoreMenu.hpp"
 #include "game/screens/Stores.hpp"
 #include "game/screens/WebPage.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/view/grid/PictureBookItem.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
 

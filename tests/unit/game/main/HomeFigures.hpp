@@ -14,6 +14,7 @@
 #include "game/app/tables/GameSetting.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeFigures.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "platform/runtime/Random.hpp"
 #include "tests/unit/game/main/StandInProjects.hpp"
 #include "tests/unit/game/utils/SharedUiScene.hpp"

@@ -2,6 +2,7 @@
 #include "game/app/LocalSaveData.hpp"
 #include "game/screens/MoreMenu.hpp"
 #include "game/screens/TopBarLevel.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
 

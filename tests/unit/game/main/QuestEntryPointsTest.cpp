@@ -7,6 +7,7 @@
 #include "game/app/tables/XmlData_KO.hpp"
 #include "game/screens/Home.hpp"
 #include "game/screens/HomeTower.hpp"
+#include "game/screens/QuestWindow.hpp"
 #include "tests/unit/game/main/MainScene.hpp"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/TradeShop.hpp"
 #include "game/screens/TradingEventEntry.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "platform/runtime/DataFolder.hpp"
 #include "tests/unit/platform/runtime/TempFolder.hpp"
 

@@ -6,6 +6,7 @@
 
 #include "game/Main.hpp"
 #include "game/screens/MoneyRain.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/view/component/BillRain.hpp"
 #include "platform/runtime/Random.hpp"
 #include "tests/unit/game/utils/SharedUiScene.hpp"

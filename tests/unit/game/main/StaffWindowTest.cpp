@@ -12,6 +12,7 @@
 #include "game/screens/FloorView.hpp"
 #include "game/screens/StaffOffice.hpp"
 #include "game/screens/StaffWindow.hpp"
+#include "game/screens/WindowIds.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/view/IntroScreen.hpp"
 #include "game/view/staff/StaffPopup.hpp"
