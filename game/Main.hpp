@@ -1,9 +1,9 @@
 #pragma once
 // The main game object: the session of the signed-in player from the load to logout. It owns
 // the player's state (game/state/), the services and each room's owner (game/screens/) and
-// wires them (game/main/, by feature); what is still its own is the routing, the load and
-// logout. It shows the title screen and takes the load answer that the title
-// screen hands over with "loadComplete"; it logs out when the account has signed in elsewhere.
+// wires them (game/main/, by feature); its own are the routing, the load, the pause and logout.
+// It takes the load answer that the title screen hands over with "loadComplete"; it logs out
+// when the account has signed in elsewhere.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -83,13 +83,11 @@ public:
     Main();
     ~Main() override;
 
-    // --- The staff rooms (game/screens/StaffOffice.hpp, wired in game/main/StaffOffice.cpp):
-    // the staff list (window 20), the seat picker (window 12), the card, recruiting, the list's
-    // purchases and the desks' seating.
+    // --- The staff list (window 20), the seat picker (window 12), the card, recruiting, the
+    // list's purchases and the desks' seating (game/screens/StaffOffice.hpp).
     platform::core::Ref<screens::StaffOffice> staffOffice;
 
-    // --- Lobby applicants and hiring (game/screens/LobbyDesk.hpp, wired in game/main/Lobby.cpp):
-    // the lobby window (window 13), the hire and the special applicant's renewal.
+    // --- The lobby window (window 13), the hire and the special applicant's renewal.
     platform::core::Ref<screens::LobbyDesk> lobbyDesk;
 
     // --- Process-wide state that other classes read.
@@ -115,8 +113,6 @@ public:
     // the game got no answer in time, though the server may have carried it out.
     void reloadGameState();
 
-    // --- Formulas and lookups.
-
     // --- Dialogs (game/dialogs/Dialogs.hpp) and sounds (game/sound/GameSounds.hpp).
     // A No/Yes question whose Yes does what `_type` says, with the parameters given.
     void alertQuestion(const std::string& _content, int32_t _type, int32_t _param = 0,
@@ -134,23 +130,15 @@ public:
     // --- The falling notes that greet a money gain (game/screens/MoneyRain.hpp).
     platform::core::Ref<screens::MoneyRain> moneyRain;
 
-    // --- The player.
-    // Always one record; a logout starts a fresh one.
+    // --- The player's state: one record, which a logout starts afresh; the staff slots (L =
+    // roster.slotLimit); the floors, projects and desks; the vehicles owned and in use, on the
+    // device; home's figures and visitors from one build of home to the next; the lobby's
+    // applicants and visitors.
     platform::core::Ref<PlayerState> player = platform::core::makeRef<PlayerState>();
-
-    // --- Staff slots (L = roster.slotLimit).
     StaffRoster roster;
-
-    // --- Floors, projects and desks.
     Tower tower;
-
-    // --- The player's vehicles: owned and in use, on the device (game/vehicles/Garage.hpp).
     Garage vehicleGarage{CacheSaveData::owned_vehicles};
-
-    // --- The home's figures and visitors from one build of home to the next.
     HomeFiguresState figures;
-
-    // --- Lobby and visitors.
     Applicants applicants;
 
     // --- Quests: the book of the five chains and their read flags, and the checks the
@@ -158,15 +146,11 @@ public:
     QuestBook questBook;
     screens::QuestChecks questChecks{questBook, tower, player, questChecksWiring()};
 
-    // --- Staff book, one list per star grade.
+    // --- The staff book, one list per star grade; the trading event, which the market, the
+    // event's entry and home's buttons read; the switches and day stamps the device keeps
+    // (restored in game/main/SharedObject.cpp).
     StaffBook staffBook;
-
-    // --- The trading event's state: the market, the event's entry and the home's buttons read
-    // it.
     TradingEventState tradingEvent;
-
-    // --- Settings, popups and flags.
-    // The switches and day stamps the device keeps (restored in game/main/SharedObject.cpp).
     Settings settings;
 
     // --- Windows and navigation.
@@ -208,23 +192,19 @@ public:
     platform::core::Ref<screens::BankDesk> bankDesk;
     std::unique_ptr<platform::runtime::Timer> gameTimer;
 
-    // --- Windows and routing (game/main/Windows.cpp). Each remover acts only while its window
-    // is current (the garage's: while it exists) and never changes the current id; the router
-    // calls the current one's.
+    // --- Routing (game/main/Windows.cpp): each room's take-down, registered with the router,
+    // and the taps of the bars' and the tower's buttons.
     void routeWindows();
     void onMainButtonsClick(platform::display::Event& event);
 
-    // --- Project cycle (game/screens/ProjectCycle.hpp, wired in game/main/ProjectCycle.cpp):
-    // start, start on every idle floor, the finish report, the cube finish and the collection;
-    // the CEO's forms.
+    // --- Projects (game/screens/ProjectCycle.hpp): the start, the start on every idle floor,
+    // the finish report, the cube finish and the collection; the CEO's forms.
     platform::core::Ref<screens::ProjectCycle> projects;
 
-    // --- Members the features build; the tick, the load and the router call them.
-    // Trade tickets by the clock (game/screens/TradeTicketClock.hpp).
+    // --- Trade tickets by the clock (game/screens/TradeTicketClock.hpp).
     platform::core::Ref<screens::TradeTicketClock> tradeTicketClock;
-    // --- The campus (window 90), the garage (the parking window) and the trade shop (window 80),
-    // with the player's vehicles and the balances the campus and the parking floor bring
-    // (game/screens/CampusDesk.hpp, wired in game/main/CampusDesk.cpp).
+    // --- The campus (window 90), the garage (the parking window) and the trade shop (window
+    // 80), with the balances the campus and the parking floor bring (game/screens/CampusDesk.hpp).
     platform::core::Ref<screens::CampusDesk> campusDesk;
     // --- The mailbox (game/screens/MailWindow.hpp).
     platform::core::Ref<screens::MailWindow> mailWindow;
@@ -274,9 +254,8 @@ public:
     // --- Floor view (game/screens/FloorRoom.hpp, wired in game/main/FloorView.cpp): window 11.
     platform::core::Ref<screens::FloorRoom> floorRoom;
 
-    // --- The share market (game/screens/MarketDesk.hpp, wired in game/main/MarketDesk.cpp):
-    // window 40 with its tabs and the trading event's mode, the company detail, the sales, the
-    // ranking over any window and the price steps' redraw.
+    // --- The share market, window 40, in play and in the trading event, with the company
+    // detail, the sales, the ranking and the price steps' redraw (game/screens/MarketDesk.hpp).
     platform::core::Ref<screens::MarketDesk> market;
 
     // --- The secretary's tutorials (game/tutorial/TutorialDirector.hpp).
