@@ -50,9 +50,9 @@
 #include "game/screens/TradingEventEntry.hpp"
 #include "game/utils/ModalStack.hpp"
 #include "game/utils/ProcessIndicator.hpp"
+#include "game/view/component/TakeOff.hpp"
 #include "game/view/ranking/RankingList.hpp"
 #include "game/view/tutorial/IntroSlideShow.hpp"
-#include "platform/anim/Juggler.hpp"
 #include "platform/runtime/Timer.hpp"
 
 namespace game {
@@ -67,15 +67,6 @@ void forgetAll(List& list) {
 template <typename... Refs>
 void forget(Refs&... refs) {
     ((refs = nullptr), ...);
-}
-
-// Takes `object` off the screen for good, with its children, listeners and tweens.
-template <typename Ref>
-void takeOff(Ref& object) {
-    if (!object) return;
-    platform::anim::Juggler::removeEverywhere(object.get());
-    object->removeFromParent(true);
-    object = nullptr;
 }
 
 // The widgets of the game screen that the main object kept: none may outlive the session.

@@ -7,24 +7,11 @@
 #include "game/screens/WindowIds.hpp"
 #include "game/state/Session.hpp"
 #include "game/view/campus/CampusView.hpp"
-#include "platform/anim/Juggler.hpp"
+#include "game/view/component/TakeOff.hpp"
 
 namespace game::screens {
 
 using platform::core::makeRef;
-
-namespace {
-
-// Takes `object` off the screen for good, with its children, listeners and tweens.
-template <typename Ref>
-void takeOff(Ref& object) {
-    if (!object) return;
-    platform::anim::Juggler::removeEverywhere(object.get());
-    object->removeFromParent(true);
-    object = nullptr;
-}
-
-}  // namespace
 
 CampusDesk::CampusDesk(Game game, Dialogs& dialogs, GameSounds& sounds, TopBar& topBar,
                        TutorialDirector& tutorialDirector, WindowRouter& windowRouter,

@@ -13,6 +13,7 @@
 #include "game/utils/FontWeight.hpp"
 #include "game/utils/InRange.hpp"
 #include "game/utils/NumberFormat.hpp"
+#include "game/view/component/Still.hpp"
 #include "game/view/floor/FloorTeam.hpp"
 #include "platform/display/Image.hpp"
 
@@ -64,17 +65,9 @@ constexpr std::array<uint32_t, 5> kBadgeColours{0xFFE300, 0xF3ACFF, 0xFF6058, 0x
 // The stress cut of an upgraded floor, by level.
 constexpr std::array<int32_t, 3> kStressCut{0, 30, 75};
 
-// A picture that takes no touches; none when the picture is missing.
+// A picture that takes no touches, on `parent`; none when the picture is missing.
 Ref<Image> still(Sprite& parent, const std::string& name, double x, double y, double scale = 1) {
-    auto texture = Root::texture(name);
-    if (!texture) return nullptr;
-    auto image = makeRef<Image>(texture);
-    image->setName(name);
-    image->setScale(scale);
-    image->setPosition(x, y);
-    image->setTouchable(false);
-    parent.addChild(image);
-    return image;
+    return stillOn(parent, name, scale, x, y);
 }
 
 Ref<Button> pictureButton(Sprite& parent, const std::string& picture_, const std::string& name,

@@ -8,6 +8,7 @@
 #include "game/app/tables/IXmlData.hpp"
 #include "game/net/LooseNumber.hpp"
 #include "game/state/StaffTableRow.hpp"
+#include "game/view/component/Still.hpp"
 #include "game/view/grid/PictureBookItem.hpp"
 #include "game/view/grid/PictureBookItemRenderer.hpp"
 #include "platform/display/Image.hpp"
@@ -52,13 +53,6 @@ Ref<Button> pictureButton(const std::string& pictureName, const std::string& nam
     auto button = makeRef<Button>(Root::texture(pictureName));
     button->setName(name);
     return button;
-}
-
-Ref<Image> image(const std::string& name) {
-    auto shown = makeRef<Image>(Root::texture(name));
-    shown->setName(name);
-    shown->setTouchable(false);
-    return shown;
 }
 
 Ref<TextField> label(const std::string& name, double width, double height, const std::string& text,
@@ -191,22 +185,22 @@ void GridWindow::buildSettings() {
     for (const Switch& s : switches) {
         auto row = makeRef<platform::display::Sprite>();
         row->setPosition(kMargin, y);
-        auto back = image("listBackImg");
+        auto back = still("listBackImg");
         back->setScale(kRowScale);
         row->addChild(back);
         const double rowHeight = back->height();
         const double rowWidth = back->width();
-        auto icon = image(s.icon);
+        auto icon = still(s.icon);
         icon->setPosition(kMargin, (rowHeight - icon->height()) / 2);
         row->addChild(icon);
         auto text = label(std::string(s.text) + "Label", rowWidth / 2, rowHeight,
                           Root::SYS_TXT[s.text], 24, 0x000000);
         text->setPosition(icon->x() + icon->width() + kMargin, 0);
         row->addChild(text);
-        auto box = image("checkBox");
+        auto box = still("checkBox");
         box->setPosition(rowWidth - kMargin - box->width(), (rowHeight - box->height()) / 2);
         row->addChild(box);
-        auto mark = image("checkIcon");
+        auto mark = still("checkIcon");
         mark->setPosition(box->x() + (box->width() - mark->width()) / 2,
                           box->y() + (box->height() - mark->height()) / 2);
         mark->setVisible(s.on);
@@ -251,7 +245,7 @@ void GridWindow::buildMainPage() {
         y += kEntryStep;
     }
     // Room below the last entry, so that it scrolls clear of the bottom edge.
-    auto room = image("floorTransBtn");
+    auto room = still("floorTransBtn");
     room->setPosition((kWidth - room->width()) / 2, y);
     scroll_->addChild(room);
 }

@@ -13,6 +13,7 @@
 #include "game/utils/CountdownText.hpp"
 #include "game/utils/NumberFormat.hpp"
 #include "game/utils/PersonalityIndex.hpp"
+#include "game/view/component/Still.hpp"
 #include "platform/display/Image.hpp"
 
 namespace game::screens {
@@ -42,14 +43,6 @@ constexpr int32_t kSpecialApplicantCubes = 3;
 constexpr int32_t kHireQuestion = 40;
 constexpr int32_t kRenewSpecialQuestion = 50;
 constexpr int32_t kFinishUpgradeQuestion = 90;
-
-Ref<Image> still(const std::string& name, double x, double y) {
-    auto image = makeRef<Image>(Root::texture(name));
-    image->setName(name);
-    image->setPosition(x, y);
-    image->setTouchable(false);
-    return image;
-}
 
 Ref<Quad> separator(double y) {
     auto line = makeRef<Quad>(kStageWidth - 40, kSeparatorHeight, kSeparatorColor);
@@ -112,7 +105,7 @@ void LobbyWindow::build() {
     title->setTouchable(false);
     list.addChild(title);
     const int32_t level = std::clamp(tower_.lobbyLevel(), 0, TOP_LOBBY_LEVEL);
-    list.addChild(still("charStar" + std::to_string(level + 1), 150, 30));
+    list.addChild(still("charStar" + std::to_string(level + 1), 1, 150, 30));
 
     // The waiting applicants in order of arrival, the special one last.
     std::vector<std::string> ids = applicants_.keepApplicantIdArray;
@@ -144,7 +137,7 @@ void LobbyWindow::buildUpgradeBlock(platform::display::Sprite& list, double top)
     upgradeBtn_->setName("upgradeBtn");
     upgradeBtn_->setPosition(kUpgradeX, top);
     list.addChild(upgradeBtn_);
-    upgradeBackImg_ = still("upgradeImg", kUpgradeX, top);
+    upgradeBackImg_ = still("upgradeImg", 1, kUpgradeX, top);
     list.addChild(upgradeBackImg_);
     remainOfficeUpgradeTimeText_ =
         makeRef<TextField>(200, 26, "--h --m --s", AppSettings::fontName, 18, 0xFFFFFF);
@@ -155,9 +148,9 @@ void LobbyWindow::buildUpgradeBlock(platform::display::Sprite& list, double top)
     remainOfficeUpgradeTimeText_->setPosition(kUpgradeX + 10, top + 6);
     remainOfficeUpgradeTimeText_->setTouchable(false);
     list.addChild(remainOfficeUpgradeTimeText_);
-    upgradeOfficeGageBackImg_ = still("projectGageBackImg", kUpgradeX + 65, top + 38);
+    upgradeOfficeGageBackImg_ = still("projectGageBackImg", 1, kUpgradeX + 65, top + 38);
     list.addChild(upgradeOfficeGageBackImg_);
-    upgradeOfficeBlueGage_ = still("buildOfficeBlueGage", kUpgradeX + 71, top + 44);
+    upgradeOfficeBlueGage_ = still("buildOfficeBlueGage", 1, kUpgradeX + 71, top + 44);
     list.addChild(upgradeOfficeBlueGage_);
     upgradeCompleteBtn_ = makeRef<Button>(Root::texture("immediateCompleteBtn"));
     upgradeCompleteBtn_->setName("upgradeCompleteBtn");

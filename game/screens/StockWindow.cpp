@@ -12,6 +12,7 @@
 #include "game/state/Session.hpp"
 #include "game/utils/Distinct.hpp"
 #include "game/utils/EditionFonts.hpp"
+#include "game/view/component/Still.hpp"
 #include "game/view/stock/StockList.hpp"
 #include "platform/display/Button.hpp"
 #include "platform/display/Image.hpp"
@@ -71,15 +72,6 @@ Ref<TextField> label(const std::string& name, double x, double y, double w, doub
     return field;
 }
 
-Ref<Image> picture(const std::string& name, double x, double y, double scale) {
-    auto image = makeRef<Image>(Root::texture(name));
-    image->setName(name);
-    image->setScale(scale);
-    image->setPosition(x, y);
-    image->setTouchable(false);
-    return image;
-}
-
 }  // namespace
 
 StockWindow::StockWindow(ShareMarket& market, Memory& memory, const Layout& layout, Wiring wiring)
@@ -103,7 +95,7 @@ StockWindow::StockWindow(ShareMarket& market, Memory& memory, const Layout& layo
 void StockWindow::buildHeader() {
     auto& box = *box_;
     const bool event = layout_.isEvent;
-    box.addChild(picture(event ? "simulationStockBackImg" : "stockBackImg", 0, 0, kHeaderScale));
+    box.addChild(still(event ? "simulationStockBackImg" : "stockBackImg", kHeaderScale));
     watch60Text_ = label("watch60Text", 300, 24, 230, 48, "--s", EditionFonts::NUMBER_FAMILY, 36,
                          0xFFFFFF, HAlign::Right);
     box.addChild(watch60Text_);
@@ -148,7 +140,7 @@ void StockWindow::buildHeader() {
     box.addChild(makeRef<Quad>(kStageWidth, kTabHeight, event ? kEventBackColor : kNormalBackColor))
         ->setY(kTabY);
     for (int32_t tab = 0; tab < 3; ++tab) {
-        box.addChild(picture(kTabPictures[tab][tab == layout_.tab ? 0 : 1], kTabX[tab], kTabY, 1));
+        box.addChild(still(kTabPictures[tab][tab == layout_.tab ? 0 : 1], 1, kTabX[tab], kTabY));
         auto button = makeRef<Button>(kTabWidth, kTabHeight);
         button->setName(kTabButtons[tab]);
         button->setPosition(kTabX[tab], kTabY);

@@ -33,4 +33,11 @@ Ref<Image> stillIfLoaded(const std::string& name, double scale, double x, double
     return stillOf(std::move(texture), name, scale, x, y);
 }
 
+Ref<Image> stillOn(platform::display::Sprite& parent, const std::string& name, double scale,
+                   double x, double y) {
+    auto image = stillIfLoaded(name, scale, x, y);
+    if (image) parent.addChild(image);
+    return image;
+}
+
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "platform/core/Ref.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Sprite.hpp"
 
 namespace game {
 
@@ -15,5 +16,9 @@ platform::core::Ref<platform::display::Image> still(const std::string& name, dou
 platform::core::Ref<platform::display::Image> stillIfLoaded(const std::string& name,
                                                             double scale = 1, double x = 0,
                                                             double y = 0);
+// The same, laid on `parent` when the art is there.
+platform::core::Ref<platform::display::Image> stillOn(platform::display::Sprite& parent,
+                                                      const std::string& name, double scale,
+                                                      double x, double y);
 
 }  // namespace game

@@ -36,12 +36,6 @@ constexpr double kLowerRowY = 60;
 constexpr double kRowHeight = 24;
 constexpr double kBalanceX = 400;
 
-Ref<Image> picture(Sprite& parent, const std::string& name, double scale, double x, double y) {
-    auto image = stillIfLoaded(name, scale, x, y);
-    if (image) parent.addChild(image);
-    return image;
-}
-
 Ref<TextField> text(Sprite& parent, const std::string& name, double x, double y, double width,
                     double height, const std::string& font, double size, HAlign align) {
     auto field = makeRef<TextField>(width, height, "", font, size, 0xFFFFFF);
@@ -68,11 +62,11 @@ Ref<Quad> darkBar(Sprite& parent, double x, double y, double width) {
 // with room between them, as glyphs drawn at a window's scale run a little wider.
 Ref<TextField> balanceRow(Sprite& parent, const std::string& icon, double iconScale,
                           const std::string& name, double y) {
-    picture(parent, icon, iconScale, kBalanceX, y - 4);
+    stillOn(parent, icon, iconScale, kBalanceX, y - 4);
     darkBar(parent, kBalanceX + 34, y, 118);
     auto number =
         text(parent, name, kBalanceX + 38, y, 96, kRowHeight, kNumberFont, 18, HAlign::Right);
-    picture(parent, "moreIconMini", 1, kBalanceX + 140, y - 2);
+    stillOn(parent, "moreIconMini", 1, kBalanceX + 140, y - 2);
     return number;
 }
 
@@ -105,7 +99,7 @@ void TopBar::draw(Sprite& into) {
 
     titleIconArray.clear();
     for (int band = 1; band <= 12; ++band) {
-        auto icon = picture(*bar, "titleIcon" + std::to_string(band), 6, 10, 23);
+        auto icon = stillOn(*bar, "titleIcon" + std::to_string(band), 6, 10, 23);
         if (icon) icon->setVisible(false);
         titleIconArray.push_back(icon);
     }
@@ -114,7 +108,7 @@ void TopBar::draw(Sprite& into) {
     companyStockText =
         text(*bar, "companyStockText", 84, 48, 135, 34, AppSettings::fontName, 26, HAlign::Left);
 
-    picture(*bar, "levelNumBox", 1, 228, kUpperRowY - 4);
+    stillOn(*bar, "levelNumBox", 1, 228, kUpperRowY - 4);
     levelNumText = text(*bar, "levelNumText", 228, kUpperRowY, 40, kRowHeight, kNumberFont, 18,
                         HAlign::Center);
     darkBar(*bar, 280, kUpperRowY, 100);
@@ -128,7 +122,7 @@ void TopBar::draw(Sprite& into) {
     levelGage->setTouchable(false);
     bar->addChild(levelGage);
 
-    picture(*bar, "medalIcon", 1, 240, kLowerRowY - 4);
+    stillOn(*bar, "medalIcon", 1, 240, kLowerRowY - 4);
     darkBar(*bar, 280, kLowerRowY, 100);
     fameNumText =
         text(*bar, "fameNumText", 284, kLowerRowY, 92, kRowHeight, kNumberFont, 18, HAlign::Right);
@@ -143,7 +137,7 @@ void TopBar::draw(Sprite& into) {
     rankingBtn->setPosition(570, AppSettings::isIOS ? 24 : 8);
     bar->addChild(rankingBtn);
     // The offer wall is Android's only.
-    auto freePicture = picture(*bar, "freeBtn", 0.8, 562, 62);
+    auto freePicture = stillOn(*bar, "freeBtn", 0.8, 562, 62);
     freeBtn = invisibleButton(*bar, "freeBtn", 558, 58, 80, 42);
     if (AppSettings::isIOS) {
         if (freePicture) freePicture->setVisible(false);
@@ -158,7 +152,7 @@ void TopBar::draw(Sprite& into) {
     bar->addChild(simulationTopBar);
     backOnTopBarForSimulation = makeRef<Quad>(kBarWidth, kBarHeight, kEventBarColor);
     simulationTopBar->addChild(backOnTopBarForSimulation);
-    picture(*simulationTopBar, "simulationTitle", 1, 10, 8);
+    stillOn(*simulationTopBar, "simulationTitle", 1, 10, 8);
     simulationNoticeTimeText = text(*simulationTopBar, "simulationNoticeTimeText", 10, 62, 260, 30,
                                     AppSettings::fontName, 18, HAlign::Left);
     simulationNoticeTimeText->setText("--");
@@ -180,7 +174,7 @@ void TopBar::draw(Sprite& into) {
     simulationTradeBtn->setScale(6);
     simulationTradeBtn->setPosition(572, 6);
     simulationTopBar->addChild(simulationTradeBtn);
-    picture(*simulationTopBar, "tradeShopText", 1, 566, 72);
+    stillOn(*simulationTopBar, "tradeShopText", 1, 566, 72);
 
     if (const PlayerState* gamer = record_()) {
         companyNameText->setText(gamer->companyName.value_or(""));
