@@ -42,20 +42,6 @@ namespace {
 // The offer wall's theme, alpha first.
 constexpr uint32_t kOfferWallTheme = 0xFF2F6A9A;
 
-// A window's backdrop and scroll container go, with the container's listeners.
-template <typename Backdrop, typename Container>
-void removePieces(Backdrop& backdrop, Container& container) {
-    if (container) {
-        container->removeEventListeners();
-        container->removeFromParent(true);
-        container = nullptr;
-    }
-    if (backdrop) {
-        backdrop->removeFromParent(true);
-        backdrop = nullptr;
-    }
-}
-
 }  // namespace
 
 // The ranking list is no window of its own: it lies over the current one and closes only by its
