@@ -130,21 +130,23 @@ void Painter::addQuad(const Rectangle& rect, display::TextureSource* source,
     const Matrix& m = state.matrix;
     double left = rect.x, top = rect.y, right = rect.right(), bottom = rect.bottom();
     float xs[4], ys[4];
+    Box box;
     if (m.b == 0 && m.c == 0) {
         // Upright, as nearly everything is: two columns and two rows.
         float x0 = float(m.a * left + m.tx), x1 = float(m.a * right + m.tx);
         float y0 = float(m.d * top + m.ty), y1 = float(m.d * bottom + m.ty);
         xs[0] = xs[3] = x0, xs[1] = xs[2] = x1;
         ys[0] = ys[1] = y0, ys[2] = ys[3] = y1;
+        box = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
     } else {
         const Point corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
         for (int i = 0; i < 4; ++i) {
             Point p = m.apply(corners[i]);
             xs[i] = float(p.x), ys[i] = float(p.y);
         }
+        box = {std::min({xs[0], xs[1], xs[2], xs[3]}), std::min({ys[0], ys[1], ys[2], ys[3]}),
+               std::max({xs[0], xs[1], xs[2], xs[3]}), std::max({ys[0], ys[1], ys[2], ys[3]})};
     }
-    Box box{std::min({xs[0], xs[1], xs[2], xs[3]}), std::min({ys[0], ys[1], ys[2], ys[3]}),
-            std::max({xs[0], xs[1], xs[2], xs[3]}), std::max({ys[0], ys[1], ys[2], ys[3]})};
     if (!box.overlaps(visible_)) return;
 
     if (plain) smoothing = false;
@@ -157,7 +159,8 @@ void Painter::addQuad(const Rectangle& rect, display::TextureSource* source,
         u0 = float(region->x / batch->pageWidth), u1 = float(region->right() / batch->pageWidth);
         v0 = float(region->y / batch->pageHeight), v1 = float(region->bottom() / batch->pageHeight);
     }
-    SDL_Color color{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), Uint8(std::lround(alpha * 255))};
+    // Alpha lies within 0..1, so adding a half rounds it.
+    SDL_Color color{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), Uint8(alpha * 255 + 0.5)};
     // One growth check for the four corners, each written once where it stays.
     SDL_Vertex* v = batch->vertices.add(4);
     v[0] = {{xs[0], ys[0]}, color, {u0, v0}};
