@@ -3,9 +3,11 @@
 // loaded one by one in picture order (neighbours share a picture) and interleaved (each
 // neighbour another picture), against the bare loop's one SDL_RenderGeometry per picture; and
 // the pictures cut from one atlas, interleaved, against the bare loop's one call from one
-// texture. Printed as ratios with the draw calls (goals: at most 1.0 for the interleaved
-// pictures, 1.02 for the atlas). With a display (for example under xvfb-run) it measures the
-// "opengl" renderer in a window, and the software renderer always.
+// texture. A third bare loop draws the picture order's eight calls from the atlas: what one
+// texture for every picture costs the renderer itself. Printed as ratios with the draw calls
+// (goals: at most 1.0 for the interleaved pictures, 1.02 for the atlas). With a display (for
+// example under xvfb-run) it measures the "opengl" renderer in a window, and the software renderer
+// always.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -119,15 +121,20 @@ void engineFrame(benchmark::State& state, std::string kind, Scene scene) {
     stage->dispose();
 }
 
-// The bare floors: one SDL_RenderGeometry per picture in picture order, or, with `oneAtlas`,
-// one call from the atlas in the interleaved order.
-void bareFrame(benchmark::State& state, std::string kind, bool oneAtlas) {
+// The bare floors. `Floor::EightPictures`: one SDL_RenderGeometry per picture, in picture
+// order. `Floor::AtlasEightCalls`: the same eight calls, each from its region of one atlas
+// texture, which shows what one texture for all pictures costs the renderer by itself.
+// `Floor::AtlasOneCall`: one call from the atlas in the interleaved order.
+enum class Floor { EightPictures, AtlasEightCalls, AtlasOneCall };
+
+void bareFrame(benchmark::State& state, std::string kind, Floor floor) {
     render::SdlOutput* out = bench::output(kind);
     if (!out) return state.SkipWithError("no renderer");
     SDL_Renderer* r = out->renderer();
+    bool atlas = floor != Floor::EightPictures;
     std::vector<SDL_Texture*> textures;
-    for (int i = 0; i < (oneAtlas ? 1 : kTextures); ++i) {
-        SDL_Surface* s = oneAtlas ? atlasPicture() : picture(i);
+    for (int i = 0; i < (atlas ? 1 : kTextures); ++i) {
+        SDL_Surface* s = atlas ? atlasPicture() : picture(i);
         textures.push_back(SDL_CreateTextureFromSurface(r, s));
         SDL_SetTextureBlendMode(textures.back(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(textures.back(), SDL_ScaleModeNearest);
@@ -139,7 +146,9 @@ void bareFrame(benchmark::State& state, std::string kind, bool oneAtlas) {
     int frame = 0;
     const SDL_Color white{255, 255, 255, 255};
     float shift = 0;
-    auto quad = [&](int i, float u0, float u1) {
+    // Sprite `i` showing picture `p`, whole or as its region of the atlas.
+    auto quad = [&](int i, int p) {
+        float u0 = atlas ? float(p) / kTextures : 0, u1 = atlas ? float(p + 1) / kTextures : 1;
         float x = spots[i].x + shift, y = spots[i].y;
         int base = int(vertices.size());
         vertices.push_back({{x, y}, white, {u0, 0}});
@@ -148,21 +157,25 @@ void bareFrame(benchmark::State& state, std::string kind, bool oneAtlas) {
         vertices.push_back({{x, y + kSize}, white, {u0, 1}});
         for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
     };
+    auto send = [&](SDL_Texture* t) {
+        SDL_RenderGeometry(r, t, vertices.data(), int(vertices.size()), indices.data(),
+                           int(indices.size()));
+        vertices.clear();
+        indices.clear();
+    };
     auto draw = [&] {
         shift = float(frame++ % 2);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
-        int per = kSprites / kTextures;
-        for (int t = 0; t < int(textures.size()); ++t) {
-            vertices.clear();
-            indices.clear();
-            if (oneAtlas)
-                for (int i = 0; i < kSprites; ++i)
-                    quad(i, float(i % kTextures) / kTextures, float(i % kTextures + 1) / kTextures);
-            else
-                for (int i = t * per; i < (t + 1) * per; ++i) quad(i, 0, 1);
-            SDL_RenderGeometry(r, textures[t], vertices.data(), int(vertices.size()),
-                               indices.data(), int(indices.size()));
+        if (floor == Floor::AtlasOneCall) {
+            for (int i = 0; i < kSprites; ++i) quad(i, i % kTextures);
+            send(textures[0]);
+        } else {
+            int per = kSprites / kTextures;
+            for (int p = 0; p < kTextures; ++p) {
+                for (int i = p * per; i < (p + 1) * per; ++i) quad(i, p);
+                send(textures[atlas ? 0 : p]);
+            }
         }
         SDL_RenderPresent(r);
     };
@@ -177,17 +190,20 @@ int main(int argc, char** argv) {
     auto engine = [](Scene scene) {
         return [scene](benchmark::State& s, const std::string& k) { engineFrame(s, k, scene); };
     };
-    auto bare = [](bool oneAtlas) {
-        return [oneAtlas](benchmark::State& s, const std::string& k) { bareFrame(s, k, oneAtlas); };
+    auto bare = [](Floor floor) {
+        return [floor](benchmark::State& s, const std::string& k) { bareFrame(s, k, floor); };
     };
     return bench::compareFrames(
         argc, argv,
-        {{"bare", bare(false)},
+        {{"bare", bare(Floor::EightPictures)},
+         {"bareOneTexture", bare(Floor::AtlasEightCalls)},
          {"engine", engine(Scene::PictureOrder)},
          {"interleaved", engine(Scene::Interleaved)},
-         {"bareAtlas", bare(true)},
+         {"bareAtlas", bare(Floor::AtlasOneCall)},
          {"atlas", engine(Scene::Atlas)}},
-        {{"engine", "bare", "engine frame / bare SDL frame of 8 calls"},
+        {{"bareOneTexture", "bare",
+          "bare SDL frame of 8 calls from one texture / bare SDL frame of 8 calls"},
+         {"engine", "bare", "engine frame / bare SDL frame of 8 calls"},
          {"interleaved", "bare",
           "interleaved pictures frame / bare SDL frame of 8 calls (goal <= 1.0)"},
          {"atlas", "bareAtlas",
