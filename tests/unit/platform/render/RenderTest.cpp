@@ -140,6 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    s.getChildAt(0)->setVisible(false);
                                    add(s, t.b);
                                    s.getChildAt(1)->setAlpha(0);
+                                   // What a tween that divided by zero would leave.
+                                   add(s, t.a);
+                                   s.getChildAt(2)->setAlpha(std::nan(""));
                                },
                                0},
                       DrawCase{"picturesLoadedOneByOneShareAPage",
