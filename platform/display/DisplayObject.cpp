@@ -18,7 +18,8 @@ void DisplayObject::alignPivotToCenter() {
 }
 
 void DisplayObject::setAlpha(double v) {
-    alpha_ = std::clamp(v, 0.0, 1.0);
+    // No number (a tween that divided by zero) reads as transparent; the clamp would keep it.
+    alpha_ = std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0);
 }
 
 double DisplayObject::width() const {

@@ -122,8 +122,7 @@ void Painter::addQuad(const Rectangle& rect, display::TextureSource* source,
                       const Rectangle* region, uint32_t rgb, double quadAlpha, bool smoothing) {
     const State& state = states_[depth_];
     double alpha = state.alpha * quadAlpha;
-    // Not above 0 also catches an alpha that a broken tween left as no number.
-    if (!(alpha > 0) || clippedAway_) return;
+    if (alpha <= 0 || clippedAway_) return;
     bool plain = region == nullptr;
     BlendMode blend = state.blend == BlendMode::Auto ? BlendMode::Normal : state.blend;
 
